@@ -1,0 +1,6 @@
+// Orbelun: program entry.
+#include <QApplication>
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    return 0;
+}
