@@ -1,5 +1,5 @@
 // Aspect kinds: the fixed angles and abbreviations of the 20 aspects.
-#include "core/Konstanty.h"
+#include "core/astrocalcul/aspect_kinds.h"
 
 void InitAspectList() {
     static const struct { Byte angle; const char* abbr; } kinds[kAspectKinds + 1] = {

@@ -1,0 +1,39 @@
+// The settings store: key/value rows of table "Sets" in "personal.dbm".
+//
+// Every read is served from an in-memory mirror loaded once; every write
+// updates the mirror and reaches the file at once. Keys are matched without
+// regard to letter case; a key keeps the case of the write that created it.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace db { class Connection; }
+
+// The stored value, else the default (an empty stored value stays empty).
+std::string ReadSetting(const std::string& key, const std::string& def);
+void WriteSetting(const std::string& key, const std::string& value);
+// True only for a stored "1"; any other stored value is false; no row gives the default.
+bool ReadBoolSetting(const std::string& key, bool def);
+void WriteBoolSetting(const std::string& key, bool value);
+
+// Numeric readers: "." and "," both accepted as decimal separator; a value
+// that cannot be read gives the default.
+int ReadIntSetting(const std::string& key, int def);
+double ReadNumberSetting(const std::string& key, double def);
+// Parses a stored number the same way; false when it is not a number.
+bool ParseSettingNumber(const std::string& text, double& out);
+
+// Binds the store to table "Sets" of an open connection and loads the mirror.
+// Returns false (with a message) when the table cannot be read.
+bool OpenSettingsStore(db::Connection* conn, std::string* error = nullptr);
+// Detaches the store from any file and empties the mirror: reads give the
+// defaults, writes stay in memory (tests, and before start-up).
+void ResetSettingsStore();
+// True when the last write-through to the file failed; the message says why.
+bool SettingsWriteFailed(std::string* message = nullptr);
+// Every key/value pair of the mirror (the colour schemes copy "Color" keys).
+std::vector<std::pair<std::string, std::string>> AllSettings();
+// Removes a key (older keys deleted at start).
+void DeleteSetting(const std::string& key);
