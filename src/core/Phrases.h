@@ -15,6 +15,8 @@ namespace db { class Connection; }
 extern Byte LanguageIndex;
 // Show degrees as decimal numbers (setting "StupneDecimal").
 extern bool DegreesDecimal;
+// Decimal separator of decimal degree texts; the shell sets the system's.
+extern char DecimalSeparator;
 
 // Column names of the language-dependent tables, set by ApplyLanguage.
 extern std::string PhraseTextField, StateNameField, PlaceNameField, SumTextField,

@@ -1,0 +1,184 @@
+// Phrase lookup, language switch and the texts of angles and zone offsets.
+#include "core/Phrases.h"
+
+#include <cmath>
+#include <cstdio>
+#include <unordered_map>
+
+#include "core/Settings.h"
+
+Byte LanguageIndex = 0;
+bool DegreesDecimal = false;
+char DecimalSeparator = '.';
+
+std::string PhraseTextField, StateNameField, PlaceNameField, SumTextField, SymbolTextField,
+    NumeraTitleField, NumeraTextField, KeltTreeField, KeltTextField, LunaTextField;
+
+std::function<void()> ApplyLanguageMainWindowHook;
+std::function<void()> ApplyLanguageSumTextsHook;
+std::function<void()> ApplyLanguageTableOrderHook;
+
+namespace {
+
+std::unordered_map<int, std::array<std::string, 3>>& cache() {
+    static std::unordered_map<int, std::array<std::string, 3>> c;
+    return c;
+}
+
+int LanguageColumn() { return LanguageIndex <= 2 ? LanguageIndex : 2; }
+
+std::string TwoDigits(int m) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d", m);
+    return buf;
+}
+
+std::string Fixed2(double x) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.2f", x);
+    std::string s = buf;
+    if (DecimalSeparator != '.')
+        for (char& c : s)
+            if (c == '.') c = DecimalSeparator;
+    return s;
+}
+
+}  // namespace
+
+void SetPhraseCache(std::unordered_map<int, std::array<std::string, 3>> phrases) {
+    cache() = std::move(phrases);
+}
+
+void SetPhrasesForTest(const std::map<int, std::array<std::string, 3>>& phrases) {
+    cache() = {phrases.begin(), phrases.end()};
+}
+
+std::string GetPhrase(int number) {
+    const auto& c = cache();
+    auto it = c.find(number);
+    if (it == c.end()) return {};
+    return it->second[LanguageColumn()];
+}
+
+void LoadSignNames() {
+    for (int n = 1; n <= 12; ++n) SignNames[n] = GetPhrase(857 + n);
+}
+
+void ApplyLanguage() {
+    // Column names of every language-dependent table read.
+    static const char* const cols[3][10] = {
+        {"CZ", "StatCZ", "NazevCZ", "SumaCZ", "NoteCZ", "TitulCZ", "TextCZ", "StromCZ", "TextCZ", "TextCZ"},
+        {"SK", "StatSK", "NazevSK", "SumaSK", "NoteSK", "TitulSK", "TextSK", "StromSK", "TextSK", "TextSK"},
+        {"EN", "StatEN", "NazevEN", "SumaEN", "NoteEN", "TitulEN", "TextEn", "StromEN", "TextEN", "TextEN"}};
+    const auto& c = cols[LanguageColumn()];
+    PhraseTextField = c[0];
+    StateNameField = c[1];
+    PlaceNameField = c[2];
+    SumTextField = c[3];
+    SymbolTextField = c[4];
+    NumeraTitleField = c[5];
+    NumeraTextField = c[6];
+    KeltTreeField = c[7];
+    KeltTextField = c[8];
+    LunaTextField = c[9];
+
+    for (int n = 1; n <= 5; ++n) AspectList[n].Nazev = GetPhrase(986 + n);
+    for (int n = 6; n <= kAspectKinds; ++n) AspectList[n].Nazev = GetPhrase(1081 + n);
+
+    // The state and place tables are ordered by the new name columns.
+    if (ApplyLanguageTableOrderHook) ApplyLanguageTableOrderHook();
+
+    for (int n = 1; n <= 17; ++n) ObjectNames[n] = GetPhrase(832 + n);
+    ObjectNames[18] = GetPhrase(1086);
+    ObjectNames[19] = GetPhrase(850);
+    ObjectNames[20] = GetPhrase(851);
+    ObjectNames[21] = GetPhrase(161);
+
+    const std::string partWord = GetPhrase(410);
+    for (int n = 1; n <= kParts; ++n) PartNames[n] = partWord + " " + GetPhrase(755 + n);
+    for (int n = 1; n <= kStars; ++n) FixedStars[n].Nazev = GetPhrase(921 + n);
+    for (int n = 1; n <= 16; ++n) HouseSystemNames[n] = GetPhrase(905 + n);
+
+    static const char* const parAbbr[5] = {"", "DP", "DKP", "SP", "SKP"};
+    for (int n = 1; n <= 4; ++n) {
+        ParallelKinds[n].Nazev = GetPhrase(991 + n);
+        ParallelKinds[n].Zkratka = parAbbr[n];
+    }
+
+    // House-system selectors, the aspect check list and the object list of the main window.
+    if (ApplyLanguageMainWindowHook) ApplyLanguageMainWindowHook();
+
+    LoadSignNames();
+    if (ApplyLanguageSumTextsHook) ApplyLanguageSumTextsHook();
+}
+
+std::string GetObjectName(int code) {
+    if (code >= 1 && code <= 21) return ObjectNames[code];
+    if (code >= 101 && code <= 100 + kAsteroids) return AsteroidNames[code - 100];
+    if (code >= 201 && code <= 200 + kParts) return PartNames[code - 200];
+    if (code >= 301 && code <= 300 + kStars) return FixedStars[code - 300].Nazev;
+    return {};
+}
+
+std::string FormatDegMin(double x) {
+    if (!std::isfinite(x)) x = 0;
+    double a = std::fabs(x);
+    long long d = static_cast<long long>(std::trunc(a));
+    int m = RoundHalfEvenInt((a - std::trunc(a)) * 60.0);
+    if (m == 60) {
+        d += 1;
+        m = 0;
+    }
+    if (d == 360) d = 0;
+    std::string text = std::to_string(d) + "\u00B0 " + TwoDigits(m) + "\u00B4";
+    return x < 0 ? "-" + text : text;
+}
+
+std::string FormatDegrees(double x) {
+    if (DegreesDecimal) return Fixed2(x) + "\u00B0";
+    return FormatDegMin(x);
+}
+
+std::string FormatSignPosition(double longitude) {
+    double L = std::isfinite(longitude) ? longitude : 0;
+    long long d = static_cast<long long>(std::trunc(L));
+    int m = RoundHalfEvenInt((L - std::trunc(L)) * 60.0);
+    if (m == 60) {
+        d += 1;
+        m = 0;
+    }
+    if (d == 360) d = 0;
+    // The longitude rounded to the minute decides the sign.
+    double r = static_cast<double>(d) + m / 60.0;
+    int k = static_cast<int>(std::floor(r / 30.0));
+    if (k < 0 || k > 11) k = ((k % 12) + 12) % 12;
+    long long inSign = static_cast<long long>(std::trunc(r - 30.0 * k));
+    if (inSign < 0) inSign = 0;
+    return std::to_string(inSign) + " " + GetPhrase(894 + k) + " " + TwoDigits(m);
+}
+
+std::string FormatEclipticPosition(double longitude) {
+    if (ReadSetting("EkliptikDelka", "0") != "1") return FormatSignPosition(longitude);
+    if (ReadSetting("StupneDecimal", "0") != "0") return Fixed2(longitude) + "\u00B0";
+    return FormatDegMin(longitude);
+}
+
+std::string FormatZoneOffset(double hours) {
+    if (!std::isfinite(hours)) hours = 0;
+    double a = std::fabs(hours);
+    double whole = std::trunc(a);
+    std::string text = (hours >= 0 ? "+" : "-") + std::to_string(static_cast<long long>(whole));
+    double frac = a - whole;
+    if (frac > 0)
+        // A hair below a whole minute (5.75 stored inexactly) still counts as that minute.
+        text += ":" + std::to_string(static_cast<long long>(std::trunc(frac * 60.0 + 1e-9)));
+    else
+        text += ":00";
+    return text;
+}
+
+std::string RomanNumeral(int n) {
+    static const char* const r[13] = {"", "I", "II", "III", "IV", "V", "VI",
+                                      "VII", "VIII", "IX", "X", "XI", "XII"};
+    return (n >= 1 && n <= 12) ? r[n] : "";
+}

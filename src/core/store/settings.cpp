@@ -1,0 +1,155 @@
+// The settings store: an in-memory mirror of table "Sets", written through at once.
+#include "core/Settings.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <unordered_map>
+
+#include "core/store/settings_backend.h"
+
+namespace {
+
+struct Entry {
+    std::string key;    // as first written
+    std::string value;
+};
+
+struct Store {
+    std::unordered_map<std::string, Entry> byFoldedKey;
+    std::vector<std::string> order;  // folded keys in load/insert order
+    SettingsBackend backend;         // empty: in memory only
+    bool writeFailed = false;
+    std::string writeError;
+};
+
+Store& store() {
+    static Store s;
+    return s;
+}
+
+// Keys are ASCII in practice; fold ASCII letters only so a key never changes length.
+std::string Fold(const std::string& key) {
+    std::string f = key;
+    for (char& c : f) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return f;
+}
+
+}  // namespace
+
+void SetSettingsBackend(SettingsBackend backend,
+                        const std::vector<std::pair<std::string, std::string>>& rows) {
+    Store& s = store();
+    s.byFoldedKey.clear();
+    s.order.clear();
+    s.writeFailed = false;
+    s.writeError.clear();
+    for (const auto& [k, v] : rows) {
+        std::string f = Fold(k);
+        if (s.byFoldedKey.count(f)) continue;  // a duplicate row: the first one wins
+        s.byFoldedKey[f] = Entry{k, v};
+        s.order.push_back(f);
+    }
+    s.backend = std::move(backend);
+}
+
+void ResetSettingsStore() { SetSettingsBackend({}, {}); }
+
+std::string ReadSetting(const std::string& key, const std::string& def) {
+    const Store& s = store();
+    auto it = s.byFoldedKey.find(Fold(key));
+    return it == s.byFoldedKey.end() ? def : it->second.value;
+}
+
+bool ReadBoolSetting(const std::string& key, bool def) {
+    const Store& s = store();
+    auto it = s.byFoldedKey.find(Fold(key));
+    return it == s.byFoldedKey.end() ? def : it->second.value == "1";
+}
+
+void WriteSetting(const std::string& key, const std::string& value) {
+    Store& s = store();
+    std::string f = Fold(key);
+    auto it = s.byFoldedKey.find(f);
+    bool insert = it == s.byFoldedKey.end();
+    std::string storedKey = insert ? key : it->second.key;
+    if (insert) {
+        s.byFoldedKey[f] = Entry{key, value};
+        s.order.push_back(f);
+    } else {
+        it->second.value = value;
+    }
+    if (s.backend) {
+        std::string err;
+        if (!s.backend(SettingsOp::Write, storedKey, value, &err)) {
+            s.writeFailed = true;
+            s.writeError = err;
+        }
+    }
+}
+
+void WriteBoolSetting(const std::string& key, bool value) { WriteSetting(key, value ? "1" : "0"); }
+
+void DeleteSetting(const std::string& key) {
+    Store& s = store();
+    std::string f = Fold(key);
+    auto it = s.byFoldedKey.find(f);
+    if (it == s.byFoldedKey.end()) return;
+    std::string storedKey = it->second.key;
+    s.byFoldedKey.erase(it);
+    std::erase(s.order, f);
+    if (s.backend) {
+        std::string err;
+        if (!s.backend(SettingsOp::Delete, storedKey, "", &err)) {
+            s.writeFailed = true;
+            s.writeError = err;
+        }
+    }
+}
+
+std::vector<std::pair<std::string, std::string>> AllSettings() {
+    const Store& s = store();
+    std::vector<std::pair<std::string, std::string>> out;
+    out.reserve(s.order.size());
+    for (const auto& f : s.order) {
+        const Entry& e = s.byFoldedKey.at(f);
+        out.emplace_back(e.key, e.value);
+    }
+    return out;
+}
+
+bool SettingsWriteFailed(std::string* message) {
+    const Store& s = store();
+    if (message) *message = s.writeError;
+    return s.writeFailed;
+}
+
+bool ParseSettingNumber(const std::string& text, double& out) {
+    std::string t;
+    for (char c : text) {
+        if (c == ',') c = '.';
+        if (!std::isspace(static_cast<unsigned char>(c))) t += c;
+    }
+    if (t.empty()) return false;
+    // Only plain decimal numbers: no hex, inf or nan that strtod would take.
+    for (char c : t)
+        if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '+' ||
+              c == 'e' || c == 'E'))
+            return false;
+    char* end = nullptr;
+    double v = std::strtod(t.c_str(), &end);
+    if (end != t.c_str() + t.size()) return false;
+    out = v;
+    return true;
+}
+
+double ReadNumberSetting(const std::string& key, double def) {
+    double v;
+    return ParseSettingNumber(ReadSetting(key, ""), v) ? v : def;
+}
+
+int ReadIntSetting(const std::string& key, int def) {
+    double v;
+    if (!ParseSettingNumber(ReadSetting(key, ""), v)) return def;
+    if (v < -2147483648.0 || v > 2147483647.0) return def;
+    return static_cast<int>(v);
+}
