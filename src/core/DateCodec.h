@@ -1,0 +1,47 @@
+// The one codec between calendar dates, the stored day counts and Julian days.
+//
+// Day counts are days since 1899-12-30 (proleptic Gregorian); the fraction is
+// the time of day. Stored date-time columns before 1899-12-30 keep the whole
+// days minus the time fraction (-1.25 is 1899-12-29 06:00), so the time is
+// always the absolute value of the fraction. The time of day of a Julian day
+// is taken from the fraction of JD + 0.5, never by decoding a day count.
+#pragma once
+
+#include <string>
+
+struct CivilDate {
+    int year = 1899, month = 12, day = 30;
+};
+
+struct CivilTime {
+    int hour = 0, minute = 0, second = 0, msec = 0;
+};
+
+// Julian day number (noon) of a Gregorian date, by Fliegel and Van Flandern.
+long JulianDayNumber(int year, int month, int day);
+// Gregorian date of a Julian day number.
+CivilDate DateFromJulianDayNumber(long jdn);
+
+// Whole day count of a date.
+double EncodeDate(int year, int month, int day);
+CivilDate DecodeDate(double dayCount);
+// Fraction of a day of a clock time; CivilTime of a fraction (0 <= t < 1).
+double EncodeTime(int hour, int minute, int second = 0, int msec = 0);
+CivilTime DecodeTime(double fraction);
+
+// Stored date-time value of a local date (whole day count) and time of day.
+double CombineStoredDateTime(double date, double time);
+// Splits a stored date-time value into its whole-day date and time of day.
+void SplitStoredDateTime(double stored, double& date, double& time);
+
+// Julian day (UT) of a local date, time of day and zone offset (hours east).
+double JulianDayOfLocal(double date, double time, double zoneHours);
+// Julian day at 0h of a day count's date.
+double JulianDayOfDate(double date);
+// The local date (whole day count) and time of day of a Julian day shifted by a zone.
+void LocalFromJulianDay(double jd, double zoneHours, double& date, double& time);
+
+// "d.m.yyyy hh:nn" text of a local date and time.
+std::string FormatDateTimeShort(double date, double time);
+// True for a real calendar date in years 1..9999.
+bool IsValidDate(int year, int month, int day);

@@ -1,0 +1,106 @@
+// Calendar dates, stored day counts and Julian days.
+#include "core/DateCodec.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+// Julian day number of 1899-12-30, day count 0.
+constexpr long kDayZeroJdn = 2415019;
+}  // namespace
+
+long JulianDayNumber(int y, int m, int d) {
+    long Y = y, M = m, D = d;
+    return (1461 * (Y + 4800 + (M - 14) / 12)) / 4 + (367 * (M - 2 - 12 * ((M - 14) / 12))) / 12 -
+           (3 * ((Y + 4900 + (M - 14) / 12) / 100)) / 4 + D - 32075;
+}
+
+CivilDate DateFromJulianDayNumber(long jdn) {
+    long l = jdn + 68569;
+    long n = (4 * l) / 146097;
+    l = l - (146097 * n + 3) / 4;
+    long i = (4000 * (l + 1)) / 1461001;
+    l = l - (1461 * i) / 4 + 31;
+    long j = (80 * l) / 2447;
+    CivilDate c;
+    c.day = static_cast<int>(l - (2447 * j) / 80);
+    l = j / 11;
+    c.month = static_cast<int>(j + 2 - 12 * l);
+    c.year = static_cast<int>(100 * (n - 49) + i + l);
+    return c;
+}
+
+double EncodeDate(int year, int month, int day) {
+    return static_cast<double>(JulianDayNumber(year, month, day) - kDayZeroJdn);
+}
+
+CivilDate DecodeDate(double dayCount) {
+    if (!std::isfinite(dayCount)) return {};
+    return DateFromJulianDayNumber(static_cast<long>(std::trunc(dayCount)) + kDayZeroJdn);
+}
+
+double EncodeTime(int hour, int minute, int second, int msec) {
+    return (hour * 3600000.0 + minute * 60000.0 + second * 1000.0 + msec) / 86400000.0;
+}
+
+CivilTime DecodeTime(double fraction) {
+    CivilTime t;
+    if (!std::isfinite(fraction)) return t;
+    double f = std::fabs(fraction - std::trunc(fraction));
+    long long ms = std::llround(f * 86400000.0);
+    if (ms >= 86400000LL) ms = 86400000LL - 1;
+    t.hour = static_cast<int>(ms / 3600000);
+    t.minute = static_cast<int>(ms / 60000 % 60);
+    t.second = static_cast<int>(ms / 1000 % 60);
+    t.msec = static_cast<int>(ms % 1000);
+    return t;
+}
+
+double CombineStoredDateTime(double date, double time) {
+    double d = std::trunc(date);
+    double t = std::fabs(time);
+    return d >= 0 ? d + t : d - t;
+}
+
+void SplitStoredDateTime(double stored, double& date, double& time) {
+    if (!std::isfinite(stored)) {
+        date = 0;
+        time = 0;
+        return;
+    }
+    date = std::trunc(stored);
+    time = std::fabs(stored - date);
+}
+
+double JulianDayOfDate(double date) {
+    return static_cast<double>(static_cast<long>(std::trunc(date)) + kDayZeroJdn) - 0.5;
+}
+
+double JulianDayOfLocal(double date, double time, double zoneHours) {
+    return JulianDayOfDate(date) + time - zoneHours / 24.0;
+}
+
+void LocalFromJulianDay(double jd, double zoneHours, double& date, double& time) {
+    double local = jd + zoneHours / 24.0 + 0.5;
+    double whole = std::floor(local);
+    time = local - whole;
+    date = whole - kDayZeroJdn;
+}
+
+std::string FormatDateTimeShort(double date, double time) {
+    CivilDate d = DecodeDate(date);
+    // A time a hair below the next minute shows as that minute.
+    int minutes = static_cast<int>(std::floor(std::fabs(time) * 1440.0 + 1e-7));
+    if (minutes >= 1440) minutes = 1439;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%d.%d.%d %02d:%02d", d.day, d.month, d.year, minutes / 60,
+                  minutes % 60);
+    return buf;
+}
+
+bool IsValidDate(int y, int m, int d) {
+    if (y < 1 || y > 9999 || m < 1 || m > 12 || d < 1) return false;
+    static const int days[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    return d <= (m == 2 && leap ? 29 : days[m]);
+}

@@ -1,0 +1,56 @@
+// The date codec: day counts, the stored form before 1899-12-30, Julian days.
+#include <gtest/gtest.h>
+
+#include "core/DateCodec.h"
+
+namespace {
+
+TEST(DateCodec, DayCountsRoundTrip) {
+    EXPECT_DOUBLE_EQ(EncodeDate(1899, 12, 30), 0);
+    EXPECT_DOUBLE_EQ(EncodeDate(1900, 1, 1), 2);
+    EXPECT_DOUBLE_EQ(EncodeDate(1899, 12, 29), -1);
+    EXPECT_DOUBLE_EQ(EncodeDate(2000, 1, 1), 36526);
+    for (int y : {2, 100, 1582, 1850, 1899, 1900, 2000, 2024, 3000}) {
+        for (int m : {1, 2, 12}) {
+            CivilDate c = DecodeDate(EncodeDate(y, m, 28));
+            EXPECT_EQ(c.year, y);
+            EXPECT_EQ(c.month, m);
+            EXPECT_EQ(c.day, 28);
+        }
+    }
+}
+
+TEST(DateCodec, StoredFormBefore1900KeepsTimeAsFraction) {
+    // 1899-12-29 06:00 is stored as -1.25: whole days minus the time.
+    double stored = CombineStoredDateTime(EncodeDate(1899, 12, 29), EncodeTime(6, 0));
+    EXPECT_DOUBLE_EQ(stored, -1.25);
+    double d, t;
+    SplitStoredDateTime(stored, d, t);
+    EXPECT_DOUBLE_EQ(d, -1);
+    EXPECT_DOUBLE_EQ(t, 0.25);
+    SplitStoredDateTime(CombineStoredDateTime(EncodeDate(1990, 7, 1), 0.5), d, t);
+    EXPECT_DOUBLE_EQ(d, EncodeDate(1990, 7, 1));
+    EXPECT_DOUBLE_EQ(t, 0.5);
+}
+
+TEST(DateCodec, JulianDayOfLocalMoment) {
+    // J2000.0: 2000-01-01 12:00 UT.
+    EXPECT_DOUBLE_EQ(JulianDayOfLocal(EncodeDate(2000, 1, 1), 0.5, 0), 2451545.0);
+    // 1 January 1850, 10:00 at +1 h is 09:00 UT.
+    double jd = JulianDayOfLocal(EncodeDate(1850, 1, 1), EncodeTime(10, 0), 1);
+    EXPECT_NEAR(jd, 2396758.5 + 9.0 / 24, 1e-9);
+    double d, t;
+    LocalFromJulianDay(jd, 1, d, t);
+    EXPECT_DOUBLE_EQ(d, EncodeDate(1850, 1, 1));
+    EXPECT_NEAR(t, 10.0 / 24, 1e-9);
+}
+
+TEST(DateCodec, ShortTextAndValidity) {
+    EXPECT_EQ(FormatDateTimeShort(EncodeDate(2026, 3, 5), EncodeTime(7, 4)), "5.3.2026 07:04");
+    EXPECT_TRUE(IsValidDate(2024, 2, 29));
+    EXPECT_FALSE(IsValidDate(2023, 2, 29));
+    EXPECT_FALSE(IsValidDate(1900, 2, 29));
+    EXPECT_FALSE(IsValidDate(2000, 13, 1));
+}
+
+}  // namespace
