@@ -1,5 +1,10 @@
-// Aspect kinds: the fixed angles and abbreviations of the 20 aspects.
+// Aspect kinds: the fixed angles and abbreviations of the 20 aspects, the show
+// flags of aspects and objects, and the names of the chosen objects.
 #include "core/astrocalcul/aspect_kinds.h"
+
+#include <string>
+
+#include "core/Settings.h"
 
 void InitAspectList() {
     static const struct { Byte angle; const char* abbr; } kinds[kAspectKinds + 1] = {
@@ -10,5 +15,44 @@ void InitAspectList() {
     for (int n = 1; n <= kAspectKinds; ++n) {
         AspectList[n].Uhel = kinds[n].angle;
         AspectList[n].Zkratka = kinds[n].abbr;
+    }
+}
+
+std::function<void(const bool shown[kAspectKinds + 1])> ShowAspectFlagsHook;
+
+void LoadAspectShowFlags() {
+    for (int s = 0; s < kChartSlots; ++s)
+        for (int n = 1; n <= kAspectKinds; ++n) {
+            const std::string key = "UkazAspekt" + std::to_string(s) + "X" + std::to_string(n);
+            AspectShown[s][n] = ReadSetting(key, n <= 5 ? "1" : "0") == "1";
+        }
+}
+
+void LoadObjectShowFlags() {
+    for (int s = 0; s < kChartSlots; ++s)
+        for (int n = 1; n <= kBodySlots; ++n) {
+            const std::string key = "UkazObjekt" + std::to_string(s) + "X" + std::to_string(n);
+            ObjectShown[s][n] = ReadSetting(key, "1") == "1";
+        }
+}
+
+void ShowAspectFlags() {
+    if (!ShowAspectFlagsHook || CurrentChartSlot >= kUserSlots) return;
+    ShowAspectFlagsHook(AspectShown[CurrentChartSlot]);
+}
+
+void FillBodySlotNames() {
+    for (int i = 1; i <= kBodySlots; ++i) {
+        const int c = BodySlots[i].Cislo;
+        std::string name;
+        if (c >= 1 && c <= 20)
+            name = ObjectNames[c];
+        else if (c >= 101 && c <= 100 + kAsteroids)
+            name = AsteroidNames[c - 100];
+        else if (c >= 201 && c <= 200 + kParts)
+            name = PartNames[c - 200];
+        else if (c >= 301 && c <= 300 + kStars)
+            name = FixedStars[c - 300].Nazev;
+        BodySlots[i].Nazev = name;
     }
 }

@@ -1,0 +1,65 @@
+// The orb table of "Orbis" and the allowed orb of a pair of objects.
+#include <algorithm>
+#include <cmath>
+
+#include "core/Settings.h"
+#include "core/astrocalcul/aspect_kinds.h"
+
+namespace {
+
+// Percentages of the table orbs for partner and transit charts, read from the
+// settings by RefreshOrbSettings so that GetOrb never queries anything.
+double gPartnerPercent = 50.0;
+double gTransitPercent = 50.0;
+bool gOrbSettingsRead = false;
+
+double ReadPercent(const char* key) {
+    double v = 50.0;
+    if (!ParseSettingNumber(ReadSetting(key, "50"), v) || !std::isfinite(v)) v = 50.0;
+    return v < 0.0 ? 0.0 : v;
+}
+
+}  // namespace
+
+int AspectOrbGroup(int aspect) { return aspect <= 5 ? aspect - 1 : 5; }
+
+int OrbClassOf(int code) {
+    if (code >= 1 && code <= 10) return code;
+    if (code == 11 || code == 12) return 11;
+    if (code >= 13 && code <= 16) return 12;
+    if (code == 17 || code == 18) return 13;
+    if (code == 19 || code == 20) return 14;
+    if (code == 21) return 15;
+    if (code >= 101 && code <= 199) return 16;
+    if (code >= 201 && code <= 299) return 17;
+    if (code >= 301) return 18;
+    return 0;
+}
+
+void RefreshOrbSettings() {
+    gPartnerPercent = ReadPercent("orbis_partner");
+    gTransitPercent = ReadPercent("orbis_tranzit");
+    gOrbSettingsRead = true;
+}
+
+void LoadOrbTable(const std::vector<OrbRow>& rows) {
+    for (int r = 1; r <= kOrbRows; ++r) {
+        // Past the last row the table cursor stays on it: its values repeat.
+        const OrbRow* row = nullptr;
+        if (!rows.empty()) row = &rows[std::min<std::size_t>(r - 1, rows.size() - 1)];
+        for (int c = 1; c <= kOrbColumns; ++c)
+            OrbTable[r][c] = row ? static_cast<Byte>(std::clamp((*row)[c - 1], 0, 255)) : 0;
+    }
+    RefreshOrbSettings();
+}
+
+double GetOrb(int a, int b, int aspect, int chartKind) {
+    if (aspect < 1 || aspect > kAspectKinds) return 0.0;
+    const int ca = OrbClassOf(a), cb = OrbClassOf(b);
+    if (ca == 0 || cb == 0) return 0.0;
+    const int row = ca + 18 * AspectOrbGroup(aspect);
+    const double value = OrbTable[row][cb];
+    if (chartKind != 2 && chartKind != 3) return value;
+    if (!gOrbSettingsRead) RefreshOrbSettings();
+    return value * (chartKind == 2 ? gPartnerPercent : gTransitPercent) / 100.0;
+}

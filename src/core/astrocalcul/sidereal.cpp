@@ -1,0 +1,120 @@
+// Sidereal shift of longitudes and charts, and the Arabic parts.
+#include "core/astrocalcul/sidereal.h"
+
+#include <cmath>
+
+#include "core/DateCodec.h"
+#include "core/Settings.h"
+#include "core/vypocty/time.h"
+
+namespace {
+
+// Into [0, 360] as NormalizeAngle does, whole turns taken off first so that no
+// value can keep it busy. Anything not finite gives 0.
+double To360(double x) {
+    if (!std::isfinite(x)) return 0.0;
+    return NormalizeAngle(std::fmod(x, 360.0), 0.0, 360.0, 360.0);
+}
+
+// A shifted longitude with its new sign.
+template <typename T>
+void ShiftRecord(T& rec, double shift) {
+    rec.delka = To360(rec.delka - shift);
+    rec.znameni = SignOf(rec.delka);
+}
+
+// Ruler of a sign 1..12 as the settings set it.
+Byte RulerOf(Byte sign) { return (sign >= 1 && sign <= 12) ? SignRulers[sign] : 0; }
+
+}  // namespace
+
+double SiderealShift(double jd) {
+    int year = ReadIntSetting("JarniBod", kDefaultVernalPointYear);
+    if (year < 1 || year > 9999) year = kDefaultVernalPointYear;
+    // 20 March of that year at 0h, proleptic Gregorian.
+    const double j0 = static_cast<double>(JulianDayNumber(year, 3, 20)) - 0.5;
+    return (PrecessionSinceJ2000(jd) - PrecessionSinceJ2000(j0)) * kRadToDeg;
+}
+
+double TropicalToSidereal(double longitude, double jd) {
+    return To360(longitude - SiderealShift(jd));
+}
+
+Byte HouseOfLongitude(const Dom cusps[13], double longitude, Byte keep) {
+    Byte house = keep;
+    for (int k = 1; k <= 12; ++k) {
+        const int next = k == 12 ? 1 : k + 1;
+        if (IsAngleBetween(cusps[k].delka, cusps[next].delka, longitude))
+            house = static_cast<Byte>(k);
+    }
+    return house;
+}
+
+void ChartToSidereal(int s) {
+    if (s < 0 || s >= kChartSlots) return;
+    const double shift = SiderealShift(ChartSlots[s].JD);
+    Ayanamsa[s] = -shift;
+    // Outer charts take their natal houses after the shift, as their cusps do.
+    const bool natal = s > 2 && HousesValid[2];
+
+    for (int i = 1; i <= kBodySlots; ++i) {
+        const int c = BodySlots[i].Cislo;
+        if (!IsObjectInSlot(c, s)) continue;
+        if (c >= 1 && c <= 10) {
+            PL& p = Planets[s][c];
+            ShiftRecord(p, shift);
+            p.Vladce = RulerOf(p.znameni);
+            if (natal) p.DumNat = HouseOfLongitude(Houses[2], p.delka, p.DumNat);
+        } else if (c >= 11 && c <= 20) {
+            Nehm& p = Points[s][c];
+            ShiftRecord(p, shift);
+            if (natal) p.DumNat = HouseOfLongitude(Houses[2], p.delka, p.DumNat);
+        } else if (c >= 101 && c <= 100 + kAsteroids) {
+            AstPozice& p = AsteroidPositions[s][c - 100];
+            ShiftRecord(p, shift);
+            if (natal) p.DumNat = HouseOfLongitude(Houses[2], p.delka, p.DumNat);
+        } else if (c >= 201 && c <= 200 + kParts) {
+            Body_cit& p = ArabicParts[s][c - 200];
+            ShiftRecord(p, shift);
+            if (natal) p.DumNat = HouseOfLongitude(Houses[2], p.delka, p.DumNat);
+        } else if (c >= 301 && c <= 300 + kStars) {
+            Hvezda& p = StarPositions[s][c - 300];
+            ShiftRecord(p, shift);
+            if (natal) p.DumNat = HouseOfLongitude(Houses[2], p.delka, p.DumNat);
+        }
+    }
+
+    if (!HousesValid[s]) return;
+    for (int k = 1; k <= 12; ++k) {
+        Dom& h = Houses[s][k];
+        ShiftRecord(h, shift);
+        h.Vladce = RulerOf(h.znameni);
+    }
+    for (int j = 1; j <= 12; ++j) {
+        Dom& h = Houses[s][j];
+        if (natal) h.VDome = HouseOfLongitude(Houses[2], h.delka, h.VDome);
+        const Byte ruler = h.Vladce;
+        if (ruler >= 1 && ruler <= 10)
+            h.VladceVdome = HouseOfLongitude(Houses[s], Planets[s][ruler].delka, h.VladceVdome);
+    }
+}
+
+void CalcArabicParts(int s) {
+    if (s < 0 || s >= kChartSlots) return;
+    const double a = Points[s][13].delka;
+    const double d = To360(a + 180.0);
+    const double sun = Planets[s][1].delka;
+
+    // Night: the Sun below the horizon, from the Ascendant forward to the Descendant.
+    bool night = d > a ? (a <= sun && sun < d) : (sun >= a || sun < d);
+    if (ReadSetting("DenNoc", "0") == "0") night = false;
+
+    int i = 0;
+    for (int j = 1; j <= 9; ++j)
+        for (int k = 1; k <= 9; ++k) {
+            if (k == j) continue;
+            ++i;
+            const double lj = Planets[s][j].delka, lk = Planets[s][k].delka;
+            ArabicParts[s][i].delka = To360(night ? a + lk - lj : a + lj - lk);
+        }
+}
