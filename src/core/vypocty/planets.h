@@ -1,3 +1,38 @@
+// Mercury to Neptune: mean elements with periodic terms (Venus from simple
+// daily elements of date) turned into geocentric positions.
 #pragma once
 
 #include "core/Konstanty.h"
+#include "core/vypocty/sun.h"
+
+// Each routine computes its planet for a slot (0..6) at a Julian day (UT) and
+// writes Planets[slot][code]: delka, sirka, deklinace (degrees, mean equinox of
+// date, before aberration) of the moment; rychlost and retr from the minute(s)
+// after; distances, delka_helio (radians) and the orbit fields from the last
+// evaluation. All but Venus recompute the Sun in slot 6 at every evaluation
+// (SunLongitude and SunVector change). A slot out of range does nothing.
+void CalcMercury(int slot, double jd);
+void CalcMars(int slot, double jd);
+void CalcJupiter(int slot, double jd);
+void CalcSaturn(int slot, double jd);
+void CalcUranus(int slot, double jd);
+void CalcNeptune(int slot, double jd);
+// Venus works in the equinox of date and does not call CalcSun; it overwrites
+// SunVector.x and .y with its own Sun of date.
+void CalcVenus(int slot, double jd);
+
+// Geocentric result of one evaluation, degrees.
+struct GeocentricResult {
+    double longitude = 0;    // 0..360, mean equinox of date
+    double latitude = 0;
+    double declination = 0;
+};
+
+// Heliocentric J2000 elements a (AU), lambda (radians), k, h, q, p of planet
+// code 3 or 5..9 to a geocentric position: adds SunVector (J2000), then the
+// precession P (radians); eps is the obliquity (radians). Writes excentricita,
+// delka_perihelia (degrees), sklon_drahy (degrees), delka_uzlu (radians),
+// delka_helio (radians, J2000), Vzdalenost_helio and Vzdalenost_Geo of
+// Planets[slot][code].
+GeocentricResult ElementsToGeocentric(int code, int slot, double a, double lambda, double k,
+                                      double h, double q, double p, double P, double eps);

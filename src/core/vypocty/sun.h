@@ -1,3 +1,83 @@
+// The Sun: geocentric position from the orbit of the Earth-Moon barycentre,
+// annual aberration, sunrise and sunset, and the Sun's altitude.
 #pragma once
 
 #include "core/Konstanty.h"
+#include "core/vypocty/time.h"
+
+// Rectangular ecliptic coordinates, astronomical units.
+struct EclipticVector {
+    double x = 0, y = 0, z = 0;
+};
+
+// Longitude of the Sun (degrees, mean equinox of date, before aberration) of
+// the first evaluation of the last CalcSun call, any slot.
+extern double SunLongitude;
+// The Sun's geocentric vector (AU, ecliptic and equinox J2000) of the second
+// evaluation (one minute later) of the last CalcSun call. CalcVenus and
+// CalcAsteroid overwrite x and y with their own Sun of date.
+extern EclipticVector SunVector;
+
+// Geocentric Sun for a slot (0..6) at a Julian day (UT): writes Planets[slot][1]
+// (delka in degrees of date, delka_helio in radians, distance in AU, declination,
+// orbit elements of the Earth, speed), SunLongitude and SunVector. Evaluates at
+// JD and one minute later. A slot out of range does nothing.
+void CalcSun(int slot, double jd);
+
+// Annual aberration of body 1..10 in a slot: lowers Planets[slot][body].delka by
+// 20.49" over the stored distance (the Sun a further 16"), then brings it into
+// [0, 360]. A body with distance 0 is only normalised. Nothing else changes.
+void ApplyAberration(int slot, int body);
+
+// Sunrise, sunset, culmination and day length (hours of local clock time) for
+// the local date of a day count (its day is used), an east longitude and a
+// latitude in degrees, a zone offset (hours east of UT) and the altitude of the
+// Sun's centre at rise and set (degrees). Writes SunRiseSet: -1, -1, 24 when the
+// Sun stays above h0, -2, -2, 0 when it stays below (Kulminace then unchanged).
+// Overwrites slot 6's Sun.
+void CalcSunRiseSet(double date, double longitude, double latitude, double zone, double h0);
+
+// Altitude of the Sun in degrees, refraction included, at a local moment (a
+// day count with the time of day, in the codec's stored form) for a latitude,
+// an east longitude (degrees) and a zone offset (hours). Overwrites slot 6's Sun.
+double CalcSunAltitude(double localDateTime, double latitude, double longitude, double zone);
+
+// The same for a Julian day in universal time.
+double SunAltitudeAtJulianDay(double jd, double latitude, double longitude);
+
+// Refraction of the altitude routine: a geometric altitude (degrees) above
+// -50' gains (1 - h/90) x 34', at or below it none.
+double SunAltitudeRefraction(double geometricAltitude);
+
+namespace vypocty_detail {
+
+// One row of a table of periodic terms of the elements a, lambda, k, h: the
+// argument is sum n[j] * lambda_(j+1) of the eight planetary mean longitudes;
+// c holds the coefficients of sin and cos for a, lambda, k, h in that order,
+// each c + t * T (T in Julian centuries).
+struct PeriodicTerm {
+    signed char n[8];
+    double c[8];
+    double t[8];
+};
+
+// Adds the terms of a table, at the eight argument longitudes lam (radians)
+// and time T, into sums[0..3] (a, lambda, k, h; in the table's unit).
+void SumPeriodicTerms(const PeriodicTerm* terms, int count, const double lam[8], double T,
+                      double sums[4]);
+
+// The eight argument longitudes lambda1..lambda8 (radians) at time T.
+void ArgumentLongitudes(double T, double lam[8]);
+
+// True when the slot indexes the position tables (0..6).
+inline bool IsPositionSlot(int slot) { return slot >= 0 && slot < kSlots; }
+
+// Speed difference d (degrees) brought across 0 degrees: above 300 less 360,
+// below -300 plus 360.
+inline double WrapStep(double d) {
+    if (d > 300) return d - 360;
+    if (d < -300) return d + 360;
+    return d;
+}
+
+}  // namespace vypocty_detail
