@@ -1,0 +1,229 @@
+// Aspect matrices of a single chart and of a chart against the natal chart.
+#include "core/astrocalcul/aspects.h"
+
+#include <cmath>
+
+#include "core/astrocalcul/aspect_kinds.h"
+
+namespace {
+
+// Object code of a house cusp as an orb class.
+constexpr int kCuspCode = 21;
+
+bool IsAngleCode(int code) { return code >= 13 && code <= 16; }
+
+bool ValidSlot(int slot) { return slot >= 0 && slot < kUserSlots; }
+
+// Cusps exist only for the user's chart slots 0..4.
+bool HasCusps(int slot) {
+    return slot >= 0 && slot < kChartSlots && HousesValid[slot] && ShowHouses[slot];
+}
+
+// The aspect test of one pair: the nearest shown aspect, within its orb.
+inline void TestPair(Aspekt& cell, int slot, int a, int b, double d, int kind) {
+    const int n = NearestAspect(slot, d);
+    if (n == 0) return;
+    const double orb = GetOrb(a, b, n, kind);
+    const double dev = std::fabs(d - AspectList[n].Uhel);
+    if (dev <= orb) {
+        cell.Cislo = static_cast<Byte>(n);
+        cell.Orbis = dev;
+        cell.MaxOrbis = orb;
+    }
+}
+
+void ClearMatrix(int slot) {
+    for (auto& row : Aspects[slot])
+        for (auto& cell : row) cell = Aspekt{};
+}
+
+bool AnyAspectShown(int slot) {
+    for (int n = 1; n <= kAspectKinds; ++n)
+        if (AspectShown[slot][n]) return true;
+    return false;
+}
+
+// Codes, activity and longitudes of the body slots of one slot, gathered once.
+struct BodyView {
+    int code[kBodySlots + 1];
+    bool active[kBodySlots + 1];
+    double lon[kBodySlots + 1];
+};
+
+void FillView(BodyView& v, int slot) {
+    for (int i = 1; i <= kBodySlots; ++i) {
+        v.code[i] = BodySlots[i].Cislo;
+        v.active[i] = v.code[i] != 0 && BodyActive[slot][i] &&
+                      ObjectLongitude(v.code[i], slot, v.lon[i]);
+        if (!v.active[i]) v.lon[i] = 0;
+    }
+}
+
+}  // namespace
+
+double AngularDistance(double a, double b) {
+    const double d = std::fabs(a - b);
+    return d > 180.0 ? std::fabs(360.0 - d) : d;
+}
+
+double Midpoint(double a, double b) {
+    const double diff = std::fabs(a - b);
+    double m;
+    if (diff <= 180.0) {
+        m = std::fmin(a, b) + diff / 2.0;
+    } else {
+        // The shorter arc runs through 0 Aries.
+        const double hi = std::fmax(a, b), lo = std::fmin(a, b);
+        m = hi + (360.0 - hi + lo) / 2.0;
+    }
+    if (std::isfinite(m) && m >= 360.0) m = std::fmod(m, 360.0);
+    return m;
+}
+
+int NearestAspect(int slot, double distance) {
+    if (!ValidSlot(slot)) return 0;
+    int best = 0;
+    double bestDev = 1000.0;
+    for (int n = 1; n <= kAspectKinds; ++n) {
+        if (!AspectShown[slot][n]) continue;
+        const double dev = std::fabs(AspectList[n].Uhel - distance);
+        if (dev < bestDev) {
+            bestDev = dev;
+            best = n;
+        }
+    }
+    return best;
+}
+
+bool IsPlanetOrAsteroid(int code) {
+    return (code >= 1 && code <= 10) || (code >= 101 && code <= 199);
+}
+
+bool ObjectLongitude(int code, int slot, double& longitude) {
+    if (slot < 0 || slot >= kSlots) return false;
+    if (code >= 1 && code <= 10) {
+        longitude = Planets[slot][code].delka;
+    } else if (code >= 11 && code <= 20) {
+        longitude = Points[slot][code].delka;
+    } else if (code >= 101 && code <= 100 + kAsteroids) {
+        longitude = AsteroidPositions[slot][code - 100].delka;
+    } else if (code >= 201 && code <= 200 + kParts) {
+        if (slot >= kChartSlots) return false;
+        longitude = ArabicParts[slot][code - 200].delka;
+    } else if (code >= 301 && code <= 300 + kStars) {
+        if (slot >= kChartSlots) return false;
+        longitude = StarPositions[slot][code - 300].delka;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void CalcChartAspects(int slot) {
+    if (!ValidSlot(slot)) return;
+    ClearMatrix(slot);
+    if (!AnyAspectShown(slot)) return;
+
+    BodyView v;
+    FillView(v, slot);
+    auto& m = Aspects[slot];
+
+    // Body pairs, an object with itself included; the matrix is symmetric.
+    for (int q = 1; q <= kBodySlots; ++q) {
+        if (!v.active[q]) continue;
+        const int a = v.code[q];
+        for (int r = q; r <= kBodySlots; ++r) {
+            if (!v.active[r]) continue;
+            const int b = v.code[r];
+            if ((a == 11 && b == 12) || (a == 12 && b == 11)) continue;  // the two nodes
+            if ((a == 19 && b == 20) || (a == 20 && b == 19)) continue;  // vertex, antivertex
+            if (IsAngleCode(a) && IsAngleCode(b)) continue;              // two angles
+            const double d = AngularDistance(v.lon[q], v.lon[r]);
+            Aspekt& cell = m[q][r];
+            cell.Uhel = d;
+            TestPair(cell, slot, a, b, d, 1);
+            m[r][q] = cell;
+        }
+    }
+
+    // Bodies against the cusps; the angles are cusps themselves.
+    if (HasCusps(slot)) {
+        for (int q = 1; q <= kBodySlots; ++q) {
+            if (!v.active[q] || IsAngleCode(v.code[q])) continue;
+            for (int k = 1; k <= 12; ++k) {
+                const double d = AngularDistance(v.lon[q], Houses[slot][k].delka);
+                Aspekt& cell = m[q][30 + k];
+                cell.Uhel = d;
+                TestPair(cell, slot, v.code[q], kCuspCode, d, 1);
+                m[30 + k][q] = cell;
+            }
+        }
+    }
+}
+
+void CalcCrossAspects(int slot) {
+    if (slot < 3 || slot >= kUserSlots) return;
+    ClearMatrix(slot);
+    if (!AnyAspectShown(slot)) return;
+    const int kind = slot == 3 ? 2 : 3;
+
+    BodyView natal, outer;
+    FillView(natal, 2);
+    FillView(outer, slot);
+    auto& m = Aspects[slot];
+
+    for (int q = 1; q <= kBodySlots; ++q) {
+        if (!natal.active[q]) continue;
+        const int a = natal.code[q];
+        for (int r = 1; r <= kBodySlots; ++r) {
+            if (!outer.active[r]) continue;
+            const int b = outer.code[r];
+            if (a > 300 && b > 300) continue;  // two fixed stars
+            const double d = AngularDistance(natal.lon[q], outer.lon[r]);
+            Aspekt& cell = m[q][r];
+            cell.Uhel = d;
+            TestPair(cell, slot, a, b, d, kind);
+        }
+    }
+
+    const bool outerCusps = HasCusps(slot);
+    const bool natalCusps = HasCusps(2);
+
+    // Natal bodies (the angles included) against the slot's cusps.
+    if (outerCusps) {
+        for (int q = 1; q <= kBodySlots; ++q) {
+            if (!natal.active[q]) continue;
+            for (int k = 1; k <= 12; ++k) {
+                const double d = AngularDistance(natal.lon[q], Houses[slot][k].delka);
+                Aspekt& cell = m[q][30 + k];
+                cell.Uhel = d;
+                TestPair(cell, slot, natal.code[q], kCuspCode, d, kind);
+            }
+        }
+    }
+
+    // The natal cusps against the slot's bodies.
+    if (natalCusps) {
+        for (int k = 1; k <= 12; ++k) {
+            for (int r = 1; r <= kBodySlots; ++r) {
+                if (!outer.active[r]) continue;
+                const double d = AngularDistance(outer.lon[r], Houses[2][k].delka);
+                Aspekt& cell = m[30 + k][r];
+                cell.Uhel = d;
+                TestPair(cell, slot, outer.code[r], kCuspCode, d, kind);
+            }
+        }
+    }
+
+    // Cusp against cusp: the slot's cusp in the row, the natal cusp in the column.
+    if (outerCusps && natalCusps) {
+        for (int r = 1; r <= 12; ++r) {
+            for (int k = 1; k <= 12; ++k) {
+                const double d = AngularDistance(Houses[slot][r].delka, Houses[2][k].delka);
+                Aspekt& cell = m[30 + r][30 + k];
+                cell.Uhel = d;
+                TestPair(cell, slot, kCuspCode, kCuspCode, d, kind);
+            }
+        }
+    }
+}
