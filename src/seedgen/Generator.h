@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -236,6 +237,19 @@ public:
         const char* begin = sql.c_str();
         const char* tail = begin;
         while (*tail) {
+            // Skip blanks and comments so that the line is the statement's own.
+            for (;;) {
+                while (*tail == ' ' || *tail == '\t' || *tail == '\r' || *tail == '\n') ++tail;
+                if (tail[0] == '-' && tail[1] == '-') {
+                    while (*tail && *tail != '\n') ++tail;
+                } else if (tail[0] == '/' && tail[1] == '*') {
+                    const char* end = std::strstr(tail + 2, "*/");
+                    tail = end ? end + 2 : tail + std::strlen(tail);
+                } else {
+                    break;
+                }
+            }
+            if (!*tail) break;
             sqlite3_stmt* stmt = nullptr;
             const char* next = nullptr;
             const int line = 1 + static_cast<int>(std::count(begin, tail, '\n'));

@@ -1,0 +1,382 @@
+// The generated seed databases and the generator's handling of its inputs.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "seedgen/Generator.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A read-only connection to a database file, closed with the object.
+class Db {
+public:
+    explicit Db(const fs::path& file) {
+        if (sqlite3_open_v2(file.string().c_str(), &db_, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+            sqlite3_close(db_);
+            db_ = nullptr;
+        }
+    }
+    ~Db() { sqlite3_close(db_); }
+    bool ok() const { return db_ != nullptr; }
+
+    // Every row of a query, each value as text ("<null>" for NULL).
+    std::vector<std::vector<std::string>> rows(const std::string& sql) const {
+        std::vector<std::vector<std::string>> out;
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+            ADD_FAILURE() << sql << ": " << sqlite3_errmsg(db_);
+            return out;
+        }
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            std::vector<std::string> row;
+            for (int c = 0; c < sqlite3_column_count(st); ++c) {
+                const auto* t = sqlite3_column_text(st, c);
+                row.push_back(sqlite3_column_type(st, c) == SQLITE_NULL
+                                  ? "<null>"
+                                  : std::string(reinterpret_cast<const char*>(t)));
+            }
+            out.push_back(std::move(row));
+        }
+        sqlite3_finalize(st);
+        return out;
+    }
+    std::string value(const std::string& sql) const {
+        const auto r = rows(sql);
+        return r.empty() || r[0].empty() ? std::string() : r[0][0];
+    }
+    std::vector<std::string> columns(const std::string& table) const {
+        std::vector<std::string> out;
+        for (const auto& r : rows("PRAGMA table_info(\"" + table + "\")")) out.push_back(r[1]);
+        return out;
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+fs::path SeedFile(const std::string& name) { return fs::path(ORBELUN_SEED_DIR) / (name + ".dbm"); }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// The generated databases
+
+TEST(SeedDatabases, EveryDatabaseHasItsTablesAndColumns) {
+    struct Case {
+        const char* db;
+        const char* table;
+        std::vector<std::string> columns;
+    };
+    const std::vector<std::string> setColumns{"Typ", "Planeta1", "Znameni1", "Dum1", "Aspekt",
+                                              "Planeta2", "Znameni2", "Dum2", "Titul", "Vyklad"};
+    std::vector<std::string> orbis;
+    for (int c = 1; c <= 18; ++c) orbis.push_back("o" + std::to_string(c));
+    std::vector<std::string> luna{"Tema", "TextCZ", "TextSK", "TextEN", "Sestup"};
+    for (int k = 1; k <= 8; ++k) luna.push_back("Faze" + std::to_string(k));
+    for (int k = 1; k <= 12; ++k) luna.push_back("M" + std::to_string(k));
+    for (int k = 1; k <= 12; ++k) luna.push_back("Z" + std::to_string(k));
+
+    const std::vector<Case> cases{
+        {"personal", "Osoby", {"ID", "Jmeno", "Sex", "Datum", "Misto", "Zona", "Necas", "Ulice", "Mesto",
+                               "PSC", "Kraj", "Stat", "Mail", "Web", "Tel", "Adresa", "Pozn"}},
+        {"personal", "Event", {"ID", "Osoba", "Nazev", "Datum", "Misto", "Zona", "Pozn"}},
+        {"personal", "Mista", {"ID", "NazevCZ", "NazevSK", "NazevEN", "Sirka", "Delka", "Stat"}},
+        {"personal", "Stat", {"ID", "StatCZ", "StatSK", "StatEN", "Zona", "Skupina", "Kod", "Lock"}},
+        {"personal", "LC", {"Stat", "Rok", "Typ", "Standard", "Start1", "Stop1", "Posun1", "Start2",
+                            "Stop2", "Posun2"}},
+        {"personal", "Sets", {"Klic", "Value"}},
+        {"personal", "Orbis", orbis},
+        {"personal", "PoznObjekt", {"ID", "Pozice", "Text"}},
+        {"program", "Fraze", {"ID", "CZ", "SK", "EN"}},
+        {"program", "Asteroid", {"ID", "Nazev", "JD", "Epoch", "m", "w", "n", "i", "e", "Den"}},
+        {"program", "Suma", {"ID", "SumaCZ", "SumaSK", "SumaEN"}},
+        {"texty", "Sady", {"Nazev", "Popis", "Tbl"}},
+        {"texty", "AstroCZ", setColumns},
+        {"texty", "AstroSK", setColumns},
+        {"texty", "AstroEN", setColumns},
+        {"texty", "Symbol", {"Typ", "Uhel", "NoteCZ", "NoteSK", "NoteEN"}},
+        {"texty", "Numera", {"Typ", "Cislo", "Krat", "TitulCZ", "TitulSK", "TitulEN", "TextCZ",
+                             "TextSK", "TextEn"}},
+        {"lunar", "Luna", luna},
+        {"kelt", "Kelt", {"ID", "StromCZ", "StromSK", "StromEN", "TextCZ", "TextSK", "TextEN"}},
+        {"color", "Seznam", {"ID", "NazevCZ", "NazevSK", "NazevEN"}},
+        {"color", "Color", {"ID", "Klic", "Barva"}},
+    };
+    for (const Case& c : cases) {
+        Db db(SeedFile(c.db));
+        ASSERT_TRUE(db.ok()) << c.db;
+        EXPECT_EQ(db.value("PRAGMA integrity_check"), "ok") << c.db;
+        EXPECT_EQ(db.columns(c.table), c.columns) << c.db << "." << c.table;
+    }
+}
+
+TEST(SeedDatabases, KeysAndDateColumnsHaveTheirStorageForms) {
+    struct Case {
+        const char* db;
+        const char* table;
+        const char* column;
+        const char* type;
+        bool primaryKey;
+    };
+    const std::vector<Case> cases{
+        {"personal", "Osoby", "ID", "INTEGER", true},  {"personal", "Mista", "ID", "INTEGER", true},
+        {"personal", "Stat", "ID", "INTEGER", true},   {"color", "Seznam", "ID", "INTEGER", true},
+        {"personal", "Osoby", "Datum", "REAL", false}, {"personal", "Event", "Datum", "REAL", false},
+        {"personal", "LC", "Start1", "REAL", false},   {"personal", "LC", "Stop2", "REAL", false},
+        {"personal", "PoznObjekt", "Text", "TEXT", false},
+        {"texty", "AstroCZ", "Vyklad", "TEXT", false},
+    };
+    for (const Case& c : cases) {
+        Db db(SeedFile(c.db));
+        ASSERT_TRUE(db.ok());
+        bool found = false;
+        for (const auto& r : db.rows(std::string("PRAGMA table_info(\"") + c.table + "\")")) {
+            if (r[1] != c.column) continue;
+            found = true;
+            EXPECT_EQ(r[2], c.type) << c.table << "." << c.column;
+            EXPECT_EQ(r[5] != "0", c.primaryKey) << c.table << "." << c.column;
+        }
+        EXPECT_TRUE(found) << c.table << "." << c.column;
+    }
+    // Every table keeps its rowid: rows are identified by it.
+    for (const std::string name : seedgen::DatabaseNames()) {
+        Db db(SeedFile(name));
+        for (const auto& r : db.rows("SELECT sql FROM sqlite_master WHERE type = 'table'"))
+            EXPECT_EQ(r[0].find("WITHOUT ROWID"), std::string::npos) << name << ": " << r[0];
+    }
+}
+
+TEST(SeedDatabases, OrbisHas108RowsOfOrbsWithin0To12AndSymmetricGroups) {
+    Db db(SeedFile("personal"));
+    ASSERT_TRUE(db.ok());
+    std::string select = "SELECT ";
+    for (int c = 1; c <= 18; ++c) select += (c > 1 ? ", o" : "o") + std::to_string(c);
+    const auto rows = db.rows(select + " FROM Orbis ORDER BY rowid");
+    ASSERT_EQ(rows.size(), 108u);
+    EXPECT_EQ(db.value("SELECT count(*) FROM Orbis WHERE " + std::string("typeof(o1) <> 'integer'")), "0");
+    for (size_t r = 0; r < rows.size(); ++r)
+        for (size_t c = 0; c < 18; ++c) {
+            const int v = std::stoi(rows[r][c]);
+            EXPECT_GE(v, 0) << "row " << r + 1 << " o" << c + 1;
+            EXPECT_LE(v, 12) << "row " << r + 1 << " o" << c + 1;
+            // Row 18 * group + class a, column class b: each group's matrix is mirrored.
+            const size_t group = r / 18, a = r % 18;
+            EXPECT_EQ(rows[r][c], rows[group * 18 + c][a]) << "group " << group;
+        }
+    // The luminaries get the widest conjunction; minor aspects stay small.
+    EXPECT_GE(std::stoi(rows[0][1]), 8);   // Sun conjunction Moon
+    EXPECT_GE(std::stoi(rows[72][1]), 8);  // Sun opposition Moon
+    for (size_t r = 90; r < 108; ++r)
+        for (size_t c = 0; c < 18; ++c) EXPECT_LE(std::stoi(rows[r][c]), 2);
+    EXPECT_LE(std::stoi(rows[17][0]), 2);  // a fixed star conjunct the Sun
+}
+
+TEST(SeedDatabases, SetsHoldTheDocumentedDefaults) {
+    Db db(SeedFile("personal"));
+    ASSERT_TRUE(db.ok());
+    std::map<std::string, std::string> sets;
+    for (const auto& r : db.rows("SELECT Klic, Value FROM Sets")) {
+        EXPECT_TRUE(sets.emplace(seedgen::Lower(r[0]), r[1]).second) << "key twice: " << r[0];
+        EXPECT_EQ(r[0].rfind("Color", 0), std::string::npos) << "colour keys are the painters' defaults";
+    }
+    const std::vector<std::pair<std::string, std::string>> expected{
+        {"jazyk", "0"},        {"Domov", "479"},        {"Sada", "AstroCZ"},    {"PreferDum", "1"},
+        {"PreferDumKruh", "5"}, {"JarniBod", "221"},    {"orbis_partner", "50"}, {"orbis_tranzit", "50"},
+        {"DeklOrbis", "1"},    {"vzhled", "0"},         {"ZoomObjektu", "10"},  {"MysAspektOnly", "0"},
+        {"Objekt21", "0"},     {"Objekt30", "0"},
+    };
+    for (const auto& [key, value] : expected) EXPECT_EQ(sets[seedgen::Lower(key)], value) << key;
+    const int classicRulers[13] = {0, 5, 4, 3, 2, 1, 3, 4, 5, 6, 7, 7, 6};
+    for (int n = 1; n <= 12; ++n)
+        EXPECT_EQ(sets["vladce" + std::to_string(n)], std::to_string(classicRulers[n])) << "Vladce" << n;
+    for (int n = 1; n <= 20; ++n) EXPECT_EQ(sets["objekt" + std::to_string(n)], std::to_string(n));
+    // Older keys must not be shipped: their presence triggers the migration at start.
+    EXPECT_EQ(sets.count("barvahoroskopu"), 0u);
+    EXPECT_EQ(sets.count("barvaplanet"), 0u);
+}
+
+TEST(SeedDatabases, KeltHasTheTwentyOneTrees) {
+    Db db(SeedFile("kelt"));
+    ASSERT_TRUE(db.ok());
+    const auto rows = db.rows("SELECT ID, StromCZ, StromSK, StromEN, TextCZ, TextSK, TextEN FROM Kelt ORDER BY ID");
+    ASSERT_EQ(rows.size(), 21u);
+    for (size_t k = 0; k < rows.size(); ++k) {
+        EXPECT_EQ(rows[k][0], std::to_string(k + 1));
+        for (size_t c = 1; c < 7; ++c) EXPECT_FALSE(rows[k][c].empty() || rows[k][c] == "<null>") << k + 1;
+    }
+    // The single-day signs and a few ranges of the tree calendar.
+    const std::map<int, std::string> trees{{1, "Oak"}, {2, "Olive"}, {12, "Birch"}, {13, "Beech"},
+                                           {14, "Apple"}, {19, "Pine"}, {20, "Willow"}, {3, "Hazel"}};
+    for (const auto& [id, name] : trees) EXPECT_EQ(rows[id - 1][3], name) << id;
+    EXPECT_EQ(rows[0][1], "Dub");
+}
+
+TEST(SeedDatabases, SadyNamesTheThreeShippedSets) {
+    Db db(SeedFile("texty"));
+    ASSERT_TRUE(db.ok());
+    const auto rows = db.rows("SELECT Tbl FROM Sady ORDER BY Tbl");
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0][0], "AstroCZ");
+    EXPECT_EQ(rows[1][0], "AstroEN");
+    EXPECT_EQ(rows[2][0], "AstroSK");
+    for (const auto& r : rows)
+        EXPECT_EQ(db.value("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = '" + r[0] + "'"),
+                  "1");
+    EXPECT_EQ(db.value("SELECT count(*) FROM Sady WHERE Nazev IS NULL OR Nazev = ''"), "0");
+}
+
+TEST(SeedDatabases, ColorShipsOneSchemeOfColourKeys) {
+    Db db(SeedFile("color"));
+    ASSERT_TRUE(db.ok());
+    EXPECT_EQ(db.value("SELECT count(*) FROM Seznam"), "1");
+    EXPECT_EQ(db.value("SELECT count(*) FROM Color WHERE ID NOT IN (SELECT ID FROM Seznam)"), "0");
+    EXPECT_EQ(db.value("SELECT count(*) FROM Color WHERE Klic NOT LIKE 'Color%'"), "0");
+}
+
+// ---------------------------------------------------------------------------
+// The generator on small data folders of its own
+
+namespace {
+
+// A throw-away data folder with one small table per database.
+class GeneratorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root_ = fs::temp_directory_path() /
+                ("orbelun_seedgen_" + std::to_string(::getpid()) + "_" +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root_);
+        fs::create_directories(data() / "phrases");
+        for (const std::string& name : seedgen::DatabaseNames())
+            write("schema-" + name + ".sql",
+                  name == "program"
+                      ? "CREATE TABLE Fraze (ID INTEGER PRIMARY KEY, CZ TEXT, SK TEXT, EN TEXT);\n"
+                      : "-- a small table\nCREATE TABLE T (a INTEGER, b TEXT, c REAL, d);\n");
+    }
+    void TearDown() override { fs::remove_all(root_); }
+
+    fs::path data() const { return root_ / "data"; }
+    fs::path out() const { return root_ / "out"; }
+    void write(const std::string& rel, const std::string& text) {
+        fs::create_directories((data() / rel).parent_path());
+        std::ofstream(data() / rel, std::ios::binary) << text;
+    }
+    int run() {
+        err_.str("");
+        return seedgen::Run(data(), out(), err_);
+    }
+    std::string error() const { return err_.str(); }
+    std::string path(const std::string& rel) const { return (data() / rel).generic_string(); }
+
+    fs::path root_;
+    std::ostringstream err_;
+};
+
+}  // namespace
+
+TEST_F(GeneratorTest, LoadsRowsWithTypesEscapesNullsAndComments) {
+    write("seed/kelt/T.tsv",
+          "# comment before the header\r\n"
+          "a\tb\tc\td\r\n"
+          "1\t007\t2.5\t-3\r\n"
+          "\n"
+          "# a comment line\n"
+          "+4\tone\\ttwo\\nthree \\\\ \\#\t\tx\n"
+          "\t1.50\t1e3\t0.25\n");
+    write("phrases/x.tsv", "ID\tCZ\tSK\tEN\n7\tČau\tAhoj\tHi\n");
+    ASSERT_EQ(run(), 0) << error();
+    Db db(out() / "kelt.dbm");
+    const auto rows = db.rows("SELECT a, typeof(a), b, typeof(b), c, typeof(c), d, typeof(d) FROM T ORDER BY rowid");
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"1", "integer", "007", "text", "2.5", "real", "-3", "integer"}));
+    EXPECT_EQ(rows[1], (std::vector<std::string>{"4", "integer", "one\ttwo\nthree \\ #", "text", "<null>",
+                                                 "null", "x", "text"}));
+    EXPECT_EQ(rows[2], (std::vector<std::string>{"<null>", "null", "1.50", "text", "1000.0", "real", "0.25",
+                                                 "real"}));
+    Db program(out() / "program.dbm");
+    EXPECT_EQ(program.value("SELECT CZ || '|' || SK || '|' || EN FROM Fraze WHERE ID = 7"), "Čau|Ahoj|Hi");
+    for (const std::string& name : seedgen::DatabaseNames()) {
+        EXPECT_TRUE(fs::exists(out() / (name + ".dbm"))) << name;
+        EXPECT_FALSE(fs::exists(out() / (name + ".dbm.tmp"))) << name;
+    }
+}
+
+TEST_F(GeneratorTest, RefusesBadInputNamingFileAndLine) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> files;
+        std::vector<std::string> expected;  // parts of the error message
+    };
+    const std::vector<Case> cases{
+        {"phrase number in two files",
+         {{"phrases/a.tsv", "ID\tCZ\tSK\tEN\n5\ta\tb\tc\n"},
+          {"phrases/b.tsv", "# b\nID\tCZ\tSK\tEN\n5\td\te\tf\n"}},
+         {"b.tsv:3:", "phrase 5 is already defined at", "a.tsv:2"}},
+        {"phrase number twice in one file",
+         {{"phrases/a.tsv", "ID\tCZ\tSK\tEN\n5\ta\tb\tc\n6\ta\tb\tc\n5\ta\tb\tc\n"}},
+         {"a.tsv:4:", "a.tsv:2"}},
+        {"unknown column",
+         {{"seed/lunar/T.tsv", "# header follows\na\tzz\n1\t2\n"}},
+         {"T.tsv:2:", "unknown column \"zz\""}},
+        {"column named twice", {{"seed/lunar/T.tsv", "a\tA\n1\t2\n"}}, {"T.tsv:1:", "named twice"}},
+        {"unknown table", {{"seed/texty/Nothing.tsv", "a\n1\n"}}, {"Nothing.tsv:1:", "unknown table"}},
+        {"empty text", {{"phrases/a.tsv", "ID\tCZ\tSK\tEN\n5\ta\t\tc\n"}}, {"a.tsv:2:", "no Slovak text"}},
+        {"blank text", {{"phrases/a.tsv", "ID\tCZ\tSK\tEN\n5\ta\tb\t  \n"}}, {"a.tsv:2:", "no English text"}},
+        {"too few fields", {{"phrases/a.tsv", "ID\tCZ\tSK\tEN\n5\ta\tb\tc\n6\ta\tb\n"}},
+         {"a.tsv:3:", "3 fields"}},
+        {"too many fields", {{"seed/kelt/T.tsv", "a\tb\n1\t2\t3\n"}}, {"T.tsv:2:", "3 fields"}},
+        {"not a phrase number", {{"phrases/a.tsv", "ID\tCZ\tSK\tEN\nx5\ta\tb\tc\n"}},
+         {"a.tsv:2:", "not a phrase number"}},
+        {"phrase number zero", {{"phrases/a.tsv", "ID\tCZ\tSK\tEN\n0\ta\tb\tc\n"}}, {"a.tsv:2:"}},
+        {"wrong phrase header", {{"phrases/a.tsv", "ID\tCZ\tEN\tSK\n1\ta\tb\tc\n"}},
+         {"a.tsv:1:", "ID, CZ, SK, EN"}},
+        {"unknown escape", {{"seed/kelt/T.tsv", "a\tb\n1\tx\\qy\n"}}, {"T.tsv:2:", "unknown escape"}},
+        {"backslash at the end", {{"seed/kelt/T.tsv", "a\tb\n1\tx\\\n"}}, {"T.tsv:2:", "backslash"}},
+        {"invalid UTF-8", {{"seed/kelt/T.tsv", "a\tb\n1\t\xC3\x28\n"}}, {"T.tsv:2:", "UTF-8"}},
+        {"no header", {{"seed/kelt/T.tsv", "# only a comment\n"}}, {"T.tsv", "no header"}},
+        {"constraint", {{"phrases/a.tsv", "ID\tCZ\tSK\tEN\n1\ta\tb\tc\n"}, {"seed/program/Fraze.tsv", "ID\n1\n"}},
+         {"Fraze.tsv", "data/phrases"}},
+        {"folder of no database", {{"seed/personel/T.tsv", "a\n1\n"}}, {"personel", "no database"}},
+        {"table file outside a database folder", {{"seed/T.tsv", "a\n1\n"}}, {"T.tsv", "belongs"}},
+        {"schema error", {{"schema-lunar.sql", "CREATE TABLE T (a);\n\nCREATE TABLEX U (b);\n"}},
+         {"schema-lunar.sql:3:"}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        for (const auto& [rel, text] : c.files) write(rel, text);
+        EXPECT_EQ(run(), 1) << c.what;
+        for (const std::string& part : c.expected)
+            EXPECT_NE(error().find(part), std::string::npos) << c.what << ": " << error();
+        EXPECT_FALSE(fs::exists(out() / "program.dbm")) << c.what;
+    }
+}
+
+TEST_F(GeneratorTest, FailedRunKeepsThePreviousDatabases) {
+    write("seed/kelt/T.tsv", "a\n1\n2\n");
+    ASSERT_EQ(run(), 0) << error();
+    write("seed/lunar/T.tsv", "a\tnope\n1\t2\n");
+    EXPECT_EQ(run(), 1);
+    Db db(out() / "kelt.dbm");
+    EXPECT_EQ(db.value("SELECT count(*) FROM T"), "2");
+    for (const std::string& name : seedgen::DatabaseNames())
+        EXPECT_FALSE(fs::exists(out() / (name + ".dbm.tmp"))) << name;
+}
+
+TEST_F(GeneratorTest, MissingFoldersAndSchemasAreClearErrors) {
+    EXPECT_EQ(seedgen::Run(root_ / "absent", out(), err_), 1);
+    EXPECT_NE(err_.str().find("does not exist"), std::string::npos);
+    fs::remove(data() / "schema-color.sql");
+    EXPECT_EQ(run(), 1);
+    EXPECT_NE(error().find("schema-color.sql"), std::string::npos) << error();
+}
