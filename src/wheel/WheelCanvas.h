@@ -1,0 +1,145 @@
+// The drawing surface of the chart wheel: a small stateful canvas.
+//
+// The wheel code sets stroke, fill, font and opacity once and they stay in
+// force for the calls that follow, as the wheel's drawing rules assume.
+// Angles of arcs run from +x towards +y (clockwise on the screen); text is
+// written in the fill colour. QPainterCanvas maps this onto QPainter;
+// RecordingCanvas keeps every primitive for tests.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+enum class WheelDash { Solid, Dashed };
+enum class WheelJoin { Round, Miter, Bevel };
+enum class WheelCap { Flat, Round, Square };
+
+// Everything a drawing call takes from the canvas state.
+struct WheelCanvasState {
+    double strokeWidth = 1;
+    WheelDash dash = WheelDash::Solid;
+    WheelJoin join = WheelJoin::Miter;
+    WheelCap cap = WheelCap::Flat;
+    QColor stroke = QColor(0, 0, 0);
+    QColor fill = QColor(255, 255, 255);
+    QString fontFamily = QStringLiteral("Liberation Sans");
+    double fontSize = 12;   // logical pixels
+    bool bold = false;
+    double opacity = 1;
+};
+
+class WheelCanvas {
+public:
+    virtual ~WheelCanvas() = default;
+
+    // State, carried from call to call.
+    void setStrokeWidth(double w) { st_.strokeWidth = w; }
+    void setDash(WheelDash d) { st_.dash = d; }
+    void setJoin(WheelJoin j) { st_.join = j; }
+    void setCap(WheelCap c) { st_.cap = c; }
+    void setStrokeColor(const QColor& c) { st_.stroke = c; }
+    void setFillColor(const QColor& c) { st_.fill = c; }
+    void setFontFamily(const QString& f) { st_.fontFamily = f; }
+    void setFontSize(double px) { st_.fontSize = px; }
+    void setBold(bool b) { st_.bold = b; }
+    void setOpacity(double o) { st_.opacity = o; }
+    const WheelCanvasState& state() const { return st_; }
+
+    // Sets the bitmap to pixelWidth x pixelHeight at the given scale (logical
+    // units stay the same) and fills it with a colour. Called outside a scene.
+    virtual void clear(int pixelWidth, int pixelHeight, double scale, const QColor& color) = 0;
+    virtual void beginScene() = 0;
+    virtual void endScene() = 0;
+
+    virtual void drawLine(QPointF a, QPointF b) = 0;
+    // Outline / fill of the ellipse inscribed in a rectangle.
+    virtual void drawEllipse(const QRectF& r) = 0;
+    virtual void fillEllipse(const QRectF& r) = 0;
+    // Outline of a rectangle with square corners.
+    virtual void drawRect(const QRectF& r) = 0;
+    // Fill of a rectangle with corners rounded by rx, ry.
+    virtual void fillRoundRect(const QRectF& r, double rx, double ry) = 0;
+    // Outline of an elliptic arc: centre, radii, start and sweep in degrees
+    // from +x towards +y.
+    virtual void drawArc(QPointF centre, double rx, double ry, double start, double sweep) = 0;
+    // Text in the fill colour, centred both ways in the rectangle, word wrap on.
+    virtual void fillText(const QRectF& r, const QString& text) = 0;
+    // Marks the start of a named step of the redraw (used by tests).
+    virtual void mark(const char* name) {}
+
+    // Width and height of a text in the current font.
+    QSizeF textSize(const QString& text) const;
+    // The QFont of the current state (sizes in logical pixels at 96 dpi).
+    QFont currentFont() const;
+
+protected:
+    WheelCanvasState st_;
+};
+
+// Paints onto a QImage (the wheel picture) with antialiasing.
+class QPainterCanvas : public WheelCanvas {
+public:
+    explicit QPainterCanvas(QImage& image);
+    ~QPainterCanvas() override;
+    void clear(int pixelWidth, int pixelHeight, double scale, const QColor& color) override;
+    void beginScene() override;
+    void endScene() override;
+    void drawLine(QPointF a, QPointF b) override;
+    void drawEllipse(const QRectF& r) override;
+    void fillEllipse(const QRectF& r) override;
+    void drawRect(const QRectF& r) override;
+    void fillRoundRect(const QRectF& r, double rx, double ry) override;
+    void drawArc(QPointF centre, double rx, double ry, double start, double sweep) override;
+    void fillText(const QRectF& r, const QString& text) override;
+
+private:
+    void applyPen();
+    void applyNoPen();
+    QImage& image_;
+    std::unique_ptr<QPainter> painter_;
+};
+
+// One recorded drawing call with the state it was made in.
+struct WheelOp {
+    enum Kind { Clear, Begin, End, Mark, Line, Ellipse, FillEllipse, Rect, FillRoundRect, Arc, Text };
+    Kind kind = Line;
+    QPointF a, b;            // line ends; arc centre in a
+    QRectF rect;             // ellipse, rectangle and text boxes
+    double rx = 0, ry = 0;   // arc radii, corner radii
+    double start = 0, sweep = 0;
+    QString text;            // text, or the mark's name
+    QSize pixels;            // Clear
+    double scale = 1;        // Clear
+    QColor color;            // Clear
+    WheelCanvasState state;
+};
+
+// Records every call, for tests of geometry, colours and order.
+class RecordingCanvas : public WheelCanvas {
+public:
+    void clear(int pixelWidth, int pixelHeight, double scale, const QColor& color) override;
+    void beginScene() override;
+    void endScene() override;
+    void drawLine(QPointF a, QPointF b) override;
+    void drawEllipse(const QRectF& r) override;
+    void fillEllipse(const QRectF& r) override;
+    void drawRect(const QRectF& r) override;
+    void fillRoundRect(const QRectF& r, double rx, double ry) override;
+    void drawArc(QPointF centre, double rx, double ry, double start, double sweep) override;
+    void fillText(const QRectF& r, const QString& text) override;
+    void mark(const char* name) override;
+
+    std::vector<WheelOp> ops;
+
+private:
+    WheelOp& add(WheelOp::Kind k);
+};

@@ -1,0 +1,385 @@
+// The wheel frame: sizes, drawing order, the zodiac ring, decans and header.
+#include <QDate>
+#include <QLocale>
+#include <QTime>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "core/DateCodec.h"
+#include "core/Phrases.h"
+#include "wheel/kresli/internal.h"
+
+// ---- wheel state ------------------------------------------------------------
+
+float WheelCenterX = 0, WheelCenterY = 0;
+int WheelRadius = 0;
+int ZodiacRingWidth = 0;
+double WheelRotation = 0;
+double ObjectZoom = 1;
+double GlyphSize = 0;
+double GlyphLineWidth = 0;
+double AspectSymbolSize = 0;
+double AspectSymbolLineWidth = 0;
+std::uint32_t ChartBackColor = 0xFFFFFFFFu;
+WheelPoint GlyphPositions[kChartSlots][kBodySlots + 1];
+WheelPoint CuspPoints[kChartSlots][13];
+Byte CuspLabelSize = 20;
+Byte HoverObject = 0;
+bool AppReady = false;
+
+namespace kresli {
+
+bool GlyphPlaced[kChartSlots][kBodySlots + 1];
+double PictureWidth = 0, PictureHeight = 0, PictureScale = 1;
+
+namespace {
+WheelCanvas* g_canvas = nullptr;
+RecordingCanvas g_nullCanvas;  // keeps stray calls outside a redraw harmless
+
+// The argument-less redraw's target.
+QImage* g_target = nullptr;
+WheelPicture g_targetPicture;
+std::function<void()> g_targetDrawn;
+}  // namespace
+
+WheelCanvas& C() {
+    if (g_canvas) return *g_canvas;
+    g_nullCanvas.ops.clear();
+    return g_nullCanvas;
+}
+
+}  // namespace kresli
+
+using namespace kresli;
+
+WheelCanvas* ActiveWheelCanvas() { return g_canvas; }
+void SetActiveWheelCanvas(WheelCanvas* canvas) { g_canvas = canvas; }
+
+QColor ReadColorSetting(const std::string& key, const char* def) {
+    QColor c = QColor::fromString(QString::fromStdString(ReadSetting(key, def)).trimmed());
+    if (!c.isValid()) c = QColor::fromString(QString::fromLatin1(def));
+    if (!c.isValid()) c = QColor(0, 0, 0);
+    return c;
+}
+
+QPointF WheelToScreen(QPointF p) { return QPointF(p.x() + WheelCenterX, p.y() + WheelCenterY); }
+
+double ScreenAngle(double longitude) { return (WheelRotation - longitude + 180.0) * kDeg; }
+
+bool ObjectLongitude(int code, int slot, double& longitude) {
+    if (slot < 0 || slot >= kChartSlots) return false;
+    double L;
+    if (code >= 1 && code <= 10) L = Planets[slot][code].delka;
+    else if (code >= 11 && code <= 20) L = Points[slot][code].delka;
+    else if (code >= 101 && code <= 100 + kAsteroids) L = AsteroidPositions[slot][code - 100].delka;
+    else if (code >= 201 && code <= 200 + kParts) L = ArabicParts[slot][code - 200].delka;
+    else if (code >= 301 && code <= 300 + kStars) L = StarPositions[slot][code - 300].delka;
+    else return false;
+    if (!std::isfinite(L)) return false;
+    longitude = L;
+    return true;
+}
+
+// ---- the redraw ---------------------------------------------------------------
+
+namespace {
+
+struct CanvasScope {
+    WheelCanvas* saved;
+    explicit CanvasScope(WheelCanvas* c) : saved(g_canvas) { g_canvas = c; }
+    ~CanvasScope() { g_canvas = saved; }
+};
+
+// The size-dependent globals of step 4 and the rotation of step 5.
+void ComputeSizes(int current) {
+    const bool biwheel = current > 2;
+    const double m = std::min(PictureWidth, PictureHeight);
+    // The main window writes 5..15; anything absurd is kept within reach.
+    const int zoom = std::clamp(ReadIntSetting("ZoomObjektu", 10), 1, 40);
+    ObjectZoom = zoom / 10.0;
+    WheelCenterX = static_cast<float>(PictureWidth / 2);
+    WheelCenterY = static_cast<float>(PictureHeight / 2);
+    GlyphSize = r(m / 2 - 15) / 12 * ObjectZoom;
+    WheelRadius = biwheel ? RoundHalfEvenInt(m / 2 - GlyphSize - 30) : RoundHalfEvenInt(m / 2 - 15);
+    if (WheelRadius < 1) WheelRadius = 1;
+    GlyphLineWidth = GlyphSize / 18;
+    AspectSymbolSize = WheelRadius / 30.0;
+    AspectSymbolLineWidth = AspectSymbolSize / 10;
+
+    const int s = std::min(current, 2);
+    WheelRotation = 0;
+    if (ReadSetting("Orientace", "0") == "0" && IsObjectInSlot(13, s)) {
+        double asc = Points[s][13].delka;
+        if (std::isfinite(asc)) WheelRotation = asc;
+    }
+}
+
+bool HousesDrawn(int slot) { return HousesValid[slot] && ShowHouses[slot]; }
+
+}  // namespace
+
+void DrawChartWheel(WheelCanvas& canvas, const WheelPicture& picture) {
+    if (!AppReady) return;
+    const double panelW = picture.panelWidth < 0 ? picture.width + 14 : picture.panelWidth;
+    const double panelH = picture.panelHeight < 0 ? picture.height + 14 : picture.panelHeight;
+    if (!(panelW >= 10 && panelH >= 10)) return;
+    const int current = CurrentChartSlot;
+    if (current >= kChartSlots) return;  // only slots 0..4 are ever shown
+
+    CanvasScope scope(&canvas);
+    PictureWidth = std::max(0.0, picture.width);
+    PictureHeight = std::max(0.0, picture.height);
+    PictureScale = picture.scale > 0 ? picture.scale : 1;
+
+    if (panelW < 300 || panelH < 300) {
+        ClearWheelBitmap();
+        canvas.beginScene();
+        canvas.setFontFamily(kArial);
+        canvas.setFontSize(10);
+        canvas.setBold(true);
+        canvas.setFillColor(QColor(0, 0, 0));
+        canvas.fillText(QRectF(QPointF(5, 5), QPointF(PictureWidth, PictureHeight)),
+                        QString::fromStdString(GetPhrase(1187)));
+        canvas.endScene();
+        return;
+    }
+
+    const bool biwheel = current > 2;
+    const int s = std::min(current, 2);
+    ComputeSizes(current);
+
+    ClearWheelBitmap();
+    canvas.beginScene();
+    canvas.setOpacity(1);
+    DrawZodiacRing();
+
+    canvas.mark("place");
+    PlaceInnerGlyphs(s);
+    if (biwheel) PlaceOuterGlyphs(current);
+
+    if (biwheel) {
+        if (HousesDrawn(2)) CalcCuspPoints(2);
+        if (HousesDrawn(current)) CalcCuspPoints(current);
+    } else if (HousesDrawn(current)) {
+        CalcCuspPoints(current);
+    }
+
+    if (HoverObject == 0) {
+        canvas.mark("aspects");
+        if (biwheel) DrawHoverBiwheelAspects();
+        else DrawHoverAspects();
+    }
+
+    canvas.mark("houses");
+    if (biwheel) {
+        if (HousesDrawn(2)) DrawHouses(2);
+        if (HousesDrawn(current)) DrawHouses(current);
+    } else if (HousesDrawn(current)) {
+        DrawHouses(current);
+    }
+
+    canvas.mark("glyphs");
+    DrawBodyGlyphs(s);
+    if (biwheel) DrawBodyGlyphs(current);
+
+    if (HoverObject != 0) {
+        canvas.mark("aspects");
+        if (biwheel) DrawHoverBiwheelAspects();
+        else DrawHoverAspects();
+    }
+    canvas.endScene();
+}
+
+void DrawChartWheel(QImage& image, const WheelPicture& picture) {
+    QPainterCanvas canvas(image);
+    DrawChartWheel(canvas, picture);
+}
+
+void SetWheelTarget(QImage* image, const WheelPicture& picture, std::function<void()> drawn) {
+    g_target = image;
+    g_targetPicture = picture;
+    g_targetDrawn = std::move(drawn);
+}
+
+void SetWheelTargetSize(const WheelPicture& picture) { g_targetPicture = picture; }
+
+void DrawChartWheel() {
+    if (!g_target) return;
+    DrawChartWheel(*g_target, g_targetPicture);
+    if (g_targetDrawn) g_targetDrawn();
+}
+
+void ClearWheelBitmap() {
+    C().mark("clear");
+    C().clear(RoundHalfEvenInt(PictureWidth * PictureScale),
+              RoundHalfEvenInt(PictureHeight * PictureScale), PictureScale,
+              Color("ColorP0_0", "white"));
+}
+
+// ---- zodiac ring ----------------------------------------------------------------
+
+void DrawZodiacRing() {
+    WheelCanvas& c = C();
+    c.mark("ring");
+    const int R = WheelRadius;
+    const double rot = WheelRotation;
+    ChartBackColor = Color("ColorP0_0", "white").rgba();
+
+    int w = RoundHalfEvenInt(R / 5.0);
+    if (w <= 19) w = 20;
+    ZodiacRingWidth = w;
+
+    c.setStrokeWidth(2);
+    c.setDash(WheelDash::Solid);
+    c.setJoin(WheelJoin::Round);
+    c.setStrokeColor(Color("ColorC0_0", "black"));
+    c.setOpacity(1);
+    const QPointF centre(WheelCenterX, WheelCenterY);
+    c.drawEllipse(QRectF(centre.x() - R, centre.y() - R, 2.0 * R, 2.0 * R));
+    c.drawEllipse(QRectF(centre.x() - (R - w), centre.y() - (R - w), 2.0 * (R - w), 2.0 * (R - w)));
+
+    // Degree ticks from the inner circle outward.
+    const int t1 = RoundHalfEvenInt(0.1 * w), t5 = RoundHalfEvenInt(0.2 * w),
+              t10 = RoundHalfEvenInt(0.3 * w);
+    for (int i = 0; i < 360; ++i) {
+        int t = t1;
+        if (i % 5 == 0) t = t5;
+        if (i % 10 == 0) t = t10;
+        if (i % 30 == 0) t = w;
+        c.setStrokeWidth(t == w ? 2 : 1);
+        const double a = (i + rot) * kDeg;
+        c.drawLine(Polar(R - w, a), Polar(R - w + t, a));
+    }
+
+    // Sign glyphs in element-coloured cells.
+    const bool decans = Flag("KreslitDekany", false);
+    c.setFontFamily(kSignFont);
+    c.setFontSize(r(0.3 * w));
+    c.setBold(true);
+    const double f = decans ? 0.3 : 0.4;
+    static const char* const kElementFill[4] = {"Red", "Green", "Dimgray", "Blue"};
+    for (int k = 0; k < 12; ++k) {
+        const QPointF P = Polar(R - f * w, (rot - 30.0 * k - 15 + 180) * kDeg);
+        const QString glyph(QChar(char16_t(0x2648 + k)));
+        const QSizeF ts = c.textSize(glyph);
+        const double e = r(ts.width() / 5);
+        const QRectF cell(P.x() - ts.width() / 2 - e, P.y() - ts.height() / 2 - e,
+                          ts.width() + 2 * e, ts.height() + 2 * e);
+        const int el = k % 4;
+        const std::string n = std::to_string(el + 1);
+        c.setFillColor(Flag("ColorPoz0_" + n, true) ? Color("ColorP0_" + n, kElementFill[el])
+                                                    : Color("ColorP0_0", "white"));
+        c.fillEllipse(cell);
+        c.setFillColor(Color("ColorC0_" + n, "white"));
+        c.fillText(cell, glyph);
+    }
+
+    if (decans) DrawDecans();
+    if (Flag("InfoText", true)) DrawChartHeader();
+}
+
+void DrawDecans() {
+    C().mark("decans");
+    const double savedSize = GlyphSize, savedWidth = GlyphLineWidth;
+    const double w = ZodiacRingWidth;
+    GlyphSize = w / 5;
+    GlyphLineWidth = 1;
+    for (int d = 1; d <= 36; ++d) {
+        const QPointF centre = Polar(WheelRadius - 0.7 * w, (WheelRotation - 10.0 * d + 5 + 180) * kDeg);
+        const QPointF topLeft(centre.x() - GlyphSize / 2, centre.y() - GlyphSize / 2);
+        PaintBodyGlyph(DecanRulers[d], topLeft, false, false, QString());
+    }
+    GlyphSize = savedSize;
+    GlyphLineWidth = savedWidth;
+}
+
+// ---- header -----------------------------------------------------------------------
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// The local moment of a slot: its date in the short date format (always with
+// a four-digit year: birth dates span centuries) and its time as hh:mm.
+QString MomentText(const Clovek& c) {
+    const double date = std::trunc(c.Datum);
+    double frac = std::fabs(c.Cas - std::trunc(c.Cas));
+    if (!std::isfinite(frac)) frac = 0;
+    const CivilDate d = DecodeDate(std::isfinite(date) ? date : 0);
+    const CivilTime t = DecodeTime(frac);
+    const QDate qd(d.year, d.month, d.day);
+    QString dateText;
+    if (qd.isValid()) {
+        QString fmt = QLocale::system().dateFormat(QLocale::ShortFormat);
+        if (!fmt.contains(QLatin1String("yyyy"))) fmt.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+        dateText = QLocale::system().toString(qd, fmt);
+    } else {
+        dateText = QString::number(d.day) + u'.' + QString::number(d.month) + u'.' + QString::number(d.year);
+    }
+    const QString timeText = QTime(std::clamp(t.hour, 0, 23), std::clamp(t.minute, 0, 59)).toString(QStringLiteral("hh:mm"));
+    return dateText + QStringLiteral(", ") + timeText + QStringLiteral(" (UT") + Q(FormatZoneOffset(c.Zona)) +
+           u')';
+}
+
+// Lines 0..3 of a slot's header block.
+std::vector<QString> SlotLines(int slot) {
+    const Clovek& c = ChartSlots[slot];
+    std::vector<QString> lines;
+    lines.push_back(Q(c.Jmeno));
+    lines.push_back(MomentText(c));
+    lines.push_back(Q(c.MistoNazev) + QStringLiteral(" (") + Q(FormatDegrees(c.MistoSirka)) +
+                    QStringLiteral(" / ") + Q(FormatDegrees(c.MistoDelka)) + u')');
+    if (c.CasNeznamy) {
+        lines.push_back(QString());
+    } else {
+        const std::string sys = (c.Dum >= 1 && c.Dum <= 16) ? HouseSystemNames[c.Dum] : std::string();
+        lines.push_back(Q(GetPhrase(155)) + QStringLiteral(": ") + Q(sys));
+    }
+    return lines;
+}
+
+void WriteHeaderLine(int k, const QString& text, bool rightAligned) {
+    if (text.isEmpty()) return;
+    const QSizeF ts = C().textSize(text);
+    const double top = 17.0 * k + 5;
+    const double left = rightAligned ? PictureWidth - ts.width() - 5 : 5;
+    C().fillText(QRectF(left, top, ts.width(), ts.height()), text);
+}
+
+}  // namespace
+
+void DrawChartHeader() {
+    WheelCanvas& c = C();
+    c.mark("header");
+    c.setFontFamily(kArial);
+    c.setFontSize(12);  // the bold of the sign glyphs stays in force
+    c.setFillColor(Color("ColorC0_8", "black"));
+    const int current = CurrentChartSlot;
+    const int s = std::min(current, 2);
+    const bool sider = Flag("Sider", false);
+
+    if (s == 1) {
+        WriteHeaderLine(0, Q(ChartSlots[1].Jmeno) + QStringLiteral(" (") + Q(GetPhrase(533)) + u')', false);
+    } else {
+        std::vector<QString> lines = SlotLines(s);
+        if (sider) {
+            QString line = Q(GetPhrase(533));
+            // A combined chart has no zodiac shift of its own to show.
+            if (ChartSlots[s].ID != -2)
+                line += QStringLiteral(", ") + Q(GetPhrase(530)) + QStringLiteral(": ") +
+                        Q(FormatDegrees(Ayanamsa[s]));
+            lines.push_back(line);
+        }
+        for (size_t k = 0; k < lines.size(); ++k) WriteHeaderLine(static_cast<int>(k), lines[k], false);
+    }
+
+    if (current > 2) {
+        std::vector<QString> lines = SlotLines(current);
+        lines.push_back(sider ? Q(GetPhrase(533)) + QStringLiteral(", ") + Q(GetPhrase(530)) +
+                                    QStringLiteral(": ") + Q(FormatDegrees(Ayanamsa[current]))
+                              : QString());
+        for (size_t k = 0; k < lines.size(); ++k) WriteHeaderLine(static_cast<int>(k), lines[k], true);
+    }
+}
