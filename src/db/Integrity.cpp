@@ -1,0 +1,222 @@
+#include "db/Integrity.h"
+
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "db/Text.h"
+
+namespace db {
+
+namespace {
+
+// How long the check waits for another connection's lock before it gives up.
+constexpr int kCheckBusyMs = 500;
+// Upper bound of backup steps that meet a busy source (each waits 10 ms).
+constexpr int kBackupBusyRetries = 300;
+
+CheckResult Result(CheckStatus s, const std::string& path, const std::string& what) {
+    return CheckResult{s, "\"" + path + "\": " + what};
+}
+
+// Sorts an SQLite failure into "the file is bad" and "the check could not run".
+CheckStatus Classify(int extendedCode) {
+    switch (extendedCode & 0xFF) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_FORMAT:
+        return CheckStatus::Damaged;
+    case SQLITE_IOERR:
+        // A file shorter than its header says, or unreadable pages, is damaged;
+        // lock, memory and shared-memory errors are not the file's fault.
+        if (extendedCode == SQLITE_IOERR_SHORT_READ || extendedCode == SQLITE_IOERR_READ)
+            return CheckStatus::Damaged;
+        return CheckStatus::CouldNotCheck;
+    default:
+        return CheckStatus::CouldNotCheck;
+    }
+}
+
+std::string Describe(sqlite3* h, int code) {
+    std::string m = h ? sqlite3_errmsg(h) : sqlite3_errstr(code);
+    switch (code & 0xFF) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return "the file is locked by another program (" + m + ")";
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+    case SQLITE_READONLY: return "the file cannot be opened (" + m + ")";
+    default: return m;
+    }
+}
+
+std::string Errno(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
+
+bool IsAbsolute(const std::string& p) { return !p.empty() && p.front() == '/'; }
+
+}  // namespace
+
+CheckResult IntegrityCheck(const std::string& path, const std::vector<std::string>& requiredTables) {
+    if (!IsAbsolute(path)) return Result(CheckStatus::CouldNotCheck, path, "not an absolute path");
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return Result(CheckStatus::Missing, path, "file not found");
+        return Result(CheckStatus::CouldNotCheck, path, Errno("cannot reach the file"));
+    }
+    if (!S_ISREG(st.st_mode)) return Result(CheckStatus::CouldNotCheck, path, "not a regular file");
+    if (st.st_size == 0) return Result(CheckStatus::Damaged, path, "the file is empty");
+
+    // The header tells a database from any other file before SQLite is asked.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return Result(CheckStatus::CouldNotCheck, path, Errno("cannot read the file"));
+    char header[16] = {};
+    ssize_t got = ::read(fd, header, sizeof header);
+    int readErr = errno;
+    ::close(fd);
+    if (got < 0) {
+        errno = readErr;
+        return Result(CheckStatus::CouldNotCheck, path, Errno("cannot read the file"));
+    }
+    if (got < 16 || std::memcmp(header, "SQLite format 3", 16) != 0)
+        return Result(CheckStatus::Damaged, path, "not an SQLite database");
+
+    // Read-write without create, so that SQLite may roll back a transaction an
+    // earlier crash left behind (a write-protected file opens read-only).
+    sqlite3* h = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        int code = h ? sqlite3_extended_errcode(h) : rc;
+        CheckResult r = Result(Classify(code), path, Describe(h, code));
+        sqlite3_close(h);
+        return r;
+    }
+    sqlite3_extended_result_codes(h, 1);
+    sqlite3_busy_timeout(h, kCheckBusyMs);
+
+    auto failWith = [&](int code) {
+        CheckResult r = Result(Classify(code), path, Describe(h, code));
+        sqlite3_close_v2(h);
+        return r;
+    };
+
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(h, "PRAGMA integrity_check(20)", -1, &s, nullptr) != SQLITE_OK)
+        return failWith(sqlite3_extended_errcode(h));
+    std::vector<std::string> lines;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+        const unsigned char* t = sqlite3_column_text(s, 0);
+        lines.emplace_back(t ? reinterpret_cast<const char*>(t) : "");
+    }
+    sqlite3_finalize(s);
+    if (rc != SQLITE_DONE) return failWith(sqlite3_extended_errcode(h));
+    if (lines.size() != 1 || lines[0] != "ok") {
+        std::string what = "the integrity check failed";
+        for (size_t i = 0; i < lines.size() && i < 3; ++i) what += (i ? "; " : ": ") + lines[i];
+        sqlite3_close_v2(h);
+        return Result(CheckStatus::Damaged, path, what);
+    }
+
+    // A sound file still counts as damaged when a table the program needs is missing.
+    std::vector<std::string> tables;
+    if (sqlite3_prepare_v2(h, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &s, nullptr) != SQLITE_OK)
+        return failWith(sqlite3_extended_errcode(h));
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+        const unsigned char* t = sqlite3_column_text(s, 0);
+        tables.emplace_back(t ? reinterpret_cast<const char*>(t) : "");
+    }
+    sqlite3_finalize(s);
+    if (rc != SQLITE_DONE) return failWith(sqlite3_extended_errcode(h));
+    sqlite3_close_v2(h);
+    for (const std::string& need : requiredTables) {
+        bool found = false;
+        for (const std::string& t : tables) found = found || EqualsFolded(t, need);
+        if (!found) return Result(CheckStatus::Damaged, path, "table \"" + need + "\" is missing");
+    }
+    return Result(CheckStatus::Ok, path, "ok");
+}
+
+BackupResult Backup(const std::string& from, const std::string& to) {
+    auto failed = [](const std::string& m) { return BackupResult{false, m}; };
+    if (!IsAbsolute(from) || !IsAbsolute(to)) return failed("backup paths must be absolute");
+    if (from == to) return failed("source and target are the same file");
+    struct stat st {};
+    if (::stat(from.c_str(), &st) != 0) return failed("\"" + from + "\": " + Errno("cannot read the source"));
+    if (!S_ISREG(st.st_mode)) return failed("\"" + from + "\": not a regular file");
+    if (st.st_size == 0) return failed("\"" + from + "\": the source is empty");
+
+    // The copy is written beside the target and renamed over it at the end.
+    std::string tmp = to + ".tmp-XXXXXX";
+    int fd = ::mkstemp(tmp.data());
+    if (fd < 0) return failed("\"" + to + "\": " + Errno("cannot create a temporary file"));
+    struct stat old {};
+    ::fchmod(fd, ::stat(to.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
+    ::close(fd);
+    auto cleanup = [&] {
+        ::unlink(tmp.c_str());
+        ::unlink((tmp + "-journal").c_str());
+    };
+
+    sqlite3* src = nullptr;
+    sqlite3* dst = nullptr;
+    std::string error;
+    if (sqlite3_open_v2(from.c_str(), &src, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+        error = "\"" + from + "\": " + (src ? sqlite3_errmsg(src) : "cannot open");
+    } else if (sqlite3_open_v2(tmp.c_str(), &dst, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+        error = "\"" + tmp + "\": " + (dst ? sqlite3_errmsg(dst) : "cannot open");
+    } else {
+        sqlite3_backup* b = sqlite3_backup_init(dst, "main", src, "main");
+        if (!b) {
+            error = "\"" + from + "\": " + sqlite3_errmsg(dst);
+        } else {
+            int rc = SQLITE_OK;
+            for (int attempt = 0; attempt <= kBackupBusyRetries; ++attempt) {
+                rc = sqlite3_backup_step(b, -1);
+                if (rc != SQLITE_BUSY && rc != SQLITE_LOCKED) break;
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            sqlite3_backup_finish(b);
+            if (rc != SQLITE_DONE) {
+                int code = sqlite3_extended_errcode(src);
+                const char* m = code != SQLITE_OK ? sqlite3_errmsg(src) : sqlite3_errmsg(dst);
+                error = "\"" + from + "\": the copy failed (" + (m && *m ? m : sqlite3_errstr(rc)) + ")";
+            }
+        }
+    }
+    sqlite3_close(src);
+    if (dst && sqlite3_close(dst) != SQLITE_OK && error.empty()) error = "\"" + tmp + "\": cannot close the copy";
+    if (!error.empty()) {
+        cleanup();
+        return failed(error);
+    }
+
+    // The copy reaches the disk before it takes the target's name.
+    fd = ::open(tmp.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0 || ::fsync(fd) != 0) {
+        std::string m = Errno("cannot flush the copy");
+        if (fd >= 0) ::close(fd);
+        cleanup();
+        return failed("\"" + tmp + "\": " + m);
+    }
+    ::close(fd);
+    if (::rename(tmp.c_str(), to.c_str()) != 0) {
+        std::string m = Errno("cannot rename the copy");
+        cleanup();
+        return failed("\"" + to + "\": " + m);
+    }
+    std::string dir = to.substr(0, to.find_last_of('/') + 1);
+    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);  // best effort: the rename itself has already happened
+        ::close(dfd);
+    }
+    return BackupResult{true, ""};
+}
+
+}  // namespace db
