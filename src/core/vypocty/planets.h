@@ -36,3 +36,46 @@ struct GeocentricResult {
 // Planets[slot][code].
 GeocentricResult ElementsToGeocentric(int code, int slot, double a, double lambda, double k,
                                       double h, double q, double p, double P, double eps);
+
+namespace vypocty_detail {
+
+// Outcome of the evaluations one minute apart: the first result, and the
+// longitude step (degrees, brought across 0) after `minutes` minutes; minutes 0
+// when the longitude never changed within the bound.
+struct FrameResult {
+    GeocentricResult first;
+    double step = 0;
+    int minutes = 0;
+};
+
+// Evaluations beyond the first before the speed is given up as 0.
+constexpr int kMaxFrameMinutes = 60;
+
+// Evaluates at jd, then minute by minute until the longitude differs from the
+// first (at most kMaxFrameMinutes more).
+template <class Eval>
+FrameResult RunEvaluationFrame(double jd, Eval&& eval) {
+    FrameResult f;
+    f.first = eval(jd);
+    double t = jd;
+    for (int n = 1; n <= kMaxFrameMinutes; ++n) {
+        t += 1.0 / 1440.0;
+        const GeocentricResult g = eval(t);
+        if (g.longitude == f.first.longitude) continue;
+        f.step = WrapStep(g.longitude - f.first.longitude);
+        f.minutes = n;
+        break;
+    }
+    return f;
+}
+
+// Stores a frame into a planet record: delka, sirka (and deklinace when asked)
+// of the moment; retr and rychlost (per MeanDailyMotion) from the step.
+void StoreFrame(PL& p, const FrameResult& f, double meanDailyMotion, bool declinationOfMoment);
+
+// Longitude (radians, [0, 2pi)) of a direction from its cosine part cx and sine
+// part sy: arccos cx when the arcsine of sy is positive, 2pi - arccos cx when
+// negative; degenerate or unformable cases by the two-argument arctangent.
+double LongitudeFromDirection(double cx, double sy);
+
+}  // namespace vypocty_detail

@@ -34,6 +34,17 @@ void SumPeriodicTerms(const PeriodicTerm* terms, int count, const double lam[8],
     }
 }
 
+double SolveKeplerFixedPoint(double M, double e) {
+    double prev2 = std::nan(""), prev = M;
+    for (int n = 1; n < 1000; ++n) {
+        const double next = M + e * std::sin(prev);
+        if (next == prev || next == prev2) return next;
+        prev2 = prev;
+        prev = next;
+    }
+    return prev;
+}
+
 }  // namespace vypocty_detail
 
 using namespace vypocty_detail;
@@ -69,19 +80,6 @@ struct SunEvaluation {
     double e = 0, peri = 0, incl = 0;
     EclipticVector vec;    // J2000 geocentric vector
 };
-
-// Fixed-point iteration E = M + e sin E until two successive values are equal
-// (or repeat in a two-cycle), at most 1000 values.
-double SolveKeplerFixedPoint(double M, double e) {
-    double prev2 = NAN, prev = M;
-    for (int n = 1; n < 1000; ++n) {
-        const double next = M + e * std::sin(prev);
-        if (next == prev || next == prev2) return next;
-        prev2 = prev;
-        prev = next;
-    }
-    return prev;
-}
 
 SunEvaluation EvaluateSun(double jd) {
     SunEvaluation ev;

@@ -69,6 +69,11 @@ void SumPeriodicTerms(const PeriodicTerm* terms, int count, const double lam[8],
 // The eight argument longitudes lambda1..lambda8 (radians) at time T.
 void ArgumentLongitudes(double T, double lam[8]);
 
+// Kepler's equation E = M + e sin E by fixed-point iteration from E = M,
+// until two successive values are equal (or repeat in a two-cycle), at most
+// 1000 values; radians.
+double SolveKeplerFixedPoint(double M, double e);
+
 // True when the slot indexes the position tables (0..6).
 inline bool IsPositionSlot(int slot) { return slot >= 0 && slot < kSlots; }
 
