@@ -1,0 +1,216 @@
+// The start-up check (ok / damaged / could not check / missing) and the backup copy.
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "db/Connection.h"
+#include "db/Integrity.h"
+#include "db/support/db_test_util.h"
+
+using db::CheckStatus;
+
+namespace {
+
+const char* kSchema =
+    "PRAGMA page_size = 4096;"
+    "CREATE TABLE Sets (Klic TEXT, Value TEXT);"
+    "CREATE TABLE Osoby (ID INTEGER PRIMARY KEY, Jmeno TEXT);"
+    "CREATE INDEX OsobyJmeno ON Osoby (Jmeno);"
+    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000)"
+    "  INSERT INTO Osoby (Jmeno) SELECT 'person number ' || i || ' with a longish name' FROM n;"
+    "INSERT INTO Sets VALUES ('jazyk', '0');";
+
+std::vector<std::string> FilesIn(const std::string& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+const char* Name(CheckStatus s) {
+    switch (s) {
+    case CheckStatus::Ok: return "Ok";
+    case CheckStatus::Damaged: return "Damaged";
+    case CheckStatus::CouldNotCheck: return "CouldNotCheck";
+    case CheckStatus::Missing: return "Missing";
+    }
+    return "?";
+}
+
+}  // namespace
+
+class IntegrityTest : public ::testing::Test {
+protected:
+    std::string sound(const std::string& name) {
+        std::string p = dir.file(name);
+        dbtest::MakeDatabase(p, kSchema);
+        return p;
+    }
+    dbtest::TempDir dir;
+};
+
+TEST_F(IntegrityTest, TellsSoundFilesFromDamagedOnes) {
+    struct Case {
+        const char* what;
+        std::function<std::string()> make;
+        std::vector<std::string> required;
+        CheckStatus expected;
+        const char* inMessage;
+    };
+    const Case cases[] = {
+        {"sound file", [&] { return sound("ok.dbm"); }, {"Sets", "osoby"}, CheckStatus::Ok, "ok"},
+        {"missing file", [&] { return dir.file("none.dbm"); }, {}, CheckStatus::Missing, "not found"},
+        {"empty file",
+         [&] {
+             dbtest::WriteFile(dir.file("empty.dbm"), "");
+             return dir.file("empty.dbm");
+         },
+         {},
+         CheckStatus::Damaged,
+         "empty"},
+        {"not a database",
+         [&] {
+             dbtest::WriteFile(dir.file("text.dbm"), std::string(5000, 'x'));
+             return dir.file("text.dbm");
+         },
+         {},
+         CheckStatus::Damaged,
+         "not an SQLite"},
+        {"required table missing", [&] { return sound("notable.dbm"); }, {"Sets", "PoznObjekt"}, CheckStatus::Damaged,
+         "PoznObjekt"},
+        {"garbage over table pages",
+         [&] {
+             std::string p = sound("pages.dbm");
+             dbtest::Scribble(p, 4096 * 3, 4096 * 5);
+             return p;
+         },
+         {},
+         CheckStatus::Damaged,
+         ""},
+        {"garbage over the schema page",
+         [&] {
+             std::string p = sound("schema.dbm");
+             dbtest::Scribble(p, 100, 3000);
+             return p;
+         },
+         {},
+         CheckStatus::Damaged,
+         ""},
+        {"truncated file",
+         [&] {
+             std::string p = sound("short.dbm");
+             std::filesystem::resize_file(p, 4096 * 10);
+             return p;
+         },
+         {},
+         CheckStatus::Damaged,
+         ""},
+        {"a folder, not a file",
+         [&] {
+             std::filesystem::create_directory(dir.file("folder.dbm"));
+             return dir.file("folder.dbm");
+         },
+         {},
+         CheckStatus::CouldNotCheck,
+         ""},
+        {"relative path", [&] { return std::string("ok.dbm"); }, {}, CheckStatus::CouldNotCheck, "absolute"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string p = c.make();
+        std::string before = std::filesystem::is_regular_file(p) ? dbtest::ReadFile(p) : "";
+        db::CheckResult r = db::IntegrityCheck(p, c.required);
+        EXPECT_STREQ(Name(r.status), Name(c.expected)) << r.message;
+        EXPECT_NE(r.message.find(c.inMessage), std::string::npos) << r.message;
+        EXPECT_NE(r.message.find(p), std::string::npos) << "the message names the file";
+        if (!before.empty()) EXPECT_EQ(dbtest::ReadFile(p), before) << "the check never changes the file";
+    }
+}
+
+TEST_F(IntegrityTest, LockedFileCouldNotBeCheckedAndIsLeftAlone) {
+    std::string p = sound("locked.dbm");
+    db::Connection other;
+    ASSERT_TRUE(other.open(p));
+    ASSERT_TRUE(other.exec("BEGIN EXCLUSIVE"));
+    ASSERT_TRUE(other.exec("INSERT INTO Sets VALUES ('x', 'y')"));
+    db::CheckResult r = db::IntegrityCheck(p, {"Sets"});
+    EXPECT_EQ(r.status, CheckStatus::CouldNotCheck) << r.message;
+    EXPECT_NE(r.message.find("locked"), std::string::npos) << r.message;
+    ASSERT_TRUE(other.exec("COMMIT"));
+    EXPECT_EQ(other.query("SELECT count(*) FROM Sets").rows[0][0].toInt(), 2);
+    other.close();
+    EXPECT_EQ(db::IntegrityCheck(p, {"Sets"}).status, CheckStatus::Ok);
+}
+
+TEST_F(IntegrityTest, UnreadableFileCouldNotBeChecked) {
+    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+    std::string p = sound("private.dbm");
+    std::filesystem::permissions(p, std::filesystem::perms::none);
+    db::CheckResult r = db::IntegrityCheck(p);
+    EXPECT_EQ(r.status, CheckStatus::CouldNotCheck) << r.message;
+    std::filesystem::permissions(p, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+}
+
+TEST_F(IntegrityTest, BackupReplacesTargetThroughRename) {
+    std::string src = sound("personal.dbm");
+    std::filesystem::create_directory(dir.file("BackUp"));
+    std::string dst = dir.file("BackUp/personal.dbm");
+    dbtest::MakeDatabase(dst, "CREATE TABLE Old (x);");
+    // A second name for the old target: an in-place rewrite would change it too.
+    std::string oldLink = dir.file("old-link.dbm");
+    std::filesystem::create_hard_link(dst, oldLink);
+    std::string oldBytes = dbtest::ReadFile(dst);
+
+    db::BackupResult r = db::Backup(src, dst);
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(dbtest::ReadFile(oldLink), oldBytes);
+    EXPECT_EQ(FilesIn(dir.file("BackUp")), std::vector<std::string>{"personal.dbm"}) << "no temporary file left";
+    db::Connection c;
+    ASSERT_TRUE(c.open(dst, db::OpenMode::ReadOnly));
+    EXPECT_FALSE(c.hasTable("Old"));
+    EXPECT_EQ(c.query("SELECT count(*) FROM Osoby").rows[0][0].toInt(), 3000);
+    EXPECT_EQ(db::IntegrityCheck(dst, {"Sets", "Osoby"}).status, CheckStatus::Ok);
+}
+
+TEST_F(IntegrityTest, FailedBackupLeavesTargetIntact) {
+    std::filesystem::create_directory(dir.file("BackUp"));
+    std::string dst = dir.file("BackUp/texty.dbm");
+    dbtest::MakeDatabase(dst, "CREATE TABLE Sady (Nazev, Popis, Tbl);");
+    const std::string good = dbtest::ReadFile(dst);
+
+    dbtest::WriteFile(dir.file("garbage.dbm"), std::string(8192, 'g'));
+    dbtest::WriteFile(dir.file("empty.dbm"), "");
+    struct Case {
+        const char* what;
+        std::string from, to;
+    };
+    const Case cases[] = {
+        {"source not a database", dir.file("garbage.dbm"), dst},
+        {"source empty", dir.file("empty.dbm"), dst},
+        {"source missing", dir.file("missing.dbm"), dst},
+        {"relative source", "garbage.dbm", dst},
+        {"same file", dst, dst},
+        {"target folder missing", dst, dir.file("nowhere/texty.dbm")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        db::BackupResult r = db::Backup(c.from, c.to);
+        EXPECT_FALSE(r.ok);
+        EXPECT_FALSE(r.message.empty());
+        EXPECT_EQ(dbtest::ReadFile(dst), good);
+        EXPECT_EQ(FilesIn(dir.file("BackUp")), std::vector<std::string>{"texty.dbm"});
+    }
+}
+
+TEST_F(IntegrityTest, BackupCreatesMissingTargetAndCopiesOpenSource) {
+    std::string src = sound("lunar.dbm");
+    db::Connection live;
+    ASSERT_TRUE(live.open(src));  // the program's own connection may be open
+    std::string dst = dir.file("copy.dbm");
+    db::BackupResult r = db::Backup(src, dst);
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_EQ(db::IntegrityCheck(dst, {"Sets"}).status, CheckStatus::Ok);
+}
