@@ -7,6 +7,8 @@
 
 #include "core/Konstanty.h"
 
+namespace db { class Connection; }
+
 // AspectList[1..20].Uhel and Zkratka (InitAspectList is declared in Konstanty.h).
 
 // Aspect group of the orb table: 0..4 for aspects 1..5, 5 for aspects 6..20.
@@ -33,6 +35,10 @@ using OrbRow = std::array<int, kOrbColumns>;
 // rows repeat the last row given; no rows at all give orbs of 0. Values are held
 // to the Byte range. Then refreshes the cached orb percentages.
 void LoadOrbTable(const std::vector<OrbRow>& rows);
+// Reads every row of table "Orbis" of the connection (personal.dbm) in rowid order
+// and loads them as above (NULL reads as 0). False, with OrbTable and the
+// percentages left as they were, when the table or a column "o1".."o18" cannot be read.
+bool LoadOrbTable(db::Connection* conn);
 // Reads the settings "orbis_partner" and "orbis_tranzit" (percent, default 50;
 // "." or "," as decimal separator; an unreadable or infinite value gives the
 // default, a negative one 0) into the numbers GetOrb uses. Called by LoadOrbTable; the
