@@ -114,7 +114,7 @@ TEST_F(Orbs, ShortOrEmptyOrbisTable) {
         for (int c = 1; c <= kOrbColumns; ++c)
             ASSERT_EQ(OrbTable[r][c], (std::min(r, 3) + c) % 13) << r << " " << c;
     // No rows: every orb is 0.
-    LoadOrbTable({});
+    LoadOrbTable(std::vector<OrbRow>{});
     for (int r = 1; r <= kOrbRows; ++r)
         for (int c = 1; c <= kOrbColumns; ++c) ASSERT_EQ(OrbTable[r][c], 0);
     // Values outside a byte are held to it, never wrapped.
