@@ -1,0 +1,155 @@
+// Hand-made chart states for samples, benchmark and tests.
+#include "wheel/tools/SampleCharts.h"
+
+#include <cmath>
+
+#include "core/DateCodec.h"
+#include "core/Phrases.h"
+
+namespace {
+
+const int kCodes[kBodySlots] = {1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  11,  12,  13,  14,  15,
+                                16,  17,  18,  19,  20,  101, 102, 103, 104, 105, 117, 201, 209, 238, 301};
+
+// Offsets from the base longitude, in the order of kCodes; a small stellium
+// around the Sun exercises the spreading.
+const double kOffsets[kBodySlots] = {0,    137.5, 8.2,  -14.9, 211.3, 96.4,  301.7, 33.8,  248.6, 190.2,
+                                     62.1, 242.1, 0,    180,   271.3, 91.3,   155.3, 17.6,  275.4, 95.4,
+                                     4.1,  322.8, 118.9, 2.6,  167.4, 70.3,  228.8, 5.9,   341.2, 49.7};
+
+const int kAngles[kAspectKinds + 1] = {0,  0,  60, 90,  120, 180, 72, 144, 45, 135, 40,
+                                       80, 160, 30, 150, 36,  108, 51, 102, 154, 32};
+
+double Norm(double x) {
+    x = std::fmod(x, 360.0);
+    return x < 0 ? x + 360 : x;
+}
+
+double LongitudeOf(int code, int slot) {
+    if (code <= 10) return Planets[slot][code].delka;
+    if (code <= 20) return Points[slot][code].delka;
+    if (code < 200) return AsteroidPositions[slot][code - 100].delka;
+    if (code < 300) return ArabicParts[slot][code - 200].delka;
+    return StarPositions[slot][code - 300].delka;
+}
+
+int g_maxKind = kAspectKinds;
+
+Aspekt Find(double a, double b) {
+    double d = std::fabs(Norm(a) - Norm(b));
+    if (d > 180) d = 360 - d;
+    Aspekt best;
+    for (int k = 1; k <= g_maxKind; ++k) {
+        const double orb = k <= 5 ? 6 : 1.5;
+        const double dev = std::fabs(d - kAngles[k]);
+        if (dev <= orb && (best.Cislo == 0 || dev < best.Orbis)) {
+            best.Cislo = static_cast<Byte>(k);
+            best.Uhel = d;
+            best.Orbis = dev;
+            best.MaxOrbis = orb;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+void FillSampleBodySlots() {
+    for (int i = 1; i <= kBodySlots; ++i) {
+        BodySlots[i].Cislo = kCodes[i - 1];
+        BodySlots[i].Nazev = GetObjectName(kCodes[i - 1]);
+    }
+    AsteroidNames[5] = "Astraea";
+    PartNames[1] = "Fortuna";
+    FixedStars[1].Nazev = "Algol";
+    HouseSystemNames[1] = "Placidus";
+}
+
+void FillSampleChart(int slot, double base, const char* name) {
+    Clovek& c = ChartSlots[slot];
+    c.ID = slot;
+    c.Jmeno = name;
+    c.Datum = EncodeDate(1978 + slot, 3 + slot, 14 + slot);
+    c.Cas = EncodeTime(9 + slot, 35);
+    c.Zona = 1;
+    c.CasNeznamy = false;
+    c.Dum = 1;
+    c.MistoNazev = "Praha";
+    c.MistoSirka = 50.0833;
+    c.MistoDelka = 14.4167;
+    for (int i = 1; i <= kBodySlots; ++i) {
+        const int code = kCodes[i - 1];
+        const double L = Norm(base + kOffsets[i - 1]);
+        if (code <= 10) {
+            Planets[slot][code].delka = L;
+            Planets[slot][code].retr = (code == 7 || code == 9 || code == 4);
+        } else if (code <= 20) {
+            Points[slot][code].delka = L;
+        } else if (code < 200) {
+            AsteroidPositions[slot][code - 100].delka = L;
+            AsteroidPositions[slot][code - 100].retr = (code == 117 || code == 105);
+        } else if (code < 300) {
+            ArabicParts[slot][code - 200].delka = L;
+        } else {
+            StarPositions[slot][code - 300].delka = L;
+        }
+        ObjectShown[slot][i] = BodyComputable[slot][i] = BodyActive[slot][i] = true;
+    }
+    // Unequal houses around the Ascendant and MC of the chart.
+    const double asc = Points[slot][13].delka, mc = Points[slot][15].delka;
+    const double q1 = Norm(asc - mc);  // houses 10..12 span MC -> Asc
+    const double q2 = 180 - q1;
+    for (int k = 0; k < 3; ++k) {
+        Houses[slot][10 + k].delka = Norm(mc + q1 * k / 3);
+        Houses[slot][1 + k].delka = Norm(asc + q2 * k / 3);
+        Houses[slot][4 + k].delka = Norm(mc + 180 + q1 * k / 3);
+        Houses[slot][7 + k].delka = Norm(asc + 180 + q2 * k / 3);
+    }
+    HousesValid[slot] = true;
+    ShowHouses[slot] = true;
+    Ayanamsa[slot] = -24.1;
+}
+
+void FillSampleAspects(int slot, int maxKind) {
+    g_maxKind = maxKind;
+    Aspekt none;
+    for (auto& row : Aspects[slot])
+        for (auto& cell : row) cell = none;
+    const bool bi = slot > 2;
+    const int inner = bi ? 2 : slot;
+    for (int i = 1; i <= kBodySlots; ++i) {
+        const double a = LongitudeOf(kCodes[i - 1], inner);
+        for (int j = 1; j <= kBodySlots; ++j) {
+            if (!bi && i == j) continue;
+            Aspects[slot][i][j] = Find(a, LongitudeOf(kCodes[j - 1], slot));
+        }
+        for (int k = 1; k <= 12; ++k) {
+            Aspects[slot][i][30 + k] = Find(a, Houses[slot][k].delka);
+            if (!bi) Aspects[slot][30 + k][i] = Aspects[slot][i][30 + k];
+        }
+    }
+    if (bi) {
+        for (int k = 1; k <= 12; ++k) {
+            for (int r = 1; r <= kBodySlots; ++r)
+                Aspects[slot][30 + k][r] = Find(Houses[2][k].delka, LongitudeOf(kCodes[r - 1], slot));
+            for (int r = 1; r <= 12; ++r)
+                Aspects[slot][30 + k][30 + r] = Find(Houses[slot][k].delka, Houses[2][r].delka);
+        }
+    }
+}
+
+void FillSampleState() {
+    ResetChartState();
+    SetPhrasesForTest({{155, {"Domy", "Domy", "Houses"}},
+                       {530, {"Ajanámša", "Ajanámša", "Ayanamsa"}},
+                       {533, {"Siderický zvěrokruh", "Siderický zverokruh", "Sidereal zodiac"}},
+                       {1187, {"Obrázek je příliš malý", "Obrázok je príliš malý", "The picture is too small"}}});
+    LanguageIndex = 2;
+    FillSampleBodySlots();
+    FillSampleChart(2, 84.7, "Jana Nováková");
+    FillSampleChart(4, 213.9, "Transit");
+    ChartSlots[4].ID = -3;
+    FillSampleAspects(2, 5);
+    FillSampleAspects(4, 5);
+    CurrentChartSlot = 2;
+}
