@@ -27,6 +27,11 @@ struct AsteroidRow {
 // computable. Returns the number of asteroids loaded.
 int LoadAsteroids(const std::vector<AsteroidRow>& rows);
 
+// The same from table "Asteroid" of a connection (rows by ID). A missing
+// connection, table or column loads nothing (every entry stays empty); returns
+// the number loaded.
+int LoadAsteroids(db::Connection* conn);
+
 // True when asteroid n (1..26) holds usable elements.
 bool IsAsteroidLoaded(int n);
 
