@@ -2,6 +2,8 @@
 #include "core/astrocalcul/aspects.h"
 
 #include <cmath>
+#include <cstring>
+#include <type_traits>
 
 #include "core/astrocalcul/aspect_kinds.h"
 
@@ -19,12 +21,43 @@ bool HasCusps(int slot) {
     return slot >= 0 && slot < kChartSlots && HousesValid[slot] && ShowHouses[slot];
 }
 
+// The aspect kinds shown in a slot, in ascending order, gathered once per
+// matrix so that each pair only walks the shown kinds.
+struct ShownKinds {
+    int count = 0;
+    int kind[kAspectKinds];
+    double angle[kAspectKinds];
+
+    explicit ShownKinds(int slot) {
+        for (int n = 1; n <= kAspectKinds; ++n) {
+            if (!AspectShown[slot][n]) continue;
+            kind[count] = n;
+            angle[count] = AspectList[n].Uhel;
+            ++count;
+        }
+    }
+    // Same rule as NearestAspect: strictly nearer wins, ties keep the lower kind.
+    int Nearest(double d, double& dev) const {
+        int best = 0;
+        double bestDev = 1000.0;
+        for (int i = 0; i < count; ++i) {
+            const double x = std::fabs(angle[i] - d);
+            if (x < bestDev) {
+                bestDev = x;
+                best = kind[i];
+            }
+        }
+        dev = bestDev;
+        return best;
+    }
+};
+
 // The aspect test of one pair: the nearest shown aspect, within its orb.
-inline void TestPair(Aspekt& cell, int slot, int a, int b, double d, int kind) {
-    const int n = NearestAspect(slot, d);
+inline void TestPair(Aspekt& cell, const ShownKinds& shown, int a, int b, double d, int kind) {
+    double dev;
+    const int n = shown.Nearest(d, dev);
     if (n == 0) return;
     const double orb = GetOrb(a, b, n, kind);
-    const double dev = std::fabs(d - AspectList[n].Uhel);
     if (dev <= orb) {
         cell.Cislo = static_cast<Byte>(n);
         cell.Orbis = dev;
@@ -33,14 +66,8 @@ inline void TestPair(Aspekt& cell, int slot, int a, int b, double d, int kind) {
 }
 
 void ClearMatrix(int slot) {
-    for (auto& row : Aspects[slot])
-        for (auto& cell : row) cell = Aspekt{};
-}
-
-bool AnyAspectShown(int slot) {
-    for (int n = 1; n <= kAspectKinds; ++n)
-        if (AspectShown[slot][n]) return true;
-    return false;
+    static_assert(std::is_trivially_copyable_v<Aspekt>);
+    std::memset(static_cast<void*>(&Aspects[slot]), 0, sizeof(Aspects[slot]));
 }
 
 // Codes, activity and longitudes of the body slots of one slot, gathered once.
@@ -122,7 +149,8 @@ bool ObjectLongitude(int code, int slot, double& longitude) {
 void CalcChartAspects(int slot) {
     if (!ValidSlot(slot)) return;
     ClearMatrix(slot);
-    if (!AnyAspectShown(slot)) return;
+    const ShownKinds shown(slot);
+    if (shown.count == 0) return;
 
     BodyView v;
     FillView(v, slot);
@@ -141,7 +169,7 @@ void CalcChartAspects(int slot) {
             const double d = AngularDistance(v.lon[q], v.lon[r]);
             Aspekt& cell = m[q][r];
             cell.Uhel = d;
-            TestPair(cell, slot, a, b, d, 1);
+            TestPair(cell, shown, a, b, d, 1);
             m[r][q] = cell;
         }
     }
@@ -154,7 +182,7 @@ void CalcChartAspects(int slot) {
                 const double d = AngularDistance(v.lon[q], Houses[slot][k].delka);
                 Aspekt& cell = m[q][30 + k];
                 cell.Uhel = d;
-                TestPair(cell, slot, v.code[q], kCuspCode, d, 1);
+                TestPair(cell, shown, v.code[q], kCuspCode, d, 1);
                 m[30 + k][q] = cell;
             }
         }
@@ -164,7 +192,8 @@ void CalcChartAspects(int slot) {
 void CalcCrossAspects(int slot) {
     if (slot < 3 || slot >= kUserSlots) return;
     ClearMatrix(slot);
-    if (!AnyAspectShown(slot)) return;
+    const ShownKinds shown(slot);
+    if (shown.count == 0) return;
     const int kind = slot == 3 ? 2 : 3;
 
     BodyView natal, outer;
@@ -182,7 +211,7 @@ void CalcCrossAspects(int slot) {
             const double d = AngularDistance(natal.lon[q], outer.lon[r]);
             Aspekt& cell = m[q][r];
             cell.Uhel = d;
-            TestPair(cell, slot, a, b, d, kind);
+            TestPair(cell, shown, a, b, d, kind);
         }
     }
 
@@ -197,7 +226,7 @@ void CalcCrossAspects(int slot) {
                 const double d = AngularDistance(natal.lon[q], Houses[slot][k].delka);
                 Aspekt& cell = m[q][30 + k];
                 cell.Uhel = d;
-                TestPair(cell, slot, natal.code[q], kCuspCode, d, kind);
+                TestPair(cell, shown, natal.code[q], kCuspCode, d, kind);
             }
         }
     }
@@ -210,7 +239,7 @@ void CalcCrossAspects(int slot) {
                 const double d = AngularDistance(outer.lon[r], Houses[2][k].delka);
                 Aspekt& cell = m[30 + k][r];
                 cell.Uhel = d;
-                TestPair(cell, slot, outer.code[r], kCuspCode, d, kind);
+                TestPair(cell, shown, outer.code[r], kCuspCode, d, kind);
             }
         }
     }
@@ -222,7 +251,7 @@ void CalcCrossAspects(int slot) {
                 const double d = AngularDistance(Houses[slot][r].delka, Houses[2][k].delka);
                 Aspekt& cell = m[30 + r][30 + k];
                 cell.Uhel = d;
-                TestPair(cell, slot, kCuspCode, kCuspCode, d, kind);
+                TestPair(cell, shown, kCuspCode, kCuspCode, d, kind);
             }
         }
     }

@@ -1,0 +1,74 @@
+// The core of a period search: ten years day by day, nine transit bodies at
+// noon in slot 5 tested against ten natal bodies with the major aspects.
+#include <benchmark/benchmark.h>
+
+#include "core/AstroCalcul.h"
+#include "core/Settings.h"
+#include "core/Vypocty.h"
+
+namespace {
+
+constexpr int kTransitBodies = 9;  // Sun..Neptune
+
+void Prepare(double natalJd) {
+    ResetChartState();
+    InitKonstanty();
+    ResetSettingsStore();
+    for (int i = 1; i <= 10; ++i) {
+        BodySlots[i].Cislo = i;
+        BodyActive[2][i] = true;
+        BodyActive[5][i] = i <= kTransitBodies;
+    }
+    for (int r = 1; r <= kOrbRows; ++r)
+        for (int c = 1; c <= kOrbColumns; ++c) OrbTable[r][c] = 6;
+    RefreshOrbSettings();
+    for (int n = 1; n <= kAspectKinds; ++n) AspectShown[5][n] = n <= 5;
+    // The natal chart in slot 2.
+    CalcSun(2, natalJd);
+    CalcMoon(2, natalJd);
+    CalcMercury(2, natalJd);
+    CalcVenus(2, natalJd);
+    CalcMars(2, natalJd);
+    CalcJupiter(2, natalJd);
+    CalcSaturn(2, natalJd);
+    CalcUranus(2, natalJd);
+    CalcNeptune(2, natalJd);
+    CalcPluto(2, natalJd);
+    for (int b = 1; b <= 10; ++b) ApplyAberration(2, b);
+}
+
+// One day of the scan: the transit bodies at noon, then the aspect matrix.
+int ScanDay(double jd) {
+    CalcSun(5, jd);
+    CalcMoon(5, jd);
+    CalcMercury(5, jd);
+    CalcVenus(5, jd);
+    CalcMars(5, jd);
+    CalcJupiter(5, jd);
+    CalcSaturn(5, jd);
+    CalcUranus(5, jd);
+    CalcNeptune(5, jd);
+    for (int b = 1; b <= kTransitBodies; ++b) ApplyAberration(5, b);
+    CalcCrossAspects(5);
+    int found = 0;
+    for (int q = 1; q <= 10; ++q)
+        for (int r = 1; r <= kTransitBodies; ++r) found += Aspects[5][q][r].Cislo != 0;
+    return found;
+}
+
+void BM_TenYearScan(benchmark::State& state) {
+    Prepare(2447893.0);  // 1990-01-01 noon
+    const double first = 2460311.0;  // 2024-01-01 noon
+    const int days = 3653;
+    for (auto _ : state) {
+        long total = 0;
+        for (int d = 0; d < days; ++d) total += ScanDay(first + d);
+        benchmark::DoNotOptimize(total);
+    }
+    state.SetLabel("3653 days");
+}
+BENCHMARK(BM_TenYearScan)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
