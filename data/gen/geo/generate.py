@@ -336,6 +336,7 @@ def build_places(states, cities, zone_tab, current_year):
             chosen.append(c)
 
     places = []
+    named = set()
     for c in chosen:
         code = c["country"]
         local = c["name"]
@@ -347,6 +348,9 @@ def build_places(states, cities, zone_tab, current_year):
         elif code == "SK":
             sk = sk or local
             cz = cz or sk
+        if (cz or local, c["state"]["id"]) in named:
+            continue  # one place per name and state (the larger one comes first)
+        named.add((cz or local, c["state"]["id"]))
         places.append({"code": code, "pop": c["population"], "cz": cz or local, "sk": sk or local,
                        "en": en_names.get(c["id"], local), "lat": c["lat"], "lon": c["lon"],
                        "state": c["state"]["id"], "geonames": c["id"]})
