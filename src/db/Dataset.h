@@ -102,7 +102,8 @@ public:
     // <0, 0, >0 like strcmp; used for text against text in the order.
     using TextCompare = std::function<int(const std::string&, const std::string&)>;
 
-    // A table object for one table of the connection; `cachedUpdates` keeps changes until ApplyUpdates.
+    // A table object for one table of the connection (which must outlive it); `cachedUpdates` keeps
+    // changes until ApplyUpdates, otherwise every post and delete is written at once.
     Dataset(Connection& conn, std::string tableName, bool cachedUpdates = true);
     ~Dataset();
     Dataset(const Dataset&) = delete;
@@ -110,6 +111,7 @@ public:
 
     // --- opening ---
     // Loads `SELECT rowid, *` of the table after checking its name against the file; false with a message.
+    // An order naming a column the table lacks falls back to rowid order (errorMessage says so).
     bool open();
     // Drops the rows, the change log and the edit buffer.
     void close();

@@ -596,3 +596,35 @@ TEST_F(DatasetTest, ObserversHearChangesUnlessSuspended) {
     ds.first();
     EXPECT_EQ(rec.currentChanges, 1);
 }
+
+TEST_F(DatasetTest, WriteThroughFromTheAfterPostHook) {
+    Dataset ds(conn, "Osoby");
+    db::ApplyResult last;
+    auto writeThrough = [&](Dataset& d) {
+        if (!d.UpdatesPending()) return;
+        last = d.ApplyUpdates();
+        d.CommitUpdates();
+    };
+    ds.hooks.afterPost = writeThrough;
+    ds.hooks.afterDelete = writeThrough;
+    ASSERT_TRUE(ds.open());
+    ds.setOrder({"Jmeno"});
+    ds.insert();
+    ds.setValue("Jmeno", Value("Eva"));
+    ASSERT_TRUE(ds.post());
+    EXPECT_TRUE(last.ok);
+    EXPECT_EQ(ds.asInt("ID"), 5) << "the new ID is readable as soon as post returns";
+    EXPECT_EQ(fileCount("ID = 5 AND Jmeno = 'Eva'"), 1);
+    ASSERT_TRUE(ds.remove());
+    EXPECT_EQ(fileCount("ID = 5"), 0);
+    EXPECT_FALSE(ds.UpdatesPending());
+
+    // A refused write reaches the caller and stays pending, never silently dropped.
+    ds.insert();
+    ds.setValue("Jmeno", Value("Dup"));
+    ds.setValue("Pozn", Value("a"));
+    ASSERT_TRUE(ds.post());
+    EXPECT_FALSE(last.ok);
+    ASSERT_EQ(last.errors.size(), 1u);
+    EXPECT_TRUE(ds.UpdatesPending());
+}
