@@ -2,6 +2,9 @@
 
 void ResetWheelState() {
     ResetChartState();
+    for (auto& b : BodySlots) b = Objekt{};
+    for (auto& s : ObjectShown) for (auto& b : s) b = false;
+    for (auto& s : ShowHouses) s = false;
     ResetSettingsStore();
     SetPhrasesForTest({{155, {"Domy", "Domy", "Houses"}},
                        {530, {"Ajanámša", "Ajanámša", "Ayanamsa"}},
@@ -22,12 +25,12 @@ void PutBody(int n, int code, int slot, double L, bool retro) {
         Planets[slot][code].retr = retro;
     } else if (code <= 20) {
         Points[slot][code].delka = L;
-    } else if (code < 200) {
+    } else if (code >= 101 && code <= 100 + kAsteroids) {
         AsteroidPositions[slot][code - 100].delka = L;
         AsteroidPositions[slot][code - 100].retr = retro;
-    } else if (code < 300) {
+    } else if (code >= 201 && code <= 200 + kParts) {
         ArabicParts[slot][code - 200].delka = L;
-    } else {
+    } else if (code >= 301 && code <= 300 + kStars) {
         StarPositions[slot][code - 300].delka = L;
     }
 }
