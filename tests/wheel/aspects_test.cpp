@@ -135,7 +135,7 @@ TEST_F(AspectLines, BiwheelReadsTheCrossEntries) {
         {133, {QColor("blue"), QColor("royalblue")}},
         {35, {QColor("deeppink"), QColor("royalblue")}},
         {1, {QColor("red"), QColor("blue")}},
-        {101, {QColor("red")}},
+        {101, {QColor("red"), QColor("deeppink")}},
     };
     for (const auto& k : cases) {
         HoverObject = static_cast<Byte>(k.hover);
