@@ -48,6 +48,24 @@ constexpr int kPlutoTermCount = static_cast<int>(sizeof kPlutoTerms / sizeof kPl
 constexpr double kNu = 0.0253333;
 constexpr double kArcsec = kPi / 648000.0;
 
+// cos and sin of the three phases of every row.
+struct PhaseTable {
+    double v[kPlutoTermCount][6];
+};
+
+PhaseTable MakePhaseTable() {
+    PhaseTable t;
+    for (int r = 0; r < kPlutoTermCount; ++r) {
+        const PlutoTerm& p = kPlutoTerms[r];
+        const double ph[3] = {p.lonPhase, p.latPhase, p.radPhase};
+        for (int k = 0; k < 3; ++k) {
+            t.v[r][2 * k] = std::cos(ph[k]);
+            t.v[r][2 * k + 1] = std::sin(ph[k]);
+        }
+    }
+    return t;
+}
+
 double SafeAsin(double x) { return (x >= -1 && x <= 1) ? std::asin(x) : kPi / 2; }
 
 GeocentricResult EvaluatePluto(PL& pl, double jd) {
@@ -56,12 +74,21 @@ GeocentricResult EvaluatePluto(PL& pl, double jd) {
     double L = 860205.103 + 5275.67422 * t;
     double B = -14129.118 - 1.23903 * t;
     double R = 40.668607 - 0.000431433 * t;
+    // sin(j w + phase) = sin(j w) cos(phase) + cos(j w) sin(phase), the
+    // multiples of w by rotation and the phases' sines and cosines once.
+    static const PhaseTable phases = MakePhaseTable();
+    const double w = kNu * t;
+    const double c1 = std::cos(w), s1 = std::sin(w);
+    double cj = 1, sj = 0;
     for (int j = 1; j <= kPlutoTermCount; ++j) {
+        const double nc = cj * c1 - sj * s1;
+        sj = sj * c1 + cj * s1;
+        cj = nc;
         const PlutoTerm& p = kPlutoTerms[j - 1];
-        const double w = j * kNu * t;
-        L += p.lonAmp * std::sin(w + p.lonPhase);
-        if (p.latAmp != 0) B += p.latAmp * std::sin(w + p.latPhase);
-        if (p.radAmp != 0) R += p.radAmp * std::sin(w + p.radPhase);
+        const double* ph = phases.v[j - 1];
+        L += p.lonAmp * (sj * ph[0] + cj * ph[1]);
+        if (p.latAmp != 0) B += p.latAmp * (sj * ph[2] + cj * ph[3]);
+        if (p.radAmp != 0) R += p.radAmp * (sj * ph[4] + cj * ph[5]);
     }
     L *= kArcsec;
     B *= kArcsec;

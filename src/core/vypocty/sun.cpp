@@ -21,21 +21,121 @@ void ArgumentLongitudes(double T, double lam[8]) {
     lam[7] = 5.3119 + 3.8133 * T;     // Neptune
 }
 
+namespace {
+
+// A table in compact form: for each term its nonzero multiples, so the sum
+// needs no sine per term. Built once per table.
+constexpr int kMaxMultiple = 20;
+constexpr int kMaxTables = 8;
+constexpr int kMaxTermsPerTable = 64;
+
+struct CompactTerm {
+    signed char count;
+    signed char j[4];
+    signed char n[4];
+    bool direct;  // a multiple beyond kMaxMultiple or more than four arguments
+};
+
+struct CompactTable {
+    const PeriodicTerm* source = nullptr;
+    int count = 0;
+    bool usable = false;
+    int top[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    CompactTerm terms[kMaxTermsPerTable];
+};
+
+CompactTable gTables[kMaxTables];
+
+const CompactTable* Compact(const PeriodicTerm* terms, int count) {
+    for (const CompactTable& t : gTables)
+        if (t.source == terms && t.count == count) return t.usable ? &t : nullptr;
+    for (CompactTable& t : gTables) {
+        if (t.source) continue;
+        t.source = terms;
+        t.count = count;
+        t.usable = count <= kMaxTermsPerTable;
+        if (!t.usable) return nullptr;
+        for (int r = 0; r < count; ++r) {
+            CompactTerm& c = t.terms[r];
+            c.count = 0;
+            c.direct = false;
+            for (int j = 0; j < 8; ++j) {
+                const int n = terms[r].n[j];
+                if (n == 0) continue;
+                const int m = n < 0 ? -n : n;
+                if (m > kMaxMultiple || c.count == 4) {
+                    c.direct = true;
+                    continue;
+                }
+                c.j[c.count] = static_cast<signed char>(j);
+                c.n[c.count] = static_cast<signed char>(n);
+                ++c.count;
+                if (m > t.top[j]) t.top[j] = m;
+            }
+        }
+        return &t;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 void SumPeriodicTerms(const PeriodicTerm* terms, int count, const double lam[8], double T,
                       double sums[4]) {
+    const CompactTable* ct = Compact(terms, count);
+    // cos and sin of every multiple m * lambda_j by repeated rotation: far
+    // cheaper than a sine and cosine per term.
+    double pc[8][kMaxMultiple + 1], ps[8][kMaxMultiple + 1];
+    if (ct) {
+        for (int j = 0; j < 8; ++j) {
+            if (ct->top[j] == 0) continue;
+            const double c1 = std::cos(lam[j]), s1 = std::sin(lam[j]);
+            pc[j][0] = 1;
+            ps[j][0] = 0;
+            for (int m = 1; m <= ct->top[j]; ++m) {
+                pc[j][m] = pc[j][m - 1] * c1 - ps[j][m - 1] * s1;
+                ps[j][m] = ps[j][m - 1] * c1 + pc[j][m - 1] * s1;
+            }
+        }
+    }
+    double acc[4] = {0, 0, 0, 0};
     for (int r = 0; r < count; ++r) {
         const PeriodicTerm& p = terms[r];
-        double a = 0;
-        for (int j = 0; j < 8; ++j)
-            if (p.n[j] != 0) a += p.n[j] * lam[j];
-        const double s = std::sin(a), c = std::cos(a);
+        double c = 1, s = 0;
+        if (ct && !ct->terms[r].direct) {
+            const CompactTerm& q = ct->terms[r];
+            for (int k = 0; k < q.count; ++k) {
+                const int j = q.j[k], n = q.n[k];
+                const int m = n < 0 ? -n : n;
+                const double cm = pc[j][m], sm = n < 0 ? -ps[j][m] : ps[j][m];
+                const double nc = c * cm - s * sm;
+                s = s * cm + c * sm;
+                c = nc;
+            }
+        } else {
+            double a = 0;
+            for (int j = 0; j < 8; ++j) a += p.n[j] * lam[j];
+            s = std::sin(a);
+            c = std::cos(a);
+        }
         for (int e = 0; e < 4; ++e)
-            sums[e] += (p.c[2 * e] + p.t[2 * e] * T) * s + (p.c[2 * e + 1] + p.t[2 * e + 1] * T) * c;
+            acc[e] += (p.c[2 * e] + p.t[2 * e] * T) * s + (p.c[2 * e + 1] + p.t[2 * e + 1] * T) * c;
     }
+    for (int e = 0; e < 4; ++e) sums[e] += acc[e];
 }
 
 double SolveKeplerFixedPoint(double M, double e) {
-    double prev2 = std::nan(""), prev = M;
+    // A few Newton steps bring E to the root; the fixed-point steps then end
+    // on the same value the plain iteration from E = M reaches.
+    double start = M;
+    if (std::isfinite(M) && e >= 0 && e < 0.9) {
+        for (int n = 0; n < 6; ++n) {
+            const double step = (start - e * std::sin(start) - M) / (1 - e * std::cos(start));
+            start -= step;
+            if (std::fabs(step) < 1e-12) break;
+        }
+    }
+    double prev2 = std::nan(""), prev = start;
     for (int n = 1; n < 1000; ++n) {
         const double next = M + e * std::sin(prev);
         if (next == prev || next == prev2) return next;
@@ -125,12 +225,31 @@ SunEvaluation EvaluateSun(double jd) {
     return ev;
 }
 
+// The last few evaluations: every planet evaluation asks for the Sun at the
+// moments the pipeline has just computed, so most calls are repeats.
+struct SunCacheEntry {
+    double jd = std::nan("");
+    SunEvaluation ev;
+};
+SunCacheEntry gSunCache[4];
+int gSunCacheNext = 0;
+
+const SunEvaluation& CachedSun(double jd) {
+    for (const SunCacheEntry& c : gSunCache)
+        if (c.jd == jd) return c.ev;
+    SunCacheEntry& slot = gSunCache[gSunCacheNext];
+    gSunCacheNext = (gSunCacheNext + 1) % 4;
+    slot.ev = EvaluateSun(jd);
+    slot.jd = jd;
+    return slot.ev;
+}
+
 }  // namespace
 
 void CalcSun(int slot, double jd) {
     if (!IsPositionSlot(slot)) return;
     PL& sun = Planets[slot][1];
-    const SunEvaluation first = EvaluateSun(jd);
+    const SunEvaluation first = CachedSun(jd);
     sun.delka = first.lon * kRadToDeg;
     SunLongitude = sun.delka;
     sun.delka_helio = first.lon + kPi;
@@ -144,7 +263,7 @@ void CalcSun(int slot, double jd) {
     sun.retr = false;
 
     // Distance and vector stay from the evaluation one minute later.
-    const SunEvaluation second = EvaluateSun(jd + 1.0 / 1440.0);
+    const SunEvaluation second = CachedSun(jd + 1.0 / 1440.0);
     sun.Vzdalenost_Geo = second.r;
     SunVector = second.vec;
     const double d = WrapStep(second.lon * kRadToDeg - sun.delka);
