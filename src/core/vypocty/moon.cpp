@@ -78,14 +78,54 @@ MoonArguments Arguments(double T) {
     return a;
 }
 
-double RowArgument(const MoonTerm& t, const MoonArguments& a) {
-    return t.n[0] * a.l + t.n[1] * a.lp + t.n[2] * a.F + t.n[3] * a.D;
+// cos and sin of every row's argument, the multiples of l, l', F and D by
+// rotation instead of a sine and cosine per row.
+struct RowAngles {
+    double c[kMoonTermCount], s[kMoonTermCount];
+};
+
+void Multiples(double x, int top, double* pc, double* ps) {
+    const double c1 = std::cos(x), s1 = std::sin(x);
+    pc[0] = 1;
+    ps[0] = 0;
+    for (int m = 1; m <= top; ++m) {
+        pc[m] = pc[m - 1] * c1 - ps[m - 1] * s1;
+        ps[m] = ps[m - 1] * c1 + pc[m - 1] * s1;
+    }
+}
+
+void ComputeRowAngles(const MoonArguments& a, RowAngles& out) {
+    constexpr int kTop = 4;
+    double pc[4][kTop + 1], ps[4][kTop + 1];
+    const double x[4] = {a.l, a.lp, a.F, a.D};
+    for (int k = 0; k < 4; ++k) Multiples(x[k], kTop, pc[k], ps[k]);
+    for (int r = 0; r < kMoonTermCount; ++r) {
+        double c = 1, s = 0;
+        for (int k = 0; k < 4; ++k) {
+            const int n = kMoonTerms[r].n[k];
+            if (n == 0) continue;
+            const int m = n < 0 ? -n : n;
+            double cm, sm;
+            if (m <= kTop) {
+                cm = pc[k][m];
+                sm = n < 0 ? -ps[k][m] : ps[k][m];
+            } else {
+                cm = std::cos(n * x[k]);
+                sm = std::sin(n * x[k]);
+            }
+            const double nc = c * cm - s * sm;
+            s = s * cm + c * sm;
+            c = nc;
+        }
+        out.c[r] = c;
+        out.s[r] = s;
+    }
 }
 
 // Longitude of the Moon, radians in [0, 2pi].
-double MoonLongitude(const MoonArguments& a) {
+double MoonLongitude(const MoonArguments& a, const RowAngles& ra) {
     double s = 0;
-    for (int r = 0; r < kMoonTermCount; ++r) s += kMoonTerms[r].lon * std::sin(RowArgument(kMoonTerms[r], a));
+    for (int r = 0; r < kMoonTermCount; ++r) s += kMoonTerms[r].lon * ra.s[r];
     s += 14 * std::sin(18 * a.lamV - 16 * a.lamE - a.l + 26.54 * kDegToRad);
     s += 7 * std::sin(a.node);
     return NormalizeAngle(a.Lp + s * kArcsec, 0, kTwoPi, kTwoPi);
@@ -110,15 +150,21 @@ void CalcMoon(int slot, double jd) {
     const MoonArguments a = Arguments(T);
     const double eps = MeanObliquity(jd);
 
-    const double lambda = MoonLongitude(a);
+    RowAngles ra;
+    ComputeRowAngles(a, ra);
+    const double lambda = MoonLongitude(a, ra);
 
-    // Latitude and distance from the same rows.
+    // Latitude and distance from the same rows: sin(arg +- F) by one more rotation.
+    const double cF = std::cos(a.F), sF = std::sin(a.F);
     double beta = 0, dist = 385000;
     for (int r = 0; r < kMoonTermCount; ++r) {
         const MoonTerm& t = kMoonTerms[r];
-        const double arg = RowArgument(t, a);
-        dist += t.dist * std::cos(arg);
-        if (r < kLatitudeRows) beta += t.latPlus * std::sin(arg + a.F) + t.latMinus * std::sin(arg - a.F);
+        dist += t.dist * ra.c[r];
+        if (r < kLatitudeRows) {
+            const double sPlus = ra.s[r] * cF + ra.c[r] * sF;
+            const double sMinus = ra.s[r] * cF - ra.c[r] * sF;
+            beta += t.latPlus * sPlus + t.latMinus * sMinus;
+        }
     }
     beta -= 8 * std::sin(lambda);
     beta *= kArcsec;
@@ -151,7 +197,10 @@ void CalcMoon(int slot, double jd) {
     moon.Stari = (waxing ? e1 : 360 - e1) * 29.50305 / 360;
 
     // Speed over the following minute; the longitude alone is evaluated again.
-    const double lambda2 = MoonLongitude(Arguments(JulianCenturies(jd + 1.0 / 1440)));
+    const MoonArguments a2 = Arguments(JulianCenturies(jd + 1.0 / 1440));
+    RowAngles ra2;
+    ComputeRowAngles(a2, ra2);
+    const double lambda2 = MoonLongitude(a2, ra2);
     const double step = WrapStep(lambda2 * kRadToDeg - moon.delka);
     moon.rychlost = step / (MeanDailyMotion[2] / 1440);
     moon.retr = false;
