@@ -29,6 +29,8 @@ std::string GetPhrase(int number);
 // Loads every phrase of table "Fraze" into the cache. False with a message
 // when the table cannot be read.
 bool LoadPhrases(db::Connection* conn, std::string* error = nullptr);
+// True when the phrase table has the number (in any language).
+bool HasPhrase(int number);
 // Replaces the cache (tests): number -> {CZ, SK, EN}.
 void SetPhrasesForTest(const std::map<int, std::array<std::string, 3>>& phrases);
 

@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "core/Konstanty.h"
+#include "core/astrocalcul/aspects.h"  // ObjectLongitude
 #include "wheel/WheelCanvas.h"
 
 // A screen point of the hover tables (two singles).
@@ -84,8 +85,6 @@ void DrawChartHeader();
 QPointF WheelToScreen(QPointF p);
 // Screen angle in radians of a longitude in degrees.
 double ScreenAngle(double longitude);
-// Longitude of an object code in a slot; false when the code has no position table.
-bool ObjectLongitude(int code, int slot, double& longitude);
 
 void PlaceInnerGlyphs(int slot);
 void PlaceOuterGlyphs(int slot);

@@ -143,7 +143,7 @@ bool ObjectLongitude(int code, int slot, double& longitude) {
     } else {
         return false;
     }
-    return true;
+    return std::isfinite(longitude);
 }
 
 void CalcChartAspects(int slot) {

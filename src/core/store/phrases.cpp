@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "core/Settings.h"
+#include "db/Connection.h"
 
 Byte LanguageIndex = 0;
 bool DegreesDecimal = false;
@@ -182,3 +183,23 @@ std::string RomanNumeral(int n) {
                                       "VII", "VIII", "IX", "X", "XI", "XII"};
     return (n >= 1 && n <= 12) ? r[n] : "";
 }
+
+bool LoadPhrases(db::Connection* conn, std::string* error) {
+    if (!conn || !conn->isOpen()) {
+        if (error) *error = "phrases: no open database";
+        return false;
+    }
+    db::QueryResult r = conn->query("SELECT ID, CZ, SK, EN FROM Fraze");
+    if (!r.ok) {
+        if (error) *error = "phrases: " + conn->errorMessage();
+        return false;
+    }
+    std::unordered_map<int, std::array<std::string, 3>> phrases;
+    phrases.reserve(r.rows.size() * 2);
+    for (const auto& row : r.rows)
+        phrases[static_cast<int>(row[0].toInt())] = {row[1].toText(), row[2].toText(), row[3].toText()};
+    cache() = std::move(phrases);
+    return true;
+}
+
+bool HasPhrase(int number) { return cache().count(number) != 0; }

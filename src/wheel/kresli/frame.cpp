@@ -68,20 +68,6 @@ QPointF WheelToScreen(QPointF p) { return QPointF(p.x() + WheelCenterX, p.y() + 
 
 double ScreenAngle(double longitude) { return (WheelRotation - longitude + 180.0) * kDeg; }
 
-bool ObjectLongitude(int code, int slot, double& longitude) {
-    if (slot < 0 || slot >= kChartSlots) return false;
-    double L;
-    if (code >= 1 && code <= 10) L = Planets[slot][code].delka;
-    else if (code >= 11 && code <= 20) L = Points[slot][code].delka;
-    else if (code >= 101 && code <= 100 + kAsteroids) L = AsteroidPositions[slot][code - 100].delka;
-    else if (code >= 201 && code <= 200 + kParts) L = ArabicParts[slot][code - 200].delka;
-    else if (code >= 301 && code <= 300 + kStars) L = StarPositions[slot][code - 300].delka;
-    else return false;
-    if (!std::isfinite(L)) return false;
-    longitude = L;
-    return true;
-}
-
 // ---- the redraw ---------------------------------------------------------------
 
 namespace {

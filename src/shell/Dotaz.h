@@ -1,0 +1,49 @@
+// Dotaz: the shared question and notice dialog.
+#pragma once
+
+#include <QDialog>
+#include <deque>
+#include <string>
+
+class QPushButton;
+class QTextEdit;
+
+// The message of the next showing; may hold several lines.
+extern std::string DialogText;
+// 1 a yes/no question ("Ne", "Ano"), 2 a notice ("OK").
+extern unsigned char DialogMode;
+
+class TFrmDotaz : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFrmDotaz(QWidget* parent = nullptr);
+
+    // Shows the dialog modally: 6 yes, 7 no (also Escape or the close button).
+    int ShowModal();
+    // Captions of the two question buttons in the current language.
+    void TranslateQuestionForm();
+
+    // Test seam: queued answers make ShowModal return at once, recording the text.
+    static std::deque<int> QueuedAnswers;
+    static std::vector<std::string> ShownTexts;
+    // Test seam: with no queued answer, answer "no" at once instead of waiting.
+    static bool AutoAnswer;
+
+    QTextEdit* Memo1;
+    QPushButton* Button1;  // "Ne", 7
+    QPushButton* Button2;  // "Ano", 6
+    QPushButton* Button3;  // "OK", closes
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void FormShow();
+};
+
+extern TFrmDotaz* FrmDotaz;
+
+// Asks a yes/no question through the shared dialog: true for "Ano".
+bool AskQuestion(const std::string& text);
+// Shows a notice through the shared dialog.
+void ShowNotice(const std::string& text);

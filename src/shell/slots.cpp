@@ -1,0 +1,329 @@
+// The chart slot fillers and the write-back of a slot as a person or an event.
+#include "shell/Slots.h"
+
+#include <QDateTime>
+#include <cmath>
+
+#include "core/DateCodec.h"
+#include "core/Konstanty.h"
+#include "core/Phrases.h"
+#include "core/Settings.h"
+#include "core/vypocty/houses.h"
+#include "db/SilentAbort.h"
+#include "shell/AppState.h"
+#include "shell/Databases.h"
+#include "shell/Panels.h"
+#include "shell/Pipeline.h"
+#include "shell/Zone.h"
+#include "wheel/Kresli.h"
+
+ChartPanel FramePravy[4];
+PersonButtons FrameUlozOsoby[3];
+MainControlsState MainControls;
+std::function<void()> PanelsChangedHook;
+std::function<void()> ObjectCheckListHook;
+StatusTexts StatusBar;
+
+std::function<double()> LocalNow = [] {
+    QDateTime now = QDateTime::currentDateTime();
+    QDate d = now.date();
+    QTime t = now.time();
+    return EncodeDate(d.year(), d.month(), d.day()) +
+           EncodeTime(t.hour(), t.minute(), t.second(), t.msec());
+};
+
+int PanelOfSlot(int slot) { return slot <= 2 ? 1 : (slot == 3 ? 2 : 3); }
+
+namespace {
+
+double LocalMoment(const Clovek& c) { return CombineStoredDateTime(c.Datum, c.Cas); }
+
+// Writes a posted row of a cached table to its file at once.
+bool WriteThrough(db::Dataset& t) {
+    if (!t.cachedUpdates() || !t.UpdatesPending()) return true;
+    db::ApplyResult r = t.ApplyUpdates();
+    t.CommitUpdates();
+    return r.ok;
+}
+
+// Place fields of a slot from the places table row of its MistoID.
+void TakePlace(Clovek& c) {
+    db::Dataset* m = DB.TableMista.get();
+    if (!m || !m->isOpen()) return;
+    if (m->filtered()) m->setFiltered(false);
+    m->locate("ID", db::Value(c.MistoID));
+    if (m->isEmpty()) return;
+    c.stat = static_cast<int>(m->asInt("Stat"));
+    c.MistoNazev = m->hasField(PlaceNameField) ? m->asText(PlaceNameField) : m->asText("NazevCZ");
+    c.MistoSirka = m->asDouble("Sirka");
+    c.MistoDelka = m->asDouble("Delka");
+}
+
+void SplitNow(double& date, double& time) {
+    double now = LocalNow();
+    date = std::floor(now);
+    time = now - date;
+}
+
+}  // namespace
+
+void ApplyMomentRule(int slot) {
+    Clovek& c = ChartSlots[slot];
+    c.Zona = ZoneOffsetAt(c.stat, LocalMoment(c));
+    c.JD = JulianDayOfLocal(c.Datum, c.Cas, c.Zona);
+}
+
+void LoadPersonIntoSlot() {
+    db::Dataset* t = DB.TableOsoby.get();
+    if (!t || t->isEmpty()) return;
+    if (CurrentChartSlot <= 2) {
+        MainControls.CheckTadyTed = false;
+        CurrentChartSlot = 2;
+        ChartPanel& p = FramePravy[1];
+        p.CasNeznamyEnabled = p.CheckDomyEnabled = p.ComboSexEnabled = true;
+        p.DateEnabled = p.TimeEnabled = true;
+        FrameUlozOsoby[1] = PersonButtons{};
+    }
+    int slot = CurrentChartSlot;
+    Clovek& c = ChartSlots[slot];
+    c.ID = static_cast<int>(t->asInt("ID"));
+    c.Jmeno = t->asText("Jmeno");
+    c.Sex = static_cast<Byte>(t->asInt("Sex"));
+    SplitStoredDateTime(t->asDouble("Datum"), c.Datum, c.Cas);
+    c.MistoID = static_cast<int>(t->asInt("Misto"));
+    c.CasNeznamy = t->asBool("Necas");
+    TakePlace(c);
+    ApplyMomentRule(slot);
+    const ChartPanel& panel = FramePravy[PanelOfSlot(slot)];
+    c.Dum = static_cast<Byte>(panel.ComboDomyNativita + 1);
+    ShowHouses[slot] = panel.CheckDomyNativita;
+    ShowCurrentSlot();
+    PersonLoaded = true;
+}
+
+void SetPlaceOfShownSlot() {
+    db::Dataset* m = DB.TableMista.get();
+    if (!m || m->isEmpty()) return;
+    int slot = CurrentChartSlot;
+    Clovek& c = ChartSlots[slot];
+    if (slot == 0) WriteSetting("Domov", std::to_string(m->asInt("ID")));
+    c.MistoID = static_cast<int>(m->asInt("ID"));
+    c.stat = static_cast<int>(m->asInt("Stat"));
+    c.MistoNazev = m->hasField(PlaceNameField) ? m->asText(PlaceNameField) : m->asText("NazevCZ");
+    c.MistoSirka = m->asDouble("Sirka");
+    c.MistoDelka = m->asDouble("Delka");
+    ApplyMomentRule(slot);
+    ChartPanel& panel = FramePravy[PanelOfSlot(slot)];
+    // The polar rule holds north and south alike.
+    if (std::fabs(c.MistoSirka) >= kQuadrantHouseLatitudeLimit && panel.ComboDomyNativita <= 3)
+        panel.ComboDomyNativita = ReadIntSetting("PreferDumKruh", 5) - 1;
+    else
+        panel.ComboDomyNativita = ReadIntSetting("PreferDum", 1) - 1;
+    if (panel.ComboDomyNativita < 0 || panel.ComboDomyNativita > 15) panel.ComboDomyNativita = 0;
+    c.Dum = static_cast<Byte>(panel.ComboDomyNativita + 1);
+    ShowCurrentSlot();
+}
+
+void LoadEventIntoSlot4() {
+    db::Dataset* e = DB.TableEvent.get();
+    if (!e || e->isEmpty()) return;
+    Clovek& c = ChartSlots[4];
+    c.ID = static_cast<int>(e->asInt("ID"));
+    c.Jmeno = e->asText("Nazev");
+    c.Sex = 2;
+    SplitStoredDateTime(e->asDouble("Datum"), c.Datum, c.Cas);
+    c.MistoID = static_cast<int>(e->asInt("Misto"));
+    c.CasNeznamy = false;
+    TakePlace(c);
+    ApplyMomentRule(4);  // the event's stored zone is not used
+    c.Dum = static_cast<Byte>(FramePravy[3].ComboDomyNativita + 1);
+    ShowHouses[4] = FramePravy[3].CheckDomyNativita;
+    ShowCurrentSlot();
+    UpdateEventButtons();
+}
+
+void SetSlotToNow(bool homePlace) {
+    if (MainControls.CheckTadyTed) CurrentChartSlot = 0;
+    Clovek& c = ChartSlots[0];
+    c.ID = -1;
+    SplitNow(c.Datum, c.Cas);
+    c.Jmeno = GetPhrase(364) + ": " + FormatDateTimeShort(c.Datum, c.Cas);
+    c.Sex = 2;
+    if (homePlace) {
+        c.MistoID = ReadIntSetting("Domov", 479);
+        db::Dataset* m = DB.TableMista.get();
+        if (m && m->locate("ID", db::Value(c.MistoID))) {
+            c.MistoNazev = m->hasField(PlaceNameField) ? m->asText(PlaceNameField) : m->asText("NazevCZ");
+            c.stat = static_cast<int>(m->asInt("Stat"));
+            c.MistoSirka = m->asDouble("Sirka");
+            c.MistoDelka = m->asDouble("Delka");
+        }
+    }
+    // While the places or the state-rule window is open the zone stays as it was.
+    if (!EditorOpenFlags[3] && !EditorOpenFlags[0]) c.Zona = ZoneOffsetAt(c.stat, LocalMoment(c));
+    c.JD = JulianDayOfLocal(c.Datum, c.Cas, c.Zona);
+    c.CasNeznamy = false;
+    c.Dum = static_cast<Byte>(FramePravy[1].ComboDomyNativita + 1);
+    ShowCurrentSlot();
+}
+
+void SetTransitToNow() {
+    Clovek& c = ChartSlots[4];
+    const Clovek& natal = ChartSlots[2];
+    c.ID = 0;
+    c.Sex = 0;
+    SplitNow(c.Datum, c.Cas);
+    c.CasNeznamy = false;
+    c.Dum = natal.Dum;
+    c.MistoID = natal.MistoID;
+    c.MistoNazev = natal.MistoNazev;
+    c.MistoSirka = natal.MistoSirka;
+    c.MistoDelka = natal.MistoDelka;
+    c.stat = natal.stat;
+    c.Jmeno = GetPhrase(534) + ": " + natal.Jmeno;
+    c.Zona = c.stat < 0 ? 0 : ZoneOffsetAt(c.stat, LocalMoment(c));
+    c.JD = JulianDayOfLocal(c.Datum, c.Cas, c.Zona);
+}
+
+void MakeCombinedChart() {
+    Clovek& n = ChartSlots[2];
+    const Clovek& p = ChartSlots[3];
+    SavedNatalId = n.ID;
+    double m = (n.JD + p.JD) / 2;
+    n.Jmeno = GetPhrase(95) + ": " + n.Jmeno + " - " + p.Jmeno;
+    n.ID = -2;
+    n.Sex = 2;
+    LocalFromJulianDay(m, 0, n.Datum, n.Cas);
+    n.CasNeznamy = false;
+    n.Zona = 0;
+    n.JD = m;
+    n.MistoID = -1;
+    n.MistoNazev.clear();
+    n.MistoSirka = (n.MistoSirka + p.MistoSirka) / 2;
+    n.MistoDelka = (n.MistoDelka + p.MistoDelka) / 2;
+    n.stat = -1;
+    CurrentChartSlot = 2;
+    ComputeChart(2);
+    MainControls.CheckTadyTed = false;
+    ShowCurrentSlot();
+}
+
+void MakeComposite() {
+    Clovek& c = ChartSlots[1];
+    c.ID = -1;
+    c.Jmeno = GetPhrase(96) + ": " + ChartSlots[2].Jmeno + " - " + ChartSlots[3].Jmeno;
+    c.Sex = 2;
+    c.Datum = 1;  // 31 December 1899
+    c.CasNeznamy = true;
+    c.Cas = c.Zona = c.JD = 0;
+    c.MistoID = -1;
+    c.MistoNazev.clear();
+    c.MistoSirka = c.MistoDelka = 0;
+    c.stat = -1;
+    CurrentChartSlot = 1;
+    ComputeChart(1);
+    MainControls.CheckTadyTed = false;
+    ShowCurrentSlot();
+}
+
+void SwapNatalPartner() {
+    CopyChartSlot(3, 1);
+    CopyChartSlot(2, 3);
+    CopyChartSlot(1, 2);
+    ComputeChart(2);
+    ShowCurrentSlot();
+}
+
+void CopyChartSlot(int source, int destination) {
+    if (source < 0 || source >= kUserSlots || destination < 0 || destination >= kUserSlots) return;
+    ChartSlots[destination] = ChartSlots[source];
+}
+
+bool SaveSlotAsPerson(bool asNew, int* newId) {
+    db::Dataset* t = DB.TableOsoby.get();
+    if (!t || !t->isOpen()) return false;
+    const Clovek& c = ChartSlots[CurrentChartSlot];
+    if (!asNew && !t->locate("ID", db::Value(c.ID))) throw SilentAbort{};
+    t->suspendNotifications();
+    struct Resume {
+        db::Dataset* t;
+        ~Resume() { t->resumeNotifications(); }
+    } resume{t};
+    if (asNew)
+        t->insert();
+    else
+        t->edit();
+    t->setValue("Jmeno", c.Jmeno);
+    t->setValue("Sex", static_cast<int>(c.Sex));
+    t->setValue("Misto", c.MistoID);
+    t->setValue("Zona", c.Zona);
+    t->setValue("Necas", c.CasNeznamy);
+    t->setValue("Datum", CombineStoredDateTime(c.Datum, c.Cas));
+    if (!t->post()) {
+        t->cancel();
+        return false;
+    }
+    if (!WriteThrough(*t)) return false;
+    if (newId) *newId = static_cast<int>(t->asInt("ID"));
+    return true;
+}
+
+bool SaveSlotAsEvent(bool asNew) {
+    db::Dataset* e = DB.TableEvent.get();
+    if (!e || !e->isOpen()) return false;
+    const Clovek& c = ChartSlots[4];
+    if (!asNew && !e->locate("ID", db::Value(c.ID))) throw SilentAbort{};
+    if (e->filtered()) e->setFiltered(false);
+    if (asNew) {
+        e->insert();
+    } else {
+        if (!e->locate("ID", db::Value(c.ID))) throw SilentAbort{};
+        e->edit();
+    }
+    e->setValue("Nazev", c.Jmeno);
+    e->setValue("Osoba", ChartSlots[2].ID);
+    e->setValue("Misto", c.MistoID);
+    e->setValue("Zona", c.Zona);
+    e->setValue("Datum", CombineStoredDateTime(c.Datum, c.Cas));
+    if (e->asInt("ID") == 0) {
+        // One more than the largest ID in the file and in the table.
+        long long maxId = 0;
+        db::QueryResult r = e->connection().query("SELECT MAX(ID) FROM Event");
+        if (r.ok && !r.rows.empty()) maxId = r.rows[0][0].toInt();
+        for (int i = 0; i < e->recordCount(); ++i) maxId = std::max<long long>(maxId, e->recordAt(i).asInt("ID"));
+        e->setValue("ID", static_cast<long long>(maxId + 1));
+    }
+    if (!e->post()) {
+        e->cancel();
+        return false;
+    }
+    return WriteThrough(*e);
+}
+
+void SetUnsavedChartButtons(bool unsaved) {
+    PersonButtons& b = FrameUlozOsoby[CurrentChartSlot <= 2 ? 1 : 2];
+    b.UlozitJako = true;
+    b.Ulozit = b.Detail = b.NovaOsoba = b.Poznamka = b.Smazat = !unsaved;
+}
+
+void UpdateEventButtons() {
+    db::Dataset* e = DB.TableEvent.get();
+    bool rows = e && !e->isEmpty();
+    if (!rows) {
+        MainControls.ButtEventOpen = MainControls.ButtEventSaveAs = MainControls.ButtEventDelete = false;
+        return;
+    }
+    MainControls.ButtEventOpen = true;
+    bool saved = ChartSlots[4].ID > 0;
+    MainControls.ButtEventSaveAs = MainControls.ButtEventDelete = MainControls.ButtEventDetail = saved;
+}
+
+void FilterEventsOfNatal() {
+    db::Dataset* e = DB.TableEvent.get();
+    if (!e) return;
+    e->setFiltered(false);
+    const long long natal = ChartSlots[2].ID;
+    e->setFilter([natal](const db::Record& r) { return r.asInt("Osoba") == natal; });
+    e->setFiltered(true);
+    e->first();
+}
