@@ -1,8 +1,10 @@
 // Orbelun: program entry.
 #include <QApplication>
+#include <QLocale>
 #include <QMessageBox>
 
 #include "core/Konstanty.h"
+#include "core/Phrases.h"
 #include "shell/Databases.h"
 #include "shell/Dotaz.h"
 #include "shell/Hlavni.h"
@@ -10,6 +12,9 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     InitKonstanty();
+    // Decimal texts follow the system's separator.
+    const QString point = QLocale().decimalPoint();
+    if (point.size() == 1 && point[0].unicode() < 128) DecimalSeparator = static_cast<char>(point[0].unicode());
     StartupMessageBox = [](const std::string& text) {
         QMessageBox::warning(nullptr, QStringLiteral("Orbelun"), QString::fromStdString(text));
     };

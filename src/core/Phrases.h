@@ -15,8 +15,10 @@ namespace db { class Connection; }
 extern Byte LanguageIndex;
 // Show degrees as decimal numbers (setting "StupneDecimal").
 extern bool DegreesDecimal;
-// Decimal separator of decimal degree texts; the shell sets the system's.
+// Decimal separator of decimal texts; the shell sets the system's.
 extern char DecimalSeparator;
+// The text with its "." replaced by DecimalSeparator.
+std::string WithDecimalSeparator(std::string text);
 
 // Column names of the language-dependent tables, set by ApplyLanguage.
 extern std::string PhraseTextField, StateNameField, PlaceNameField, SumTextField,

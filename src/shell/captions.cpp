@@ -49,11 +49,7 @@ void ShowBodyStatus() {
         if (s != 1) {
             char buf[32];
             std::snprintf(buf, sizeof buf, "%.3f", p.rychlost);
-            std::string v = buf;
-            if (DecimalSeparator != '.')
-                for (char& ch : v)
-                    if (ch == '.') ch = DecimalSeparator;
-            StatusBar.StatusSmer = Labelled(198, v);
+            StatusBar.StatusSmer = Labelled(198, WithDecimalSeparator(buf));
         }
         StatusBar.StatusRychlost = Labelled(357, p.Vladce <= 21 ? ObjectNames[p.Vladce] : "");
         StatusBar.StatusSila = p.Sila;

@@ -159,28 +159,20 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     outer->addWidget(PanelStatus);
     setCentralWidget(central);
 
-    connect(buttLevy, &QPushButton::clicked, this, [this] {
+    // A side panel collapses to 0 and re-opens at its stored width (230 when that is 10 or less).
+    auto toggle = [this](QWidget* panel, const char* key) {
         RunHandler([&] {
-            if (PanelLevy->width() > 0) {
-                WriteSetting("PanelLevy", std::to_string(RoundHalfEvenInt(PanelLevy->width())));
-                PanelLevy->setFixedWidth(0);
+            if (panel->width() > 0) {
+                WriteSetting(key, std::to_string(RoundHalfEvenInt(panel->width())));
+                panel->setFixedWidth(0);
             } else {
-                int w = ReadIntSetting("PanelLevy", 220);
-                PanelLevy->setFixedWidth(w <= 10 ? 230 : w);
+                int w = ReadIntSetting(key, 220);
+                panel->setFixedWidth(w <= 10 ? 230 : w);
             }
         }, this);
-    });
-    connect(buttPravy, &QPushButton::clicked, this, [this] {
-        RunHandler([&] {
-            if (PanelPravy->width() > 0) {
-                WriteSetting("PanelPravy", std::to_string(RoundHalfEvenInt(PanelPravy->width())));
-                PanelPravy->setFixedWidth(0);
-            } else {
-                int w = ReadIntSetting("PanelPravy", 220);
-                PanelPravy->setFixedWidth(w <= 10 ? 230 : w);
-            }
-        }, this);
-    });
+    };
+    connect(buttLevy, &QPushButton::clicked, this, [=, this] { toggle(PanelLevy, "PanelLevy"); });
+    connect(buttPravy, &QPushButton::clicked, this, [=, this] { toggle(PanelPravy, "PanelPravy"); });
 
     PanelsChangedHook = [this] { RefreshPanels(); };
     Form1 = this;

@@ -46,11 +46,7 @@ Byte NatalHouse(int slot, double lon, Byte keep) {
 std::string JdText(double jd) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.12g", jd);
-    std::string s = buf;
-    if (DecimalSeparator != '.')
-        for (char& ch : s)
-            if (ch == '.') ch = DecimalSeparator;
-    return s;
+    return WithDecimalSeparator(buf);
 }
 
 // The three boxes of a panel from the slot's keys; ShowHouses follows the houses box.

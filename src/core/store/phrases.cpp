@@ -37,14 +37,17 @@ std::string TwoDigits(int m) {
 std::string Fixed2(double x) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.2f", x);
-    std::string s = buf;
-    if (DecimalSeparator != '.')
-        for (char& c : s)
-            if (c == '.') c = DecimalSeparator;
-    return s;
+    return WithDecimalSeparator(buf);
 }
 
 }  // namespace
+
+std::string WithDecimalSeparator(std::string text) {
+    if (DecimalSeparator != '.')
+        for (char& c : text)
+            if (c == '.') c = DecimalSeparator;
+    return text;
+}
 
 void SetPhraseCache(std::unordered_map<int, std::array<std::string, 3>> phrases) {
     cache() = std::move(phrases);
