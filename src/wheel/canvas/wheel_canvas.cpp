@@ -112,6 +112,27 @@ void QPainterCanvas::applyNoPen() {
 
 void QPainterCanvas::drawLine(QPointF a, QPointF b) {
     if (!painter_) return;
+    const QPointF d = b - a;
+    if (st_.cap == WheelCap::Round && st_.dash == WheelDash::Solid && st_.opacity >= 1 &&
+        st_.stroke.alpha() == 255 && st_.strokeWidth > 0 && d.x() * d.x() + d.y() * d.y() > 1600) {
+        // A long solid opaque round-capped line is a flat-capped line plus a
+        // disc at each end; Qt's raster engine draws that many times faster
+        // than its round-cap stroker (aspect lines are the bulk of a redraw).
+        QPen pen(st_.stroke);
+        pen.setWidthF(st_.strokeWidth);
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setJoinStyle(QtJoin(st_.join));
+        painter_->setPen(pen);
+        painter_->setBrush(Qt::NoBrush);
+        painter_->setOpacity(1);
+        painter_->drawLine(a, b);
+        const double rad = st_.strokeWidth / 2;
+        painter_->setPen(Qt::NoPen);
+        painter_->setBrush(st_.stroke);
+        painter_->drawEllipse(a, rad, rad);
+        painter_->drawEllipse(b, rad, rad);
+        return;
+    }
     applyPen();
     painter_->drawLine(a, b);
 }
@@ -153,7 +174,17 @@ void QPainterCanvas::fillText(const QRectF& r, const QString& text) {
     painter_->setPen(QPen(st_.fill));
     painter_->setBrush(Qt::NoBrush);
     painter_->setOpacity(st_.opacity);
-    painter_->setFont(currentFont());
+    const QFont font = currentFont();
+    painter_->setFont(font);
+    // A single word cannot wrap: place it centred by its metrics, which is
+    // what the word-wrapping layout does too, at a fraction of the cost.
+    if (!text.contains(QLatin1Char(' ')) && !text.contains(QLatin1Char('\n'))) {
+        QFontMetricsF fm(font, &image_);
+        const double x = r.center().x() - fm.horizontalAdvance(text) / 2;
+        const double y = r.center().y() - fm.height() / 2 + fm.ascent();
+        painter_->drawText(QPointF(x, y), text);
+        return;
+    }
     painter_->drawText(r, Qt::AlignCenter | Qt::TextWordWrap, text);
 }
 
