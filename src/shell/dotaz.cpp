@@ -51,6 +51,10 @@ TFrmDotaz::TFrmDotaz(QWidget* parent) : QDialog(parent) {
     connect(Button1, &QPushButton::clicked, this, [this] { done(7); });
     connect(Button2, &QPushButton::clicked, this, [this] { done(6); });
     connect(Button3, &QPushButton::clicked, this, [this] { done(7); });
+    // The shared pointer must not outlive the window its owner deletes.
+    connect(this, &QObject::destroyed, [self = this] {
+        if (FrmDotaz == self) FrmDotaz = nullptr;
+    });
 }
 
 void TFrmDotaz::TranslateQuestionForm() {

@@ -1,0 +1,419 @@
+// Start-up and close of the main window in a temporary home: the data folder,
+// backups, restore of missing and damaged files, a file that cannot be checked,
+// the data-version update, and the pending changes written at close.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "core/DateCodec.h"
+#include "core/Phrases.h"
+#include "core/Settings.h"
+#include "db/Connection.h"
+#include "db/Integrity.h"
+#include "db/Text.h"
+#include "shell/AppState.h"
+#include "shell/Databases.h"
+#include "shell/Dotaz.h"
+#include "shell/Hlavni.h"
+#include "shell/Slots.h"
+#include "shell/support/shell_test_util.h"
+#include "wheel/Kresli.h"
+
+namespace fs = std::filesystem;
+using shelltest::Exec;
+using shelltest::QueryValue;
+using shelltest::TempHome;
+
+namespace {
+
+class StartupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        shelltest::ResetShellState();
+        home = std::make_unique<TempHome>();
+        StartupMessageBox = [this](const std::string& t) { messages.push_back(t); };
+        TFrmDotaz::AutoAnswer = true;
+        LocalNow = [] { return EncodeDate(2024, 5, 10) + EncodeTime(12, 0); };
+        LanguageIndex = 2;
+        TempPersonId = 0;
+        DataUpdatePending = false;
+    }
+    void TearDown() override {
+        form.reset();
+        shelltest::ResetShellState();
+        StartupMessageBox = nullptr;
+        home.reset();
+    }
+
+    // Creates the main window (its creation half of start-up runs).
+    TForm1& Start() {
+        form.reset();
+        messages.clear();
+        LanguageIndex = 2;
+        AppReady = false;
+        form = std::make_unique<TForm1>();
+        return *form;
+    }
+    // Ends the program the way closing the main window does, and lets go of the files.
+    void Stop() {
+        if (form) form->FormClose();
+        form.reset();
+        DB.CloseAll();
+        ResetSettingsStore();
+    }
+    // The text of a phrase as the shipped phrase table holds it (English).
+    std::string SeedPhrase(int id) {
+        return QueryValue(shelltest::SeedDir() + "/program.dbm", "SELECT EN FROM Fraze WHERE ID = ?1", {id}).toText();
+    }
+
+    std::unique_ptr<TempHome> home;
+    std::unique_ptr<TForm1> form;
+    std::vector<std::string> messages;
+};
+
+bool IsSound(const std::string& file, const std::string& name) {
+    return db::IntegrityCheck(file, RequiredTables(name)).status == db::CheckStatus::Ok;
+}
+
+TEST_F(StartupTest, FreshHomeGetsDataFolderDatabasesAndBackups) {
+    ASSERT_FALSE(fs::exists(home->DataFolder()));
+    ASSERT_TRUE(Start().Created());
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_EQ(DataFolder, home->DataFolder());
+    for (const char* name : kStartupDatabases) {
+        EXPECT_TRUE(IsSound(home->File(name), name)) << name;
+        EXPECT_TRUE(IsSound(home->Backup(name), name)) << name;
+    }
+    Stop();
+
+    // The backup copy is refreshed from the live file at every start.
+    ASSERT_TRUE(Exec(home->File("personal"), "INSERT INTO Sets (Klic, Value) VALUES ('ProbeKey', 'fresh')"));
+    ASSERT_TRUE(Start().Created());
+    EXPECT_TRUE(messages.empty());
+    Stop();
+    EXPECT_EQ(QueryValue(home->Backup("personal"), "SELECT Value FROM Sets WHERE Klic = 'ProbeKey'").toText(),
+              "fresh");
+}
+
+TEST_F(StartupTest, MissingFileIsRestoredAndReportedWithPhrase1206) {
+    for (const char* name : {"personal", "program", "lunar", "kelt"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(Start().Created());
+        Stop();
+        ASSERT_TRUE(fs::remove(home->File(name)));
+        ASSERT_TRUE(Start().Created());
+        EXPECT_TRUE(IsSound(home->File(name), name));
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0], SeedPhrase(1206));
+        EXPECT_FALSE(messages[0].empty());
+        Stop();
+    }
+}
+
+TEST_F(StartupTest, DamagedFileIsKeptAsideRestoredAndReported) {
+    for (const char* name : {"texty", "personal"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(Start().Created());
+        Stop();
+        const std::string goodCopy = shelltest::ReadAll(home->Backup(name));
+        shelltest::CorruptMiddle(home->File(name));
+        ASSERT_EQ(db::IntegrityCheck(home->File(name), RequiredTables(name)).status, db::CheckStatus::Damaged);
+        const std::string damaged = shelltest::ReadAll(home->File(name));
+
+        ASSERT_TRUE(Start().Created());
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0], SeedPhrase(1206));
+        const std::string aside = home->Backup(name) + ".damaged";
+        ASSERT_TRUE(fs::exists(aside));
+        EXPECT_EQ(shelltest::ReadAll(aside), damaged);
+        EXPECT_TRUE(IsSound(home->File(name), name));
+        // The bad file never replaces the good copy.
+        EXPECT_EQ(shelltest::ReadAll(home->Backup(name)), goodCopy);
+        Stop();
+
+        // The start after it runs normally.
+        ASSERT_TRUE(Start().Created());
+        EXPECT_TRUE(messages.empty());
+        Stop();
+    }
+}
+
+TEST_F(StartupTest, FileThatCannotBeCheckedIsLeftUntouched) {
+    ASSERT_TRUE(Start().Created());
+    Stop();
+    const std::string before = shelltest::ReadAll(home->File("lunar"));
+    const std::string backupBefore = shelltest::ReadAll(home->Backup("lunar"));
+    {
+        db::Connection holder;
+        ASSERT_TRUE(holder.open(home->File("lunar")));
+        ASSERT_TRUE(holder.exec("BEGIN EXCLUSIVE")) << holder.errorMessage();
+        ASSERT_TRUE(holder.exec("UPDATE Luna SET Tema = Tema"));
+
+        EXPECT_FALSE(Start().Created());
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_NE(messages[0].find("lunar.dbm"), std::string::npos) << messages[0];
+        EXPECT_NE(messages[0], SeedPhrase(1206));
+        form.reset();
+        DB.CloseAll();
+        holder.rollback();
+    }
+    EXPECT_EQ(shelltest::ReadAll(home->File("lunar")), before);
+    EXPECT_EQ(shelltest::ReadAll(home->Backup("lunar")), backupBefore);
+    EXPECT_FALSE(fs::exists(home->Backup("lunar") + ".damaged"));
+    EXPECT_FALSE(fs::exists(home->File("lunar") + ".damaged"));
+
+    ASSERT_TRUE(Start().Created());
+    EXPECT_TRUE(messages.empty());
+    Stop();
+}
+
+TEST_F(StartupTest, MissingPhrase1455EndsWithTheUpdateAndTheNextStartIsNormal) {
+    const std::string seeds = home->UsePrivateSeeds();
+    ASSERT_TRUE(Start().Created());
+    Stop();
+    // An older phrase table in the data folder; a manual to be replaced with it.
+    ASSERT_TRUE(Exec(home->File("program"), "DELETE FROM Fraze WHERE ID = 1455"));
+    { std::ofstream(home->DataFolder() + "ManualOB4.pdf") << "old manual"; }
+    // Only the copy installed with the program carries this marker.
+    ASSERT_TRUE(Exec(seeds + "/program.dbm", "INSERT INTO Fraze (ID, CZ, SK, EN) VALUES (999999, 'm', 'm', 'm')"));
+
+    ASSERT_TRUE(Start().Created());
+    EXPECT_TRUE(messages.empty());
+    form->FormShow();
+    ASSERT_EQ(TFrmDotaz::ShownTexts.size(), 1u);
+    EXPECT_EQ(TFrmDotaz::ShownTexts[0], "Program nyní bude ukončen, aby mohla být dokončena jeho aktualizace.");
+    EXPECT_EQ(DialogMode, 2);
+    EXPECT_TRUE(DataUpdatePending);
+    // The window closes itself from the event loop.
+    for (int i = 0; i < 5 && fs::exists(home->File("program")); ++i) QCoreApplication::processEvents();
+    EXPECT_FALSE(fs::exists(home->File("program")));
+    EXPECT_FALSE(fs::exists(home->Backup("program")));
+    EXPECT_FALSE(fs::exists(home->DataFolder() + "ManualOB4.pdf"));
+    for (const char* name : {"personal", "texty", "lunar", "kelt"}) EXPECT_TRUE(fs::exists(home->File(name))) << name;
+    form.reset();
+    DB.CloseAll();
+
+    // The next start takes the installed copy and runs normally.
+    TFrmDotaz::ShownTexts.clear();
+    DataUpdatePending = false;
+    ASSERT_TRUE(Start().Created());
+    EXPECT_TRUE(HasPhrase(1455));
+    EXPECT_TRUE(HasPhrase(999999));
+    form->FormShow();
+    EXPECT_TRUE(TFrmDotaz::ShownTexts.empty()) << TFrmDotaz::ShownTexts.front();
+    EXPECT_FALSE(DataUpdatePending);
+    Stop();
+    EXPECT_TRUE(fs::exists(home->File("program")));
+}
+
+TEST_F(StartupTest, MissingProgramDatabaseComesFromTheInstalledCopyBeforeTheBackup) {
+    home->UsePrivateSeeds();
+    ASSERT_TRUE(Start().Created());
+    Stop();
+    ASSERT_TRUE(Exec(home->Backup("program"), "DELETE FROM Fraze WHERE ID = 1455"));
+    ASSERT_TRUE(fs::remove(home->File("program")));
+    ASSERT_TRUE(Start().Created());
+    EXPECT_TRUE(HasPhrase(1455));
+    form->FormShow();
+    EXPECT_TRUE(TFrmDotaz::ShownTexts.empty()) << TFrmDotaz::ShownTexts.front();
+    EXPECT_FALSE(DataUpdatePending);
+    Stop();
+}
+
+// One pending change of a cached table and how to find it in the file afterwards.
+struct PendingCase {
+    const char* table;
+    const char* file;
+    std::function<void(db::Dataset&)> change;
+    const char* checkSql;
+    const char* expected;
+};
+
+TEST_F(StartupTest, PendingChangesOfEveryCachedTableReachTheFilesAtClose) {
+    ASSERT_TRUE(Start().Created());
+    auto insertWith = [](std::vector<std::pair<const char*, db::Value>> values) {
+        return [values](db::Dataset& t) {
+            t.insert();
+            for (const auto& [f, v] : values) t.setValue(f, v);
+            ASSERT_TRUE(t.post());
+        };
+    };
+    const std::vector<std::pair<db::Dataset*, PendingCase>> cases = {
+        {DB.TablePoznObjekt.get(),
+         {"PoznObjekt", "personal", insertWith({{"ID", 5}, {"Pozice", 1}, {"Text", "007"}}),
+          "SELECT typeof(Text) || ':' || Text FROM PoznObjekt WHERE ID = 5", "text:007"}},
+        {DB.TableStat.get(),
+         {"Stat", "personal",
+          [](db::Dataset& t) {
+              ASSERT_TRUE(t.locate("ID", db::Value(2)));
+              t.edit();
+              t.setValue("Zona", 1.5);
+              ASSERT_TRUE(t.post());
+          },
+          "SELECT Zona FROM Stat WHERE ID = 2", "1.5"}},
+        {DB.TableMista.get(),
+         {"Mista", "personal", insertWith({{"NazevCZ", "Zkusov"}, {"Stat", 2}, {"Sirka", 49.5}, {"Delka", 15.0}}),
+          "SELECT Sirka FROM Mista WHERE NazevCZ = 'Zkusov'", "49.5"}},
+        {DB.TableLC.get(),
+         {"LC", "personal", insertWith({{"Stat", 2}, {"Rok", 1899}, {"Typ", 0}, {"Standard", 3.0}}),
+          "SELECT Standard FROM LC WHERE Stat = 2 AND Rok = 1899", "3.0"}},
+        {DB.TableOsoby.get(),
+         {"Osoby", "personal", insertWith({{"Jmeno", "Pending Person"}, {"Sex", 1}, {"Misto", 479}}),
+          "SELECT Sex FROM Osoby WHERE Jmeno = 'Pending Person'", "1"}},
+        {DB.TableEvent.get(),
+         {"Event", "personal", insertWith({{"ID", 77}, {"Osoba", 1}, {"Nazev", "Pending event"}}),
+          "SELECT Nazev FROM Event WHERE ID = 77", "Pending event"}},
+        {DB.TableOrbis.get(),
+         {"Orbis", "personal",
+          [](db::Dataset& t) {
+              t.first();
+              t.edit();
+              t.setValue("o1", 11);
+              ASSERT_TRUE(t.post());
+          },
+          "SELECT o1 FROM Orbis ORDER BY rowid LIMIT 1", "11"}},
+        {DB.TableAstro.get(),
+         {"Astro", "texty", insertWith({{"Typ", 1}, {"Planeta1", 1}, {"Titul", "Pending text"}}),
+          "SELECT Titul FROM AstroCZ WHERE Typ = 1 AND Planeta1 = 1", "Pending text"}},
+        {DB.TableSada.get(),
+         {"Sady", "texty",
+          [](db::Dataset& t) {
+              ASSERT_TRUE(t.locate("Tbl", db::Value("AstroEN")));
+              t.edit();
+              t.setValue("Popis", "Changed");
+              ASSERT_TRUE(t.post());
+          },
+          "SELECT Popis FROM Sady WHERE Tbl = 'AstroEN'", "Changed"}},
+        {DB.TableSymbol.get(),
+         {"Symbol", "texty", insertWith({{"Typ", 1}, {"Uhel", 45}, {"NoteEN", "Pending"}}),
+          "SELECT NoteEN FROM Symbol WHERE Uhel = 45", "Pending"}},
+        {DB.TableNumera.get(),
+         {"Numera", "texty", insertWith({{"Typ", 1}, {"Cislo", 3}, {"Krat", 0}, {"TextEn", "Three"}}),
+          "SELECT TextEn FROM Numera WHERE Cislo = 3", "Three"}},
+        {DB.TableLuna.get(),
+         {"Luna", "lunar", insertWith({{"Tema", 9}, {"TextEN", "Sow"}}), "SELECT TextEN FROM Luna WHERE Tema = 9",
+          "Sow"}},
+    };
+    for (const auto& [table, c] : cases) {
+        SCOPED_TRACE(c.table);
+        ASSERT_NE(table, nullptr);
+        ASSERT_TRUE(table->cachedUpdates());
+        c.change(*table);
+        EXPECT_TRUE(table->UpdatesPending());
+    }
+    EXPECT_TRUE(CloseDatabases().empty());
+    form.reset();
+    DB.CloseAll();
+    ResetSettingsStore();
+    for (const auto& [table, c] : cases) {
+        SCOPED_TRACE(c.table);
+        db::Value v = QueryValue(home->File(c.file), c.checkSql);
+        if (v.type() == db::Value::Type::Real)
+            EXPECT_DOUBLE_EQ(v.toDouble(), std::stod(c.expected));
+        else
+            EXPECT_EQ(v.toText(), c.expected);
+    }
+}
+
+TEST_F(StartupTest, TemporaryPersonAtClose) {
+    struct Case {
+        const char* what;
+        bool refuse;      // the before-delete hook refuses
+        bool knownId;     // TempPersonId names a stored person
+        bool tempKept;    // the temporary person is still in the file afterwards
+    };
+    const Case cases[] = {
+        {"deleted", false, true, false},
+        {"refused delete", true, true, true},
+        {"unknown ID deletes nothing", false, false, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        ASSERT_TRUE(Start().Created());
+        db::Dataset& osoby = *DB.TableOsoby;
+        for (const char* name : {"Keep Me", "Temporary"}) {
+            osoby.insert();
+            osoby.setValue("Jmeno", name);
+            ASSERT_TRUE(osoby.post());
+        }
+        ASSERT_TRUE(osoby.ApplyUpdates().ok);
+        osoby.CommitUpdates();
+        ASSERT_TRUE(osoby.locate("Jmeno", db::Value("Temporary")));
+        const int tempId = static_cast<int>(osoby.asInt("ID"));
+        ASSERT_GT(tempId, 0);
+        ASSERT_TRUE(osoby.locate("Jmeno", db::Value("Keep Me")));
+        TempPersonId = k.knownId ? tempId : tempId + 1000;
+        if (k.refuse) osoby.hooks.beforeDelete = [](db::Dataset&) { throw SilentAbort{}; };
+        // A change elsewhere that must reach its file whatever happens to the person.
+        ASSERT_TRUE(DB.TableStat->locate("ID", db::Value(167)));
+        DB.TableStat->edit();
+        DB.TableStat->setValue("StatEN", std::string("Eastern ") + k.what);
+        ASSERT_TRUE(DB.TableStat->post());
+
+        CloseDatabases();
+        form.reset();
+        DB.CloseAll();
+        ResetSettingsStore();
+        TempPersonId = 0;
+        const std::string personal = home->File("personal");
+        EXPECT_EQ(QueryValue(personal, "SELECT StatEN FROM Stat WHERE ID = 167").toText(),
+                  std::string("Eastern ") + k.what);
+        EXPECT_EQ(QueryValue(personal, "SELECT COUNT(*) FROM Osoby WHERE ID = ?1", {tempId}).toInt(),
+                  k.tempKept ? 1 : 0);
+        EXPECT_EQ(QueryValue(personal, "SELECT COUNT(*) FROM Osoby WHERE Jmeno = 'Keep Me'").toInt(), 1);
+        ASSERT_TRUE(Exec(personal, "DELETE FROM Osoby"));
+    }
+}
+
+TEST_F(StartupTest, MissingNotesTableIsCreatedWithATextColumn) {
+    ASSERT_TRUE(Start().Created());
+    Stop();
+    ASSERT_TRUE(Exec(home->File("personal"), "DROP TABLE PoznObjekt"));
+    ASSERT_TRUE(Start().Created());
+    EXPECT_TRUE(messages.empty());
+    ASSERT_NE(DB.TablePoznObjekt, nullptr);
+    EXPECT_TRUE(DB.TablePoznObjekt->isEmpty());
+    db::QueryResult cols = DB.personal.query("PRAGMA table_info(PoznObjekt)");
+    ASSERT_TRUE(cols.ok);
+    ASSERT_EQ(cols.rows.size(), 3u);
+    const char* names[3] = {"ID", "Pozice", "Text"};
+    for (size_t i = 0; i < 3; ++i) EXPECT_TRUE(db::EqualsFolded(cols.rows[i][1].toText(), names[i])) << i;
+    EXPECT_TRUE(db::EqualsFolded(cols.rows[2][2].toText(), "TEXT"));
+    // A note that looks like a number stays text.
+    DB.TablePoznObjekt->insert();
+    DB.TablePoznObjekt->setValue("ID", 31);
+    DB.TablePoznObjekt->setValue("Text", "1.50");
+    ASSERT_TRUE(DB.TablePoznObjekt->post());
+    Stop();
+    EXPECT_EQ(QueryValue(home->File("personal"), "SELECT typeof(Text) || ':' || Text FROM PoznObjekt").toText(),
+              "text:1.50");
+}
+
+TEST_F(StartupTest, StoredInterpretationSetOpensOrFallsBackToTheFirstByName) {
+    ASSERT_TRUE(Start().Created());
+    EXPECT_EQ(DB.TableAstro->tableName(), "AstroCZ");  // the default "Sada"
+    Stop();
+    // A set whose name sorts first, added last.
+    ASSERT_TRUE(Exec(home->File("texty"), "CREATE TABLE AaaSet AS SELECT * FROM AstroCZ"));
+    ASSERT_TRUE(Exec(home->File("texty"), "INSERT INTO Sady (Nazev, Popis, Tbl) VALUES ('Aaa first', '', 'AaaSet')"));
+    const std::pair<const char*, const char*> cases[] = {
+        {"AstroSK", "AstroSK"},
+        {"NoSuchSet", "AaaSet"},
+        {"astroen", "AaaSet"},  // the match is exact
+    };
+    for (const auto& [stored, expected] : cases) {
+        SCOPED_TRACE(stored);
+        ASSERT_TRUE(Exec(home->File("personal"), "DELETE FROM Sets WHERE Klic = 'Sada'"));
+        ASSERT_TRUE(Exec(home->File("personal"), "INSERT INTO Sets (Klic, Value) VALUES ('Sada', ?1)", {stored}));
+        ASSERT_TRUE(Start().Created());
+        ASSERT_NE(DB.TableAstro, nullptr);
+        EXPECT_EQ(DB.TableAstro->tableName(), expected);
+        EXPECT_TRUE(DB.TableAstro->isOpen());
+        Stop();
+    }
+}
+
+}  // namespace

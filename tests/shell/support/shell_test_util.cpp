@@ -1,0 +1,124 @@
+#include "shell_test_util.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/Konstanty.h"
+#include "core/Settings.h"
+#include "db/Connection.h"
+#include "shell/Databases.h"
+#include "shell/Dotaz.h"
+#include "shell/AppState.h"
+#include "shell/Zone.h"
+#include "wheel/Kresli.h"
+
+namespace fs = std::filesystem;
+
+namespace shelltest {
+
+std::string SeedDir() { return ORBELUN_SEED_DIR; }
+
+TempHome::TempHome() {
+    std::string tmpl = (fs::temp_directory_path() / "orbelun-shell-XXXXXX").string();
+    char* made = mkdtemp(tmpl.data());
+    if (!made) throw std::runtime_error("cannot create a temporary home");
+    path_ = made;
+    if (const char* h = std::getenv("HOME")) {
+        hadHome_ = true;
+        oldHome_ = h;
+    }
+    setenv("HOME", path_.c_str(), 1);
+    setenv("ORBELUN_SEED_DIR", ORBELUN_SEED_DIR, 1);
+}
+
+TempHome::~TempHome() {
+    if (hadHome_)
+        setenv("HOME", oldHome_.c_str(), 1);
+    else
+        unsetenv("HOME");
+    setenv("ORBELUN_SEED_DIR", ORBELUN_SEED_DIR, 1);
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+}
+
+std::string TempHome::UsePrivateSeeds() {
+    std::string dir = path_ + "/seed";
+    fs::create_directories(dir);
+    for (const auto& e : fs::directory_iterator(SeedDir()))
+        if (e.path().extension() == ".dbm") fs::copy_file(e.path(), fs::path(dir) / e.path().filename());
+    setenv("ORBELUN_SEED_DIR", dir.c_str(), 1);
+    return dir;
+}
+
+bool Exec(const std::string& file, const std::string& sql, const std::vector<db::Value>& params) {
+    db::Connection c;
+    if (!c.open(file)) {
+        ADD_FAILURE() << file << ": " << c.errorMessage();
+        return false;
+    }
+    if (!c.exec(sql, params)) {
+        ADD_FAILURE() << sql << ": " << c.errorMessage();
+        return false;
+    }
+    return true;
+}
+
+db::Value QueryValue(const std::string& file, const std::string& sql, const std::vector<db::Value>& params) {
+    db::Connection c;
+    if (!c.open(file, db::OpenMode::ReadOnly)) {
+        ADD_FAILURE() << file << ": " << c.errorMessage();
+        return {};
+    }
+    db::QueryResult r = c.query(sql, params);
+    if (!r.ok) {
+        ADD_FAILURE() << sql << ": " << c.errorMessage();
+        return {};
+    }
+    if (r.rows.empty() || r.rows[0].empty()) return {};
+    return r.rows[0][0];
+}
+
+void CorruptMiddle(const std::string& file) {
+    const auto size = fs::file_size(file);
+    std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+    ASSERT_TRUE(f.good()) << file;
+    std::string garbage(4096, '\0');
+    for (size_t i = 0; i < garbage.size(); ++i) garbage[i] = static_cast<char>((i * 131 + 7) & 0xFF);
+    f.seekp(static_cast<std::streamoff>(size / 2 / 4096 * 4096));
+    f.write(garbage.data(), static_cast<std::streamsize>(std::min<uintmax_t>(garbage.size(), size - size / 2 / 4096 * 4096)));
+}
+
+std::string ReadAll(const std::string& file) {
+    std::ifstream f(file, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+void InitOnce() {
+    static bool done = false;
+    if (!done) {
+        InitKonstanty();
+        done = true;
+    }
+}
+
+void ResetShellState() {
+    InitOnce();
+    DB.CloseAll();
+    ResetSettingsStore();
+    ResetChartState();
+    SetZoneTables({});
+    TFrmDotaz::QueuedAnswers.clear();
+    TFrmDotaz::ShownTexts.clear();
+    TFrmDotaz::AutoAnswer = false;
+    // A new program run: start-up has not finished yet.
+    AppReady = false;
+    StartupDone = false;
+}
+
+}  // namespace shelltest

@@ -1,0 +1,55 @@
+// Helpers of the shell tests: a temporary home folder, the seed databases,
+// direct file access and the reset of the program's global state.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "db/Value.h"
+
+namespace shelltest {
+
+// A fresh temporary folder that serves as $HOME while the object lives;
+// ORBELUN_SEED_DIR points at the generated seed databases (or a private copy).
+class TempHome {
+public:
+    TempHome();
+    ~TempHome();
+    TempHome(const TempHome&) = delete;
+    TempHome& operator=(const TempHome&) = delete;
+
+    const std::string& path() const { return path_; }
+    // The data folder the program builds from $HOME: "<home>/OB4/".
+    std::string DataFolder() const { return path_ + "/OB4/"; }
+    std::string File(const std::string& name) const { return DataFolder() + name + ".dbm"; }
+    std::string Backup(const std::string& name) const { return DataFolder() + "BackUp/" + name + ".dbm"; }
+    // Copies the seed folder into the home and points ORBELUN_SEED_DIR at the copy.
+    std::string UsePrivateSeeds();
+
+private:
+    std::string path_;
+    std::string oldHome_;
+    bool hadHome_ = false;
+};
+
+// The folder of the seed databases generated at build time.
+std::string SeedDir();
+
+// Runs statements on a database file through a connection of its own; false with
+// the failure added to the test's record.
+bool Exec(const std::string& file, const std::string& sql, const std::vector<db::Value>& params = {});
+// First column of the first row of a query ("" when there is none, or on failure).
+db::Value QueryValue(const std::string& file, const std::string& sql, const std::vector<db::Value>& params = {});
+
+// Overwrites one page-sized block in the middle of a file with garbage.
+void CorruptMiddle(const std::string& file);
+// The whole content of a file ("" when it cannot be read).
+std::string ReadAll(const std::string& file);
+
+// InitKonstanty once per test program.
+void InitOnce();
+// Closes the databases and clears the settings store, the chart state, the zone
+// tables and the dialog seams.
+void ResetShellState();
+
+}  // namespace shelltest
