@@ -23,17 +23,20 @@ void ArgumentLongitudes(double T, double lam[8]) {
 
 namespace {
 
-// A table in compact form: for each term its nonzero multiples, so the sum
+// A table in compact form: for each term its nonzero multiples as indexes into
+// a table of multiples, and its coefficients split by element, so the sum
 // needs no sine per term. Built once per table.
 constexpr int kMaxMultiple = 20;
+constexpr int kSpan = 2 * kMaxMultiple + 1;  // multiples -20..20 of one argument
 constexpr int kMaxTables = 8;
 constexpr int kMaxTermsPerTable = 64;
 
 struct CompactTerm {
-    signed char count;
-    signed char j[4];
-    signed char n[4];
-    bool direct;  // a multiple beyond kMaxMultiple or more than four arguments
+    signed char count;  // factors of the argument; -1: summed directly (a
+                        // multiple beyond kMaxMultiple or more than four arguments)
+    bool timed;         // some coefficient has a T part
+    short idx[4];       // j * kSpan + kMaxMultiple + n for each factor n * lambda_j
+    double sinC[4], cosC[4], sinT[4], cosT[4];  // a, lambda, k, h
 };
 
 struct CompactTable {
@@ -45,10 +48,16 @@ struct CompactTable {
 };
 
 CompactTable gTables[kMaxTables];
+const CompactTable* gLastTable = nullptr;
 
 const CompactTable* Compact(const PeriodicTerm* terms, int count) {
+    if (gLastTable && gLastTable->source == terms && gLastTable->count == count) return gLastTable;
     for (const CompactTable& t : gTables)
-        if (t.source == terms && t.count == count) return t.usable ? &t : nullptr;
+        if (t.source == terms && t.count == count) {
+            if (!t.usable) return nullptr;
+            gLastTable = &t;
+            return &t;
+        }
     for (CompactTable& t : gTables) {
         if (t.source) continue;
         t.source = terms;
@@ -57,25 +66,92 @@ const CompactTable* Compact(const PeriodicTerm* terms, int count) {
         if (!t.usable) return nullptr;
         for (int r = 0; r < count; ++r) {
             CompactTerm& c = t.terms[r];
+            const PeriodicTerm& p = terms[r];
             c.count = 0;
-            c.direct = false;
+            c.timed = false;
+            for (int e = 0; e < 4; ++e) {
+                c.sinC[e] = p.c[2 * e];
+                c.cosC[e] = p.c[2 * e + 1];
+                c.sinT[e] = p.t[2 * e];
+                c.cosT[e] = p.t[2 * e + 1];
+                if (p.t[2 * e] != 0 || p.t[2 * e + 1] != 0) c.timed = true;
+            }
+            bool direct = false;
+            int factors = 0;
             for (int j = 0; j < 8; ++j) {
-                const int n = terms[r].n[j];
+                const int n = p.n[j];
                 if (n == 0) continue;
                 const int m = n < 0 ? -n : n;
-                if (m > kMaxMultiple || c.count == 4) {
-                    c.direct = true;
+                if (m > kMaxMultiple || factors == 4) {
+                    direct = true;
                     continue;
                 }
-                c.j[c.count] = static_cast<signed char>(j);
-                c.n[c.count] = static_cast<signed char>(n);
-                ++c.count;
+                c.idx[factors++] = static_cast<short>(j * kSpan + kMaxMultiple + n);
                 if (m > t.top[j]) t.top[j] = m;
             }
+            c.count = direct ? -1 : static_cast<signed char>(factors);
         }
+        gLastTable = &t;
         return &t;
     }
     return nullptr;
+}
+
+// cos and sin of the multiples -20..20 of the eight argument longitudes at one
+// moment, by repeated rotation. Every series of a moment (the Sun's and each
+// planet's) shares them, so the last few moments are kept.
+struct MultipleSet {
+    double T = std::nan("");
+    double lam[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    int top[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+    double c1[8], s1[8];
+    double c[8 * kSpan], s[8 * kSpan];
+};
+
+constexpr int kMultipleSets = 4;
+MultipleSet gMultiples[kMultipleSets];
+int gMultiplesNext = 0;
+
+void ExtendMultiples(MultipleSet& m, const int top[8]) {
+    for (int j = 0; j < 8; ++j) {
+        if (top[j] <= m.top[j]) continue;
+        double* pc = m.c + j * kSpan + kMaxMultiple;
+        double* ps = m.s + j * kSpan + kMaxMultiple;
+        if (m.top[j] == 0) {
+            m.c1[j] = std::cos(m.lam[j]);
+            m.s1[j] = std::sin(m.lam[j]);
+            pc[0] = 1;
+            ps[0] = 0;
+        }
+        const double c1 = m.c1[j], s1 = m.s1[j];
+        for (int k = m.top[j] + 1; k <= top[j]; ++k) {
+            pc[k] = pc[k - 1] * c1 - ps[k - 1] * s1;
+            ps[k] = ps[k - 1] * c1 + pc[k - 1] * s1;
+            pc[-k] = pc[k];
+            ps[-k] = -ps[k];
+        }
+        m.top[j] = top[j];
+    }
+}
+
+const MultipleSet& MultiplesAt(const double lam[8], double T, const int top[8]) {
+    for (MultipleSet& m : gMultiples) {
+        if (m.T != T) continue;
+        bool same = true;
+        for (int j = 0; j < 8; ++j) same = same && m.lam[j] == lam[j];
+        if (!same) continue;
+        ExtendMultiples(m, top);
+        return m;
+    }
+    MultipleSet& m = gMultiples[gMultiplesNext];
+    gMultiplesNext = (gMultiplesNext + 1) % kMultipleSets;
+    m.T = T;
+    for (int j = 0; j < 8; ++j) {
+        m.lam[j] = lam[j];
+        m.top[j] = 0;
+    }
+    ExtendMultiples(m, top);
+    return m;
 }
 
 }  // namespace
@@ -83,41 +159,35 @@ const CompactTable* Compact(const PeriodicTerm* terms, int count) {
 void SumPeriodicTerms(const PeriodicTerm* terms, int count, const double lam[8], double T,
                       double sums[4]) {
     const CompactTable* ct = Compact(terms, count);
-    // cos and sin of every multiple m * lambda_j by repeated rotation: far
-    // cheaper than a sine and cosine per term.
-    double pc[8][kMaxMultiple + 1], ps[8][kMaxMultiple + 1];
-    if (ct) {
-        for (int j = 0; j < 8; ++j) {
-            if (ct->top[j] == 0) continue;
-            const double c1 = std::cos(lam[j]), s1 = std::sin(lam[j]);
-            pc[j][0] = 1;
-            ps[j][0] = 0;
-            for (int m = 1; m <= ct->top[j]; ++m) {
-                pc[j][m] = pc[j][m - 1] * c1 - ps[j][m - 1] * s1;
-                ps[j][m] = ps[j][m - 1] * c1 + pc[j][m - 1] * s1;
-            }
-        }
-    }
+    const MultipleSet* ms = ct ? &MultiplesAt(lam, T, ct->top) : nullptr;
     double acc[4] = {0, 0, 0, 0};
     for (int r = 0; r < count; ++r) {
-        const PeriodicTerm& p = terms[r];
         double c = 1, s = 0;
-        if (ct && !ct->terms[r].direct) {
+        if (ct && ct->terms[r].count >= 0) {
             const CompactTerm& q = ct->terms[r];
-            for (int k = 0; k < q.count; ++k) {
-                const int j = q.j[k], n = q.n[k];
-                const int m = n < 0 ? -n : n;
-                const double cm = pc[j][m], sm = n < 0 ? -ps[j][m] : ps[j][m];
-                const double nc = c * cm - s * sm;
-                s = s * cm + c * sm;
-                c = nc;
+            if (q.count > 0) {
+                c = ms->c[q.idx[0]];
+                s = ms->s[q.idx[0]];
+                for (int k = 1; k < q.count; ++k) {
+                    const double cm = ms->c[q.idx[k]], sm = ms->s[q.idx[k]];
+                    const double nc = c * cm - s * sm;
+                    s = s * cm + c * sm;
+                    c = nc;
+                }
             }
-        } else {
-            double a = 0;
-            for (int j = 0; j < 8; ++j) a += p.n[j] * lam[j];
-            s = std::sin(a);
-            c = std::cos(a);
+            if (q.timed) {
+                for (int e = 0; e < 4; ++e)
+                    acc[e] += (q.sinC[e] + q.sinT[e] * T) * s + (q.cosC[e] + q.cosT[e] * T) * c;
+            } else {
+                for (int e = 0; e < 4; ++e) acc[e] += q.sinC[e] * s + q.cosC[e] * c;
+            }
+            continue;
         }
+        const PeriodicTerm& p = terms[r];
+        double a = 0;
+        for (int j = 0; j < 8; ++j) a += p.n[j] * lam[j];
+        s = std::sin(a);
+        c = std::cos(a);
         for (int e = 0; e < 4; ++e)
             acc[e] += (p.c[2 * e] + p.t[2 * e] * T) * s + (p.c[2 * e + 1] + p.t[2 * e + 1] * T) * c;
     }
