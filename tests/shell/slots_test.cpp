@@ -1,0 +1,336 @@
+// The slot fillers and the write-back of slots, on a started main window in a
+// temporary home (the shipped places, states and rules).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "core/DateCodec.h"
+#include "core/Phrases.h"
+#include "core/Settings.h"
+#include "db/SilentAbort.h"
+#include "shell/AppState.h"
+#include "shell/Databases.h"
+#include "shell/Dotaz.h"
+#include "shell/Hlavni.h"
+#include "shell/Panels.h"
+#include "shell/Pipeline.h"
+#include "shell/Slots.h"
+#include "shell/support/shell_test_util.h"
+
+using shelltest::QueryValue;
+
+namespace {
+
+class SlotsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        shelltest::ResetShellState();
+        home = new shelltest::TempHome();
+        StartupMessageBox = [](const std::string& t) { ADD_FAILURE() << "start-up message: " << t; };
+        TFrmDotaz::AutoAnswer = true;
+        LocalNow = [] { return EncodeDate(2024, 5, 10) + EncodeTime(12, 0); };
+        form = new TForm1();
+        ASSERT_TRUE(form->Created());
+        form->FormShow();
+    }
+    static void TearDownTestSuite() {
+        delete form;
+        form = nullptr;
+        shelltest::ResetShellState();
+        StartupMessageBox = nullptr;
+        delete home;
+        home = nullptr;
+    }
+    void SetUp() override { ASSERT_NE(form, nullptr); }
+
+    // Adds a row to a table and writes it, so that the file assigns its ID.
+    static int AddRow(db::Dataset& t, std::vector<std::pair<const char*, db::Value>> values) {
+        t.insert();
+        for (const auto& [f, v] : values) t.setValue(f, v);
+        EXPECT_TRUE(t.post());
+        EXPECT_TRUE(t.ApplyUpdates().ok);
+        t.CommitUpdates();
+        return static_cast<int>(t.asInt("ID"));
+    }
+    static std::string Personal() { return home->File("personal"); }
+
+    static shelltest::TempHome* home;
+    static TForm1* form;
+};
+shelltest::TempHome* SlotsTest::home = nullptr;
+TForm1* SlotsTest::form = nullptr;
+
+Clovek Sample(int id, const std::string& name, double lat, double lon, double jd) {
+    Clovek c;
+    c.ID = id;
+    c.Jmeno = name;
+    c.Sex = static_cast<Byte>(id % 2);
+    LocalFromJulianDay(jd, 1, c.Datum, c.Cas);
+    c.Zona = 1;
+    c.JD = jd;
+    c.Dum = 1;
+    c.MistoID = 479;
+    c.MistoNazev = name + " town";
+    c.MistoSirka = lat;
+    c.MistoDelka = lon;
+    c.stat = 2;
+    return c;
+}
+
+void ExpectSameSlot(const Clovek& a, const Clovek& b) {
+    EXPECT_EQ(a.ID, b.ID);
+    EXPECT_EQ(a.Jmeno, b.Jmeno);
+    EXPECT_EQ(a.Sex, b.Sex);
+    EXPECT_EQ(a.Datum, b.Datum);
+    EXPECT_EQ(a.Cas, b.Cas);
+    EXPECT_EQ(a.Zona, b.Zona);
+    EXPECT_EQ(a.CasNeznamy, b.CasNeznamy);
+    EXPECT_EQ(a.JD, b.JD);
+    EXPECT_EQ(a.Dum, b.Dum);
+    EXPECT_EQ(a.MistoID, b.MistoID);
+    EXPECT_EQ(a.MistoNazev, b.MistoNazev);
+    EXPECT_EQ(a.MistoSirka, b.MistoSirka);
+    EXPECT_EQ(a.MistoDelka, b.MistoDelka);
+    EXPECT_EQ(a.stat, b.stat);
+}
+
+TEST_F(SlotsTest, StartUpFilledSlotZeroWithTheHomePlaceNow) {
+    const Clovek& c = ChartSlots[0];
+    EXPECT_EQ(c.MistoID, 479);
+    EXPECT_EQ(c.Datum, EncodeDate(2024, 5, 10));
+    EXPECT_NEAR(c.Cas, 0.5, 1e-9);
+    EXPECT_DOUBLE_EQ(c.Zona, 2.0);  // Praha in May 2024: summer time
+    EXPECT_NEAR(c.JD, JulianDayOfLocal(c.Datum, c.Cas, 2.0), 1e-9);
+    EXPECT_EQ(c.Jmeno, GetPhrase(364) + ": 10.5.2024 12:00");
+    EXPECT_FALSE(c.CasNeznamy);
+}
+
+TEST_F(SlotsTest, PersonBornIn1850GetsTheJulianDayOfNineUniversalTime) {
+    db::Dataset& osoby = *DB.TableOsoby;
+    const int id = AddRow(osoby, {{"Jmeno", "Born 1850"},
+                                  {"Sex", 1},
+                                  {"Datum", CombineStoredDateTime(EncodeDate(1850, 1, 1), EncodeTime(10, 0))},
+                                  {"Misto", 479},
+                                  {"Necas", 0}});
+    ASSERT_TRUE(osoby.locate("ID", db::Value(id)));
+    CurrentChartSlot = 0;
+    MainControls.CheckTadyTed = true;
+    PersonLoaded = false;
+    LoadPersonIntoSlot();
+    EXPECT_EQ(CurrentChartSlot, 2);
+    EXPECT_FALSE(MainControls.CheckTadyTed);
+    EXPECT_TRUE(PersonLoaded);
+    const Clovek& c = ChartSlots[2];
+    EXPECT_EQ(c.ID, id);
+    EXPECT_EQ(c.Jmeno, "Born 1850");
+    EXPECT_EQ(c.Datum, EncodeDate(1850, 1, 1));
+    EXPECT_NEAR(c.Cas, EncodeTime(10, 0), 1e-9);
+    EXPECT_DOUBLE_EQ(c.Zona, 1.0);
+    EXPECT_NEAR(c.JD, 2396758.875, 1e-7);
+    EXPECT_NEAR(c.MistoSirka, 50.08804, 1e-9);
+    EXPECT_FALSE(c.MistoNazev.empty());
+}
+
+TEST_F(SlotsTest, ChoosingAPlace) {
+    db::Dataset& mista = *DB.TableMista;
+    const int north = AddRow(mista, {{"NazevCZ", "Sever"}, {"NazevSK", "Sever"}, {"NazevEN", "North"},
+                                     {"Sirka", 70.0}, {"Delka", 25.0}, {"Stat", 2}});
+    const int south = AddRow(mista, {{"NazevCZ", "Jih"}, {"NazevSK", "Juh"}, {"NazevEN", "South"},
+                                     {"Sirka", -70.0}, {"Delka", 25.0}, {"Stat", 2}});
+    const int mid = AddRow(mista, {{"NazevCZ", "Stred"}, {"NazevSK", "Stred"}, {"NazevEN", "Middle"},
+                                   {"Sirka", 50.0}, {"Delka", 15.0}, {"Stat", 2}});
+    WriteSetting("PreferDum", "2");
+    WriteSetting("PreferDumKruh", "7");
+    WriteSetting("Domov", "479");
+    struct Case {
+        const char* what;
+        int slot, place, selector, expectedDum;
+        const char* domov;
+    };
+    const Case cases[] = {
+        {"here and now stores the home place", 0, mid, 0, 2, nullptr},
+        {"north, quadrant selector", 2, north, 0, 7, "same"},
+        {"south, quadrant selector", 2, south, 3, 7, "same"},
+        {"north, other system shown", 2, north, 7, 2, "same"},
+        {"middle latitude, whatever was shown", 2, mid, 5, 2, "same"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        const std::string domovBefore = ReadSetting("Domov", "");
+        ChartSlots[k.slot] = Sample(5, "P", 10, 10, 2451545.0);
+        CurrentChartSlot = static_cast<Byte>(k.slot);
+        FramePravy[1].ComboDomyNativita = k.selector;
+        ASSERT_TRUE(mista.locate("ID", db::Value(k.place)));
+        SetPlaceOfShownSlot();
+        const Clovek& c = ChartSlots[k.slot];
+        EXPECT_EQ(c.MistoID, k.place);
+        EXPECT_EQ(c.Dum, k.expectedDum);
+        EXPECT_EQ(c.stat, 2);
+        EXPECT_NEAR(c.JD, JulianDayOfLocal(c.Datum, c.Cas, c.Zona), 1e-9);
+        if (k.domov)
+            EXPECT_EQ(ReadSetting("Domov", ""), domovBefore);
+        else
+            EXPECT_EQ(ReadSetting("Domov", ""), std::to_string(k.place));
+    }
+    // The home place reaches the file.
+    EXPECT_EQ(QueryValue(Personal(), "SELECT Value FROM Sets WHERE Klic = 'Domov'").toText(), std::to_string(mid));
+    WriteSetting("Domov", "479");
+}
+
+TEST_F(SlotsTest, SwapTwiceRestoresBothSlotsAndLeavesTheNatalCopyInSlotOne) {
+    const Clovek natal = Sample(11, "Natal", 50, 14, 2447000.25);
+    const Clovek partner = Sample(12, "Partner", 40, -74, 2449000.75);
+    ChartSlots[2] = natal;
+    ChartSlots[3] = partner;
+    CurrentChartSlot = 2;
+    SwapNatalPartner();
+    ExpectSameSlot(ChartSlots[2], partner);
+    ExpectSameSlot(ChartSlots[3], natal);
+    ExpectSameSlot(ChartSlots[1], partner);
+    SwapNatalPartner();
+    ExpectSameSlot(ChartSlots[2], natal);
+    ExpectSameSlot(ChartSlots[3], partner);
+    ExpectSameSlot(ChartSlots[1], natal);
+}
+
+TEST_F(SlotsTest, CombinedChartTakesTheMeansOfMomentsAndPlaces) {
+    ChartSlots[2] = Sample(21, "A", 50, 170, 2447000.25);
+    ChartSlots[3] = Sample(22, "B", 40, -170, 2449000.75);
+    CurrentChartSlot = 2;
+    MakeCombinedChart();
+    const Clovek& c = ChartSlots[2];
+    EXPECT_EQ(CurrentChartSlot, 2);
+    EXPECT_EQ(SavedNatalId, 21);
+    EXPECT_EQ(c.ID, -2);
+    EXPECT_EQ(c.Jmeno, GetPhrase(95) + ": A - B");
+    EXPECT_DOUBLE_EQ(c.MistoDelka, 0.0);
+    EXPECT_DOUBLE_EQ(c.MistoSirka, 45.0);
+    EXPECT_DOUBLE_EQ(c.JD, 2448000.5);
+    EXPECT_DOUBLE_EQ(c.Zona, 0.0);
+    EXPECT_NEAR(JulianDayOfLocal(c.Datum, c.Cas, 0), c.JD, 1e-6);
+    EXPECT_EQ(c.stat, -1);
+    EXPECT_EQ(c.MistoID, -1);
+    EXPECT_TRUE(c.MistoNazev.empty());
+    EXPECT_FALSE(c.CasNeznamy);
+}
+
+TEST_F(SlotsTest, LoadingAnEventComputesItsZoneAnew) {
+    db::Dataset& ev = *DB.TableEvent;
+    ev.setFiltered(false);
+    ev.insert();
+    ev.setValue("ID", 500);
+    ev.setValue("Osoba", 1);
+    ev.setValue("Nazev", "Trip");
+    ev.setValue("Datum", CombineStoredDateTime(EncodeDate(1990, 7, 1), EncodeTime(12, 0)));
+    ev.setValue("Misto", 479);
+    ev.setValue("Zona", 7.0);
+    ASSERT_TRUE(ev.post());
+    ChartSlots[2] = Sample(1, "Natal", 50, 14, 2447000.25);
+    ChartSlots[4].Sex = 0;
+    ChartSlots[4].CasNeznamy = true;
+    CurrentChartSlot = 4;
+    ASSERT_TRUE(ev.locate("ID", db::Value(500)));
+    LoadEventIntoSlot4();
+    const Clovek& c = ChartSlots[4];
+    EXPECT_EQ(c.ID, 500);
+    EXPECT_EQ(c.Jmeno, "Trip");
+    EXPECT_EQ(c.Sex, 2);
+    EXPECT_FALSE(c.CasNeznamy);
+    EXPECT_DOUBLE_EQ(c.Zona, 2.0);
+    EXPECT_NEAR(c.JD, JulianDayOfLocal(EncodeDate(1990, 7, 1), 0.5, 2.0), 1e-9);
+    EXPECT_TRUE(MainControls.ButtEventOpen);
+    EXPECT_TRUE(MainControls.ButtEventDetail);
+    ev.CancelUpdates();
+}
+
+TEST_F(SlotsTest, SavingSlotFourAsANewEventTakesTheLargestIdPlusOne) {
+    db::Dataset& ev = *DB.TableEvent;
+    ev.setFiltered(false);
+    ev.insert();
+    ev.setValue("ID", 41);
+    ev.setValue("Osoba", 3);
+    ASSERT_TRUE(ev.post());
+    ASSERT_TRUE(ev.ApplyUpdates().ok);
+    ev.CommitUpdates();
+    const long long largest = QueryValue(Personal(), "SELECT MAX(ID) FROM Event").toInt();
+    ASSERT_GE(largest, 41);
+    ChartSlots[2] = Sample(3, "Natal", 50, 14, 2447000.25);
+    ChartSlots[4] = Sample(0, "Wedding", 50, 14, 2450000.5);
+    CurrentChartSlot = 4;
+    for (long long expected : {largest + 1, largest + 2}) {
+        ASSERT_TRUE(SaveSlotAsEvent(true));
+        EXPECT_EQ(ev.asInt("ID"), expected);
+        EXPECT_EQ(QueryValue(Personal(), "SELECT Nazev FROM Event WHERE ID = ?1 AND Osoba = 3", {expected}).toText(),
+                  "Wedding");
+    }
+    // Writing back an event that is no longer stored ends silently and writes nothing.
+    const long long rows = QueryValue(Personal(), "SELECT COUNT(*) FROM Event").toInt();
+    ChartSlots[4].ID = 99999;
+    EXPECT_THROW(SaveSlotAsEvent(false), SilentAbort);
+    EXPECT_EQ(QueryValue(Personal(), "SELECT COUNT(*) FROM Event").toInt(), rows);
+    EXPECT_FALSE(ev.UpdatesPending());
+}
+
+TEST_F(SlotsTest, SavingASlotAsANewPersonReturnsItsId) {
+    db::Dataset& osoby = *DB.TableOsoby;
+    Clovek c = Sample(-1, "Saved One", 50, 14, 0);
+    c.Datum = EncodeDate(1850, 1, 1);
+    c.Cas = EncodeTime(10, 0);
+    ChartSlots[2] = c;
+    CurrentChartSlot = 2;
+    int id = -5;
+    ASSERT_TRUE(SaveSlotAsPerson(true, &id));
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(QueryValue(Personal(), "SELECT Jmeno FROM Osoby WHERE ID = ?1", {id}).toText(), "Saved One");
+    // Dates before 1899-12-30 are stored as whole days minus the time of day.
+    EXPECT_DOUBLE_EQ(QueryValue(Personal(), "SELECT Datum FROM Osoby WHERE ID = ?1", {id}).toDouble(),
+                     CombineStoredDateTime(EncodeDate(1850, 1, 1), EncodeTime(10, 0)));
+    int second = -5;
+    ChartSlots[2].Jmeno = "Saved Two";
+    ASSERT_TRUE(SaveSlotAsPerson(true, &second));
+    EXPECT_NE(second, id);
+
+    // A save that a hook refuses writes nothing and sets no ID.
+    osoby.hooks.beforePost = [](db::Dataset&) { throw SilentAbort{}; };
+    int refused = -5;
+    ChartSlots[2].Jmeno = "Refused";
+    EXPECT_THROW(SaveSlotAsPerson(true, &refused), SilentAbort);
+    EXPECT_EQ(refused, -5);
+    osoby.hooks.beforePost = nullptr;
+    osoby.cancel();
+    EXPECT_EQ(QueryValue(Personal(), "SELECT COUNT(*) FROM Osoby WHERE Jmeno = 'Refused'").toInt(), 0);
+}
+
+TEST_F(SlotsTest, EventsOfTheNatalPersonAndTheEventButtons) {
+    db::Dataset& ev = *DB.TableEvent;
+    ev.setFiltered(false);
+    for (int i = 0; i < 3; ++i) {
+        ev.insert();
+        ev.setValue("ID", 600 + i);
+        ev.setValue("Osoba", i == 2 ? 8 : 7);
+        ASSERT_TRUE(ev.post());
+    }
+    ChartSlots[2].ID = 7;
+    FilterEventsOfNatal();
+    EXPECT_EQ(ev.recordCount(), 2);
+    ChartSlots[2].ID = -1;
+    FilterEventsOfNatal();
+    EXPECT_TRUE(ev.isEmpty());
+
+    // Slot 4 with no natal person: every event button is off.
+    ChartSlots[4] = Sample(600, "E", 50, 14, 2450000.5);
+    MainControls.ButtEventOpen = MainControls.ButtEventSave = MainControls.ButtEventSaveAs =
+        MainControls.ButtEventDelete = MainControls.ButtEventDetail = true;
+    CurrentChartSlot = 4;
+    ShowCurrentSlot();
+    EXPECT_FALSE(MainControls.ButtEventOpen);
+    EXPECT_FALSE(MainControls.ButtEventSave);
+    EXPECT_FALSE(MainControls.ButtEventSaveAs);
+    EXPECT_FALSE(MainControls.ButtEventDelete);
+    EXPECT_FALSE(MainControls.ButtEventDetail);
+    ev.setFiltered(false);
+    ev.CancelUpdates();
+}
+
+}  // namespace
