@@ -101,7 +101,8 @@ AsteroidEvaluation EvaluateAsteroid(const asteroidy& el, double jd) {
 
     // Equatorial and back to ecliptic longitude and latitude.
     const double eps = MeanObliquity(jd);
-    const double ce = std::cos(eps), se = std::sin(eps);
+    double se, ce;
+    SharedSinCos(eps, se, ce);
     const double xe = xg, ye = yg * ce - zg * se, ze = yg * se + zg * ce;
     const double alpha = std::atan2(ye, xe);
     const double dec = std::atan2(ze, std::sqrt(xe * xe + ye * ye));

@@ -128,7 +128,7 @@ double MoonLongitude(const MoonArguments& a, const RowAngles& ra) {
     for (int r = 0; r < kMoonTermCount; ++r) s += kMoonTerms[r].lon * ra.s[r];
     s += 14 * std::sin(18 * a.lamV - 16 * a.lamE - a.l + 26.54 * kDegToRad);
     s += 7 * std::sin(a.node);
-    return NormalizeAngle(a.Lp + s * kArcsec, 0, kTwoPi, kTwoPi);
+    return NormalizeQuick(a.Lp + s * kArcsec, 0, kTwoPi, kTwoPi);
 }
 
 }  // namespace
@@ -172,16 +172,18 @@ void CalcMoon(int slot, double jd) {
     moon.delka = lambda * kRadToDeg;
     moon.sirka = beta * kRadToDeg;
     moon.Vzdalenost_Geo = dist;
-    const double sd = std::sin(beta) * std::cos(eps) + std::cos(beta) * std::sin(eps) * std::sin(lambda);
+    double se, ce;
+    SharedSinCos(eps, se, ce);
+    const double sd = std::sin(beta) * ce + std::cos(beta) * se * std::sin(lambda);
     moon.deklinace = (sd >= -1 && sd <= 1) ? std::asin(sd) * kRadToDeg : 90.0;
 
     // Mean apogee and mean nodes.
-    Points[slot][17].delka = NormalizeAngle(a.peri * kRadToDeg + 180, 0, 360, 360);
-    const double node = NormalizeAngle(a.node * kRadToDeg, 0, 360, 360);
+    Points[slot][17].delka = NormalizeQuick(a.peri * kRadToDeg + 180, 0, 360, 360);
+    const double node = NormalizeQuick(a.node * kRadToDeg, 0, 360, 360);
     Points[slot][11].delka = node;
-    Points[slot][12].delka = NormalizeAngle(node + 180, 0, 360, 360);
-    NodeDeclination[0][slot] = std::asin(std::sin(eps) * std::sin(a.node)) * kRadToDeg;
-    NodeDeclination[1][slot] = std::asin(std::sin(eps) * std::sin(a.node + kPi)) * kRadToDeg;
+    Points[slot][12].delka = NormalizeQuick(node + 180, 0, 360, 360);
+    NodeDeclination[0][slot] = std::asin(se * std::sin(a.node)) * kRadToDeg;
+    NodeDeclination[1][slot] = std::asin(se * std::sin(a.node + kPi)) * kRadToDeg;
 
     // Phase from the Sun of the last CalcSun call.
     double lon = moon.delka;

@@ -108,7 +108,7 @@ GeocentricResult EvaluateVenus(PL& pl, double jd) {
     double xh = r * (std::cos(N) * std::cos(vw) - std::sin(N) * std::sin(vw) * std::cos(i));
     double yh = r * (std::sin(N) * std::cos(vw) + std::cos(N) * std::sin(vw) * std::cos(i));
     double zh = r * std::sin(vw) * std::sin(i);
-    const double lon = NormalizeAngle(std::atan2(yh, xh), 0, kTwoPi, kTwoPi);
+    const double lon = NormalizeQuick(std::atan2(yh, xh), 0, kTwoPi, kTwoPi);
     const double lat = std::atan2(zh, std::sqrt(xh * xh + yh * yh));
     pl.delka_helio = lon;
     xh = r * std::cos(lon) * std::cos(lat);
@@ -121,7 +121,8 @@ GeocentricResult EvaluateVenus(PL& pl, double jd) {
 
     // Equatorial, then back to the ecliptic of date (no precession: elements of date).
     const double eps = MeanObliquity(jd);
-    const double ce = std::cos(eps), se = std::sin(eps);
+    double se, ce;
+    SharedSinCos(eps, se, ce);
     const double xe = xg, ye = yg * ce - zg * se, ze = yg * se + zg * ce;
     const double alpha = std::atan2(ye, xe);
     const double delta = std::atan2(ze, std::sqrt(xe * xe + ye * ye));
@@ -132,7 +133,7 @@ GeocentricResult EvaluateVenus(PL& pl, double jd) {
         std::cos(delta) * std::cos(alpha) / cb,
         (std::sin(delta) * se + std::cos(delta) * ce * std::sin(alpha)) / cb);
     GeocentricResult g;
-    g.longitude = NormalizeAngle(lambda * kRadToDeg, 0, 360, 360);
+    g.longitude = NormalizeQuick(lambda * kRadToDeg, 0, 360, 360);
     g.latitude = beta * kRadToDeg;
     g.declination = SafeAsin(std::sin(beta) * ce + cb * se * std::sin(lambda), kPi / 2) * kRadToDeg;
     return g;
@@ -179,24 +180,24 @@ GeocentricResult ElementsToGeocentric(int code, int slot, double a, double lambd
     pl.delka_perihelia = peri * kRadToDeg;
     const double sq = std::sqrt(q * q + p * p);
     double incl = sq <= 1 ? 2 * std::asin(sq) : kPi;
-    incl = NormalizeAngle(incl, 0, kTwoPi, kTwoPi);
+    incl = NormalizeQuick(incl, 0, kTwoPi, kTwoPi);
     pl.sklon_drahy = incl * kRadToDeg;
     double node = q == 0 ? kPi / 2 : std::atan(p / q);
-    node = NormalizeAngle(node, 0, kPi, kPi);
+    node = NormalizeQuick(node, 0, kPi, kPi);
     pl.delka_uzlu = node;
 
     // Kepler's equation, then the true anomaly and the argument of latitude.
     double E = SolveKeplerFixedPoint(lambda - peri, e);
-    E = NormalizeAngle(E, 0, kTwoPi, kTwoPi);
+    E = NormalizeQuick(E, 0, kTwoPi, kTwoPi);
     double v = 2 * std::atan(std::sqrt((1 + e) / (1 - e)) * std::tan(E / 2));
     if (std::isnan(v)) v = kPi / 2;
-    const double u = NormalizeAngle(v + peri - node, 0, kTwoPi, kTwoPi);
+    const double u = NormalizeQuick(v + peri - node, 0, kTwoPi, kTwoPi);
 
     // Heliocentric longitude: arctan(cos i tan u) + node, one turn down, then
     // half-turns until it lies in the half of the orbit that u says.
     double l = std::atan(std::cos(incl) * std::tan(u));
     if (std::isnan(l)) l = kPi / 2;
-    l = NormalizeAngle(l + node, 0, kTwoPi, kTwoPi) - kTwoPi;
+    l = NormalizeQuick(l + node, 0, kTwoPi, kTwoPi) - kTwoPi;
     const bool north = !((std::sin(incl) > 0 && std::sin(u) < 0) || (std::sin(incl) < 0 && std::sin(u) > 0));
     bool placed = false;
     for (int n = 0; n < 6 && !placed; ++n) {
@@ -204,7 +205,7 @@ GeocentricResult ElementsToGeocentric(int code, int slot, double a, double lambd
         placed = north ? (node <= l && l <= node + kPi) : (l >= 0 && !(l > node && l < node + kPi));
     }
     if (!placed) l = node + std::atan2(std::cos(incl) * std::sin(u), std::cos(u));
-    l = NormalizeAngle(l, 0, kTwoPi, kTwoPi);
+    l = NormalizeQuick(l, 0, kTwoPi, kTwoPi);
     pl.delka_helio = l;
 
     const double b = incl * std::sin(l - node);
@@ -223,9 +224,10 @@ GeocentricResult ElementsToGeocentric(int code, int slot, double a, double lambd
 
     // Equinox of date.
     const double lg = lon + P;
-    const double dec =
-        SafeAsin(std::sin(beta) * std::cos(eps) + std::cos(beta) * std::sin(eps) * std::sin(lg), kPi / 2);
-    g.longitude = NormalizeAngle(lg * kRadToDeg, 0, 360, 360);
+    double se, ce;
+    SharedSinCos(eps, se, ce);
+    const double dec = SafeAsin(std::sin(beta) * ce + std::cos(beta) * se * std::sin(lg), kPi / 2);
+    g.longitude = NormalizeQuick(lg * kRadToDeg, 0, 360, 360);
     g.latitude = beta * kRadToDeg;
     g.declination = dec * kRadToDeg;
     return g;

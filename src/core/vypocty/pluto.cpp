@@ -107,9 +107,9 @@ GeocentricResult EvaluatePluto(PL& pl, double jd) {
     const double lambda = LongitudeFromDirection(x / cb, y / cb);
 
     const double eps = MeanObliquity(jd);
-    pl.deklinace =
-        SafeAsin(std::sin(beta) * std::cos(eps) + std::cos(beta) * std::sin(eps) * std::sin(lambda)) *
-        kRadToDeg;
+    double se, ce;
+    SharedSinCos(eps, se, ce);
+    pl.deklinace = SafeAsin(std::sin(beta) * ce + std::cos(beta) * se * std::sin(lambda)) * kRadToDeg;
     GeocentricResult g;
     g.longitude = lambda * kRadToDeg;
     g.latitude = beta * kRadToDeg;

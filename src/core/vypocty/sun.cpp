@@ -23,20 +23,30 @@ void ArgumentLongitudes(double T, double lam[8]) {
 
 namespace {
 
-// A table in compact form: for each term its nonzero multiples as indexes into
-// a table of multiples, and its coefficients split by element, so the sum
-// needs no sine per term. Built once per table.
+// A table in compact form: for each term its multiples as indexes into a
+// table of multiples (padded to two or four factors with the multiple 0, whose
+// rotation is exact), and its coefficients split by element in pairs, so the
+// sum needs no sine per term and adds two elements per instruction. Built once
+// per table.
 constexpr int kMaxMultiple = 20;
 constexpr int kSpan = 2 * kMaxMultiple + 1;  // multiples -20..20 of one argument
 constexpr int kMaxTables = 8;
 constexpr int kMaxTermsPerTable = 64;
 
+// Two doubles handled together; plain IEEE arithmetic on each lane, so the
+// sums are the same as element by element.
+typedef double Pair __attribute__((vector_size(16)));
+
 struct CompactTerm {
-    signed char count;  // factors of the argument; -1: summed directly (a
-                        // multiple beyond kMaxMultiple or more than four arguments)
-    bool timed;         // some coefficient has a T part
-    short idx[4];       // j * kSpan + kMaxMultiple + n for each factor n * lambda_j
-    double sinC[4], cosC[4], sinT[4], cosT[4];  // a, lambda, k, h
+    Pair sinC[2], cosC[2];  // {a, lambda}, {k, h}: constant parts
+    short idx[4];           // j * kSpan + kMaxMultiple + n for each factor n * lambda_j
+    signed char count;      // 2 or 4 factors; -1: summed directly (a multiple
+                            // beyond kMaxMultiple or more than four arguments)
+    bool timed;             // some coefficient has a T part
+};
+
+struct TimedPart {
+    Pair sinT[2], cosT[2];
 };
 
 struct CompactTable {
@@ -45,6 +55,7 @@ struct CompactTable {
     bool usable = false;
     int top[8] = {0, 0, 0, 0, 0, 0, 0, 0};
     CompactTerm terms[kMaxTermsPerTable];
+    TimedPart timed[kMaxTermsPerTable];
 };
 
 CompactTable gTables[kMaxTables];
@@ -66,16 +77,17 @@ const CompactTable* Compact(const PeriodicTerm* terms, int count) {
         if (!t.usable) return nullptr;
         for (int r = 0; r < count; ++r) {
             CompactTerm& c = t.terms[r];
+            TimedPart& tp = t.timed[r];
             const PeriodicTerm& p = terms[r];
-            c.count = 0;
             c.timed = false;
-            for (int e = 0; e < 4; ++e) {
-                c.sinC[e] = p.c[2 * e];
-                c.cosC[e] = p.c[2 * e + 1];
-                c.sinT[e] = p.t[2 * e];
-                c.cosT[e] = p.t[2 * e + 1];
-                if (p.t[2 * e] != 0 || p.t[2 * e + 1] != 0) c.timed = true;
+            for (int h = 0; h < 2; ++h) {
+                c.sinC[h] = Pair{p.c[4 * h], p.c[4 * h + 2]};
+                c.cosC[h] = Pair{p.c[4 * h + 1], p.c[4 * h + 3]};
+                tp.sinT[h] = Pair{p.t[4 * h], p.t[4 * h + 2]};
+                tp.cosT[h] = Pair{p.t[4 * h + 1], p.t[4 * h + 3]};
             }
+            for (int e = 0; e < 8; ++e)
+                if (p.t[e] != 0) c.timed = true;
             bool direct = false;
             int factors = 0;
             for (int j = 0; j < 8; ++j) {
@@ -89,7 +101,9 @@ const CompactTable* Compact(const PeriodicTerm* terms, int count) {
                 c.idx[factors++] = static_cast<short>(j * kSpan + kMaxMultiple + n);
                 if (m > t.top[j]) t.top[j] = m;
             }
-            c.count = direct ? -1 : static_cast<signed char>(factors);
+            const int padded = factors <= 2 ? 2 : 4;
+            while (factors < padded) c.idx[factors++] = kMaxMultiple;  // the multiple 0
+            c.count = direct ? -1 : static_cast<signed char>(padded);
         }
         gLastTable = &t;
         return &t;
@@ -120,8 +134,6 @@ void ExtendMultiples(MultipleSet& m, const int top[8]) {
         if (m.top[j] == 0) {
             m.c1[j] = std::cos(m.lam[j]);
             m.s1[j] = std::sin(m.lam[j]);
-            pc[0] = 1;
-            ps[0] = 0;
         }
         const double c1 = m.c1[j], s1 = m.s1[j];
         for (int k = m.top[j] + 1; k <= top[j]; ++k) {
@@ -149,9 +161,19 @@ const MultipleSet& MultiplesAt(const double lam[8], double T, const int top[8]) 
     for (int j = 0; j < 8; ++j) {
         m.lam[j] = lam[j];
         m.top[j] = 0;
+        m.c[j * kSpan + kMaxMultiple] = 1;  // the multiple 0
+        m.s[j * kSpan + kMaxMultiple] = 0;
     }
     ExtendMultiples(m, top);
     return m;
+}
+
+// The product of two rotations (c, s) and (cm, sm), kept in this order of
+// operations.
+inline void Rotate(double& c, double& s, double cm, double sm) {
+    const double nc = c * cm - s * sm;
+    s = s * cm + c * sm;
+    c = nc;
 }
 
 }  // namespace
@@ -159,27 +181,34 @@ const MultipleSet& MultiplesAt(const double lam[8], double T, const int top[8]) 
 void SumPeriodicTerms(const PeriodicTerm* terms, int count, const double lam[8], double T,
                       double sums[4]) {
     const CompactTable* ct = Compact(terms, count);
-    const MultipleSet* ms = ct ? &MultiplesAt(lam, T, ct->top) : nullptr;
-    double acc[4] = {0, 0, 0, 0};
+    const double* mc = nullptr;
+    const double* msn = nullptr;
+    if (ct) {
+        const MultipleSet& ms = MultiplesAt(lam, T, ct->top);
+        mc = ms.c;
+        msn = ms.s;
+    }
+    Pair acc0 = {0, 0}, acc1 = {0, 0};  // {a, lambda}, {k, h}
+    const Pair vT = {T, T};
     for (int r = 0; r < count; ++r) {
-        double c = 1, s = 0;
-        if (ct && ct->terms[r].count >= 0) {
-            const CompactTerm& q = ct->terms[r];
-            if (q.count > 0) {
-                c = ms->c[q.idx[0]];
-                s = ms->s[q.idx[0]];
-                for (int k = 1; k < q.count; ++k) {
-                    const double cm = ms->c[q.idx[k]], sm = ms->s[q.idx[k]];
-                    const double nc = c * cm - s * sm;
-                    s = s * cm + c * sm;
-                    c = nc;
-                }
+        double c, s;
+        const CompactTerm* q = ct ? &ct->terms[r] : nullptr;
+        if (q && q->count > 0) {
+            c = mc[q->idx[0]];
+            s = msn[q->idx[0]];
+            Rotate(c, s, mc[q->idx[1]], msn[q->idx[1]]);
+            if (q->count == 4) {
+                Rotate(c, s, mc[q->idx[2]], msn[q->idx[2]]);
+                Rotate(c, s, mc[q->idx[3]], msn[q->idx[3]]);
             }
-            if (q.timed) {
-                for (int e = 0; e < 4; ++e)
-                    acc[e] += (q.sinC[e] + q.sinT[e] * T) * s + (q.cosC[e] + q.cosT[e] * T) * c;
+            const Pair vs = {s, s}, vc = {c, c};
+            if (!q->timed) {
+                acc0 += q->sinC[0] * vs + q->cosC[0] * vc;
+                acc1 += q->sinC[1] * vs + q->cosC[1] * vc;
             } else {
-                for (int e = 0; e < 4; ++e) acc[e] += q.sinC[e] * s + q.cosC[e] * c;
+                const TimedPart& tp = ct->timed[r];
+                acc0 += (q->sinC[0] + tp.sinT[0] * vT) * vs + (q->cosC[0] + tp.cosT[0] * vT) * vc;
+                acc1 += (q->sinC[1] + tp.sinT[1] * vT) * vs + (q->cosC[1] + tp.cosT[1] * vT) * vc;
             }
             continue;
         }
@@ -188,10 +217,36 @@ void SumPeriodicTerms(const PeriodicTerm* terms, int count, const double lam[8],
         for (int j = 0; j < 8; ++j) a += p.n[j] * lam[j];
         s = std::sin(a);
         c = std::cos(a);
-        for (int e = 0; e < 4; ++e)
-            acc[e] += (p.c[2 * e] + p.t[2 * e] * T) * s + (p.c[2 * e + 1] + p.t[2 * e + 1] * T) * c;
+        acc0[0] += (p.c[0] + p.t[0] * T) * s + (p.c[1] + p.t[1] * T) * c;
+        acc0[1] += (p.c[2] + p.t[2] * T) * s + (p.c[3] + p.t[3] * T) * c;
+        acc1[0] += (p.c[4] + p.t[4] * T) * s + (p.c[5] + p.t[5] * T) * c;
+        acc1[1] += (p.c[6] + p.t[6] * T) * s + (p.c[7] + p.t[7] * T) * c;
     }
-    for (int e = 0; e < 4; ++e) sums[e] += acc[e];
+    sums[0] += acc0[0];
+    sums[1] += acc0[1];
+    sums[2] += acc1[0];
+    sums[3] += acc1[1];
+}
+
+void SharedSinCos(double x, double& s, double& c) {
+    struct Entry {
+        double x = std::nan(""), s = 0, c = 0;
+    };
+    static Entry entries[4];
+    static int next = 0;
+    for (const Entry& e : entries)
+        if (e.x == x) {
+            s = e.s;
+            c = e.c;
+            return;
+        }
+    s = std::sin(x);
+    c = std::cos(x);
+    Entry& e = entries[next];
+    next = (next + 1) % 4;
+    e.x = x;
+    e.s = s;
+    e.c = c;
 }
 
 double SolveKeplerFixedPoint(double M, double e) {
@@ -271,7 +326,7 @@ SunEvaluation EvaluateSun(double jd) {
     double peri = k == 0 ? kPi / 2 : std::atan(h / k);
     if (peri < 0) peri += kPi;
     double incl = 2 * std::asin(std::sqrt(p * p + q * q));
-    incl = NormalizeAngle(incl, 0, kPi, kPi);
+    incl = NormalizeQuick(incl, 0, kPi, kPi);
     const double node = q > 0 ? std::atan(p / q) : 0.0;
 
     const double E = SolveKeplerFixedPoint(lm - peri, e);
@@ -285,9 +340,11 @@ SunEvaluation EvaluateSun(double jd) {
     const double L = l2000 + PrecessionSinceJ2000(jd);
     const double eps = MeanObliquity(jd);
 
-    ev.lon = NormalizeAngle(L, 0, kTwoPi, kTwoPi);
+    ev.lon = NormalizeQuick(L, 0, kTwoPi, kTwoPi);
     ev.r = r;
-    ev.decl = std::asin(std::sin(eps) * std::sin(L));
+    double se, ce;
+    SharedSinCos(eps, se, ce);
+    ev.decl = std::asin(se * std::sin(L));
     ev.e = e;
     ev.peri = peri;
     ev.incl = incl;
@@ -347,7 +404,7 @@ void ApplyAberration(int slot, int body) {
         p.delka -= 0.005691666666666667 / p.Vzdalenost_Geo;
         if (body == 1) p.delka -= 0.0044444444444444444;
     }
-    p.delka = NormalizeAngle(p.delka, 0, 360, 360);
+    p.delka = NormalizeQuick(p.delka, 0, 360, 360);
 }
 
 void CalcSunRiseSet(double date, double longitude, double latitude, double zone, double h0) {
@@ -361,7 +418,7 @@ void CalcSunRiseSet(double date, double longitude, double latitude, double zone,
 
     // Equation of time, seconds of time turned into an angle.
     const double T = JulianCenturies(jd);
-    const double L0 = NormalizeAngle((280.5 + 36000.8 * T) * kDegToRad, 0, kTwoPi, kTwoPi);
+    const double L0 = NormalizeQuick((280.5 + 36000.8 * T) * kDegToRad, 0, kTwoPi, kTwoPi);
     const double eqSeconds = (592 - T) * std::sin(2 * L0) - (103 + 13 * T) * std::sin(L0) -
                              (448 - 4 * T) * std::cos(L0);
     const double eqAngle = eqSeconds * kPi / 43200.0;
@@ -384,7 +441,7 @@ void CalcSunRiseSet(double date, double longitude, double latitude, double zone,
     const double H = std::acos(x);
     SunRiseSet.DelkaDne = H * 24 / kPi;
     double R = zone * kPi / 12 + kPi - H - longitude * kDegToRad - eqAngle;
-    R = NormalizeAngle(R, 0, kTwoPi, kTwoPi) * 12 / kPi;
+    R = NormalizeQuick(R, 0, kTwoPi, kTwoPi) * 12 / kPi;
     SunRiseSet.Kulminace = R + SunRiseSet.DelkaDne / 2;
     SunRiseSet.Vychod = SunRiseSet.Kulminace - SunRiseSet.DelkaDne / 2;
     SunRiseSet.Zapad = SunRiseSet.Kulminace + SunRiseSet.DelkaDne / 2;

@@ -74,6 +74,18 @@ void ArgumentLongitudes(double T, double lam[8]);
 // 1000 values; radians.
 double SolveKeplerFixedPoint(double M, double e);
 
+// NormalizeAngle with its common case inline: a value already in [lo, hi] is
+// returned at once; anything else goes through NormalizeAngle.
+inline double NormalizeQuick(double x, double lo, double hi, double period) {
+    if (x >= lo && x <= hi && period > 0 && period < 1e300 && hi - lo < 1e300) return x;
+    return NormalizeAngle(x, lo, hi, period);
+}
+
+// sin and cos of an angle in radians that many evaluations share (the
+// obliquity of a moment): the last few values are remembered. Same values as
+// std::sin and std::cos.
+void SharedSinCos(double x, double& s, double& c);
+
 // True when the slot indexes the position tables (0..6).
 inline bool IsPositionSlot(int slot) { return slot >= 0 && slot < kSlots; }
 
