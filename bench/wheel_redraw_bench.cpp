@@ -4,7 +4,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <map>
+#include <string>
 
 #include "core/Settings.h"
 #include "wheel/Kresli.h"
@@ -52,3 +55,50 @@ static void BM_BiwheelRecorded(benchmark::State& state) {
     state.counters["lines"] = static_cast<double>(lines);
 }
 BENCHMARK(BM_BiwheelRecorded)->Unit(benchmark::kMillisecond);
+
+// The painted redraw split by its named steps: mean milliseconds per step.
+namespace {
+class PhaseCanvas : public QPainterCanvas {
+public:
+    using QPainterCanvas::QPainterCanvas;
+    void mark(const char* name) override {
+        stamp();
+        current_ = name;
+    }
+    void endScene() override {
+        QPainterCanvas::endScene();
+        stamp();
+        current_.clear();
+    }
+    std::map<std::string, double> ms;
+
+private:
+    void stamp() {
+        const auto now = std::chrono::steady_clock::now();
+        if (!current_.empty())
+            ms[current_] += std::chrono::duration<double, std::milli>(now - last_).count();
+        last_ = now;
+    }
+    std::string current_;
+    std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+};
+}  // namespace
+
+static void BM_BiwheelPhases(benchmark::State& state) {
+    ResetSettingsStore();
+    FillSampleState();
+    FillSampleAspects(4);
+    CurrentChartSlot = 4;
+    HoverObject = static_cast<Byte>(state.range(0));
+    AppReady = true;
+    QImage image;
+    std::map<std::string, double> total;
+    for (auto _ : state) {
+        PhaseCanvas canvas(image);
+        DrawChartWheel(canvas, WheelPicture{800, 800});
+        for (const auto& [k, v] : canvas.ms) total[k] += v;
+    }
+    for (const auto& [k, v] : total)
+        state.counters[k] = v / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_BiwheelPhases)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

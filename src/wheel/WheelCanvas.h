@@ -16,8 +16,13 @@
 #include <QSizeF>
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
+
+namespace wheelraster {
+class Batch;
+}
 
 enum class WheelDash { Solid, Dashed };
 enum class WheelJoin { Round, Miter, Bevel };
@@ -85,7 +90,12 @@ protected:
     WheelCanvasState st_;
 };
 
-// Paints onto a QImage (the wheel picture) with antialiasing.
+// Paints onto a QImage (the wheel picture) with antialiasing. Solid strokes,
+// discs and rounded boxes go straight into the premultiplied bitmap by
+// distance coverage (Qt's antialiased stroker is far too slow for a wheel
+// redrawn every few milliseconds); dashes, text and the rest go through
+// QPainter. Direct calls are queued and drawn in call order before the next
+// QPainter call, so the picture is complete once endScene() returns.
 class QPainterCanvas : public WheelCanvas {
 public:
     explicit QPainterCanvas(QImage& image);
@@ -104,8 +114,17 @@ public:
 private:
     void applyPen();
     void applyNoPen();
+    // Premultiplied colour of a state colour at the current opacity.
+    std::uint32_t premul(const QColor& c) const;
+    // True while drawing straight into the bitmap is possible.
+    bool direct() const;
+    // Draws the queued direct calls, before anything goes through QPainter.
+    void flushDirect();
     QImage& image_;
     std::unique_ptr<QPainter> painter_;
+    // Direct calls of the open scene, in device pixels, in call order.
+    std::unique_ptr<wheelraster::Batch> batch_;
+    double scale_ = 1;
 };
 
 // One recorded drawing call with the state it was made in.

@@ -1,9 +1,12 @@
 // The two wheel canvases: QPainter on a QImage, and the recorder for tests.
 #include "wheel/WheelCanvas.h"
 
+#include "wheel/canvas/coverage_raster.h"
+
 #include <QFontMetricsF>
 #include <QPen>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -61,7 +64,8 @@ QSizeF WheelCanvas::textSize(const QString& text) const {
 
 // ---- QPainterCanvas --------------------------------------------------------
 
-QPainterCanvas::QPainterCanvas(QImage& image) : image_(image) {}
+QPainterCanvas::QPainterCanvas(QImage& image)
+    : image_(image), batch_(std::make_unique<wheelraster::Batch>()) {}
 
 QPainterCanvas::~QPainterCanvas() { endScene(); }
 
@@ -79,21 +83,84 @@ void QPainterCanvas::clear(int pixelWidth, int pixelHeight, double scale, const 
     image_.fill(color);
 }
 
+namespace {
+
+wheelraster::Target MakeTarget(std::uint32_t* bits, int w, int h, int stride) {
+    wheelraster::Target t;
+    t.bits = bits;
+    t.width = w;
+    t.height = h;
+    t.stride = stride;
+    t.rowBegin = 0;
+    t.rowEnd = h;
+    return t;
+}
+
+wheelraster::SegmentCap RasterCap(WheelCap c) {
+    switch (c) {
+    case WheelCap::Round: return wheelraster::SegmentCap::Round;
+    case WheelCap::Square: return wheelraster::SegmentCap::Square;
+    default: return wheelraster::SegmentCap::Flat;
+    }
+}
+
+// Points of an elliptic arc in device pixels: Qt's parametric angles, counter-
+// clockwise in degrees, fine enough that a chord strays under 0.05 px.
+std::vector<QPointF> ArcPoints(QPointF c, double rx, double ry, double startQt, double sweepQt) {
+    std::vector<QPointF> pts;
+    const double rmax = std::max(std::fabs(rx), std::fabs(ry));
+    const double step = std::sqrt(0.4 / std::max(rmax, 0.5));  // radians per chord
+    const double sweep = sweepQt * M_PI / 180.0;
+    const int n = std::clamp(static_cast<int>(std::ceil(std::fabs(sweep) / step)), 2, 4000);
+    pts.reserve(n + 1);
+    const double a0 = startQt * M_PI / 180.0;
+    for (int k = 0; k <= n; ++k) {
+        const double a = a0 + sweep * k / n;
+        pts.emplace_back(c.x() + rx * std::cos(a), c.y() - ry * std::sin(a));
+    }
+    return pts;
+}
+
+}  // namespace
+
 void QPainterCanvas::beginScene() {
     if (painter_ || image_.isNull()) return;
     painter_ = std::make_unique<QPainter>(&image_);
     painter_->setRenderHint(QPainter::Antialiasing, true);
     painter_->setRenderHint(QPainter::TextAntialiasing, true);
+    // The painter has detached the image, so its pixels stay put until the
+    // scene ends; QPainter's raster engine writes straight into them too, so
+    // both kinds of drawing interleave in call order.
+    batch_->end();
+    if (image_.format() == QImage::Format_ARGB32_Premultiplied && image_.bytesPerLine() % 4 == 0) {
+        scale_ = image_.devicePixelRatio() > 0 ? image_.devicePixelRatio() : 1;
+        batch_->begin(MakeTarget(reinterpret_cast<std::uint32_t*>(image_.bits()), image_.width(),
+                                 image_.height(), static_cast<int>(image_.bytesPerLine() / 4)));
+    }
 }
 
+bool QPainterCanvas::direct() const { return batch_->active(); }
+
+void QPainterCanvas::flushDirect() { batch_->flush(); }
+
 void QPainterCanvas::endScene() {
+    batch_->end();
     if (painter_) {
         painter_->end();
         painter_.reset();
     }
 }
 
+
+std::uint32_t QPainterCanvas::premul(const QColor& c) const {
+    const QRgb rgb = c.rgba();
+    double a = qAlpha(rgb) * std::clamp(st_.opacity, 0.0, 1.0);
+    if (!std::isfinite(a)) a = 0;
+    return qPremultiply(qRgba(qRed(rgb), qGreen(rgb), qBlue(rgb), static_cast<int>(std::lround(a))));
+}
+
 void QPainterCanvas::applyPen() {
+    flushDirect();
     QPen pen(st_.stroke);
     pen.setWidthF(st_.strokeWidth > 0 ? st_.strokeWidth : 0.01);
     pen.setStyle(st_.dash == WheelDash::Dashed ? Qt::DashLine : Qt::SolidLine);
@@ -105,32 +172,23 @@ void QPainterCanvas::applyPen() {
 }
 
 void QPainterCanvas::applyNoPen() {
+    flushDirect();
     painter_->setPen(Qt::NoPen);
     painter_->setBrush(st_.fill);
     painter_->setOpacity(st_.opacity);
 }
 
+namespace {
+// Half the stroke width in device pixels (QPainter's floor of 0.01 included).
+double HalfWidth(double w, double scale) { return (w > 0 ? w : 0.01) * scale / 2; }
+}  // namespace
+
 void QPainterCanvas::drawLine(QPointF a, QPointF b) {
     if (!painter_) return;
-    const QPointF d = b - a;
-    if (st_.cap == WheelCap::Round && st_.dash == WheelDash::Solid && st_.opacity >= 1 &&
-        st_.stroke.alpha() == 255 && st_.strokeWidth > 0 && d.x() * d.x() + d.y() * d.y() > 1600) {
-        // A long solid opaque round-capped line is a flat-capped line plus a
-        // disc at each end; Qt's raster engine draws that many times faster
-        // than its round-cap stroker (aspect lines are the bulk of a redraw).
-        QPen pen(st_.stroke);
-        pen.setWidthF(st_.strokeWidth);
-        pen.setCapStyle(Qt::FlatCap);
-        pen.setJoinStyle(QtJoin(st_.join));
-        painter_->setPen(pen);
-        painter_->setBrush(Qt::NoBrush);
-        painter_->setOpacity(1);
-        painter_->drawLine(a, b);
-        const double rad = st_.strokeWidth / 2;
-        painter_->setPen(Qt::NoPen);
-        painter_->setBrush(st_.stroke);
-        painter_->drawEllipse(a, rad, rad);
-        painter_->drawEllipse(b, rad, rad);
+    if (direct() && st_.dash == WheelDash::Solid) {
+        batch_->segment(a * scale_,
+                                   b * scale_, HalfWidth(st_.strokeWidth, scale_), RasterCap(st_.cap),
+                                   premul(st_.stroke));
         return;
     }
     applyPen();
@@ -139,12 +197,29 @@ void QPainterCanvas::drawLine(QPointF a, QPointF b) {
 
 void QPainterCanvas::drawEllipse(const QRectF& r) {
     if (!painter_) return;
+    if (direct() && st_.dash == WheelDash::Solid) {
+        const QRectF d(r.topLeft() * scale_, r.bottomRight() * scale_);
+        const double rx = std::fabs(d.width()) / 2, ry = std::fabs(d.height()) / 2;
+        const double h = HalfWidth(st_.strokeWidth, scale_);
+        if (std::fabs(rx - ry) < 1e-6) {
+            batch_->circle(d.center(), rx, h, premul(st_.stroke));
+            return;
+        }
+        const std::vector<QPointF> pts = ArcPoints(d.center(), rx, ry, 0, 360);
+        if (batch_->polyline(pts.data(), static_cast<int>(pts.size()) - 1, true, h, premul(st_.stroke)))
+            return;
+    }
     applyPen();
     painter_->drawEllipse(r);
 }
 
 void QPainterCanvas::fillEllipse(const QRectF& r) {
     if (!painter_) return;
+    if (direct() && std::fabs(std::fabs(r.width()) - std::fabs(r.height())) < 1e-6) {
+        const QRectF d(r.topLeft() * scale_, r.bottomRight() * scale_);
+        batch_->disc(d.center(), std::fabs(d.width()) / 2, premul(st_.fill));
+        return;
+    }
     applyNoPen();
     painter_->drawEllipse(r);
 }
@@ -157,19 +232,33 @@ void QPainterCanvas::drawRect(const QRectF& r) {
 
 void QPainterCanvas::fillRoundRect(const QRectF& r, double rx, double ry) {
     if (!painter_) return;
+    if (direct() && rx == ry) {
+        const QRectF d(r.topLeft() * scale_, r.bottomRight() * scale_);
+        batch_->roundRect(d, rx * scale_, premul(st_.fill));
+        return;
+    }
     applyNoPen();
     painter_->drawRoundedRect(r, rx, ry, Qt::AbsoluteSize);
 }
 
 void QPainterCanvas::drawArc(QPointF c, double rx, double ry, double start, double sweep) {
     if (!painter_) return;
+    const int start16 = QtAngle16(start), sweep16 = QtAngle16(sweep);
+    if (direct() && st_.dash == WheelDash::Solid && st_.cap == WheelCap::Round) {
+        // Round caps and joins: the polyline stroke is exactly that shape.
+        const std::vector<QPointF> pts =
+            ArcPoints(c * scale_, rx * scale_, ry * scale_, start16 / 16.0, sweep16 / 16.0);
+        if (batch_->polyline(pts.data(), static_cast<int>(pts.size()), false,
+                             HalfWidth(st_.strokeWidth, scale_), premul(st_.stroke)))
+            return;
+    }
     applyPen();
-    painter_->drawArc(QRectF(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry), QtAngle16(start),
-                      QtAngle16(sweep));
+    painter_->drawArc(QRectF(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry), start16, sweep16);
 }
 
 void QPainterCanvas::fillText(const QRectF& r, const QString& text) {
     if (!painter_ || text.isEmpty()) return;
+    flushDirect();
     // Text takes the fill colour; Qt writes text with the pen.
     painter_->setPen(QPen(st_.fill));
     painter_->setBrush(Qt::NoBrush);

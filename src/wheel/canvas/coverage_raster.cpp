@@ -1,0 +1,449 @@
+// Distance-coverage rasterisation of the wheel's strokes and fills.
+#include "wheel/canvas/coverage_raster.h"
+
+#include <QThread>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <atomic>
+#include <latch>
+#include <cmath>
+#include <limits>
+#include <vector>
+
+namespace wheelraster {
+
+namespace {
+
+// Qt's exact byte multiply of the four channels of x by a/255.
+inline std::uint32_t ByteMul(std::uint32_t x, std::uint32_t a) {
+    std::uint32_t t = (x & 0xff00ffu) * a;
+    t = (t + ((t >> 8) & 0xff00ffu) + 0x800080u) >> 8;
+    t &= 0xff00ffu;
+    x = ((x >> 8) & 0xff00ffu) * a;
+    x = (x + ((x >> 8) & 0xff00ffu) + 0x800080u);
+    x &= 0xff00ff00u;
+    return x | t;
+}
+
+// Source-over of a premultiplied colour at coverage a (0..255).
+inline void Blend(std::uint32_t* p, std::uint32_t s, int a) {
+    if (a <= 0) return;
+    if (a < 255) s = ByteMul(s, static_cast<std::uint32_t>(a));
+    const std::uint32_t sa = s >> 24;
+    *p = sa == 255 ? s : s + ByteMul(*p, 255 - sa);
+}
+
+// Box-filter coverage of a pixel whose centre lies d (>= 0) from the middle
+// of a band of half-width h: the overlap of [d - 1/2, d + 1/2] with [-h, h].
+inline float Across(float d, float h) {
+    const float c = std::min(d + 0.5f, h) - std::max(d - 0.5f, -h);
+    return c <= 0 ? 0.f : (c >= 1 ? 1.f : c);
+}
+
+// The same along a segment: overlap of [t - 1/2, t + 1/2] with [lo, hi].
+inline float Along(float t, float lo, float hi) {
+    const float c = std::min(t + 0.5f, hi) - std::max(t - 0.5f, lo);
+    return c <= 0 ? 0.f : (c >= 1 ? 1.f : c);
+}
+
+inline int Alpha(float cov) { return static_cast<int>(cov * 255.f + 0.5f); }
+
+inline bool Finite(double v) { return std::isfinite(v); }
+inline bool Finite(QPointF p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
+
+// Floor of a value known to be finite, without a library call.
+inline int FloorI(double v) {
+    v = std::clamp(v, -1e8, 1e8);
+    const int i = static_cast<int>(v);
+    return i - (v < i);
+}
+
+// First pixel index whose centre is at or after v, within [lo, hi].
+inline int FirstCentre(double v, int lo, int hi) {
+    const int k = -FloorI(0.5 - v);  // ceil(v - 1/2)
+    return k <= lo ? lo : (k >= hi ? hi : k);
+}
+// One past the last pixel index whose centre is at or before v, within [lo, hi].
+inline int EndCentre(double v, int lo, int hi) {
+    const int k = FloorI(v - 0.5) + 1;
+    return k <= lo ? lo : (k >= hi ? hi : k);
+}
+
+}  // namespace
+
+void StrokeSegment(const Target& t, QPointF a, QPointF b, double h, SegmentCap cap, QRgb c) {
+    if (!t.bits || !Finite(a) || !Finite(b) || !Finite(h) || h <= 0 || qAlpha(c) == 0) return;
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    const double len = std::hypot(dx, dy);
+    if (!Finite(len)) return;
+    const bool degenerate = len < 1e-9;
+    if (degenerate && cap == SegmentCap::Flat) return;  // a flat line of no length has no area
+    const double ux = degenerate ? 1 : dx / len, uy = degenerate ? 0 : dy / len;
+    // How far ink can reach beyond the axis and beyond the ends.
+    const double reach = h + 0.5;
+    const double endReach = cap == SegmentCap::Flat ? 0.5 : reach;
+    const float fh = static_cast<float>(h), flen = static_cast<float>(len);
+    const float fux = static_cast<float>(ux), fuy = static_cast<float>(uy);
+    const float capLo = cap == SegmentCap::Square ? -fh : 0.f;
+    const float capHi = cap == SegmentCap::Square ? flen + fh : flen;
+    const std::uint32_t col = c;
+
+    auto pixel = [&](int i, int j) {
+        const float px = static_cast<float>(i + 0.5 - a.x()), py = static_cast<float>(j + 0.5 - a.y());
+        const float along = px * fux + py * fuy;
+        float cov;
+        if (cap == SegmentCap::Round) {
+            const float tt = std::clamp(along, 0.f, flen);
+            const float qx = px - fux * tt, qy = py - fuy * tt;
+            cov = Across(std::sqrt(qx * qx + qy * qy), fh);
+        } else {
+            const float perp = std::fabs(px * fuy - py * fux);
+            cov = Across(perp, fh) * Along(along, capLo, capHi);
+        }
+        Blend(t.bits + static_cast<std::ptrdiff_t>(j) * t.stride + i, col, Alpha(cov));
+    };
+
+    // Walk the major axis; on each column (row) only the band across the
+    // axis can hold ink. Away from the ends a pixel's distance is its
+    // distance across the axis, which grows by a constant step.
+    const bool wide = std::fabs(dx) >= std::fabs(dy);
+    const double amaj = wide ? a.x() : a.y(), bmaj = wide ? b.x() : b.y();
+    const double amin = wide ? a.y() : a.x(), bmin = wide ? b.y() : b.x();
+    const double dmaj = wide ? dx : dy, dmin = wide ? dy : dx;
+    const int majBegin = wide ? 0 : t.rowBegin, majEnd = wide ? t.width : t.rowEnd;
+    const int minBegin = wide ? t.rowBegin : 0, minEnd = wide ? t.rowEnd : t.width;
+    const double cosMaj = degenerate ? 1 : std::fabs(dmaj) / len;
+    const double slope = degenerate ? 0 : dmin / dmaj;
+    const double ext = reach / cosMaj;
+    const double umaj = wide ? ux : uy, umin = wide ? uy : ux;
+    // Range of the distance along the axis where the ends play no part.
+    double inLo = 0, inHi = len;
+    if (cap == SegmentCap::Flat) inLo = 0.5, inHi = len - 0.5;
+    if (cap == SegmentCap::Square) inLo = 0.5 - h, inHi = len + h - 0.5;
+    const double majLo = std::min(amaj, bmaj) - endReach - 0.5, majHi = std::max(amaj, bmaj) + endReach + 0.5;
+    const double minLo = std::min(amin, bmin) - reach - 0.5, minHi = std::max(amin, bmin) + reach + 0.5;
+    int k0 = FirstCentre(majLo, majBegin, majEnd), k1 = EndCentre(majHi, majBegin, majEnd);
+    if (wide) {
+        // Only the columns whose band meets the rows being drawn.
+        const double lo = minBegin - ext - 1, hi = minEnd + ext + 1;
+        if (std::fabs(slope) < 1e-12) {
+            if (amin < lo || amin > hi) return;
+        } else {
+            const double c0 = amaj + (lo - amin) / slope, c1 = amaj + (hi - amin) / slope;
+            k0 = std::max(k0, FloorI(std::min(c0, c1)) - 1);
+            k1 = std::min(k1, FloorI(std::max(c0, c1)) + 2);
+        }
+    }
+    const std::ptrdiff_t minStep = wide ? t.stride : 1;
+    const float fcos = static_cast<float>(cosMaj);
+    // The across-axis distance changes sign with the direction of travel.
+    for (int k = k0; k < k1; ++k) {
+        const double kc = k + 0.5;
+        const double centre = amin + (kc - amaj) * slope;
+        const int m0 = FirstCentre(std::max(centre - ext, minLo), minBegin, minEnd);
+        const int m1 = EndCentre(std::min(centre + ext, minHi), minBegin, minEnd);
+        if (m0 >= m1) continue;
+        const double along0 = (kc - amaj) * umaj + (m0 + 0.5 - amin) * umin;
+        const double along1 = along0 + (m1 - 1 - m0) * umin;
+        if (std::min(along0, along1) >= inLo && std::max(along0, along1) <= inHi) {
+            std::uint32_t* p = wide ? t.bits + static_cast<std::ptrdiff_t>(m0) * t.stride + k
+                                    : t.bits + static_cast<std::ptrdiff_t>(k) * t.stride + m0;
+            float across = static_cast<float>((m0 + 0.5 - centre) * cosMaj);
+            for (int m = m0; m < m1; ++m, p += minStep, across += fcos)
+                Blend(p, col, Alpha(Across(std::fabs(across), fh)));
+            continue;
+        }
+        for (int m = m0; m < m1; ++m) {
+            if (wide) pixel(k, m);
+            else pixel(m, k);
+        }
+    }
+}
+
+bool StrokePolyline(const Target& t, const QPointF* pts, int n, bool closed, double h, QRgb c) {
+    if (!t.bits || n < 1 || !Finite(h) || h <= 0 || qAlpha(c) == 0) return true;
+    double x0 = pts[0].x(), x1 = x0, y0 = pts[0].y(), y1 = y0;
+    for (int k = 0; k < n; ++k) {
+        if (!Finite(pts[k])) return true;
+        x0 = std::min(x0, pts[k].x());
+        x1 = std::max(x1, pts[k].x());
+        y0 = std::min(y0, pts[k].y());
+        y1 = std::max(y1, pts[k].y());
+    }
+    const double reach = h + 0.5;
+    const int i0 = FirstCentre(x0 - reach - 0.5, 0, t.width), i1 = EndCentre(x1 + reach + 0.5, 0, t.width);
+    const int j0 = FirstCentre(y0 - reach - 0.5, t.rowBegin, t.rowEnd), j1 = EndCentre(y1 + reach + 0.5, t.rowBegin, t.rowEnd);
+    // The size test ignores the row range, so every band of a picture
+    // makes the same choice.
+    const int fj0 = FirstCentre(y0 - reach - 0.5, 0, t.height), fj1 = EndCentre(y1 + reach + 0.5, 0, t.height);
+    if (static_cast<long long>(i1 - i0) * (fj1 - fj0) > kMaxPolylineArea) return false;
+    if (i0 >= i1 || j0 >= j1) return true;
+    const int bw = i1 - i0, bh = j1 - j0;
+
+    // Nearest distance to the polyline per pixel, then one blend per pixel,
+    // so joins are round and no pixel is inked twice.
+    thread_local std::vector<float> dist;
+    const float far = std::numeric_limits<float>::max();
+    dist.assign(static_cast<size_t>(bw) * bh, far);
+    const int segments = closed ? n : n - 1;
+    auto segment = [&](QPointF a, QPointF b) {
+        const double dx = b.x() - a.x(), dy = b.y() - a.y();
+        const double len = std::hypot(dx, dy);
+        const float flen = static_cast<float>(len);
+        const float fux = len > 1e-9 ? static_cast<float>(dx / len) : 1.f;
+        const float fuy = len > 1e-9 ? static_cast<float>(dy / len) : 0.f;
+        const int si0 = std::max(i0, FirstCentre(std::min(a.x(), b.x()) - reach - 0.5, 0, t.width));
+        const int si1 = std::min(i1, EndCentre(std::max(a.x(), b.x()) + reach + 0.5, 0, t.width));
+        const int sj0 = std::max(j0, FirstCentre(std::min(a.y(), b.y()) - reach - 0.5, t.rowBegin, t.rowEnd));
+        const int sj1 = std::min(j1, EndCentre(std::max(a.y(), b.y()) + reach + 0.5, t.rowBegin, t.rowEnd));
+        for (int j = sj0; j < sj1; ++j) {
+            float* row = dist.data() + static_cast<size_t>(j - j0) * bw - i0;
+            const float py = static_cast<float>(j + 0.5 - a.y());
+            for (int i = si0; i < si1; ++i) {
+                const float px = static_cast<float>(i + 0.5 - a.x());
+                const float tt = std::clamp(px * fux + py * fuy, 0.f, flen);
+                const float qx = px - fux * tt, qy = py - fuy * tt;
+                row[i] = std::min(row[i], qx * qx + qy * qy);
+            }
+        }
+    };
+    if (segments <= 0) segment(pts[0], pts[0]);
+    for (int k = 0; k < segments; ++k) segment(pts[k], pts[(k + 1) % n]);
+
+    const float fh = static_cast<float>(h), r2 = static_cast<float>(reach * reach);
+    for (int j = j0; j < j1; ++j) {
+        const float* row = dist.data() + static_cast<size_t>(j - j0) * bw - i0;
+        std::uint32_t* out = t.bits + static_cast<std::ptrdiff_t>(j) * t.stride;
+        for (int i = i0; i < i1; ++i)
+            if (row[i] < r2) Blend(out + i, c, Alpha(Across(std::sqrt(row[i]), fh)));
+    }
+    return true;
+}
+
+void StrokeCircle(const Target& t, QPointF c, double r, double h, QRgb col) {
+    if (!t.bits || !Finite(c) || !Finite(r) || !Finite(h) || r < 0 || h <= 0 || qAlpha(col) == 0) return;
+    const double reach = h + 0.5;
+    const double ro = r + reach, ri = std::max(0.0, r - reach);
+    const float fr = static_cast<float>(r), fh = static_cast<float>(h);
+    auto span = [&](int j, double lo, double hi, double dy) {
+        std::uint32_t* out = t.bits + static_cast<std::ptrdiff_t>(j) * t.stride;
+        const float fdy2 = static_cast<float>(dy * dy);
+        for (int i = FirstCentre(lo, 0, t.width), e = EndCentre(hi, 0, t.width); i < e; ++i) {
+            const float dx = static_cast<float>(i + 0.5 - c.x());
+            Blend(out + i, col, Alpha(Across(std::fabs(std::sqrt(dx * dx + fdy2) - fr), fh)));
+        }
+    };
+    for (int j = FirstCentre(c.y() - ro, t.rowBegin, t.rowEnd), e = EndCentre(c.y() + ro, t.rowBegin, t.rowEnd); j < e; ++j) {
+        const double dy = j + 0.5 - c.y();
+        if (dy * dy >= ro * ro) continue;
+        const double xo = std::sqrt(ro * ro - dy * dy);
+        if (dy * dy < ri * ri) {
+            const double xi = std::sqrt(ri * ri - dy * dy);
+            span(j, c.x() - xo, c.x() - xi, dy);
+            span(j, c.x() + xi, c.x() + xo, dy);
+        } else {
+            span(j, c.x() - xo, c.x() + xo, dy);
+        }
+    }
+}
+
+void FillDisc(const Target& t, QPointF c, double r, QRgb col) {
+    if (!t.bits || !Finite(c) || !Finite(r) || r <= 0 || qAlpha(col) == 0) return;
+    const double ro = r + 0.5;
+    const float fr = static_cast<float>(r);
+    for (int j = FirstCentre(c.y() - ro, t.rowBegin, t.rowEnd), e = EndCentre(c.y() + ro, t.rowBegin, t.rowEnd); j < e; ++j) {
+        const double dy = j + 0.5 - c.y();
+        if (dy * dy >= ro * ro) continue;
+        const double xo = std::sqrt(ro * ro - dy * dy);
+        // Pixels well inside the disc are simply covered.
+        const double inner = r - 0.5 > std::fabs(dy) ? std::sqrt((r - 0.5) * (r - 0.5) - dy * dy) : -1;
+        std::uint32_t* out = t.bits + static_cast<std::ptrdiff_t>(j) * t.stride;
+        const float fdy2 = static_cast<float>(dy * dy);
+        for (int i = FirstCentre(c.x() - xo, 0, t.width), end = EndCentre(c.x() + xo, 0, t.width); i < end; ++i) {
+            const double dx = i + 0.5 - c.x();
+            if (std::fabs(dx) < inner) {
+                Blend(out + i, col, 255);
+                continue;
+            }
+            const float fdx = static_cast<float>(dx);
+            Blend(out + i, col, Alpha(Across(std::sqrt(fdx * fdx + fdy2), fr)));
+        }
+    }
+}
+
+void FillRoundRect(const Target& t, const QRectF& rect, double rr, QRgb col) {
+    const QRectF r = rect.normalized();
+    if (!t.bits || !Finite(r.left()) || !Finite(r.top()) || !Finite(r.right()) || !Finite(r.bottom()) ||
+        !Finite(rr) || r.width() <= 0 || r.height() <= 0 || qAlpha(col) == 0)
+        return;
+    rr = std::clamp(rr, 0.0, std::min(r.width(), r.height()) / 2);
+    const double cx = r.center().x(), cy = r.center().y();
+    const float hx = static_cast<float>(r.width() / 2 - rr), hy = static_cast<float>(r.height() / 2 - rr);
+    const float frr = static_cast<float>(rr);
+    for (int j = FirstCentre(r.top() - 0.5, t.rowBegin, t.rowEnd), e = EndCentre(r.bottom() + 0.5, t.rowBegin, t.rowEnd); j < e; ++j) {
+        std::uint32_t* out = t.bits + static_cast<std::ptrdiff_t>(j) * t.stride;
+        const float qy = std::fabs(static_cast<float>(j + 0.5 - cy)) - hy;
+        for (int i = FirstCentre(r.left() - 0.5, 0, t.width), end = EndCentre(r.right() + 0.5, 0, t.width); i < end; ++i) {
+            const float qx = std::fabs(static_cast<float>(i + 0.5 - cx)) - hx;
+            if (qx <= -0.5f && qy <= -0.5f) {  // inside the straight parts: covered
+                Blend(out + i, col, 255);
+                continue;
+            }
+            const float ox = std::max(qx, 0.f), oy = std::max(qy, 0.f);
+            // Signed distance to the rounded outline (negative inside).
+            const float sd = std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.f) - frr;
+            const float cov = std::clamp(0.5f - sd, 0.f, 1.f);
+            Blend(out + i, col, Alpha(cov));
+        }
+    }
+}
+
+// ---- Batch ------------------------------------------------------------------
+
+namespace {
+
+// The wheel's own workers, so a busy shared pool never stalls a redraw.
+QThreadPool& Workers() {
+    static QThreadPool pool;
+    static const bool sized = [] {
+        pool.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 0, 7));
+        pool.setExpiryTimeout(60000);
+        return true;
+    }();
+    (void)sized;
+    return pool;
+}
+
+// Below this many touched pixels a run is drawn on the calling thread.
+constexpr double kParallelWork = 40000;
+
+}  // namespace
+
+void Batch::begin(const Target& t) {
+    ops_.clear();
+    pts_.clear();
+    work_ = 0;
+    target_ = t;
+}
+
+void Batch::end() {
+    flush();
+    target_ = Target();
+}
+
+void Batch::segment(QPointF a, QPointF b, double h, SegmentCap cap, QRgb c) {
+    Op op{Kind::Segment, a, b};
+    op.h = h;
+    op.cap = cap;
+    op.colour = c;
+    ops_.push_back(op);
+    const double len = std::hypot(b.x() - a.x(), b.y() - a.y());
+    if (std::isfinite(len) && std::isfinite(h)) work_ += (len + 2 * h + 2) * (2 * h + 3);
+}
+
+bool Batch::polyline(const QPointF* pts, int n, bool closed, double h, QRgb c) {
+    if (n < 1) return true;
+    double x0 = pts[0].x(), x1 = x0, y0 = pts[0].y(), y1 = y0;
+    for (int k = 0; k < n; ++k) {
+        x0 = std::min(x0, pts[k].x());
+        x1 = std::max(x1, pts[k].x());
+        y0 = std::min(y0, pts[k].y());
+        y1 = std::max(y1, pts[k].y());
+    }
+    const double reach = h + 0.5;
+    const int i0 = FirstCentre(x0 - reach - 0.5, 0, target_.width), i1 = EndCentre(x1 + reach + 0.5, 0, target_.width);
+    const int j0 = FirstCentre(y0 - reach - 0.5, 0, target_.height), j1 = EndCentre(y1 + reach + 0.5, 0, target_.height);
+    const long long area = static_cast<long long>(i1 - i0) * (j1 - j0);
+    if (area > kMaxPolylineArea) return false;
+    Op op{Kind::Polyline};
+    op.h = h;
+    op.closed = closed;
+    op.first = static_cast<int>(pts_.size());
+    op.count = n;
+    op.colour = c;
+    pts_.insert(pts_.end(), pts, pts + n);
+    ops_.push_back(op);
+    work_ += static_cast<double>(area) + n * (2 * h + 3) * (2 * h + 3);
+    return true;
+}
+
+void Batch::circle(QPointF c, double r, double h, QRgb col) {
+    Op op{Kind::Circle, c};
+    op.r = r;
+    op.h = h;
+    op.colour = col;
+    ops_.push_back(op);
+    if (std::isfinite(r) && std::isfinite(h)) work_ += 2 * 3.1416 * r * (2 * h + 2);
+}
+
+void Batch::disc(QPointF c, double r, QRgb col) {
+    Op op{Kind::Disc, c};
+    op.r = r;
+    op.colour = col;
+    ops_.push_back(op);
+    if (std::isfinite(r)) work_ += 3.1416 * (r + 1) * (r + 1);
+}
+
+void Batch::roundRect(const QRectF& r, double rr, QRgb col) {
+    Op op{Kind::RoundRect};
+    op.rect = r;
+    op.r = rr;
+    op.colour = col;
+    ops_.push_back(op);
+    const double area = (std::fabs(r.width()) + 1) * (std::fabs(r.height()) + 1);
+    if (std::isfinite(area)) work_ += area;
+}
+
+void Batch::replay(const Target& t) const {
+    for (const Op& op : ops_) {
+        switch (op.kind) {
+        case Kind::Segment: StrokeSegment(t, op.a, op.b, op.h, op.cap, op.colour); break;
+        case Kind::Polyline: StrokePolyline(t, pts_.data() + op.first, op.count, op.closed, op.h, op.colour); break;
+        case Kind::Circle: StrokeCircle(t, op.a, op.r, op.h, op.colour); break;
+        case Kind::Disc: FillDisc(t, op.a, op.r, op.colour); break;
+        case Kind::RoundRect: FillRoundRect(t, op.rect, op.r, op.colour); break;
+        }
+    }
+}
+
+void Batch::flush() {
+    if (ops_.empty() || !active()) {
+        ops_.clear();
+        pts_.clear();
+        work_ = 0;
+        return;
+    }
+    QThreadPool& pool = Workers();
+    const int helpers = work_ >= kParallelWork ? pool.maxThreadCount() : 0;
+    if (helpers <= 0) {
+        replay(target_);
+    } else {
+        // Bands of about 32 rows, handed out one at a time.
+        const int rows = target_.rowEnd - target_.rowBegin;
+        const int bands = std::clamp(rows / 32, 1, 64);
+        std::atomic<int> next{0};
+        auto work = [&] {
+            for (int b; (b = next.fetch_add(1)) < bands;) {
+                Target band = target_;
+                band.rowBegin = target_.rowBegin + static_cast<int>(static_cast<long long>(rows) * b / bands);
+                band.rowEnd = target_.rowBegin + static_cast<int>(static_cast<long long>(rows) * (b + 1) / bands);
+                replay(band);
+            }
+        };
+        const int started = std::min(helpers, bands - 1);
+        std::latch done(started);
+        for (int k = 0; k < started; ++k)
+            pool.start([&] {
+                work();
+                done.count_down();
+            });
+        work();
+        done.wait();
+    }
+    ops_.clear();
+    pts_.clear();
+    work_ = 0;
+}
+
+}  // namespace wheelraster

@@ -1,0 +1,93 @@
+// Antialiased strokes and fills by distance coverage, straight into a
+// premultiplied ARGB32 bitmap. Qt's raster engine takes tens of microseconds
+// per long antialiased stroke; these routines cost a few nanoseconds per
+// touched pixel, which is what makes a full wheel redraw fit one frame.
+//
+// All coordinates are device pixels (pixel (i, j) covers [i, i+1) x [j, j+1)),
+// colours are premultiplied ARGB, drawing is source-over, clipped to the
+// bitmap. A pixel's coverage is the box-filter coverage across the nearest
+// edge, so a line of width w below one pixel still carries w of ink.
+#pragma once
+
+#include <QPointF>
+#include <QRectF>
+#include <QRgb>
+
+#include <cstdint>
+#include <vector>
+
+namespace wheelraster {
+
+struct Target {
+    std::uint32_t* bits = nullptr;
+    int width = 0, height = 0;
+    int stride = 0;  // in pixels
+    int rowBegin = 0, rowEnd = 0;  // rows drawn: [rowBegin, rowEnd)
+};
+
+enum class SegmentCap { Flat, Round, Square };
+
+// A straight line of half-width h from a to b with the given ends (round:
+// every point within h of the segment).
+void StrokeSegment(const Target& t, QPointF a, QPointF b, double h, SegmentCap cap, QRgb premul);
+
+// Largest pixel area of a polyline's bounds that StrokePolyline draws.
+constexpr long long kMaxPolylineArea = 320 * 320;
+
+// An open or closed polyline of half-width h with round joins and caps.
+// Returns false (drawing nothing) when its bounds are too large for the
+// scratch buffer, so the caller can draw it another way.
+bool StrokePolyline(const Target& t, const QPointF* pts, int n, bool closed, double h, QRgb premul);
+
+// The outline of a circle of radius r, half-width h.
+void StrokeCircle(const Target& t, QPointF c, double r, double h, QRgb premul);
+
+// A filled disc of radius r.
+void FillDisc(const Target& t, QPointF c, double r, QRgb premul);
+
+// A filled rectangle with circular corners of radius rr.
+void FillRoundRect(const Target& t, const QRectF& r, double rr, QRgb premul);
+
+// A run of the calls above, queued in order and drawn at flush(). A large
+// run is drawn in horizontal bands on several threads: each band replays
+// the whole run clipped to its rows, so every pixel sees the same blends
+// in the same order as when drawn alone.
+class Batch {
+public:
+    // Starts queueing for a bitmap (nothing is drawn before flush()).
+    void begin(const Target& t);
+    // Draws what is queued, then stops queueing.
+    void end();
+    bool active() const { return target_.bits != nullptr; }
+
+    void segment(QPointF a, QPointF b, double h, SegmentCap cap, QRgb premul);
+    // False, with nothing queued, when the polyline is too large (see
+    // StrokePolyline).
+    bool polyline(const QPointF* pts, int n, bool closed, double h, QRgb premul);
+    void circle(QPointF c, double r, double h, QRgb premul);
+    void disc(QPointF c, double r, QRgb premul);
+    void roundRect(const QRectF& r, double rr, QRgb premul);
+
+    // Draws and forgets what is queued.
+    void flush();
+
+private:
+    enum class Kind { Segment, Polyline, Circle, Disc, RoundRect };
+    struct Op {
+        Kind kind;
+        QPointF a, b;
+        QRectF rect;
+        double h = 0, r = 0;
+        SegmentCap cap = SegmentCap::Round;
+        bool closed = false;
+        int first = 0, count = 0;  // polyline points in pts_
+        QRgb colour = 0;
+    };
+    void replay(const Target& t) const;
+    Target target_;
+    std::vector<Op> ops_;
+    std::vector<QPointF> pts_;
+    double work_ = 0;  // rough count of touched pixels
+};
+
+}  // namespace wheelraster
