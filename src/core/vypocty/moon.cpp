@@ -82,40 +82,68 @@ MoonArguments Arguments(double T) {
 // rotation instead of a sine and cosine per row.
 struct RowAngles {
     double c[kMoonTermCount], s[kMoonTermCount];
+    double cF, sF;  // cos and sin of F itself
 };
 
-void Multiples(double x, int top, double* pc, double* ps) {
-    const double c1 = std::cos(x), s1 = std::sin(x);
-    pc[0] = 1;
-    ps[0] = 0;
-    for (int m = 1; m <= top; ++m) {
-        pc[m] = pc[m - 1] * c1 - ps[m - 1] * s1;
-        ps[m] = ps[m - 1] * c1 + pc[m - 1] * s1;
+constexpr int kTop = 4;                  // largest multiple in the table
+constexpr int kSpan = 2 * kTop + 1;      // multiples -4..4 of one argument
+
+// Each row's factors as indexes into the table of multiples, padded to two or
+// four with the multiple 0 (an exact rotation).
+struct RowFactors {
+    int count[kMoonTermCount];
+    int idx[kMoonTermCount][4];
+};
+
+RowFactors MakeRowFactors() {
+    RowFactors f{};
+    for (int r = 0; r < kMoonTermCount; ++r) {
+        int n = 0;
+        for (int k = 0; k < 4; ++k)
+            if (kMoonTerms[r].n[k] != 0) f.idx[r][n++] = k * kSpan + kTop + kMoonTerms[r].n[k];
+        const int padded = n <= 2 ? 2 : 4;
+        while (n < padded) f.idx[r][n++] = kTop;  // the multiple 0
+        f.count[r] = padded;
     }
+    return f;
+}
+
+// The product of two rotations (c, s) and (cm, sm), kept in this order of
+// operations.
+inline void Rotate(double& c, double& s, double cm, double sm) {
+    const double nc = c * cm - s * sm;
+    s = s * cm + c * sm;
+    c = nc;
 }
 
 void ComputeRowAngles(const MoonArguments& a, RowAngles& out) {
-    constexpr int kTop = 4;
-    double pc[4][kTop + 1], ps[4][kTop + 1];
+    static const RowFactors kRowFactors = MakeRowFactors();
+    double pc[4 * kSpan], ps[4 * kSpan];
     const double x[4] = {a.l, a.lp, a.F, a.D};
-    for (int k = 0; k < 4; ++k) Multiples(x[k], kTop, pc[k], ps[k]);
+    for (int k = 0; k < 4; ++k) {
+        double* c = pc + k * kSpan + kTop;
+        double* s = ps + k * kSpan + kTop;
+        const double c1 = std::cos(x[k]), s1 = std::sin(x[k]);
+        if (k == 2) {
+            out.cF = c1;
+            out.sF = s1;
+        }
+        c[0] = 1;
+        s[0] = 0;
+        for (int m = 1; m <= kTop; ++m) {
+            c[m] = c[m - 1] * c1 - s[m - 1] * s1;
+            s[m] = s[m - 1] * c1 + c[m - 1] * s1;
+            c[-m] = c[m];
+            s[-m] = -s[m];
+        }
+    }
     for (int r = 0; r < kMoonTermCount; ++r) {
-        double c = 1, s = 0;
-        for (int k = 0; k < 4; ++k) {
-            const int n = kMoonTerms[r].n[k];
-            if (n == 0) continue;
-            const int m = n < 0 ? -n : n;
-            double cm, sm;
-            if (m <= kTop) {
-                cm = pc[k][m];
-                sm = n < 0 ? -ps[k][m] : ps[k][m];
-            } else {
-                cm = std::cos(n * x[k]);
-                sm = std::sin(n * x[k]);
-            }
-            const double nc = c * cm - s * sm;
-            s = s * cm + c * sm;
-            c = nc;
+        const int* idx = kRowFactors.idx[r];
+        double c = pc[idx[0]], s = ps[idx[0]];
+        Rotate(c, s, pc[idx[1]], ps[idx[1]]);
+        if (kRowFactors.count[r] == 4) {
+            Rotate(c, s, pc[idx[2]], ps[idx[2]]);
+            Rotate(c, s, pc[idx[3]], ps[idx[3]]);
         }
         out.c[r] = c;
         out.s[r] = s;
@@ -155,7 +183,7 @@ void CalcMoon(int slot, double jd) {
     const double lambda = MoonLongitude(a, ra);
 
     // Latitude and distance from the same rows: sin(arg +- F) by one more rotation.
-    const double cF = std::cos(a.F), sF = std::sin(a.F);
+    const double cF = ra.cF, sF = ra.sF;
     double beta = 0, dist = 385000;
     for (int r = 0; r < kMoonTermCount; ++r) {
         const MoonTerm& t = kMoonTerms[r];

@@ -39,7 +39,7 @@ typedef double Pair __attribute__((vector_size(16)));
 
 struct CompactTerm {
     Pair sinC[2], cosC[2];  // {a, lambda}, {k, h}: constant parts
-    short idx[4];           // j * kSpan + kMaxMultiple + n for each factor n * lambda_j
+    short idx[4];           // (kMaxMultiple + n) * 8 + j for each factor n * lambda_j
     signed char count;      // 2 or 4 factors; -1: summed directly (a multiple
                             // beyond kMaxMultiple or more than four arguments)
     bool timed;             // some coefficient has a T part
@@ -60,6 +60,8 @@ struct CompactTable {
 
 CompactTable gTables[kMaxTables];
 const CompactTable* gLastTable = nullptr;
+// The largest multiple of each argument over all tables built so far.
+int gUnionTop[8] = {0, 0, 0, 0, 0, 0, 0, 0};
 
 const CompactTable* Compact(const PeriodicTerm* terms, int count) {
     if (gLastTable && gLastTable->source == terms && gLastTable->count == count) return gLastTable;
@@ -98,11 +100,12 @@ const CompactTable* Compact(const PeriodicTerm* terms, int count) {
                     direct = true;
                     continue;
                 }
-                c.idx[factors++] = static_cast<short>(j * kSpan + kMaxMultiple + n);
+                c.idx[factors++] = static_cast<short>((kMaxMultiple + n) * 8 + j);
                 if (m > t.top[j]) t.top[j] = m;
+                if (m > gUnionTop[j]) gUnionTop[j] = m;
             }
             const int padded = factors <= 2 ? 2 : 4;
-            while (factors < padded) c.idx[factors++] = kMaxMultiple;  // the multiple 0
+            while (factors < padded) c.idx[factors++] = kMaxMultiple * 8;  // the multiple 0
             c.count = direct ? -1 : static_cast<signed char>(padded);
         }
         gLastTable = &t;
@@ -113,36 +116,74 @@ const CompactTable* Compact(const PeriodicTerm* terms, int count) {
 
 // cos and sin of the multiples -20..20 of the eight argument longitudes at one
 // moment, by repeated rotation. Every series of a moment (the Sun's and each
-// planet's) shares them, so the last few moments are kept.
+// planet's) shares them, so the last few moments are kept. Stored multiple by
+// multiple with the eight arguments side by side: the eight rotation chains
+// are independent and advance two at a time.
 struct MultipleSet {
     double T = std::nan("");
     double lam[8] = {0, 0, 0, 0, 0, 0, 0, 0};
     int top[8] = {0, 0, 0, 0, 0, 0, 0, 0};
-    double c1[8], s1[8];
-    double c[8 * kSpan], s[8 * kSpan];
+    alignas(16) double c[kSpan * 8];
+    alignas(16) double s[kSpan * 8];
 };
 
 constexpr int kMultipleSets = 4;
 MultipleSet gMultiples[kMultipleSets];
 int gMultiplesNext = 0;
 
-void ExtendMultiples(MultipleSet& m, const int top[8]) {
+inline Pair LoadPair(const double* p) {
+    Pair v;
+    __builtin_memcpy(&v, p, sizeof v);
+    return v;
+}
+
+inline void StorePair(double* p, Pair v) { __builtin_memcpy(p, &v, sizeof v); }
+
+// Fills a set for the multiples in gUnionTop (which covers top). An argument
+// that no table uses gets no sine; its column stays unused.
+void FillMultiples(MultipleSet& m) {
+    double c1[8], s1[8];
+    int highest = 0;
     for (int j = 0; j < 8; ++j) {
-        if (top[j] <= m.top[j]) continue;
-        double* pc = m.c + j * kSpan + kMaxMultiple;
-        double* ps = m.s + j * kSpan + kMaxMultiple;
-        if (m.top[j] == 0) {
-            m.c1[j] = std::cos(m.lam[j]);
-            m.s1[j] = std::sin(m.lam[j]);
+        m.top[j] = gUnionTop[j];
+        if (m.top[j] > highest) highest = m.top[j];
+        if (m.top[j] > 0) {
+            c1[j] = std::cos(m.lam[j]);
+            s1[j] = std::sin(m.lam[j]);
+        } else {
+            c1[j] = 1;
+            s1[j] = 0;
         }
-        const double c1 = m.c1[j], s1 = m.s1[j];
-        for (int k = m.top[j] + 1; k <= top[j]; ++k) {
-            pc[k] = pc[k - 1] * c1 - ps[k - 1] * s1;
-            ps[k] = ps[k - 1] * c1 + pc[k - 1] * s1;
-            pc[-k] = pc[k];
-            ps[-k] = -ps[k];
+    }
+    double* c0 = m.c + kMaxMultiple * 8;
+    double* s0 = m.s + kMaxMultiple * 8;
+    for (int j = 0; j < 8; ++j) {
+        c0[j] = 1;  // the multiple 0
+        s0[j] = 0;
+    }
+    // Each pair of arguments only as far as the larger of its two tops.
+    int pairTop[4];
+    for (int q = 0; q < 4; ++q)
+        pairTop[q] = m.top[2 * q] > m.top[2 * q + 1] ? m.top[2 * q] : m.top[2 * q + 1];
+    for (int k = 1; k <= highest; ++k) {
+        const double* pc = c0 + (k - 1) * 8;
+        const double* ps = s0 + (k - 1) * 8;
+        double* nc = c0 + k * 8;
+        double* ns = s0 + k * 8;
+        double* mc = c0 - k * 8;
+        double* msn = s0 - k * 8;
+        for (int q = 0; q < 4; ++q) {
+            if (k > pairTop[q]) continue;
+            const int j = 2 * q;
+            const Pair cj = LoadPair(pc + j), sj = LoadPair(ps + j);
+            const Pair c1j = LoadPair(c1 + j), s1j = LoadPair(s1 + j);
+            const Pair ck = cj * c1j - sj * s1j;
+            const Pair sk = sj * c1j + cj * s1j;
+            StorePair(nc + j, ck);
+            StorePair(ns + j, sk);
+            StorePair(mc + j, ck);
+            StorePair(msn + j, -sk);
         }
-        m.top[j] = top[j];
     }
 }
 
@@ -152,19 +193,16 @@ const MultipleSet& MultiplesAt(const double lam[8], double T, const int top[8]) 
         bool same = true;
         for (int j = 0; j < 8; ++j) same = same && m.lam[j] == lam[j];
         if (!same) continue;
-        ExtendMultiples(m, top);
+        bool enough = true;
+        for (int j = 0; j < 8; ++j) enough = enough && top[j] <= m.top[j];
+        if (!enough) FillMultiples(m);  // a table built since
         return m;
     }
     MultipleSet& m = gMultiples[gMultiplesNext];
     gMultiplesNext = (gMultiplesNext + 1) % kMultipleSets;
     m.T = T;
-    for (int j = 0; j < 8; ++j) {
-        m.lam[j] = lam[j];
-        m.top[j] = 0;
-        m.c[j * kSpan + kMaxMultiple] = 1;  // the multiple 0
-        m.s[j * kSpan + kMaxMultiple] = 0;
-    }
-    ExtendMultiples(m, top);
+    for (int j = 0; j < 8; ++j) m.lam[j] = lam[j];
+    FillMultiples(m);
     return m;
 }
 
