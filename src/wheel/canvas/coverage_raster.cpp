@@ -47,6 +47,16 @@ inline float Along(float t, float lo, float hi) {
     return c <= 0 ? 0.f : (c >= 1 ? 1.f : c);
 }
 
+// A run of fully covered pixels.
+inline void FillSpan(std::uint32_t* p, int n, std::uint32_t s) {
+    if (n <= 0) return;
+    if ((s >> 24) == 255) {
+        std::fill(p, p + n, s);
+        return;
+    }
+    for (int k = 0; k < n; ++k) Blend(p + k, s, 255);
+}
+
 inline int Alpha(float cov) { return static_cast<int>(cov * 255.f + 0.5f); }
 
 inline bool Finite(double v) { return std::isfinite(v); }
@@ -260,15 +270,19 @@ void FillDisc(const Target& t, QPointF c, double r, QRgb col) {
         const double inner = r - 0.5 > std::fabs(dy) ? std::sqrt((r - 0.5) * (r - 0.5) - dy * dy) : -1;
         std::uint32_t* out = t.bits + static_cast<std::ptrdiff_t>(j) * t.stride;
         const float fdy2 = static_cast<float>(dy * dy);
-        for (int i = FirstCentre(c.x() - xo, 0, t.width), end = EndCentre(c.x() + xo, 0, t.width); i < end; ++i) {
-            const double dx = i + 0.5 - c.x();
-            if (std::fabs(dx) < inner) {
-                Blend(out + i, col, 255);
-                continue;
-            }
-            const float fdx = static_cast<float>(dx);
-            Blend(out + i, col, Alpha(Across(std::sqrt(fdx * fdx + fdy2), fr)));
+        const int begin = FirstCentre(c.x() - xo, 0, t.width), end = EndCentre(c.x() + xo, 0, t.width);
+        int inB = end, inE = end;
+        if (inner > 0) {
+            inB = std::max(begin, FirstCentre(c.x() - inner, 0, t.width));
+            inE = std::max(inB, std::min(end, EndCentre(c.x() + inner, 0, t.width)));
         }
+        auto edge = [&](int i) {
+            const float fdx = static_cast<float>(i + 0.5 - c.x());
+            Blend(out + i, col, Alpha(Across(std::sqrt(fdx * fdx + fdy2), fr)));
+        };
+        for (int i = begin; i < inB; ++i) edge(i);
+        FillSpan(out + inB, inE - inB, col);
+        for (int i = inE; i < end; ++i) edge(i);
     }
 }
 
@@ -284,18 +298,24 @@ void FillRoundRect(const Target& t, const QRectF& rect, double rr, QRgb col) {
     for (int j = FirstCentre(r.top() - 0.5, t.rowBegin, t.rowEnd), e = EndCentre(r.bottom() + 0.5, t.rowBegin, t.rowEnd); j < e; ++j) {
         std::uint32_t* out = t.bits + static_cast<std::ptrdiff_t>(j) * t.stride;
         const float qy = std::fabs(static_cast<float>(j + 0.5 - cy)) - hy;
-        for (int i = FirstCentre(r.left() - 0.5, 0, t.width), end = EndCentre(r.right() + 0.5, 0, t.width); i < end; ++i) {
+        const int begin = FirstCentre(r.left() - 0.5, 0, t.width), end = EndCentre(r.right() + 0.5, 0, t.width);
+        // Between the corners a row is covered where its centre lies half a
+        // pixel inside the straight edges.
+        int inB = end, inE = end;
+        if (qy <= -0.5f) {
+            inB = std::max(begin, FirstCentre(r.left() + 0.5, 0, t.width));
+            inE = std::max(inB, std::min(end, EndCentre(r.right() - 0.5, 0, t.width)));
+        }
+        auto edge = [&](int i) {
             const float qx = std::fabs(static_cast<float>(i + 0.5 - cx)) - hx;
-            if (qx <= -0.5f && qy <= -0.5f) {  // inside the straight parts: covered
-                Blend(out + i, col, 255);
-                continue;
-            }
             const float ox = std::max(qx, 0.f), oy = std::max(qy, 0.f);
             // Signed distance to the rounded outline (negative inside).
             const float sd = std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.f) - frr;
-            const float cov = std::clamp(0.5f - sd, 0.f, 1.f);
-            Blend(out + i, col, Alpha(cov));
-        }
+            Blend(out + i, col, Alpha(std::clamp(0.5f - sd, 0.f, 1.f)));
+        };
+        for (int i = begin; i < inB; ++i) edge(i);
+        FillSpan(out + inB, inE - inB, col);
+        for (int i = inE; i < end; ++i) edge(i);
     }
 }
 

@@ -105,11 +105,11 @@ wheelraster::SegmentCap RasterCap(WheelCap c) {
 }
 
 // Points of an elliptic arc in device pixels: Qt's parametric angles, counter-
-// clockwise in degrees, fine enough that a chord strays under 0.05 px.
+// clockwise in degrees, fine enough that a chord strays under 0.1 px.
 std::vector<QPointF> ArcPoints(QPointF c, double rx, double ry, double startQt, double sweepQt) {
     std::vector<QPointF> pts;
     const double rmax = std::max(std::fabs(rx), std::fabs(ry));
-    const double step = std::sqrt(0.4 / std::max(rmax, 0.5));  // radians per chord
+    const double step = std::sqrt(0.8 / std::max(rmax, 0.5));  // radians per chord
     const double sweep = sweepQt * M_PI / 180.0;
     const int n = std::clamp(static_cast<int>(std::ceil(std::fabs(sweep) / step)), 2, 4000);
     pts.reserve(n + 1);
