@@ -37,31 +37,74 @@ constexpr int kMaxTermsPerTable = 64;
 // sums are the same as element by element.
 typedef double Pair __attribute__((vector_size(16)));
 
-struct CompactTerm {
+struct TermCoefficients {
     Pair sinC[2], cosC[2];  // {a, lambda}, {k, h}: constant parts
-    short idx[4];           // (kMaxMultiple + n) * 8 + j for each factor n * lambda_j
-    signed char count;      // 2 or 4 factors; -1: summed directly (a multiple
-                            // beyond kMaxMultiple or more than four arguments)
-    bool timed;             // some coefficient has a T part
-};
-
-struct TimedPart {
-    Pair sinT[2], cosT[2];
 };
 
 struct CompactTable {
     const PeriodicTerm* source = nullptr;
     int count = 0;
     bool usable = false;
+    bool anyDirect = false;  // some term must be summed directly (a multiple
+                             // beyond kMaxMultiple or more than four arguments)
     int top[8] = {0, 0, 0, 0, 0, 0, 0, 0};
-    CompactTerm terms[kMaxTermsPerTable];
-    TimedPart timed[kMaxTermsPerTable];
+    // Per term: (kMaxMultiple + n) * 8 + j for each factor n * lambda_j.
+    short idx[4][kMaxTermsPerTable];
+    signed char factors[kMaxTermsPerTable];  // 2 or 4; -1: summed directly
+    TermCoefficients coef[kMaxTermsPerTable];
+    // The terms with four factors, and those whose coefficients have a T part
+    // (in table order, with those parts).
+    int longCount = 0, timedCount = 0;
+    short longTerms[kMaxTermsPerTable];
+    short timedTerms[kMaxTermsPerTable];
+    TermCoefficients timedT[kMaxTermsPerTable];
 };
 
 CompactTable gTables[kMaxTables];
 const CompactTable* gLastTable = nullptr;
 // The largest multiple of each argument over all tables built so far.
 int gUnionTop[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+
+void BuildCompact(CompactTable& t, const PeriodicTerm* terms, int count) {
+    for (int r = 0; r < count; ++r) {
+        const PeriodicTerm& p = terms[r];
+        TermCoefficients& c = t.coef[r];
+        bool timed = false;
+        for (int h = 0; h < 2; ++h) {
+            c.sinC[h] = Pair{p.c[4 * h], p.c[4 * h + 2]};
+            c.cosC[h] = Pair{p.c[4 * h + 1], p.c[4 * h + 3]};
+        }
+        for (int e = 0; e < 8; ++e)
+            if (p.t[e] != 0) timed = true;
+        if (timed) {
+            TermCoefficients& tc = t.timedT[t.timedCount];
+            for (int h = 0; h < 2; ++h) {
+                tc.sinC[h] = Pair{p.t[4 * h], p.t[4 * h + 2]};
+                tc.cosC[h] = Pair{p.t[4 * h + 1], p.t[4 * h + 3]};
+            }
+            t.timedTerms[t.timedCount++] = static_cast<short>(r);
+        }
+        bool direct = false;
+        int factors = 0;
+        for (int j = 0; j < 8; ++j) {
+            const int n = p.n[j];
+            if (n == 0) continue;
+            const int m = n < 0 ? -n : n;
+            if (m > kMaxMultiple || factors == 4) {
+                direct = true;
+                continue;
+            }
+            t.idx[factors++][r] = static_cast<short>((kMaxMultiple + n) * 8 + j);
+            if (m > t.top[j]) t.top[j] = m;
+            if (m > gUnionTop[j]) gUnionTop[j] = m;
+        }
+        const int padded = factors <= 2 ? 2 : 4;
+        while (factors < 4) t.idx[factors++][r] = kMaxMultiple * 8;  // the multiple 0
+        if (padded == 4 && !direct) t.longTerms[t.longCount++] = static_cast<short>(r);
+        t.factors[r] = direct ? -1 : static_cast<signed char>(padded);
+        if (direct) t.anyDirect = true;
+    }
+}
 
 const CompactTable* Compact(const PeriodicTerm* terms, int count) {
     if (gLastTable && gLastTable->source == terms && gLastTable->count == count) return gLastTable;
@@ -75,39 +118,9 @@ const CompactTable* Compact(const PeriodicTerm* terms, int count) {
         if (t.source) continue;
         t.source = terms;
         t.count = count;
-        t.usable = count <= kMaxTermsPerTable;
+        t.usable = count >= 0 && count <= kMaxTermsPerTable;
         if (!t.usable) return nullptr;
-        for (int r = 0; r < count; ++r) {
-            CompactTerm& c = t.terms[r];
-            TimedPart& tp = t.timed[r];
-            const PeriodicTerm& p = terms[r];
-            c.timed = false;
-            for (int h = 0; h < 2; ++h) {
-                c.sinC[h] = Pair{p.c[4 * h], p.c[4 * h + 2]};
-                c.cosC[h] = Pair{p.c[4 * h + 1], p.c[4 * h + 3]};
-                tp.sinT[h] = Pair{p.t[4 * h], p.t[4 * h + 2]};
-                tp.cosT[h] = Pair{p.t[4 * h + 1], p.t[4 * h + 3]};
-            }
-            for (int e = 0; e < 8; ++e)
-                if (p.t[e] != 0) c.timed = true;
-            bool direct = false;
-            int factors = 0;
-            for (int j = 0; j < 8; ++j) {
-                const int n = p.n[j];
-                if (n == 0) continue;
-                const int m = n < 0 ? -n : n;
-                if (m > kMaxMultiple || factors == 4) {
-                    direct = true;
-                    continue;
-                }
-                c.idx[factors++] = static_cast<short>((kMaxMultiple + n) * 8 + j);
-                if (m > t.top[j]) t.top[j] = m;
-                if (m > gUnionTop[j]) gUnionTop[j] = m;
-            }
-            const int padded = factors <= 2 ? 2 : 4;
-            while (factors < padded) c.idx[factors++] = kMaxMultiple * 8;  // the multiple 0
-            c.count = direct ? -1 : static_cast<signed char>(padded);
-        }
+        BuildCompact(t, terms, count);
         gLastTable = &t;
         return &t;
     }
@@ -216,49 +229,79 @@ inline void Rotate(double& c, double& s, double cm, double sm) {
 
 }  // namespace
 
+namespace {
+
+// acc0 and acc1 gain one term: {a, lambda} and {k, h}, sine and cosine parts.
+inline void AddTerm(Pair& acc0, Pair& acc1, const TermCoefficients& k, double c, double s) {
+    const Pair vs = {s, s}, vc = {c, c};
+    acc0 += k.sinC[0] * vs + k.cosC[0] * vc;
+    acc1 += k.sinC[1] * vs + k.cosC[1] * vc;
+}
+
+// A term whose coefficients are c + t T, formed as (c + t T) before the product.
+inline void AddTimedTerm(Pair& acc0, Pair& acc1, const TermCoefficients& k,
+                         const TermCoefficients& kt, double T, double c, double s) {
+    const Pair vs = {s, s}, vc = {c, c}, vT = {T, T};
+    acc0 += (k.sinC[0] + kt.sinC[0] * vT) * vs + (k.cosC[0] + kt.cosC[0] * vT) * vc;
+    acc1 += (k.sinC[1] + kt.sinC[1] * vT) * vs + (k.cosC[1] + kt.cosC[1] * vT) * vc;
+}
+
+// The term's argument summed and its sine taken, as for a term beyond the tables.
+inline void DirectAngle(const PeriodicTerm& p, const double lam[8], double& c, double& s) {
+    double a = 0;
+    for (int j = 0; j < 8; ++j) a += p.n[j] * lam[j];
+    s = std::sin(a);
+    c = std::cos(a);
+}
+
+}  // namespace
+
 void SumPeriodicTerms(const PeriodicTerm* terms, int count, const double lam[8], double T,
                       double sums[4]) {
-    const CompactTable* ct = Compact(terms, count);
-    const double* mc = nullptr;
-    const double* msn = nullptr;
-    if (ct) {
-        const MultipleSet& ms = MultiplesAt(lam, T, ct->top);
-        mc = ms.c;
-        msn = ms.s;
-    }
     Pair acc0 = {0, 0}, acc1 = {0, 0};  // {a, lambda}, {k, h}
-    const Pair vT = {T, T};
-    for (int r = 0; r < count; ++r) {
-        double c, s;
-        const CompactTerm* q = ct ? &ct->terms[r] : nullptr;
-        if (q && q->count > 0) {
-            c = mc[q->idx[0]];
-            s = msn[q->idx[0]];
-            Rotate(c, s, mc[q->idx[1]], msn[q->idx[1]]);
-            if (q->count == 4) {
-                Rotate(c, s, mc[q->idx[2]], msn[q->idx[2]]);
-                Rotate(c, s, mc[q->idx[3]], msn[q->idx[3]]);
-            }
-            const Pair vs = {s, s}, vc = {c, c};
-            if (!q->timed) {
-                acc0 += q->sinC[0] * vs + q->cosC[0] * vc;
-                acc1 += q->sinC[1] * vs + q->cosC[1] * vc;
-            } else {
-                const TimedPart& tp = ct->timed[r];
-                acc0 += (q->sinC[0] + tp.sinT[0] * vT) * vs + (q->cosC[0] + tp.cosT[0] * vT) * vc;
-                acc1 += (q->sinC[1] + tp.sinT[1] * vT) * vs + (q->cosC[1] + tp.cosT[1] * vT) * vc;
-            }
-            continue;
+    const CompactTable* ct = Compact(terms, count);
+    if (!ct) {
+        for (int r = 0; r < count; ++r) {
+            const PeriodicTerm& p = terms[r];
+            double c, s;
+            DirectAngle(p, lam, c, s);
+            acc0[0] += (p.c[0] + p.t[0] * T) * s + (p.c[1] + p.t[1] * T) * c;
+            acc0[1] += (p.c[2] + p.t[2] * T) * s + (p.c[3] + p.t[3] * T) * c;
+            acc1[0] += (p.c[4] + p.t[4] * T) * s + (p.c[5] + p.t[5] * T) * c;
+            acc1[1] += (p.c[6] + p.t[6] * T) * s + (p.c[7] + p.t[7] * T) * c;
         }
-        const PeriodicTerm& p = terms[r];
-        double a = 0;
-        for (int j = 0; j < 8; ++j) a += p.n[j] * lam[j];
-        s = std::sin(a);
-        c = std::cos(a);
-        acc0[0] += (p.c[0] + p.t[0] * T) * s + (p.c[1] + p.t[1] * T) * c;
-        acc0[1] += (p.c[2] + p.t[2] * T) * s + (p.c[3] + p.t[3] * T) * c;
-        acc1[0] += (p.c[4] + p.t[4] * T) * s + (p.c[5] + p.t[5] * T) * c;
-        acc1[1] += (p.c[6] + p.t[6] * T) * s + (p.c[7] + p.t[7] * T) * c;
+    } else {
+        const MultipleSet& ms = MultiplesAt(lam, T, ct->top);
+        const double* mc = ms.c;
+        const double* mz = ms.s;
+        // Every term's rotation first (the terms are independent of one
+        // another), then the sums in table order.
+        double cc[kMaxTermsPerTable], ss[kMaxTermsPerTable];
+        const short* i0 = ct->idx[0];
+        const short* i1 = ct->idx[1];
+        for (int r = 0; r < count; ++r) {
+            double c = mc[i0[r]], s = mz[i0[r]];
+            Rotate(c, s, mc[i1[r]], mz[i1[r]]);
+            cc[r] = c;
+            ss[r] = s;
+        }
+        for (int k = 0; k < ct->longCount; ++k) {
+            const int r = ct->longTerms[k];
+            Rotate(cc[r], ss[r], mc[ct->idx[2][r]], mz[ct->idx[2][r]]);
+            Rotate(cc[r], ss[r], mc[ct->idx[3][r]], mz[ct->idx[3][r]]);
+        }
+        if (ct->anyDirect)
+            for (int r = 0; r < count; ++r)
+                if (ct->factors[r] < 0) DirectAngle(terms[r], lam, cc[r], ss[r]);
+        int r = 0;
+        for (int k = 0; k <= ct->timedCount; ++k) {
+            const int end = k < ct->timedCount ? ct->timedTerms[k] : count;
+            for (; r < end; ++r) AddTerm(acc0, acc1, ct->coef[r], cc[r], ss[r]);
+            if (k < ct->timedCount) {
+                AddTimedTerm(acc0, acc1, ct->coef[r], ct->timedT[k], T, cc[r], ss[r]);
+                ++r;
+            }
+        }
     }
     sums[0] += acc0[0];
     sums[1] += acc0[1];
