@@ -157,13 +157,17 @@ bool Dataset::open() {
         orderColumns_.clear();
     }
     sortRows();
+    restartAtFirstRow();
+    return true;
+}
+
+void Dataset::restartAtFirstRow() {
     rebuildVisible(0, 0);
     bof_ = true;
     eof_ = visible_.empty();
     notifyReset();
     notifyCurrentChanged();
     fire(hooks.afterScroll);
-    return true;
 }
 
 void Dataset::close() {
@@ -336,12 +340,7 @@ void Dataset::setFiltered(bool on) {
 void Dataset::refilter() {
     requireOpen();
     checkBrowseMode();
-    rebuildVisible(0, 0);
-    bof_ = true;
-    eof_ = visible_.empty();
-    notifyReset();
-    notifyCurrentChanged();
-    fire(hooks.afterScroll);
+    restartAtFirstRow();
 }
 
 // ---------------------------------------------------------------- navigation

@@ -254,6 +254,8 @@ private:
     bool passesFilter(const RowData& r) const;
     void sortRows();
     void rebuildVisible(uint64_t keepKey, int fallbackIndex);
+    // Visible rows anew, cursor on the first, observers and afterScroll told.
+    void restartAtFirstRow();
     uint64_t currentKey() const;
     int visibleIndexOfKey(uint64_t key) const;
     size_t rowIndexOfKey(uint64_t key) const;
