@@ -39,8 +39,21 @@ double SafeAsin(double x, double fallback) {
     return (x >= -1 && x <= 1) ? std::asin(x) : fallback;
 }
 
-// One evaluation of a planet of the table at a Julian day.
-GeocentricResult EvaluatePlanet(const PlanetTable& pt, int slot, double jd) {
+GeocentricResult ToGeocentric(int code, int slot, double a, double lambda, double k, double h,
+                              double q, double p, double P, double eps, bool withDeclination);
+
+// Sign of the sine of an angle u in [0, 2pi] (the normalised range): the sine
+// of a double is positive exactly up to and with the double nearest pi, and
+// negative above it; 0 at 0 and for NaN. Spares a sine where only the sign counts.
+int SineSign(double u) {
+    if (u > 0 && u <= kPi) return 1;
+    if (u > kPi && u <= kTwoPi) return -1;
+    return 0;
+}
+
+// One evaluation of a planet of the table at a Julian day. The declination
+// only when asked (the frame keeps that of the first evaluation).
+GeocentricResult EvaluatePlanet(const PlanetTable& pt, int slot, double jd, bool withDeclination) {
     const double P = PrecessionSinceJ2000(jd);
     const double T = JulianCenturies(jd);
     // The Sun of this moment leaves SunVector for the conversion.
@@ -62,13 +75,19 @@ GeocentricResult EvaluatePlanet(const PlanetTable& pt, int slot, double jd) {
     if (pt.code == 9) el[3] = std::fabs(el[3]);
 
     const double eps = MeanObliquity(jd);
-    return ElementsToGeocentric(pt.code, slot, el[0], el[1], el[2], el[3], el[4], el[5], P, eps);
+    return ToGeocentric(pt.code, slot, el[0], el[1], el[2], el[3], el[4], el[5], P, eps,
+                        withDeclination);
 }
 
 void CalcTablePlanet(int index, int slot, double jd) {
     if (!IsPositionSlot(slot)) return;
     const PlanetTable& pt = kPlanets[index];
-    const FrameResult f = RunEvaluationFrame(jd, [&](double t) { return EvaluatePlanet(pt, slot, t); });
+    bool first = true;
+    const FrameResult f = RunEvaluationFrame(jd, [&](double t) {
+        const GeocentricResult g = EvaluatePlanet(pt, slot, t, first);
+        first = false;
+        return g;
+    });
     StoreFrame(Planets[slot][pt.code], f, MeanDailyMotion[pt.code], true);
 }
 
@@ -82,7 +101,7 @@ void OneStepOrbit(double M, double e, double a, double& v, double& r) {
     r = std::sqrt(xv * xv + yv * yv);
 }
 
-GeocentricResult EvaluateVenus(PL& pl, double jd) {
+GeocentricResult EvaluateVenus(PL& pl, double jd, bool withDeclination) {
     const double d = jd - 2451543.5;
     // The Sun of date from its daily elements.
     const double wS = (282.9404 + 4.70935e-5 * d) * kDegToRad;
@@ -135,7 +154,8 @@ GeocentricResult EvaluateVenus(PL& pl, double jd) {
     GeocentricResult g;
     g.longitude = NormalizeQuick(lambda * kRadToDeg, 0, 360, 360);
     g.latitude = beta * kRadToDeg;
-    g.declination = SafeAsin(std::sin(beta) * ce + cb * se * std::sin(lambda), kPi / 2) * kRadToDeg;
+    if (withDeclination)
+        g.declination = SafeAsin(std::sin(beta) * ce + cb * se * std::sin(lambda), kPi / 2) * kRadToDeg;
     return g;
 }
 
@@ -167,6 +187,13 @@ double LongitudeFromDirection(double cx, double sy) {
 
 GeocentricResult ElementsToGeocentric(int code, int slot, double a, double lambda, double k,
                                       double h, double q, double p, double P, double eps) {
+    return ToGeocentric(code, slot, a, lambda, k, h, q, p, P, eps, true);
+}
+
+namespace {
+
+GeocentricResult ToGeocentric(int code, int slot, double a, double lambda, double k, double h,
+                              double q, double p, double P, double eps, bool withDeclination) {
     GeocentricResult g;
     if (!IsPositionSlot(slot) || code < 1 || code > 10) return g;
     PL& pl = Planets[slot][code];
@@ -198,7 +225,9 @@ GeocentricResult ElementsToGeocentric(int code, int slot, double a, double lambd
     double l = std::atan(std::cos(incl) * std::tan(u));
     if (std::isnan(l)) l = kPi / 2;
     l = NormalizeQuick(l + node, 0, kTwoPi, kTwoPi) - kTwoPi;
-    const bool north = !((std::sin(incl) > 0 && std::sin(u) < 0) || (std::sin(incl) < 0 && std::sin(u) > 0));
+    const double si = std::sin(incl);
+    const int su = SineSign(u);
+    const bool north = !((si > 0 && su < 0) || (si < 0 && su > 0));
     bool placed = false;
     for (int n = 0; n < 6 && !placed; ++n) {
         l += kPi;
@@ -224,14 +253,18 @@ GeocentricResult ElementsToGeocentric(int code, int slot, double a, double lambd
 
     // Equinox of date.
     const double lg = lon + P;
-    double se, ce;
-    SharedSinCos(eps, se, ce);
-    const double dec = SafeAsin(std::sin(beta) * ce + std::cos(beta) * se * std::sin(lg), kPi / 2);
     g.longitude = NormalizeQuick(lg * kRadToDeg, 0, 360, 360);
     g.latitude = beta * kRadToDeg;
-    g.declination = dec * kRadToDeg;
+    if (withDeclination) {
+        double se, ce;
+        SharedSinCos(eps, se, ce);
+        const double dec = SafeAsin(std::sin(beta) * ce + std::cos(beta) * se * std::sin(lg), kPi / 2);
+        g.declination = dec * kRadToDeg;
+    }
     return g;
 }
+
+}  // namespace
 
 void CalcMercury(int slot, double jd) { CalcTablePlanet(0, slot, jd); }
 void CalcMars(int slot, double jd) { CalcTablePlanet(1, slot, jd); }
@@ -243,6 +276,11 @@ void CalcNeptune(int slot, double jd) { CalcTablePlanet(5, slot, jd); }
 void CalcVenus(int slot, double jd) {
     if (!IsPositionSlot(slot)) return;
     PL& pl = Planets[slot][4];
-    const FrameResult f = RunEvaluationFrame(jd, [&](double t) { return EvaluateVenus(pl, t); });
+    bool first = true;
+    const FrameResult f = RunEvaluationFrame(jd, [&](double t) {
+        const GeocentricResult g = EvaluateVenus(pl, t, first);
+        first = false;
+        return g;
+    });
     StoreFrame(pl, f, MeanDailyMotion[4], true);
 }

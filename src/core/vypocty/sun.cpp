@@ -382,9 +382,11 @@ const PeriodicTerm kEarthTerms[] = {
 struct SunEvaluation {
     double lon = 0;        // longitude of date, radians in [0, 2pi]
     double r = 0;          // distance, AU
-    double decl = 0;       // declination, radians
+    double decl = 0;       // declination, radians (once hasDecl)
     double e = 0, peri = 0, incl = 0;
     EclipticVector vec;    // J2000 geocentric vector
+    double L = 0, eps = 0; // longitude of date (not normalised) and obliquity
+    bool hasDecl = false;  // the declination is formed only for a first evaluation
 };
 
 SunEvaluation EvaluateSun(double jd) {
@@ -423,9 +425,8 @@ SunEvaluation EvaluateSun(double jd) {
 
     ev.lon = NormalizeQuick(L, 0, kTwoPi, kTwoPi);
     ev.r = r;
-    double se, ce;
-    SharedSinCos(eps, se, ce);
-    ev.decl = std::asin(se * std::sin(L));
+    ev.L = L;
+    ev.eps = eps;
     ev.e = e;
     ev.peri = peri;
     ev.incl = incl;
@@ -442,8 +443,8 @@ struct SunCacheEntry {
 SunCacheEntry gSunCache[4];
 int gSunCacheNext = 0;
 
-const SunEvaluation& CachedSun(double jd) {
-    for (const SunCacheEntry& c : gSunCache)
+SunEvaluation& CachedSun(double jd) {
+    for (SunCacheEntry& c : gSunCache)
         if (c.jd == jd) return c.ev;
     SunCacheEntry& slot = gSunCache[gSunCacheNext];
     gSunCacheNext = (gSunCacheNext + 1) % 4;
@@ -457,7 +458,14 @@ const SunEvaluation& CachedSun(double jd) {
 void CalcSun(int slot, double jd) {
     if (!IsPositionSlot(slot)) return;
     PL& sun = Planets[slot][1];
-    const SunEvaluation first = CachedSun(jd);
+    SunEvaluation& cached = CachedSun(jd);
+    if (!cached.hasDecl) {
+        double se, ce;
+        SharedSinCos(cached.eps, se, ce);
+        cached.decl = std::asin(se * std::sin(cached.L));
+        cached.hasDecl = true;
+    }
+    const SunEvaluation first = cached;
     sun.delka = first.lon * kRadToDeg;
     SunLongitude = sun.delka;
     sun.delka_helio = first.lon + kPi;
