@@ -37,8 +37,8 @@ void Prepare(double natalJd) {
     for (int b = 1; b <= 10; ++b) ApplyAberration(2, b);
 }
 
-// One day of the scan: the transit bodies at noon, then the aspect matrix.
-int ScanDay(double jd) {
+// The transit bodies of one day at noon, with aberration.
+void ScanBodies(double jd) {
     CalcSun(5, jd);
     CalcMoon(5, jd);
     CalcMercury(5, jd);
@@ -49,6 +49,11 @@ int ScanDay(double jd) {
     CalcUranus(5, jd);
     CalcNeptune(5, jd);
     for (int b = 1; b <= kTransitBodies; ++b) ApplyAberration(5, b);
+}
+
+// One day of the scan: the transit bodies at noon, then the aspect matrix.
+int ScanDay(double jd) {
+    ScanBodies(jd);
     CalcCrossAspects(5);
     int found = 0;
     for (int q = 1; q <= 10; ++q)
@@ -68,6 +73,20 @@ void BM_TenYearScan(benchmark::State& state) {
     state.SetLabel("3653 days");
 }
 BENCHMARK(BM_TenYearScan)->Unit(benchmark::kMillisecond);
+
+// The body routines of the same scan alone, without the aspect matrix: the
+// difference to BM_TenYearScan is the aspect work.
+void BM_TenYearScanBodiesOnly(benchmark::State& state) {
+    Prepare(2447893.0);
+    const double first = 2460311.0;
+    const int days = 3653;
+    for (auto _ : state) {
+        for (int d = 0; d < days; ++d) ScanBodies(first + d);
+        benchmark::DoNotOptimize(Planets[5][9].delka);
+    }
+    state.SetLabel("3653 days");
+}
+BENCHMARK(BM_TenYearScanBodiesOnly)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -37,8 +37,17 @@ struct AsteroidEvaluation {
     double r = 0, delta = 0;
 };
 
-AsteroidEvaluation EvaluateAsteroid(const asteroidy& el, double jd) {
-    AsteroidEvaluation out;
+// What an evaluation takes from its moment alone: the Sun of date from its
+// daily elements (as a vector), the precession and the calendar year.
+struct AsteroidMoment {
+    double jd = std::nan("");
+    double sunX = 0, sunY = 0, P = 0;
+    int year = 0;
+};
+
+AsteroidMoment ComputeMoment(double jd) {
+    AsteroidMoment mo;
+    mo.jd = jd;
     const double d = jd - 2451543.5;
 
     // The Sun of date from its daily elements, Kepler's equation iterated.
@@ -56,13 +65,34 @@ AsteroidEvaluation EvaluateAsteroid(const asteroidy& el, double jd) {
     const double vS = Atan2(yS, xS);
     const double rS = std::sqrt(xS * xS + yS * yS);
     const double LS = vS + wS;
+    mo.sunX = rS * std::cos(LS);
+    mo.sunY = rS * std::sin(LS);
+    mo.P = PrecessionSinceJ2000(jd);
+    mo.year = YearOfJulianDay(jd);
+    return mo;
+}
 
-    const double P = PrecessionSinceJ2000(jd);
+// Every asteroid of a chart asks for the same moments: the last few are kept.
+const AsteroidMoment& MomentAt(double jd) {
+    static AsteroidMoment moments[4];
+    static int next = 0;
+    for (const AsteroidMoment& m : moments)
+        if (m.jd == jd) return m;
+    AsteroidMoment& m = moments[next];
+    next = (next + 1) % 4;
+    m = ComputeMoment(jd);
+    return m;
+}
+
+AsteroidEvaluation EvaluateAsteroid(const asteroidy& el, double jd) {
+    AsteroidEvaluation out;
+    const AsteroidMoment& mo = MomentAt(jd);
+    const double P = mo.P;
 
     // The asteroid's elements; the node moves 0.013967 degrees a year from its epoch year.
     const double a = static_cast<double>(el.den);
     const double nd = 360.0 / (365.2568984 * std::sqrt(a * a * a));
-    const double node = (static_cast<double>(el.n) + (el.epoch - YearOfJulianDay(jd)) * 0.013967) * kDegToRad;
+    const double node = (static_cast<double>(el.n) + (el.epoch - mo.year) * 0.013967) * kDegToRad;
     const double incl = static_cast<double>(el.i) * kDegToRad;
     const double argPeri = static_cast<double>(el.w) * kDegToRad;
     const double e = static_cast<double>(el.e);
@@ -93,8 +123,8 @@ AsteroidEvaluation EvaluateAsteroid(const asteroidy& el, double jd) {
 
     // The Sun in slot 6 as every body routine leaves it, then its own Sun of date.
     CalcSun(6, jd);
-    SunVector.x = rS * std::cos(LS);
-    SunVector.y = rS * std::sin(LS);
+    SunVector.x = mo.sunX;
+    SunVector.y = mo.sunY;
 
     const double xg = xh + SunVector.x, yg = yh + SunVector.y, zg = zh;
     const double delta = std::sqrt(xg * xg + yg * yg + zg * zg);
