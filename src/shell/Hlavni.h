@@ -43,8 +43,10 @@ public:
 
     // Applies the setting "vzhled": a style file of the data folder or the built-in style.
     void ApplyVisualStyle();
-    // The wheel picture's size changed.
+    // The wheel picture's size changed: new picture size, then a redraw.
     void Image1Resize();
+    // Hands the wheel the picture's size and device pixel ratio.
+    void SetWheelPicture();
     // Hit tests of the hovered glyph or cusp (status bar, hover redraw).
     void Image1MouseMove(double x, double y);
     // Copies the pipeline's panel values into the widgets.

@@ -14,5 +14,3 @@ void LoadSignRulers();
 void CountBodies();
 // The main window's object check list from the body slots' names.
 void FillObjectCheckList();
-// House 1..12 of a longitude among a slot's cusps; `keep` when it lies in none.
-unsigned char HouseAmong(int slot, double longitude, unsigned char keep);

@@ -51,7 +51,7 @@ void ShowBodyStatus() {
             std::snprintf(buf, sizeof buf, "%.3f", p.rychlost);
             StatusBar.StatusSmer = Labelled(198, WithDecimalSeparator(buf));
         }
-        StatusBar.StatusRychlost = Labelled(357, p.Vladce <= 21 ? ObjectNames[p.Vladce] : "");
+        StatusBar.StatusRychlost = Labelled(357, GetObjectName(p.Vladce));
         StatusBar.StatusSila = p.Sila;
     } else if (code >= 11 && code <= 99) {
         if (code <= 20) StatusBar.StatusDelka = Labelled(194, FormatEclipticPosition(Points[s][code].delka));
@@ -60,7 +60,7 @@ void ShowBodyStatus() {
         StatusBar.StatusDelka = Labelled(194, FormatEclipticPosition(a.delka));
         StatusBar.StatusDeklinace = Labelled(197, FormatDegrees(a.deklinace));
         StatusBar.StatusSirka = Labelled(196, FormatDegrees(a.sirka));
-        StatusBar.StatusSmer = Labelled(357, a.Vladce <= 21 ? ObjectNames[a.Vladce] : "");
+        StatusBar.StatusSmer = Labelled(357, GetObjectName(a.Vladce));
     } else if (code >= 201 && code <= 200 + kParts) {
         if (s < kChartSlots) StatusBar.StatusDelka = Labelled(194, FormatEclipticPosition(ArabicParts[s][code - 200].delka));
     } else if (code >= 301 && code <= 300 + kStars) {
@@ -75,7 +75,7 @@ void ShowCuspStatus() {
     const Dom& h = Houses[s][c];
     StatusBar.StatusObjekt1 = RomanNumeral(c) + " " + GetPhrase(162);
     StatusBar.StatusDelka = Labelled(194, FormatEclipticPosition(h.delka));
-    StatusBar.StatusDeklinace = Labelled(357, h.Vladce <= 21 ? ObjectNames[h.Vladce] : "");
+    StatusBar.StatusDeklinace = Labelled(357, GetObjectName(h.Vladce));
     StatusBar.StatusSirka.clear();
     StatusBar.StatusSmer.clear();
     StatusBar.StatusRychlost.clear();

@@ -267,7 +267,7 @@ void TForm1::FormShow() {
     FillObjectCheckList();
     CurrentChartSlot = 0;
     MainControls.CheckTadyTed = true;
-    Image1Resize();
+    SetWheelPicture();  // SetSlotToNow draws the first chart
     SetSlotToNow(true);
     EditorOpenFlags[1] = false;
     for (int s = 0; s <= 4; ++s) ChartSlots[s].ID = -1;
@@ -309,6 +309,11 @@ void TForm1::FormClose() {
 }
 
 void TForm1::Image1Resize() {
+    SetWheelPicture();
+    if (AppReady) DrawChartWheel();
+}
+
+void TForm1::SetWheelPicture() {
     const double dpr = Image1->devicePixelRatioF();
     WheelPicture pic;
     pic.width = Image1->width();
@@ -317,7 +322,6 @@ void TForm1::Image1Resize() {
     pic.panelWidth = Panel1->width();
     pic.panelHeight = Panel1->height();
     SetWheelTarget(&Image1->image, pic, [this] { Image1->update(); });
-    if (AppReady) DrawChartWheel();
 }
 
 void TForm1::ShowStatus() {

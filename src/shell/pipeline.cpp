@@ -18,14 +18,6 @@
 
 namespace {
 
-bool IsAnyActive(int slot, int lo, int hi) {
-    for (int i = 1; i <= kBodySlots; ++i) {
-        int c = BodySlots[i].Cislo;
-        if (c >= lo && c <= hi && BodyActive[slot][i]) return true;
-    }
-    return false;
-}
-
 void CountInto(PocetO& p, int code) {
     p.celkem++;
     if (code <= 10) p.Planety++;
@@ -110,11 +102,6 @@ void SetAvailability(int slot, ChartPanel& p) {
 }
 
 }  // namespace
-
-unsigned char HouseAmong(int slot, double longitude, unsigned char keep) {
-    if (slot < 0 || slot >= kChartSlots) return keep;
-    return HouseOfLongitude(Houses[slot], longitude, keep);
-}
 
 void ShowCurrentSlot() {
     const int slot = CurrentChartSlot;

@@ -3,6 +3,8 @@
 // the missing birth time, and the silent end of a hidden slot 0.
 #include <gtest/gtest.h>
 
+#include "core/astrocalcul/sidereal.h"
+
 #include <QImage>
 #include <cmath>
 
@@ -124,12 +126,12 @@ TEST_F(PipelineTest, LongitudeOnACuspFallsIntoTheHouseItOpensButCuspOneIntoTwelv
     for (int u = 1; u <= 12; ++u) Houses[2][u].delka = 30.0 * (u - 1);
     const std::pair<double, int> cases[] = {{0.0, 12}, {30.0, 2}, {15.0, 1}, {359.999, 12},
                                             {330.0, 12}, {329.999, 11}, {180.0, 7}};
-    for (const auto& [lon, house] : cases) EXPECT_EQ(HouseAmong(2, lon, 0), house) << lon;
+    for (const auto& [lon, house] : cases) EXPECT_EQ(HouseOfLongitude(Houses[2], lon, 0), house) << lon;
     // Cusps across 0 Aries.
     for (int u = 1; u <= 12; ++u) Houses[2][u].delka = std::fmod(350.0 + 30.0 * (u - 1), 360.0);
-    EXPECT_EQ(HouseAmong(2, 350.0, 0), 12);
-    EXPECT_EQ(HouseAmong(2, 0.0, 0), 1);
-    EXPECT_EQ(HouseAmong(2, 20.0, 0), 2);
+    EXPECT_EQ(HouseOfLongitude(Houses[2], 350.0, 0), 12);
+    EXPECT_EQ(HouseOfLongitude(Houses[2], 0.0, 0), 1);
+    EXPECT_EQ(HouseOfLongitude(Houses[2], 20.0, 0), 2);
 }
 
 TEST_F(PipelineTest, AnglesStandInTheirOwnHousesInTheInnerSlotsOnly) {

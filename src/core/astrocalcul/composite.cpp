@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "core/astrocalcul/aspects.h"
+#include "core/astrocalcul/sidereal.h"
 #include "core/vypocty/time.h"
 
 namespace {
@@ -13,17 +14,20 @@ Byte RulerOf(Byte sign) { return (sign >= 1 && sign <= 12) ? SignRulers[sign] : 
 
 // House 1..12 of slot 1 in which a longitude lies; the highest house wins on
 // a cusp; 0 when no house holds it.
-Byte CompositeHouse(double longitude) {
-    Byte house = 0;
-    for (int k = 1; k <= 12; ++k) {
-        const double next = Houses[kComposite][k == 12 ? 1 : k + 1].delka;
-        if (IsAngleBetween(Houses[kComposite][k].delka, next, longitude))
-            house = static_cast<Byte>(k);
-    }
-    return house;
-}
+Byte CompositeHouse(double longitude) { return HouseOfLongitude(Houses[kComposite], longitude, 0); }
 
 double Mean(double a, double b) { return (a + b) / 2.0; }
+
+// A planet or an asteroid of slot 1 from the same body in slots 2 and 3.
+template <class Body>
+void MidpointBody(Body& p, const Body& a, const Body& b, bool houses) {
+    p.delka = Midpoint(a.delka, b.delka);
+    p.sirka = Mean(a.sirka, b.sirka);
+    p.deklinace = Mean(a.deklinace, b.deklinace);
+    p.znameni = SignOf(p.delka);
+    p.Vladce = RulerOf(p.znameni);
+    if (houses) p.Dum = CompositeHouse(p.delka);
+}
 
 }  // namespace
 
@@ -54,27 +58,14 @@ void CalcComposite() {
         const int c = BodySlots[i].Cislo;
         if (c == 0 || !BodyActive[2][i] || !BodyActive[3][i]) continue;
         if (c >= 1 && c <= 10) {
-            PL& p = Planets[kComposite][c];
-            const PL &a = Planets[2][c], &b = Planets[3][c];
-            p.delka = Midpoint(a.delka, b.delka);
-            p.sirka = Mean(a.sirka, b.sirka);
-            p.deklinace = Mean(a.deklinace, b.deklinace);
-            p.znameni = SignOf(p.delka);
-            p.Vladce = RulerOf(p.znameni);
-            if (houses) p.Dum = CompositeHouse(p.delka);
+            MidpointBody(Planets[kComposite][c], Planets[2][c], Planets[3][c], houses);
         } else if (c >= 11 && c <= 20) {
             Nehm& p = Points[kComposite][c];
             p.delka = Midpoint(Points[2][c].delka, Points[3][c].delka);
             if (houses) p.Dum = CompositeHouse(p.delka);
         } else if (c >= 101 && c <= 100 + kAsteroids) {
-            AstPozice& p = AsteroidPositions[kComposite][c - 100];
-            const AstPozice &a = AsteroidPositions[2][c - 100], &b = AsteroidPositions[3][c - 100];
-            p.delka = Midpoint(a.delka, b.delka);
-            p.sirka = Mean(a.sirka, b.sirka);
-            p.deklinace = Mean(a.deklinace, b.deklinace);
-            p.znameni = SignOf(p.delka);
-            p.Vladce = RulerOf(p.znameni);
-            if (houses) p.Dum = CompositeHouse(p.delka);
+            MidpointBody(AsteroidPositions[kComposite][c - 100], AsteroidPositions[2][c - 100],
+                         AsteroidPositions[3][c - 100], houses);
         } else if (c >= 201 && c <= 200 + kParts) {
             Body_cit& p = ArabicParts[kComposite][c - 200];
             p.delka = Midpoint(ArabicParts[2][c - 200].delka, ArabicParts[3][c - 200].delka);

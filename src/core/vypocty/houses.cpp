@@ -107,21 +107,10 @@ void CalcHouses(int slot, int houseSystem, double longitude, double latitude, do
         const double a = (mc >= asc) ? asc + 360.0 : asc;
         const double t = (180.0 - (a - mc)) / 3.0;
         const double u = (a - mc) / 3.0;
-        double* row = SystemCusps[7];
         const double c4 = mc + 180.0;
         const double c2 = asc + t, c3 = asc + 2.0 * t, c5 = c4 + u, c6 = c4 + 2.0 * u;
-        row[1] = asc;
-        row[2] = Reduce(c2);
-        row[3] = Reduce(c3);
-        row[4] = Reduce(c4);
-        row[5] = Reduce(c5);
-        row[6] = Reduce(c6);
-        row[7] = Reduce(asc + 180.0);
-        row[8] = Reduce(c2 + 180.0);
-        row[9] = Reduce(c3 + 180.0);
-        row[10] = mc;
-        row[11] = Reduce(c5 + 180.0);
-        row[12] = Reduce(c6 + 180.0);
+        // Angles are set above; cusps 11 and 12 lie across from 5 and 6.
+        StoreQuadrantRow(7, c5 + 180.0, c6 + 180.0, c2, c3);
     }
     EqualRow(8, 30.0 * std::trunc(asc / 30.0), 1);
     EqualRow(9, mc, 10);
