@@ -181,6 +181,76 @@ constexpr int kAspectKinds = 20;
 constexpr int kOrbRows = 108;
 constexpr int kOrbColumns = 18;
 
+// ---- chart slots ---------------------------------------------------------
+
+constexpr int kNowSlot = 0;        // here and now: the current moment at the home place
+constexpr int kCompositeSlot = 1;  // composite of the natal and the partner chart
+constexpr int kNatalSlot = 2;      // natal (or combined) chart; the inner wheel of slots above it
+constexpr int kPartnerSlot = 3;    // partner chart
+constexpr int kTransitSlot = 4;    // transit, event, direction or calculator moment
+constexpr int kSearchSlot = 5;     // scratch slot of the time and period searches
+constexpr int kScratchSlot = 6;    // scratch slot of one-off computations (the planets' own Sun,
+                                   // sunrise, ephemerides); main thread only
+
+// ---- object codes --------------------------------------------------------
+//
+// One integer scheme names every chart object. Each kind owns a band of codes;
+// in the asteroid, part and star bands only the first kAsteroids, kParts and
+// kStars codes have a table entry.
+
+enum class ObjectKind : Byte {
+    None,       // 0, negatives and the codes between the bands (22..30, 43..100, 200, 300)
+    Body,       // 1..10 Sun..Pluto: Planets[slot][code]
+    Point,      // 11..20 nodes, angles, apogee, seven-year point, vertices: Points[slot][code]
+    CuspClass,  // 21 a house cusp as an orb class and a name; no position
+    Cusp,       // 31..42 house cusps 1..12 in the aspect matrices: Houses[slot][code - 30]
+    Asteroid,   // 101..199: AsteroidPositions[slot][code - 100]
+    Part,       // 201..299: ArabicParts[slot][code - 200]
+    Star,       // 301 and above: StarPositions[slot][code - 300]
+};
+
+constexpr int kFirstBody = 1, kLastBody = 10;
+constexpr int kFirstPoint = 11, kLastPoint = 20;
+constexpr int kCuspClass = 21;
+constexpr int kCuspBase = 30;      // cusp k is code kCuspBase + k
+constexpr int kAsteroidBase = 100; // asteroid n is code kAsteroidBase + n
+constexpr int kPartBase = 200;     // Arabic part n is code kPartBase + n
+constexpr int kStarBase = 300;     // fixed star n is code kStarBase + n
+
+constexpr int AsteroidCode(int n) { return kAsteroidBase + n; }
+constexpr int PartCode(int n) { return kPartBase + n; }
+constexpr int StarCode(int n) { return kStarBase + n; }
+
+// The kind whose band holds the code.
+constexpr ObjectKind ObjectKindOf(int code) {
+    if (code >= kFirstBody && code <= kLastBody) return ObjectKind::Body;
+    if (code >= kFirstPoint && code <= kLastPoint) return ObjectKind::Point;
+    if (code == kCuspClass) return ObjectKind::CuspClass;
+    if (code > kCuspBase && code <= kCuspBase + 12) return ObjectKind::Cusp;
+    if (code > kAsteroidBase && code < kPartBase) return ObjectKind::Asteroid;
+    if (code > kPartBase && code < kStarBase) return ObjectKind::Part;
+    if (code > kStarBase) return ObjectKind::Star;
+    return ObjectKind::None;
+}
+
+// The index of the code in the tables of its kind, 0 when it has no entry there:
+// bodies, points and code 21 index Planets, Points and ObjectNames by the code
+// itself; cusps give 1..12, asteroids 1..kAsteroids, parts 1..kParts, stars 1..kStars.
+constexpr int ObjectIndexOf(int code) {
+    auto within = [](int n, int size) { return n <= size ? n : 0; };
+    switch (ObjectKindOf(code)) {
+    case ObjectKind::Body:
+    case ObjectKind::Point:
+    case ObjectKind::CuspClass: return code;
+    case ObjectKind::Cusp: return code - kCuspBase;
+    case ObjectKind::Asteroid: return within(code - kAsteroidBase, kAsteroids);
+    case ObjectKind::Part: return within(code - kPartBase, kParts);
+    case ObjectKind::Star: return within(code - kStarBase, kStars);
+    case ObjectKind::None: break;
+    }
+    return 0;
+}
+
 // ---- global chart state --------------------------------------------------
 
 extern Clovek ChartSlots[kUserSlots];

@@ -13,8 +13,7 @@
 
 namespace {
 
-constexpr int kSearchSlot = 5;
-constexpr int kGeometricSlot = 6;
+constexpr int kGeometricSlot = kScratchSlot;
 
 // Hours scanned from the start and the last hour whose crossing counts.
 constexpr int kHours = 31;
