@@ -9,6 +9,7 @@
 // and the per-slot object flags by BODY SLOT (position in BodySlots).
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -322,10 +323,26 @@ bool IsObjectInSlot(int code, int slot);
 double RoundHalfEven(double x);
 int RoundHalfEvenInt(double x);
 
+// An angle in degrees by whole turns into [0, 360]: a hair below 0 gives 360.
+// Anything not finite gives 0.
+inline double To360(double x) {
+    if (!std::isfinite(x)) return 0.0;
+    const double r = std::fmod(x, 360.0);
+    return r < 0 ? r + 360.0 : r;
+}
+// The same into [0, 360): where To360 gives 360, this gives 0.
+inline double Reduce360(double x) {
+    const double r = To360(x);
+    return r >= 360.0 ? 0.0 : r;
+}
+
 // Sign 1..12 of a longitude; 360 (and anything not finite) counts as Aries.
 Byte SignOf(double longitude);
 // Decan 1..36 of a longitude from 0 Aries in 10-degree steps; 360 counts as decan 1.
 int DecanOf(double longitude);
+// Code of the ruler of a sign 1..12 as the settings set it (SignRulers); 0 for
+// any other sign.
+Byte RulerOf(Byte sign);
 
 // Start values of the unit: year limits, then InitAspectList (aspect kinds' angles).
 void InitKonstanty();

@@ -9,9 +9,6 @@ namespace {
 
 constexpr int kComposite = 1;
 
-// Code of the ruler of a sign, 0 for a sign outside 1..12.
-Byte RulerOf(Byte sign) { return (sign >= 1 && sign <= 12) ? SignRulers[sign] : 0; }
-
 // House 1..12 of slot 1 in which a longitude lies; the highest house wins on
 // a cusp; 0 when no house holds it.
 Byte CompositeHouse(double longitude) { return HouseOfLongitude(Houses[kComposite], longitude, 0); }

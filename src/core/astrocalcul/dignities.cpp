@@ -102,8 +102,7 @@ void FlagsOf(int slot, int p, sila_planet& f) {
     // Decan, face and term come from the longitude itself; 360 counts as 0 Aries.
     double l = planet.delka;
     if (std::isfinite(l)) {
-        l = std::fmod(l, 360.0);
-        if (l < 0) l += 360.0;
+        l = To360(l);
         if (p <= 7) {
             f.dekan = DecanRulers[DecanOf(l)] == p;
         } else if (p == 8) {

@@ -9,22 +9,12 @@
 
 namespace {
 
-// Into [0, 360] as NormalizeAngle does, whole turns taken off first so that no
-// value can keep it busy. Anything not finite gives 0.
-double To360(double x) {
-    if (!std::isfinite(x)) return 0.0;
-    return NormalizeAngle(std::fmod(x, 360.0), 0.0, 360.0, 360.0);
-}
-
 // A shifted longitude with its new sign.
 template <typename T>
 void ShiftRecord(T& rec, double shift) {
     rec.delka = To360(rec.delka - shift);
     rec.znameni = SignOf(rec.delka);
 }
-
-// Ruler of a sign 1..12 as the settings set it.
-Byte RulerOf(Byte sign) { return (sign >= 1 && sign <= 12) ? SignRulers[sign] : 0; }
 
 }  // namespace
 

@@ -77,19 +77,19 @@ int RoundHalfEvenInt(double x) {
 
 Byte SignOf(double longitude) {
     if (!std::isfinite(longitude)) return 1;
-    double l = std::fmod(longitude, 360.0);
-    if (l < 0) l += 360.0;
+    const double l = To360(longitude);
     int s = static_cast<int>(std::floor(l / 30.0)) + 1;
     return static_cast<Byte>(s < 1 ? 1 : (s > 12 ? 1 : s));
 }
 
 int DecanOf(double longitude) {
     if (!std::isfinite(longitude)) return 1;
-    double l = std::fmod(longitude, 360.0);
-    if (l < 0) l += 360.0;
+    const double l = To360(longitude);
     int d = static_cast<int>(std::floor(l / 10.0)) + 1;
     return (d < 1 || d > 36) ? 1 : d;
 }
+
+Byte RulerOf(Byte sign) { return (sign >= 1 && sign <= 12) ? SignRulers[sign] : 0; }
 
 void InitKonstanty() {
     MinYear = 2;

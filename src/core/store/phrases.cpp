@@ -124,16 +124,31 @@ std::string GetObjectName(int code) {
     return {};
 }
 
+namespace {
+
+// Whole degrees and minutes of an angle in degrees, the minutes rounded half to
+// even; 60 minutes carry into the degrees and 360 degrees count as 0.
+struct DegreesMinutes {
+    long long d;
+    int m;
+};
+
+DegreesMinutes RoundToMinute(double x) {
+    DegreesMinutes r{static_cast<long long>(std::trunc(x)),
+                     RoundHalfEvenInt((x - std::trunc(x)) * 60.0)};
+    if (r.m == 60) {
+        r.d += 1;
+        r.m = 0;
+    }
+    if (r.d == 360) r.d = 0;
+    return r;
+}
+
+}  // namespace
+
 std::string FormatDegMin(double x) {
     if (!std::isfinite(x)) x = 0;
-    double a = std::fabs(x);
-    long long d = static_cast<long long>(std::trunc(a));
-    int m = RoundHalfEvenInt((a - std::trunc(a)) * 60.0);
-    if (m == 60) {
-        d += 1;
-        m = 0;
-    }
-    if (d == 360) d = 0;
+    const auto [d, m] = RoundToMinute(std::fabs(x));
     std::string text = std::to_string(d) + "\u00B0 " + TwoDigits(m) + "\u00B4";
     return x < 0 ? "-" + text : text;
 }
@@ -144,14 +159,7 @@ std::string FormatDegrees(double x) {
 }
 
 std::string FormatSignPosition(double longitude) {
-    double L = std::isfinite(longitude) ? longitude : 0;
-    long long d = static_cast<long long>(std::trunc(L));
-    int m = RoundHalfEvenInt((L - std::trunc(L)) * 60.0);
-    if (m == 60) {
-        d += 1;
-        m = 0;
-    }
-    if (d == 360) d = 0;
+    const auto [d, m] = RoundToMinute(std::isfinite(longitude) ? longitude : 0);
     // The longitude rounded to the minute decides the sign.
     double r = static_cast<double>(d) + m / 60.0;
     int k = static_cast<int>(std::floor(r / 30.0));

@@ -199,7 +199,7 @@ void CalcAsteroid(int n, int slot, double jd) {
     pos.deklinace = f.first.declination;
     pos.sirka = f.first.latitude;
     pos.znameni = SignOf(pos.delka);
-    pos.Vladce = SignRulers[pos.znameni];
+    pos.Vladce = RulerOf(pos.znameni);
     pos.retr = f.step < 0;
     pos.VzdlanostHelio = last.r;
     pos.VzdalenostGeo = last.delta;

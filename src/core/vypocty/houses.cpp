@@ -8,19 +8,10 @@
 
 namespace {
 
-// A longitude brought by whole turns into [0, 360); anything not finite gives 0.
-double Reduce(double x) {
-    if (!std::isfinite(x)) return 0.0;
-    double r = std::fmod(x, 360.0);
-    if (r < 0) r += 360.0;
-    if (r >= 360.0) r = 0.0;  // -1e-15 + 360 rounds to 360
-    return r;
-}
-
 // Of v and v + 180, the one in the half-turn [start, start + 180), reduced.
 double InHalfTurn(double v, double start) {
-    if (Reduce(v - start) >= 180.0) v += 180.0;
-    return Reduce(v);
+    if (Reduce360(v - start) >= 180.0) v += 180.0;
+    return Reduce360(v);
 }
 
 double Clamp1(double x) { return std::clamp(x, -1.0, 1.0); }
@@ -45,20 +36,20 @@ double KochArgument(double xDeg, double tanPhi, double cosEps, double sinEps) {
 
 // Cusp n = start + 30 (n - ref), n = 1..12.
 void EqualRow(int system, double start, int ref) {
-    for (int n = 1; n <= 12; ++n) SystemCusps[system][n] = Reduce(start + 30.0 * (n - ref));
+    for (int n = 1; n <= 12; ++n) SystemCusps[system][n] = Reduce360(start + 30.0 * (n - ref));
 }
 
 // Cusps 11, 12, 2, 3 of a quadrant row and their opposites 5, 6, 8, 9.
 void StoreQuadrantRow(int system, double c11, double c12, double c2, double c3) {
     double* row = SystemCusps[system];
-    row[11] = Reduce(c11);
-    row[12] = Reduce(c12);
-    row[2] = Reduce(c2);
-    row[3] = Reduce(c3);
-    row[5] = Reduce(c11 + 180.0);
-    row[6] = Reduce(c12 + 180.0);
-    row[8] = Reduce(c2 + 180.0);
-    row[9] = Reduce(c3 + 180.0);
+    row[11] = Reduce360(c11);
+    row[12] = Reduce360(c12);
+    row[2] = Reduce360(c2);
+    row[3] = Reduce360(c3);
+    row[5] = Reduce360(c11 + 180.0);
+    row[6] = Reduce360(c12 + 180.0);
+    row[8] = Reduce360(c2 + 180.0);
+    row[9] = Reduce360(c3 + 180.0);
 }
 
 }  // namespace
@@ -69,17 +60,17 @@ void CalcHouses(int slot, int houseSystem, double longitude, double latitude, do
 
     const double eps = MeanObliquity(jd);
     const double cosEps = std::cos(eps), sinEps = std::sin(eps), tanEps = std::tan(eps);
-    const double ramc = Reduce(LocalSiderealTime(jd, longitude));
+    const double ramc = Reduce360(LocalSiderealTime(jd, longitude));
     const double r = ramc * kDegToRad;
     const double tanPhi = std::tan(latitude * kDegToRad);
 
     // Angles: the MC in the quadrant of RAMC, the Ascendant in the half-turn after the MC.
-    const double mc = Reduce(std::atan2(std::sin(r), std::cos(r) * cosEps) * kRadToDeg);
-    const double ic = Reduce(mc + 180.0);
+    const double mc = Reduce360(std::atan2(std::sin(r), std::cos(r) * cosEps) * kRadToDeg);
+    const double ic = Reduce360(mc + 180.0);
     const double ascRaw =
         std::atan2(std::cos(r), -(std::sin(r) * cosEps + tanPhi * sinEps)) * kRadToDeg;
     const double asc = InHalfTurn(ascRaw, mc);
-    const double desc = Reduce(asc + 180.0);
+    const double desc = Reduce360(asc + 180.0);
 
     Points[slot][13].delka = asc;
     Points[slot][14].delka = desc;
@@ -184,8 +175,8 @@ void CalcHouses(int slot, int houseSystem, double longitude, double latitude, do
             double c1 = arg(x1);
             if (!IsAngleBetween(c12, c2, c1)) c1 += 180.0;
             StoreQuadrantRow(4, c11, c12, c2, c3);
-            SystemCusps[4][1] = Reduce(c1);
-            SystemCusps[4][7] = Reduce(c1 + 180.0);
+            SystemCusps[4][1] = Reduce360(c1);
+            SystemCusps[4][7] = Reduce360(c1 + 180.0);
             SystemCusps[4][10] = mc;
             SystemCusps[4][4] = ic;
             break;
@@ -203,7 +194,7 @@ void CalcVertex(int slot, double jd, double latitude) {
     // Right ascension of the IC: that of the MC (same quadrant) plus a half-turn.
     const double mc = Points[slot][15].delka * kDegToRad;
     const double ramc = std::atan2(std::sin(mc) * cosEps, std::cos(mc)) * kRadToDeg;
-    const double f = Reduce(ramc + 180.0) * kDegToRad;
+    const double f = Reduce360(ramc + 180.0) * kDegToRad;
 
     // Co-latitude, with the sign of the latitude.
     double c = 90.0 - std::fabs(latitude);
@@ -211,10 +202,10 @@ void CalcVertex(int slot, double jd, double latitude) {
     const double tanC = std::tan(c * kDegToRad);
 
     // m: the ecliptic degree on the meridian for F; the vertex follows it within a half-turn.
-    const double m = Reduce(std::atan2(std::sin(f), std::cos(f) * cosEps) * kRadToDeg);
+    const double m = Reduce360(std::atan2(std::sin(f), std::cos(f) * cosEps) * kRadToDeg);
     const double raw =
         std::atan2(std::cos(f), -(std::sin(f) * cosEps + tanC * sinEps)) * kRadToDeg;
     const double vertex = InHalfTurn(raw, m);
     Points[slot][19].delka = vertex;
-    Points[slot][20].delka = Reduce(vertex + 180.0);
+    Points[slot][20].delka = Reduce360(vertex + 180.0);
 }

@@ -7,13 +7,6 @@
 
 namespace {
 
-// Into [0, 360] as NormalizeAngle does; whole turns are taken off first so that
-// no value can keep it busy. Anything not finite gives 0.
-double To360(double x) {
-    if (!std::isfinite(x)) return 0.0;
-    return NormalizeAngle(std::fmod(x, 360.0), 0.0, 360.0, 360.0);
-}
-
 // Degrees and minutes of the star longitudes at 1980-01-01, stars 1..65.
 constexpr struct { int deg, min; } kStarTable[kStars + 1] = {
     {0, 0},

@@ -20,11 +20,6 @@ const double kOffsets[kBodySlots] = {0,    137.5, 8.2,  -14.9, 211.3, 96.4,  301
 const int kAngles[kAspectKinds + 1] = {0,  0,  60, 90,  120, 180, 72, 144, 45, 135, 40,
                                        80, 160, 30, 150, 36,  108, 51, 102, 154, 32};
 
-double Norm(double x) {
-    x = std::fmod(x, 360.0);
-    return x < 0 ? x + 360 : x;
-}
-
 double LongitudeOf(int code, int slot) {
     if (code <= 10) return Planets[slot][code].delka;
     if (code <= 20) return Points[slot][code].delka;
@@ -36,7 +31,7 @@ double LongitudeOf(int code, int slot) {
 int g_maxKind = kAspectKinds;
 
 Aspekt Find(double a, double b) {
-    double d = std::fabs(Norm(a) - Norm(b));
+    double d = std::fabs(To360(a) - To360(b));
     if (d > 180) d = 360 - d;
     Aspekt best;
     for (int k = 1; k <= g_maxKind; ++k) {
@@ -79,7 +74,7 @@ void FillSampleChart(int slot, double base, const char* name) {
     c.MistoDelka = 14.4167;
     for (int i = 1; i <= kBodySlots; ++i) {
         const int code = kCodes[i - 1];
-        const double L = Norm(base + kOffsets[i - 1]);
+        const double L = To360(base + kOffsets[i - 1]);
         if (code <= 10) {
             Planets[slot][code].delka = L;
             Planets[slot][code].retr = (code == 7 || code == 9 || code == 4);
@@ -97,13 +92,13 @@ void FillSampleChart(int slot, double base, const char* name) {
     }
     // Unequal houses around the Ascendant and MC of the chart.
     const double asc = Points[slot][13].delka, mc = Points[slot][15].delka;
-    const double q1 = Norm(asc - mc);  // houses 10..12 span MC -> Asc
+    const double q1 = To360(asc - mc);  // houses 10..12 span MC -> Asc
     const double q2 = 180 - q1;
     for (int k = 0; k < 3; ++k) {
-        Houses[slot][10 + k].delka = Norm(mc + q1 * k / 3);
-        Houses[slot][1 + k].delka = Norm(asc + q2 * k / 3);
-        Houses[slot][4 + k].delka = Norm(mc + 180 + q1 * k / 3);
-        Houses[slot][7 + k].delka = Norm(asc + 180 + q2 * k / 3);
+        Houses[slot][10 + k].delka = To360(mc + q1 * k / 3);
+        Houses[slot][1 + k].delka = To360(asc + q2 * k / 3);
+        Houses[slot][4 + k].delka = To360(mc + 180 + q1 * k / 3);
+        Houses[slot][7 + k].delka = To360(asc + 180 + q2 * k / 3);
     }
     HousesValid[slot] = true;
     ShowHouses[slot] = true;
