@@ -75,8 +75,8 @@ private:
     enum class Kind { Segment, Polyline, Circle, Disc, RoundRect };
     struct Op {
         Kind kind;
-        QPointF a, b;
-        QRectF rect;
+        QPointF a{}, b{};
+        QRectF rect{};
         double h = 0, r = 0;
         SegmentCap cap = SegmentCap::Round;
         bool closed = false;
