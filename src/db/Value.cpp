@@ -41,7 +41,10 @@ bool ParseNumber(std::string_view text, double& out) {
         if (c == ',') c = '.';
     const char* b = buf.data();
     const char* e = b + buf.size();
-    if (*b == '+') ++b;
+    if (*b == '+') {
+        ++b;
+        if (b == e || *b == '-') return false;  // "+" alone or "+-5"
+    }
     double v = 0;
     auto [p, ec] = std::from_chars(b, e, v);
     if (ec != std::errc() || p != e || !std::isfinite(v)) return false;
@@ -55,7 +58,10 @@ int64_t Value::toInt() const {
     case Type::Real: return RealToInt(d_);
     case Type::Text: {
         std::string_view t = Trim(s_);
-        if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+        if (!t.empty() && t.front() == '+') {
+            t.remove_prefix(1);
+            if (!t.empty() && t.front() == '-') return 0;
+        }
         int64_t v = 0;
         auto [p, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
         if (ec == std::errc() && p == t.data() + t.size() && !t.empty()) return v;

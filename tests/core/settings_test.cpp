@@ -1,8 +1,14 @@
 // The settings store's mirror: case-insensitive keys, switches, numbers, write-through.
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cmath>
+#include <optional>
+#include <string>
+
 #include "core/Settings.h"
 #include "core/store/settings_backend.h"
+#include "db/Value.h"
 
 namespace {
 
@@ -72,5 +78,58 @@ TEST(Settings, WriteThroughUsesStoredKeyAndReportsFailure) {
     EXPECT_EQ(ReadSetting("x", ""), "1");  // the mirror keeps the value
     ResetSettingsStore();
 }
+
+// Every reader of a stored or typed number, once under the "C" locale and once
+// under a Czech one (whose C library takes only "," as the decimal separator).
+class NumberReadersUnderLocale : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        const char* old = std::setlocale(LC_ALL, nullptr);
+        saved_ = old ? old : "C";
+        if (!std::setlocale(LC_ALL, GetParam()))
+            FAIL() << "locale " << GetParam() << " is missing; scripts/deps.sh generates it";
+    }
+    void TearDown() override {
+        std::setlocale(LC_ALL, saved_.c_str());
+        ResetSettingsStore();
+    }
+    std::string saved_;
+};
+
+TEST_P(NumberReadersUnderLocale, BothSeparatorsReadAlike) {
+    struct Case {
+        const char* text;
+        std::optional<double> value;  // none: not a number
+    };
+    const Case cases[] = {
+        {"75.5", 75.5}, {"75,5", 75.5},   {" 75,5 ", 75.5}, {"-12.25", -12.25}, {"-12,25", -12.25},
+        {"+3,5", 3.5},  {"2.0", 2.0},     {"2,0", 2.0},     {"7", 7.0},         {"1e3", 1000.0},
+        {"0,001", 0.001}, {"abc", {}},    {"", {}},         {"   ", {}},        {"0x10", {}},
+        {"1,5,5", {}},  {"1.5,5", {}},    {"nan", {}},      {"inf", {}},        {"12 5", {}},
+        {"+-5", {}},    {"+", {}},        {"5%", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("\"") + c.text + "\"");
+        double parsed = -999;
+        EXPECT_EQ(ParseSettingNumber(c.text, parsed), c.value.has_value());
+        if (c.value) EXPECT_DOUBLE_EQ(parsed, *c.value);
+
+        ResetSettingsStore();
+        WriteSetting("orbis_partner", c.text);
+        EXPECT_DOUBLE_EQ(ReadNumberSetting("orbis_partner", 50.0), c.value.value_or(50.0));
+        const bool whole = c.value && std::isfinite(*c.value) && std::fabs(*c.value) < 2e9;
+        EXPECT_EQ(ReadIntSetting("orbis_partner", 479), whole ? static_cast<int>(*c.value) : 479);
+
+        // The data layer reads stored text the same way.
+        double d = -999;
+        EXPECT_EQ(db::ParseNumber(c.text, d), c.value.has_value());
+        if (c.value) EXPECT_DOUBLE_EQ(d, *c.value);
+        EXPECT_DOUBLE_EQ(db::Value(c.text).toDouble(), c.value.value_or(0.0));
+        if (c.value) EXPECT_EQ(db::Value(c.text).toInt(), static_cast<int64_t>(std::nearbyint(*c.value)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, NumberReadersUnderLocale, ::testing::Values("C", "cs_CZ.UTF-8"),
+                         [](const auto& info) { return std::string(info.index == 0 ? "C" : "Czech"); });
 
 }  // namespace

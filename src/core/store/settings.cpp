@@ -2,10 +2,11 @@
 #include "core/Settings.h"
 
 #include <cctype>
-#include <cstdlib>
+#include <string_view>
 #include <unordered_map>
 
 #include "core/store/settings_backend.h"
+#include "db/Value.h"
 
 namespace {
 
@@ -124,22 +125,12 @@ bool SettingsWriteFailed(std::string* message) {
 }
 
 bool ParseSettingNumber(const std::string& text, double& out) {
-    std::string t;
-    for (char c : text) {
-        if (c == ',') c = '.';
-        if (!std::isspace(static_cast<unsigned char>(c))) t += c;
-    }
-    if (t.empty()) return false;
-    // Only plain decimal numbers: no hex, inf or nan that strtod would take.
-    for (char c : t)
-        if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '+' ||
-              c == 'e' || c == 'E'))
-            return false;
-    char* end = nullptr;
-    double v = std::strtod(t.c_str(), &end);
-    if (end != t.c_str() + t.size()) return false;
-    out = v;
-    return true;
+    // The C library's conversions follow the locale Qt switches to at start
+    // (a Czech locale takes only ","); db::ParseNumber never looks at it.
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return false;
+    const auto last = text.find_last_not_of(" \t\r\n");
+    return db::ParseNumber(std::string_view(text).substr(first, last - first + 1), out);
 }
 
 double ReadNumberSetting(const std::string& key, double def) {
