@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Vypocty.h"
+#include "core/astrocalcul/chart.h"
 
 namespace {
 
@@ -14,17 +15,7 @@ constexpr double kJd = 2460310.75;
 void BM_TenBodiesOneSlot(benchmark::State& state) {
     double jd = kJd;
     for (auto _ : state) {
-        CalcSun(0, jd);
-        CalcMoon(0, jd);
-        CalcMercury(0, jd);
-        CalcVenus(0, jd);
-        CalcMars(0, jd);
-        CalcJupiter(0, jd);
-        CalcSaturn(0, jd);
-        CalcUranus(0, jd);
-        CalcNeptune(0, jd);
-        CalcPluto(0, jd);
-        for (int b = 1; b <= 10; ++b) ApplyAberration(0, b);
+        CalcChartBodies(0, jd);
         benchmark::DoNotOptimize(Planets[0][10].delka);
         jd += 0.37;
     }

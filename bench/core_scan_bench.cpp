@@ -24,32 +24,11 @@ void Prepare(double natalJd) {
     RefreshOrbSettings();
     for (int n = 1; n <= kAspectKinds; ++n) AspectShown[5][n] = n <= 5;
     // The natal chart in slot 2.
-    CalcSun(2, natalJd);
-    CalcMoon(2, natalJd);
-    CalcMercury(2, natalJd);
-    CalcVenus(2, natalJd);
-    CalcMars(2, natalJd);
-    CalcJupiter(2, natalJd);
-    CalcSaturn(2, natalJd);
-    CalcUranus(2, natalJd);
-    CalcNeptune(2, natalJd);
-    CalcPluto(2, natalJd);
-    for (int b = 1; b <= 10; ++b) ApplyAberration(2, b);
+    CalcChartBodies(2, natalJd);
 }
 
 // The transit bodies of one day at noon, with aberration.
-void ScanBodies(double jd) {
-    CalcSun(5, jd);
-    CalcMoon(5, jd);
-    CalcMercury(5, jd);
-    CalcVenus(5, jd);
-    CalcMars(5, jd);
-    CalcJupiter(5, jd);
-    CalcSaturn(5, jd);
-    CalcUranus(5, jd);
-    CalcNeptune(5, jd);
-    for (int b = 1; b <= kTransitBodies; ++b) ApplyAberration(5, b);
-}
+void ScanBodies(double jd) { CalcChartBodies(5, jd, kTransitBodies); }
 
 // One day of the scan: the transit bodies at noon, then the aspect matrix.
 int ScanDay(double jd) {

@@ -6,3 +6,4 @@
 #include "core/astrocalcul/aspects.h"
 #include "core/astrocalcul/summary.h"
 #include "core/astrocalcul/searches.h"
+#include "core/astrocalcul/chart.h"

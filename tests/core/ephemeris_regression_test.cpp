@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/Vypocty.h"
+#include "core/astrocalcul/chart.h"
 
 namespace {
 
@@ -31,11 +32,6 @@ const double kMoments[] = {
 constexpr int kMomentCount = static_cast<int>(sizeof kMoments / sizeof kMoments[0]);
 constexpr int kAsteroidMoments = 10;  // the first ten moments also compute the asteroids
 constexpr int kAsteroidCount = 3;
-
-using CalcFn = void (*)(int, double);
-const CalcFn kBodies[11] = {nullptr,     CalcSun,     CalcMoon,   CalcMercury,
-                            CalcVenus,   CalcMars,    CalcJupiter, CalcSaturn,
-                            CalcUranus,  CalcNeptune, CalcPluto};
 
 // Columns of a row. For an asteroid: rychlost holds the retrograde flag (0/1)
 // and delka_helio the heliocentric distance.
@@ -69,7 +65,7 @@ void Compute(int body, int slot, double jd, double v[kColumns]) {
         v[kGeo] = a.VzdalenostGeo;
         v[kHelio] = a.VzdlanostHelio;
     } else {
-        kBodies[body](slot, jd);
+        kBodyRoutines[body](slot, jd);
         const PL& p = Planets[slot][body];
         v[kLon] = p.delka;
         v[kLat] = p.sirka;

@@ -2,11 +2,10 @@
 #include "core/astrocalcul/searches.h"
 
 #include "core/Settings.h"
+#include "core/astrocalcul/chart.h"
 #include "core/astrocalcul/sidereal.h"
 #include "core/vypocty/asteroids.h"
 #include "core/vypocty/moon.h"
-#include "core/vypocty/planets.h"
-#include "core/vypocty/pluto.h"
 #include "core/vypocty/stars.h"
 #include "core/vypocty/sun.h"
 #include "core/vypocty/time.h"
@@ -66,26 +65,21 @@ double GetObjectLongitude(int code, double jd) {
             CalcMoon(s, jd);
             ApplyAberration(s, 2);
             return code == 2 ? Planets[s][2].delka : Points[s][code].delka;
-        case 3: CalcMercury(s, jd); break;
-        case 4: CalcVenus(s, jd); break;
-        case 5: CalcMars(s, jd); break;
-        case 6: CalcJupiter(s, jd); break;
-        case 7: CalcSaturn(s, jd); break;
-        case 8: CalcUranus(s, jd); break;
-        case 9: CalcNeptune(s, jd); break;
-        case 10: CalcPluto(s, jd); break;
         case 18:
             CalcSevenYearPoint(s, jd);
             return Points[s][18].delka;
         default:
+            if (code >= 3 && code <= 10) {
+                kBodyRoutines[code](s, jd);
+                ApplyAberration(s, code);
+                return Planets[s][code].delka;
+            }
             if (code >= 101 && code <= 100 + kAsteroids) {
                 CalcAsteroid(code - 100, s, jd);
                 return AsteroidPositions[s][code - 100].delka;
             }
             return 0;
     }
-    ApplyAberration(s, code);
-    return Planets[s][code].delka;
 }
 
 double FindLongitudeTime(int code, double jd, double target) {
@@ -98,10 +92,7 @@ double FindLongitudeTime(int code, double jd, double target) {
 
 double FindMoonPhaseTime(double jd, double target) {
     return ScanForTarget(jd - 1.0, target, [](double t) {
-        CalcSun(kSearchSlot, t);
-        CalcMoon(kSearchSlot, t);
-        ApplyAberration(kSearchSlot, 1);
-        ApplyAberration(kSearchSlot, 2);
+        CalcChartBodies(kSearchSlot, t, 2);
         return Planets[kSearchSlot][2].FazeStupne;
     });
 }

@@ -1,0 +1,207 @@
+// The chart of one slot in the fixed order, the body masks and counts, the sign rulers.
+#include "core/astrocalcul/chart.h"
+
+#include <string>
+
+#include "core/DateCodec.h"
+#include "core/Settings.h"
+#include "core/Vypocty.h"
+#include "core/astrocalcul/aspects.h"
+#include "core/astrocalcul/sidereal.h"
+#include "core/astrocalcul/summary.h"
+
+const BodyRoutine kBodyRoutines[11] = {nullptr,    CalcSun,     CalcMoon,   CalcMercury,
+                                       CalcVenus,  CalcMars,    CalcJupiter, CalcSaturn,
+                                       CalcUranus, CalcNeptune, CalcPluto};
+
+namespace {
+
+void CountInto(PocetO& p, int code) {
+    p.celkem++;
+    if (code <= 10) p.Planety++;
+    else if (code <= 20) p.Nehmotne++;
+    else if (code >= 100 && code <= 199) p.Planetky++;
+    else if (code >= 200 && code <= 299) p.Body++;
+    else if (code >= 300 && code <= 399) p.Stalice++;
+}
+
+// House of a longitude among the slot's own cusps; `keep` without houses.
+Byte OwnHouse(int slot, double lon, Byte keep) {
+    return HousesValid[slot] ? HouseOfLongitude(Houses[slot], lon, keep) : keep;
+}
+
+// House of a longitude among the natal cusps, for the partner and transit slots.
+Byte NatalHouse(int slot, double lon, Byte keep) {
+    return ((slot == 3 || slot == 4) && HousesValid[2]) ? HouseOfLongitude(Houses[2], lon, keep) : keep;
+}
+
+// House and natal house of an object of the slot.
+template <class Object>
+void PlaceInHouses(Object& p, int slot) {
+    p.Dum = OwnHouse(slot, p.delka, p.Dum);
+    p.DumNat = NatalHouse(slot, p.delka, p.DumNat);
+}
+
+// Cusps of the slot's system with their signs and rulers, the natal house of
+// each cusp in the outer slots, and the house of each cusp's ruler.
+void PlaceCusps(int slot, int system) {
+    for (int u = 1; u <= 12; ++u) {
+        Dom& h = Houses[slot][u];
+        h.delka = SystemCusps[system][u];
+        h.znameni = SignOf(h.delka);
+        h.Vladce = SignRulers[h.znameni];
+    }
+    if ((slot == 3 || slot == 4) && HousesValid[2])
+        for (int u = 1; u <= 12; ++u)
+            Houses[slot][u].VDome = HouseOfLongitude(Houses[2], Houses[slot][u].delka, Houses[slot][u].VDome);
+    for (int u = 1; u <= 12; ++u) {
+        Dom& h = Houses[slot][u];
+        if (h.Vladce >= 1 && h.Vladce <= 10)
+            h.VladceVdome = HouseOfLongitude(Houses[slot], Planets[slot][h.Vladce].delka, h.VladceVdome);
+    }
+}
+
+// Sign, ruler, house and natal house of the ten bodies.
+void PlaceBodies(int slot) {
+    for (int b = 1; b <= 10; ++b) {
+        PL& p = Planets[slot][b];
+        p.znameni = SignOf(p.delka);
+        p.Vladce = SignRulers[p.znameni];
+        PlaceInHouses(p, slot);
+    }
+}
+
+// Houses and signs of the points 11..20 shown in the slot.
+void PlacePoints(int slot) {
+    for (int k = 11; k <= 20; ++k) Points[slot][k].Dum = 0;
+    for (int k = 11; k <= 20; ++k) {
+        if (!IsObjectInSlot(k, slot)) continue;
+        Nehm& p = Points[slot][k];
+        PlaceInHouses(p, slot);
+        p.znameni = SignOf(p.delka);
+    }
+    // The angles stand in the house their own cusp opens.
+    if (slot <= 2 && HousesValid[slot]) {
+        const Dom* h = Houses[slot];
+        if (Points[slot][13].delka == h[1].delka) Points[slot][13].Dum = 1;
+        if (Points[slot][14].delka == h[7].delka) Points[slot][14].Dum = 7;
+        if (Points[slot][15].delka == h[10].delka) Points[slot][15].Dum = 10;
+        if (Points[slot][16].delka == h[4].delka) Points[slot][16].Dum = 4;
+    }
+}
+
+void ComputeComposite() {
+    CalcComposite();
+    CalcChartAspects(1);
+    CalcDeclinationParallels(1);
+    CalcLatitudeParallels(1);
+    CalcChartSummary(1);
+    CalcPlanetStrength(1);
+}
+
+}  // namespace
+
+void CalcChartBodies(int slot, double jd, int last) {
+    if (last > 10) last = 10;
+    for (int b = 1; b <= last; ++b) kBodyRoutines[b](slot, jd);
+    for (int b = 1; b <= last; ++b) ApplyAberration(slot, b);
+}
+
+void CountBodies() {
+    ChosenObjectCounts = PocetO{};
+    for (int i = 1; i <= kBodySlots; ++i)
+        if (BodySlots[i].Cislo != 0) CountInto(ChosenObjectCounts, BodySlots[i].Cislo);
+}
+
+void BuildBodyMasks() {
+    const int n = ChosenObjectCounts.celkem;
+    for (int s = 0; s <= 4; ++s) {
+        const Clovek& c = ChartSlots[s];
+        const int year = DecodeDate(c.Datum).year;
+        for (int i = 1; i <= kBodySlots; ++i) BodyComputable[s][i] = true;
+        for (int i = 1; i <= n && i <= kBodySlots; ++i) {
+            const int code = BodySlots[i].Cislo;
+            bool ok = true;
+            if (code == 10 && (year < 1800 || year > 2060)) ok = false;
+            if (c.CasNeznamy && ((code >= 13 && code <= 16) || code == 19 || code == 20 ||
+                                 (code >= 200 && code <= 299)))
+                ok = false;
+            if (code >= 100 && code <= 199 &&
+                (year < AsteroidMinYear || year > AsteroidMaxYear || !IsAsteroidLoaded(code - 100)))
+                ok = false;
+            BodyComputable[s][i] = ok;
+        }
+        ActiveBodyCounts[s] = PocetO{};
+        for (int i = 1; i <= kBodySlots; ++i) {
+            BodyActive[s][i] = ObjectShown[s][i] && BodyComputable[s][i];
+            if (BodySlots[i].Cislo != 0 && BodyActive[s][i]) CountInto(ActiveBodyCounts[s], BodySlots[i].Cislo);
+        }
+    }
+}
+
+void LoadSignRulers() {
+    for (int i = 1; i <= 12; ++i) {
+        int r = ReadIntSetting("Vladce" + std::to_string(i), 1);
+        SignRulers[i] = static_cast<Byte>((r >= 1 && r <= 10) ? r : 1);
+    }
+}
+
+bool ComputeChartSlot(int slot) {
+    if (slot == 1) {
+        ComputeComposite();
+        return true;
+    }
+    if (slot < 0 || slot > 4) return false;
+    const Clovek& c = ChartSlots[slot];
+    const double jd = c.JD;
+
+    CalcChartBodies(slot, jd);
+
+    const int system = (c.Dum >= 1 && c.Dum <= 16) ? c.Dum : 1;
+    CalcHouses(slot, system, c.MistoDelka, c.MistoSirka, jd);
+    if (HousesValid[slot]) PlaceCusps(slot, system);
+    PlaceBodies(slot);
+
+    if (IsObjectInSlot(18, slot)) CalcSevenYearPoint(slot, jd);
+    if (IsObjectInSlot(19, slot) || IsObjectInSlot(20, slot)) CalcVertex(slot, jd, c.MistoSirka);
+
+    const PocetO& counts = ActiveBodyCounts[slot];
+    if (counts.Nehmotne != 0) PlacePoints(slot);
+    if (counts.Body != 0 && IsObjectInSlot(13, slot)) {
+        CalcArabicParts(slot);
+        for (int j = 1; j <= kParts; ++j) {
+            if (!IsObjectInSlot(200 + j, slot)) continue;
+            Body_cit& p = ArabicParts[slot][j];
+            PlaceInHouses(p, slot);
+            p.znameni = SignOf(p.delka);
+        }
+    }
+    if (counts.Planetky != 0) {
+        for (int j = 1; j <= kAsteroids; ++j) {
+            if (!IsObjectInSlot(100 + j, slot)) continue;
+            CalcAsteroid(j, slot, jd);
+            AstPozice& p = AsteroidPositions[slot][j];
+            PlaceInHouses(p, slot);
+        }
+    }
+    if (counts.Stalice != 0) {
+        for (int j = 1; j <= kStars; ++j) {
+            if (!IsObjectInSlot(300 + j, slot)) continue;
+            CalcFixedStar(j, slot, jd);
+            Hvezda& p = StarPositions[slot][j];
+            PlaceInHouses(p, slot);
+            p.znameni = SignOf(p.delka);
+        }
+    }
+    if (ReadBoolSetting("Sider", false)) ChartToSidereal(slot);
+
+    if (slot == 0 || slot == 2)
+        CalcChartAspects(slot);
+    else
+        CalcCrossAspects(slot);
+    CalcDeclinationParallels(slot);
+    CalcLatitudeParallels(slot);
+    CalcChartSummary(slot);
+    CalcPlanetStrength(slot);
+    return true;
+}
