@@ -49,6 +49,16 @@ extern MainControlsState MainControls;
 
 // Birth-data panel of a chart slot: 1 for slots 0..2, 2 for slot 3, 3 for slot 4.
 int PanelOfSlot(int slot);
+// Person buttons of the shown slot's panel for an unsaved chart (only "save as")
+// or a saved one (all).
+void SetUnsavedChartButtons(bool unsaved);
+// Event buttons by the events table and slot 4: without events open, save as
+// and delete are off; with events open is on, and save as, delete and detail
+// follow whether slot 4 is a saved event.
+void UpdateEventButtons();
+
+// The local clock: day count of the date plus the time of day (tests replace it).
+extern std::function<double()> LocalNow;
 
 // Called when the pipeline has changed the panels, so the window can show them.
 extern std::function<void()> PanelsChangedHook;

@@ -2,11 +2,6 @@
 // and writing a slot back as a person or an event.
 #pragma once
 
-#include <functional>
-
-// The local clock: day count of the date plus the time of day (tests replace it).
-extern std::function<double()> LocalNow;
-
 // Sets Zona by ZoneOffsetAt and JD by the moment rule.
 void ApplyMomentRule(int slot);
 
@@ -32,6 +27,4 @@ void CopyChartSlot(int source, int destination);
 bool SaveSlotAsPerson(bool asNew, int* newId = nullptr);
 // Writes slot 4 as an "Event" row; true when the row was written.
 bool SaveSlotAsEvent(bool asNew);
-void SetUnsavedChartButtons(bool unsaved);
-void UpdateEventButtons();
 void FilterEventsOfNatal();

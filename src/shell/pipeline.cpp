@@ -12,7 +12,6 @@
 #include "db/SilentAbort.h"
 #include "shell/Databases.h"
 #include "shell/Panels.h"
-#include "shell/Slots.h"
 #include "wheel/Kresli.h"
 
 namespace {

@@ -1,7 +1,6 @@
 // The chart slot fillers and the write-back of a slot as a person or an event.
 #include "shell/Slots.h"
 
-#include <QDateTime>
 #include <cmath>
 
 #include "core/DateCodec.h"
@@ -15,24 +14,6 @@
 #include "shell/Panels.h"
 #include "shell/Pipeline.h"
 #include "shell/Zone.h"
-#include "wheel/Kresli.h"
-
-ChartPanel FramePravy[4];
-PersonButtons FrameUlozOsoby[3];
-MainControlsState MainControls;
-std::function<void()> PanelsChangedHook;
-std::function<void()> ObjectCheckListHook;
-StatusTexts StatusBar;
-
-std::function<double()> LocalNow = [] {
-    QDateTime now = QDateTime::currentDateTime();
-    QDate d = now.date();
-    QTime t = now.time();
-    return EncodeDate(d.year(), d.month(), d.day()) +
-           EncodeTime(t.hour(), t.minute(), t.second(), t.msec());
-};
-
-int PanelOfSlot(int slot) { return slot <= 2 ? 1 : (slot == 3 ? 2 : 3); }
 
 namespace {
 
@@ -46,6 +27,14 @@ bool WriteThrough(db::Dataset& t) {
     return r.ok;
 }
 
+// State, name and coordinates of a slot's place from the current row of the places table.
+void FillPlaceFields(Clovek& c, const db::Dataset& m) {
+    c.stat = static_cast<int>(m.asInt("Stat"));
+    c.MistoNazev = m.hasField(PlaceNameField) ? m.asText(PlaceNameField) : m.asText("NazevCZ");
+    c.MistoSirka = m.asDouble("Sirka");
+    c.MistoDelka = m.asDouble("Delka");
+}
+
 // Place fields of a slot from the places table row of its MistoID.
 void TakePlace(Clovek& c) {
     db::Dataset* m = DB.TableMista.get();
@@ -53,10 +42,7 @@ void TakePlace(Clovek& c) {
     if (m->filtered()) m->setFiltered(false);
     m->locate("ID", db::Value(c.MistoID));
     if (m->isEmpty()) return;
-    c.stat = static_cast<int>(m->asInt("Stat"));
-    c.MistoNazev = m->hasField(PlaceNameField) ? m->asText(PlaceNameField) : m->asText("NazevCZ");
-    c.MistoSirka = m->asDouble("Sirka");
-    c.MistoDelka = m->asDouble("Delka");
+    FillPlaceFields(c, *m);
 }
 
 void SplitNow(double& date, double& time) {
@@ -108,10 +94,7 @@ void SetPlaceOfShownSlot() {
     Clovek& c = ChartSlots[slot];
     if (slot == 0) WriteSetting("Domov", std::to_string(m->asInt("ID")));
     c.MistoID = static_cast<int>(m->asInt("ID"));
-    c.stat = static_cast<int>(m->asInt("Stat"));
-    c.MistoNazev = m->hasField(PlaceNameField) ? m->asText(PlaceNameField) : m->asText("NazevCZ");
-    c.MistoSirka = m->asDouble("Sirka");
-    c.MistoDelka = m->asDouble("Delka");
+    FillPlaceFields(c, *m);
     ApplyMomentRule(slot);
     ChartPanel& panel = FramePravy[PanelOfSlot(slot)];
     // The polar rule holds north and south alike.
@@ -152,12 +135,7 @@ void SetSlotToNow(bool homePlace) {
     if (homePlace) {
         c.MistoID = ReadIntSetting("Domov", 479);
         db::Dataset* m = DB.TableMista.get();
-        if (m && m->locate("ID", db::Value(c.MistoID))) {
-            c.MistoNazev = m->hasField(PlaceNameField) ? m->asText(PlaceNameField) : m->asText("NazevCZ");
-            c.stat = static_cast<int>(m->asInt("Stat"));
-            c.MistoSirka = m->asDouble("Sirka");
-            c.MistoDelka = m->asDouble("Delka");
-        }
+        if (m && m->locate("ID", db::Value(c.MistoID))) FillPlaceFields(c, *m);
     }
     // While the places or the state-rule window is open the zone stays as it was.
     if (!EditorOpenFlags[3] && !EditorOpenFlags[0]) c.Zona = ZoneOffsetAt(c.stat, LocalMoment(c));
@@ -298,24 +276,6 @@ bool SaveSlotAsEvent(bool asNew) {
         return false;
     }
     return WriteThrough(*e);
-}
-
-void SetUnsavedChartButtons(bool unsaved) {
-    PersonButtons& b = FrameUlozOsoby[CurrentChartSlot <= 2 ? 1 : 2];
-    b.UlozitJako = true;
-    b.Ulozit = b.Detail = b.NovaOsoba = b.Poznamka = b.Smazat = !unsaved;
-}
-
-void UpdateEventButtons() {
-    db::Dataset* e = DB.TableEvent.get();
-    bool rows = e && !e->isEmpty();
-    if (!rows) {
-        MainControls.ButtEventOpen = MainControls.ButtEventSaveAs = MainControls.ButtEventDelete = false;
-        return;
-    }
-    MainControls.ButtEventOpen = true;
-    bool saved = ChartSlots[4].ID > 0;
-    MainControls.ButtEventSaveAs = MainControls.ButtEventDelete = MainControls.ButtEventDetail = saved;
 }
 
 void FilterEventsOfNatal() {

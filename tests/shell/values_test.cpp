@@ -13,6 +13,7 @@
 #include "shell/Databases.h"
 #include "shell/Dotaz.h"
 #include "shell/Hlavni.h"
+#include "shell/Panels.h"
 #include "shell/Slots.h"
 #include "shell/support/shell_test_util.h"
 #include "wheel/Kresli.h"
