@@ -5,6 +5,7 @@
 // regard to letter case; a key keeps the case of the write that created it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,8 @@ namespace db { class Connection; }
 
 // The stored value, else the default (an empty stored value stays empty).
 std::string ReadSetting(const std::string& key, const std::string& def);
+// The stored value, or nothing when the key has no row.
+std::optional<std::string> FindSetting(const std::string& key);
 void WriteSetting(const std::string& key, const std::string& value);
 // True only for a stored "1"; any other stored value is false; no row gives the default.
 bool ReadBoolSetting(const std::string& key, bool def);
@@ -37,3 +40,6 @@ bool SettingsWriteFailed(std::string* message = nullptr);
 std::vector<std::pair<std::string, std::string>> AllSettings();
 // Removes a key (older keys deleted at start).
 void DeleteSetting(const std::string& key);
+
+// The table of keys and defaults, and the readers that take both from it.
+#include "core/store/keys.h"

@@ -22,18 +22,14 @@ std::function<void(const bool shown[kAspectKinds + 1])> ShowAspectFlagsHook;
 
 void LoadAspectShowFlags() {
     for (int s = 0; s < kChartSlots; ++s)
-        for (int n = 1; n <= kAspectKinds; ++n) {
-            const std::string key = "UkazAspekt" + std::to_string(s) + "X" + std::to_string(n);
-            AspectShown[s][n] = ReadSetting(key, n <= 5 ? "1" : "0") == "1";
-        }
+        for (int n = 1; n <= kAspectKinds; ++n)
+            AspectShown[s][n] = ReadBoolSetting(keys::UkazAspekt(s, n));
 }
 
 void LoadObjectShowFlags() {
     for (int s = 0; s < kChartSlots; ++s)
-        for (int n = 1; n <= kBodySlots; ++n) {
-            const std::string key = "UkazObjekt" + std::to_string(s) + "X" + std::to_string(n);
-            ObjectShown[s][n] = ReadSetting(key, "1") == "1";
-        }
+        for (int n = 1; n <= kBodySlots; ++n)
+            ObjectShown[s][n] = ReadBoolSetting(keys::UkazObjekt(s, n));
 }
 
 void ShowAspectFlags() {
@@ -44,15 +40,16 @@ void ShowAspectFlags() {
 void FillBodySlotNames() {
     for (int i = 1; i <= kBodySlots; ++i) {
         const int c = BodySlots[i].Cislo;
+        const int x = ObjectIndexOf(c);
         std::string name;
-        if (c >= 1 && c <= 20)
-            name = ObjectNames[c];
-        else if (c >= 101 && c <= 100 + kAsteroids)
-            name = AsteroidNames[c - 100];
-        else if (c >= 201 && c <= 200 + kParts)
-            name = PartNames[c - 200];
-        else if (c >= 301 && c <= 300 + kStars)
-            name = FixedStars[c - 300].Nazev;
+        switch (x == 0 ? ObjectKind::None : ObjectKindOf(c)) {
+        case ObjectKind::Body:
+        case ObjectKind::Point: name = ObjectNames[x]; break;
+        case ObjectKind::Asteroid: name = AsteroidNames[x]; break;
+        case ObjectKind::Part: name = PartNames[x]; break;
+        case ObjectKind::Star: name = FixedStars[x].Nazev; break;
+        default: break;
+        }
         BodySlots[i].Nazev = name;
     }
 }

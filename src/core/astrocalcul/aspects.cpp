@@ -9,9 +9,6 @@
 
 namespace {
 
-// Object code of a house cusp as an orb class.
-constexpr int kCuspCode = 21;
-
 bool IsAngleCode(int code) { return code >= 13 && code <= 16; }
 
 bool ValidSlot(int slot) { return slot >= 0 && slot < kUserSlots; }
@@ -123,25 +120,26 @@ int NearestAspect(int slot, double distance) {
 }
 
 bool IsPlanetOrAsteroid(int code) {
-    return (code >= 1 && code <= 10) || (code >= 101 && code <= 199);
+    const ObjectKind k = ObjectKindOf(code);
+    return k == ObjectKind::Body || k == ObjectKind::Asteroid;
 }
 
 bool ObjectLongitude(int code, int slot, double& longitude) {
-    if (slot < 0 || slot >= kSlots) return false;
-    if (code >= 1 && code <= 10) {
-        longitude = Planets[slot][code].delka;
-    } else if (code >= 11 && code <= 20) {
-        longitude = Points[slot][code].delka;
-    } else if (code >= 101 && code <= 100 + kAsteroids) {
-        longitude = AsteroidPositions[slot][code - 100].delka;
-    } else if (code >= 201 && code <= 200 + kParts) {
+    const int x = ObjectIndexOf(code);
+    if (slot < 0 || slot >= kSlots || x == 0) return false;
+    switch (ObjectKindOf(code)) {
+    case ObjectKind::Body: longitude = Planets[slot][x].delka; break;
+    case ObjectKind::Point: longitude = Points[slot][x].delka; break;
+    case ObjectKind::Asteroid: longitude = AsteroidPositions[slot][x].delka; break;
+    case ObjectKind::Part:
         if (slot >= kChartSlots) return false;
-        longitude = ArabicParts[slot][code - 200].delka;
-    } else if (code >= 301 && code <= 300 + kStars) {
+        longitude = ArabicParts[slot][x].delka;
+        break;
+    case ObjectKind::Star:
         if (slot >= kChartSlots) return false;
-        longitude = StarPositions[slot][code - 300].delka;
-    } else {
-        return false;
+        longitude = StarPositions[slot][x].delka;
+        break;
+    default: return false;
     }
     return std::isfinite(longitude);
 }
@@ -180,24 +178,24 @@ void CalcChartAspects(int slot) {
             if (!v.active[q] || IsAngleCode(v.code[q])) continue;
             for (int k = 1; k <= 12; ++k) {
                 const double d = AngularDistance(v.lon[q], Houses[slot][k].delka);
-                Aspekt& cell = m[q][30 + k];
+                Aspekt& cell = m[q][kCuspBase + k];
                 cell.Uhel = d;
-                TestPair(cell, shown, v.code[q], kCuspCode, d, 1);
-                m[30 + k][q] = cell;
+                TestPair(cell, shown, v.code[q], kCuspClass, d, 1);
+                m[kCuspBase + k][q] = cell;
             }
         }
     }
 }
 
 void CalcCrossAspects(int slot) {
-    if (slot < 3 || slot >= kUserSlots) return;
+    if (slot <= kNatalSlot || slot >= kUserSlots) return;
     ClearMatrix(slot);
     const ShownKinds shown(slot);
     if (shown.count == 0) return;
-    const int kind = slot == 3 ? 2 : 3;
+    const int kind = slot == kPartnerSlot ? 2 : 3;  // orb kind: partner, else transit
 
     BodyView natal, outer;
-    FillView(natal, 2);
+    FillView(natal, kNatalSlot);
     FillView(outer, slot);
     auto& m = Aspects[slot];
 
@@ -207,7 +205,8 @@ void CalcCrossAspects(int slot) {
         for (int r = 1; r <= kBodySlots; ++r) {
             if (!outer.active[r]) continue;
             const int b = outer.code[r];
-            if (a > 300 && b > 300) continue;  // two fixed stars
+            if (ObjectKindOf(a) == ObjectKind::Star && ObjectKindOf(b) == ObjectKind::Star)
+                continue;  // two fixed stars
             const double d = AngularDistance(natal.lon[q], outer.lon[r]);
             Aspekt& cell = m[q][r];
             cell.Uhel = d;
@@ -216,7 +215,7 @@ void CalcCrossAspects(int slot) {
     }
 
     const bool outerCusps = HasCusps(slot);
-    const bool natalCusps = HasCusps(2);
+    const bool natalCusps = HasCusps(kNatalSlot);
 
     // Natal bodies (the angles included) against the slot's cusps.
     if (outerCusps) {
@@ -224,9 +223,9 @@ void CalcCrossAspects(int slot) {
             if (!natal.active[q]) continue;
             for (int k = 1; k <= 12; ++k) {
                 const double d = AngularDistance(natal.lon[q], Houses[slot][k].delka);
-                Aspekt& cell = m[q][30 + k];
+                Aspekt& cell = m[q][kCuspBase + k];
                 cell.Uhel = d;
-                TestPair(cell, shown, natal.code[q], kCuspCode, d, kind);
+                TestPair(cell, shown, natal.code[q], kCuspClass, d, kind);
             }
         }
     }
@@ -236,10 +235,10 @@ void CalcCrossAspects(int slot) {
         for (int k = 1; k <= 12; ++k) {
             for (int r = 1; r <= kBodySlots; ++r) {
                 if (!outer.active[r]) continue;
-                const double d = AngularDistance(outer.lon[r], Houses[2][k].delka);
-                Aspekt& cell = m[30 + k][r];
+                const double d = AngularDistance(outer.lon[r], Houses[kNatalSlot][k].delka);
+                Aspekt& cell = m[kCuspBase + k][r];
                 cell.Uhel = d;
-                TestPair(cell, shown, outer.code[r], kCuspCode, d, kind);
+                TestPair(cell, shown, outer.code[r], kCuspClass, d, kind);
             }
         }
     }
@@ -248,10 +247,10 @@ void CalcCrossAspects(int slot) {
     if (outerCusps && natalCusps) {
         for (int r = 1; r <= 12; ++r) {
             for (int k = 1; k <= 12; ++k) {
-                const double d = AngularDistance(Houses[slot][r].delka, Houses[2][k].delka);
-                Aspekt& cell = m[30 + r][30 + k];
+                const double d = AngularDistance(Houses[slot][r].delka, Houses[kNatalSlot][k].delka);
+                Aspekt& cell = m[kCuspBase + r][kCuspBase + k];
                 cell.Uhel = d;
-                TestPair(cell, shown, kCuspCode, kCuspCode, d, kind);
+                TestPair(cell, shown, kCuspClass, kCuspClass, d, kind);
             }
         }
     }

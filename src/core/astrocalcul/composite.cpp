@@ -7,11 +7,9 @@
 
 namespace {
 
-constexpr int kComposite = 1;
-
 // House 1..12 of slot 1 in which a longitude lies; the highest house wins on
 // a cusp; 0 when no house holds it.
-Byte CompositeHouse(double longitude) { return HouseOfLongitude(Houses[kComposite], longitude, 0); }
+Byte CompositeHouse(double longitude) { return HouseOfLongitude(Houses[kCompositeSlot], longitude, 0); }
 
 double Mean(double a, double b) { return (a + b) / 2.0; }
 
@@ -29,75 +27,90 @@ void MidpointBody(Body& p, const Body& a, const Body& b, bool houses) {
 }  // namespace
 
 void CalcComposite() {
-    for (int i = 1; i <= kBodySlots; ++i) BodyActive[kComposite][i] = false;
-    HousesValid[kComposite] = false;
+    for (int i = 1; i <= kBodySlots; ++i) BodyActive[kCompositeSlot][i] = false;
+    HousesValid[kCompositeSlot] = false;
 
     // Cusps: the midpoints of the first six, the opposite six across from them.
-    if (HousesValid[2] && HousesValid[3]) {
-        HousesValid[kComposite] = true;
-        ChartSlots[kComposite].CasNeznamy = false;
+    if (HousesValid[kNatalSlot] && HousesValid[kPartnerSlot]) {
+        HousesValid[kCompositeSlot] = true;
+        ChartSlots[kCompositeSlot].CasNeznamy = false;
         for (int k = 1; k <= 6; ++k) {
-            const double mid = Midpoint(Houses[2][k].delka, Houses[3][k].delka);
-            Houses[kComposite][k].delka = mid;
+            const double mid = Midpoint(Houses[kNatalSlot][k].delka, Houses[kPartnerSlot][k].delka);
+            Houses[kCompositeSlot][k].delka = mid;
             double opposite = mid + 180.0;
             if (std::isfinite(opposite) && opposite >= 360.0) opposite = std::fmod(opposite, 360.0);
-            Houses[kComposite][k + 6].delka = opposite;
+            Houses[kCompositeSlot][k + 6].delka = opposite;
         }
         for (int k = 1; k <= 12; ++k) {
-            Dom& h = Houses[kComposite][k];
+            Dom& h = Houses[kCompositeSlot][k];
             h.znameni = SignOf(h.delka);
             h.Vladce = RulerOf(h.znameni);
         }
     }
-    const bool houses = HousesValid[kComposite];
+    const bool houses = HousesValid[kCompositeSlot];
 
     for (int i = 1; i <= kBodySlots; ++i) {
         const int c = BodySlots[i].Cislo;
-        if (c == 0 || !BodyActive[2][i] || !BodyActive[3][i]) continue;
-        if (c >= 1 && c <= 10) {
-            MidpointBody(Planets[kComposite][c], Planets[2][c], Planets[3][c], houses);
-        } else if (c >= 11 && c <= 20) {
-            Nehm& p = Points[kComposite][c];
-            p.delka = Midpoint(Points[2][c].delka, Points[3][c].delka);
+        if (c == 0 || !BodyActive[kNatalSlot][i] || !BodyActive[kPartnerSlot][i]) continue;
+        const int x = ObjectIndexOf(c);
+        if (x == 0) continue;  // a code with no position array is not computable
+        constexpr int N = kNatalSlot, P = kPartnerSlot;
+        switch (ObjectKindOf(c)) {
+        case ObjectKind::Body:
+            MidpointBody(Planets[kCompositeSlot][x], Planets[N][x], Planets[P][x], houses);
+            break;
+        case ObjectKind::Point: {
+            Nehm& p = Points[kCompositeSlot][x];
+            p.delka = Midpoint(Points[N][x].delka, Points[P][x].delka);
             if (houses) p.Dum = CompositeHouse(p.delka);
-        } else if (c >= 101 && c <= 100 + kAsteroids) {
-            MidpointBody(AsteroidPositions[kComposite][c - 100], AsteroidPositions[2][c - 100],
-                         AsteroidPositions[3][c - 100], houses);
-        } else if (c >= 201 && c <= 200 + kParts) {
-            Body_cit& p = ArabicParts[kComposite][c - 200];
-            p.delka = Midpoint(ArabicParts[2][c - 200].delka, ArabicParts[3][c - 200].delka);
-            if (houses) p.Dum = CompositeHouse(p.delka);
-        } else if (c >= 301 && c <= 300 + kStars) {
-            Hvezda& p = StarPositions[kComposite][c - 300];
-            p.delka = Midpoint(StarPositions[2][c - 300].delka, StarPositions[3][c - 300].delka);
-            if (houses) p.Dum = CompositeHouse(p.delka);
-        } else {
-            continue;  // a code with no position array is not computable
+            break;
         }
-        BodyActive[kComposite][i] = true;
+        case ObjectKind::Asteroid:
+            MidpointBody(AsteroidPositions[kCompositeSlot][x], AsteroidPositions[N][x],
+                         AsteroidPositions[P][x], houses);
+            break;
+        case ObjectKind::Part: {
+            Body_cit& p = ArabicParts[kCompositeSlot][x];
+            p.delka = Midpoint(ArabicParts[N][x].delka, ArabicParts[P][x].delka);
+            if (houses) p.Dum = CompositeHouse(p.delka);
+            break;
+        }
+        case ObjectKind::Star: {
+            Hvezda& p = StarPositions[kCompositeSlot][x];
+            p.delka = Midpoint(StarPositions[N][x].delka, StarPositions[P][x].delka);
+            if (houses) p.Dum = CompositeHouse(p.delka);
+            break;
+        }
+        default:
+            continue;
+        }
+        BodyActive[kCompositeSlot][i] = true;
     }
 
     // The house in which each cusp's ruler stands.
     if (houses) {
         for (int k = 1; k <= 12; ++k) {
-            const Byte ruler = Houses[kComposite][k].Vladce;
-            Houses[kComposite][k].VladceVdome =
-                (ruler >= 1 && ruler <= 10) ? CompositeHouse(Planets[kComposite][ruler].delka) : 0;
+            const Byte ruler = Houses[kCompositeSlot][k].Vladce;
+            Houses[kCompositeSlot][k].VladceVdome =
+                ObjectKindOf(ruler) == ObjectKind::Body ? CompositeHouse(Planets[kCompositeSlot][ruler].delka) : 0;
         }
     }
 
     // Counts of the composite's active objects by kind.
-    PocetO& n = ActiveBodyCounts[kComposite];
+    PocetO& n = ActiveBodyCounts[kCompositeSlot];
     n = PocetO{};
     const int chosen = ChosenObjectCounts.celkem < kBodySlots ? ChosenObjectCounts.celkem : kBodySlots;
     for (int i = 1; i <= chosen; ++i) {
         const int c = BodySlots[i].Cislo;
-        if (c == 0 || !BodyActive[kComposite][i]) continue;
+        if (c == 0 || !BodyActive[kCompositeSlot][i]) continue;
         ++n.celkem;
-        if (c <= 10) ++n.Planety;
-        else if (c >= 11 && c <= 20) ++n.Nehmotne;
-        else if (c >= 100 && c <= 199) ++n.Planetky;
-        else if (c >= 200 && c <= 299) ++n.Body;
-        else if (c >= 300 && c <= 399) ++n.Stalice;
+        switch (ObjectKindOf(c)) {
+        case ObjectKind::Body: ++n.Planety; break;
+        case ObjectKind::Point: ++n.Nehmotne; break;
+        case ObjectKind::Asteroid: ++n.Planetky; break;
+        case ObjectKind::Part: ++n.Body; break;
+        case ObjectKind::Star: ++n.Stalice; break;
+        default: break;
+        }
     }
 }

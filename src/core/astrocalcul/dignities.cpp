@@ -82,12 +82,12 @@ void FlagsOf(int slot, int p, sila_planet& f) {
         // Mutual reception: the ruler of p's sign stands in one of p's own signs.
         if (!f.domicil) {
             const int r = ClassicRulers[s];
-            if (r >= 1 && r <= 10 && row.own.Has(Planets[slot][r].znameni)) {
+            if (ObjectKindOf(r) == ObjectKind::Body && row.own.Has(Planets[slot][r].znameni)) {
                 f.recepce = true;
                 f.recepce_pl = static_cast<Byte>(r);
             }
             const int m = ModernRulers[s];
-            if (m >= 1 && m <= 10 && row.own.Has(Planets[slot][m].znameni)) {
+            if (ObjectKindOf(m) == ObjectKind::Body && row.own.Has(Planets[slot][m].znameni)) {
                 f.recepce = true;
                 f.recepce_pl = static_cast<Byte>(m);
             }

@@ -13,9 +13,9 @@ double gPartnerPercent = 50.0;
 double gTransitPercent = 50.0;
 bool gOrbSettingsRead = false;
 
-double ReadPercent(const char* key) {
-    double v = 50.0;
-    if (!ParseSettingNumber(ReadSetting(key, "50"), v) || !std::isfinite(v)) v = 50.0;
+double ReadPercent(const NumberKey& key) {
+    double v = key.def;
+    if (!ParseSettingNumber(ReadSetting(key.name, ""), v) || !std::isfinite(v)) v = key.def;
     return v < 0.0 ? 0.0 : v;
 }
 
@@ -24,21 +24,24 @@ double ReadPercent(const char* key) {
 int AspectOrbGroup(int aspect) { return aspect <= 5 ? aspect - 1 : 5; }
 
 int OrbClassOf(int code) {
-    if (code >= 1 && code <= 10) return code;
-    if (code == 11 || code == 12) return 11;
-    if (code >= 13 && code <= 16) return 12;
-    if (code == 17 || code == 18) return 13;
-    if (code == 19 || code == 20) return 14;
-    if (code == 21) return 15;
-    if (code >= 101 && code <= 199) return 16;
-    if (code >= 201 && code <= 299) return 17;
-    if (code >= 301) return 18;
-    return 0;
+    switch (ObjectKindOf(code)) {
+    case ObjectKind::Body: return code;
+    case ObjectKind::Point:
+        if (code <= 12) return 11;  // the nodes
+        if (code <= 16) return 12;  // the angles
+        if (code <= 18) return 13;  // apogee, seven-year point
+        return 14;                  // vertex, antivertex
+    case ObjectKind::CuspClass: return 15;
+    case ObjectKind::Asteroid: return 16;
+    case ObjectKind::Part: return 17;
+    case ObjectKind::Star: return 18;
+    default: return 0;
+    }
 }
 
 void RefreshOrbSettings() {
-    gPartnerPercent = ReadPercent("orbis_partner");
-    gTransitPercent = ReadPercent("orbis_tranzit");
+    gPartnerPercent = ReadPercent(keys::orbis_partner);
+    gTransitPercent = ReadPercent(keys::orbis_tranzit);
     gOrbSettingsRead = true;
 }
 

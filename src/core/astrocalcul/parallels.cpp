@@ -10,23 +10,28 @@ enum class ParallelKind { Declination, Latitude };
 
 // Declination or latitude (degrees) of a planet or asteroid code in a slot.
 bool ObjectValue(int code, int slot, ParallelKind kind, double& out) {
-    if (slot < 0 || slot >= kSlots) return false;
-    if (code >= 1 && code <= 10) {
-        const PL& p = Planets[slot][code];
+    const int x = ObjectIndexOf(code);
+    if (slot < 0 || slot >= kSlots || x == 0) return false;
+    switch (ObjectKindOf(code)) {
+    case ObjectKind::Body: {
+        const PL& p = Planets[slot][x];
         out = kind == ParallelKind::Declination ? p.deklinace : p.sirka;
         return true;
     }
-    if (code >= 101 && code <= 100 + kAsteroids) {
-        const AstPozice& a = AsteroidPositions[slot][code - 100];
+    case ObjectKind::Asteroid: {
+        const AstPozice& a = AsteroidPositions[slot][x];
         out = kind == ParallelKind::Declination ? a.deklinace : a.sirka;
         return true;
     }
-    return false;
+    default: return false;
+    }
 }
 
 void CalcParallels(int slot, ParallelKind kind, DeklAspekt (&m)[kBodySlots + 1][kBodySlots + 1],
                    double orb) {
-    const int ref = slot < 2 ? slot : 2;
+    // A single chart against itself; an outer chart against the natal one.
+    const bool single = slot <= kNatalSlot;
+    const int ref = single ? slot : kNatalSlot;
     const Byte same = kind == ParallelKind::Declination ? 1 : 3;
     const Byte opposite = kind == ParallelKind::Declination ? 2 : 4;
 
@@ -39,7 +44,7 @@ void CalcParallels(int slot, ParallelKind kind, DeklAspekt (&m)[kBodySlots + 1][
         double va;
         if (!ObjectValue(a, ref, kind, va)) continue;
         for (int r = 1; r <= kBodySlots; ++r) {
-            if (slot <= 2 && r == q) continue;  // an object with itself
+            if (single && r == q) continue;  // an object with itself
             const int b = BodySlots[r].Cislo;
             if (!IsPlanetOrAsteroid(b) || !BodyActive[slot][r]) continue;
             double vb;
@@ -49,7 +54,7 @@ void CalcParallels(int slot, ParallelKind kind, DeklAspekt (&m)[kBodySlots + 1][
             DeklAspekt& cell = m[q][r];
             cell.Orbis = diff;
             cell.Cislo = ((va >= 0) == (vb >= 0)) ? same : opposite;
-            if (slot <= 2) m[r][q] = cell;
+            if (single) m[r][q] = cell;
         }
     }
 }
@@ -59,12 +64,12 @@ void CalcParallels(int slot, ParallelKind kind, DeklAspekt (&m)[kBodySlots + 1][
 void CalcDeclinationParallels(int slot) {
     if (slot < 0 || slot >= kChartSlots) return;
     // Whole degrees; a value that cannot be read counts as the default.
-    const double orb = ReadIntSetting("DeklOrbis", 1);
+    const double orb = ReadIntSetting(keys::DeklOrbis);
     CalcParallels(slot, ParallelKind::Declination, DeclinationParallels[slot], orb);
 }
 
 void CalcLatitudeParallels(int slot) {
     if (slot < 0 || slot >= kChartSlots) return;
-    const double orb = ReadNumberSetting("DeklOrbis", 1.0) / 2.0;
+    const double orb = ReadNumberSetting(keys::DeklOrbis) / 2.0;
     CalcParallels(slot, ParallelKind::Latitude, LatitudeParallels[slot], orb);
 }

@@ -74,16 +74,16 @@ double GetObjectLongitude(int code, double jd) {
                 ApplyAberration(s, code);
                 return Planets[s][code].delka;
             }
-            if (code >= 101 && code <= 100 + kAsteroids) {
-                CalcAsteroid(code - 100, s, jd);
-                return AsteroidPositions[s][code - 100].delka;
+            if (ObjectKindOf(code) == ObjectKind::Asteroid && ObjectIndexOf(code) != 0) {
+                CalcAsteroid(ObjectIndexOf(code), s, jd);
+                return AsteroidPositions[s][ObjectIndexOf(code)].delka;
             }
             return 0;
     }
 }
 
 double FindLongitudeTime(int code, double jd, double target) {
-    const bool sidereal = ReadBoolSetting("Sider", false);
+    const bool sidereal = ReadBoolSetting(keys::Sider);
     return ScanForTarget(jd - 1.0, target, [&](double t) {
         const double l = GetObjectLongitude(code, t);
         return sidereal ? TropicalToSidereal(l, t) : l;

@@ -19,8 +19,8 @@ void ShiftRecord(T& rec, double shift) {
 }  // namespace
 
 double SiderealShift(double jd) {
-    int year = ReadIntSetting("JarniBod", kDefaultVernalPointYear);
-    if (year < 1 || year > 9999) year = kDefaultVernalPointYear;
+    int year = ReadIntSetting(keys::JarniBod);
+    if (year < 1 || year > 9999) year = keys::JarniBod.def;
     // 20 March of that year at 0h, proleptic Gregorian.
     const double j0 = static_cast<double>(JulianDayNumber(year, 3, 20)) - 0.5;
     return (PrecessionSinceJ2000(jd) - PrecessionSinceJ2000(j0)) * kRadToDeg;
@@ -45,32 +45,27 @@ void ChartToSidereal(int s) {
     const double shift = SiderealShift(ChartSlots[s].JD);
     Ayanamsa[s] = -shift;
     // Outer charts take their natal houses after the shift, as their cusps do.
-    const bool natal = s > 2 && HousesValid[2];
+    const bool natal = s > kNatalSlot && HousesValid[kNatalSlot];
+    const Dom* natalCusps = Houses[kNatalSlot];
 
     for (int i = 1; i <= kBodySlots; ++i) {
         const int c = BodySlots[i].Cislo;
-        if (!IsObjectInSlot(c, s)) continue;
-        if (c >= 1 && c <= 10) {
-            PL& p = Planets[s][c];
+        const int x = ObjectIndexOf(c);
+        if (!IsObjectInSlot(c, s) || x == 0) continue;
+        auto shiftOne = [&](auto& p) {
             ShiftRecord(p, shift);
-            p.Vladce = RulerOf(p.znameni);
-            if (natal) p.DumNat = HouseOfLongitude(Houses[2], p.delka, p.DumNat);
-        } else if (c >= 11 && c <= 20) {
-            Nehm& p = Points[s][c];
-            ShiftRecord(p, shift);
-            if (natal) p.DumNat = HouseOfLongitude(Houses[2], p.delka, p.DumNat);
-        } else if (c >= 101 && c <= 100 + kAsteroids) {
-            AstPozice& p = AsteroidPositions[s][c - 100];
-            ShiftRecord(p, shift);
-            if (natal) p.DumNat = HouseOfLongitude(Houses[2], p.delka, p.DumNat);
-        } else if (c >= 201 && c <= 200 + kParts) {
-            Body_cit& p = ArabicParts[s][c - 200];
-            ShiftRecord(p, shift);
-            if (natal) p.DumNat = HouseOfLongitude(Houses[2], p.delka, p.DumNat);
-        } else if (c >= 301 && c <= 300 + kStars) {
-            Hvezda& p = StarPositions[s][c - 300];
-            ShiftRecord(p, shift);
-            if (natal) p.DumNat = HouseOfLongitude(Houses[2], p.delka, p.DumNat);
+            if (natal) p.DumNat = HouseOfLongitude(natalCusps, p.delka, p.DumNat);
+        };
+        switch (ObjectKindOf(c)) {
+        case ObjectKind::Body:
+            shiftOne(Planets[s][x]);
+            Planets[s][x].Vladce = RulerOf(Planets[s][x].znameni);
+            break;
+        case ObjectKind::Point: shiftOne(Points[s][x]); break;
+        case ObjectKind::Asteroid: shiftOne(AsteroidPositions[s][x]); break;
+        case ObjectKind::Part: shiftOne(ArabicParts[s][x]); break;
+        case ObjectKind::Star: shiftOne(StarPositions[s][x]); break;
+        default: break;
         }
     }
 
@@ -82,9 +77,9 @@ void ChartToSidereal(int s) {
     }
     for (int j = 1; j <= 12; ++j) {
         Dom& h = Houses[s][j];
-        if (natal) h.VDome = HouseOfLongitude(Houses[2], h.delka, h.VDome);
+        if (natal) h.VDome = HouseOfLongitude(natalCusps, h.delka, h.VDome);
         const Byte ruler = h.Vladce;
-        if (ruler >= 1 && ruler <= 10)
+        if (ObjectKindOf(ruler) == ObjectKind::Body)
             h.VladceVdome = HouseOfLongitude(Houses[s], Planets[s][ruler].delka, h.VladceVdome);
     }
 }
@@ -97,7 +92,7 @@ void CalcArabicParts(int s) {
 
     // Night: the Sun below the horizon, from the Ascendant forward to the Descendant.
     bool night = d > a ? (a <= sun && sun < d) : (sun >= a || sun < d);
-    if (ReadSetting("DenNoc", "0") == "0") night = false;
+    if (ReadSettingText(keys::DenNoc) == "0") night = false;
 
     int i = 0;
     for (int j = 1; j <= 9; ++j)

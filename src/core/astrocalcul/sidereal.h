@@ -3,10 +3,6 @@
 
 #include "core/Konstanty.h"
 
-// Year whose 20 March is the zero of the sidereal zodiac when "JarniBod" is
-// missing or cannot be read.
-constexpr int kDefaultVernalPointYear = 221;
-
 // The sidereal shift of a Julian day (UT), degrees: the precession accumulated
 // from 20 March 0h of the year in setting "JarniBod" (read on every call; a value
 // that is not an integer in 1..9999 gives 221) to the moment. Positive after it.

@@ -96,7 +96,7 @@ void ApplyLanguage() {
     ObjectNames[18] = GetPhrase(1086);
     ObjectNames[19] = GetPhrase(850);
     ObjectNames[20] = GetPhrase(851);
-    ObjectNames[21] = GetPhrase(161);
+    ObjectNames[21] = GetPhrase(161);  // "Houses", the name of the cusp class
 
     const std::string partWord = GetPhrase(410);
     for (int n = 1; n <= kParts; ++n) PartNames[n] = partWord + " " + GetPhrase(755 + n);
@@ -117,11 +117,17 @@ void ApplyLanguage() {
 }
 
 std::string GetObjectName(int code) {
-    if (code >= 1 && code <= 21) return ObjectNames[code];
-    if (code >= 101 && code <= 100 + kAsteroids) return AsteroidNames[code - 100];
-    if (code >= 201 && code <= 200 + kParts) return PartNames[code - 200];
-    if (code >= 301 && code <= 300 + kStars) return FixedStars[code - 300].Nazev;
-    return {};
+    const int x = ObjectIndexOf(code);
+    if (x == 0) return {};
+    switch (ObjectKindOf(code)) {
+    case ObjectKind::Body:
+    case ObjectKind::Point:
+    case ObjectKind::CuspClass: return ObjectNames[x];
+    case ObjectKind::Asteroid: return AsteroidNames[x];
+    case ObjectKind::Part: return PartNames[x];
+    case ObjectKind::Star: return FixedStars[x].Nazev;
+    default: return {};
+    }
 }
 
 namespace {
@@ -166,12 +172,12 @@ std::string FormatSignPosition(double longitude) {
     if (k < 0 || k > 11) k = ((k % 12) + 12) % 12;
     long long inSign = static_cast<long long>(std::trunc(r - 30.0 * k));
     if (inSign < 0) inSign = 0;
-    return std::to_string(inSign) + " " + GetPhrase(894 + k) + " " + TwoDigits(m);
+    return std::to_string(inSign) + " " + GetPhrase(894 + k) + " " + TwoDigits(m);  // "Ari".."Pis"
 }
 
 std::string FormatEclipticPosition(double longitude) {
-    if (ReadSetting("EkliptikDelka", "0") != "1") return FormatSignPosition(longitude);
-    if (ReadSetting("StupneDecimal", "0") != "0") return Fixed2(longitude) + "\u00B0";
+    if (ReadSettingText(keys::EkliptikDelka) != "1") return FormatSignPosition(longitude);
+    if (ReadSettingText(keys::StupneDecimal) != "0") return Fixed2(longitude) + "\u00B0";
     return FormatDegMin(longitude);
 }
 

@@ -61,6 +61,13 @@ std::string ReadSetting(const std::string& key, const std::string& def) {
     return it == s.byFoldedKey.end() ? def : it->second.value;
 }
 
+std::optional<std::string> FindSetting(const std::string& key) {
+    const Store& s = store();
+    auto it = s.byFoldedKey.find(Fold(key));
+    if (it == s.byFoldedKey.end()) return std::nullopt;
+    return it->second.value;
+}
+
 bool ReadBoolSetting(const std::string& key, bool def) {
     const Store& s = store();
     auto it = s.byFoldedKey.find(Fold(key));

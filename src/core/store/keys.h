@@ -1,0 +1,182 @@
+// The settings keys of the program, each with the default its readers get when
+// the key has no row. Read a key only through this table, so that no key has
+// two defaults; the typed readers at the end take name and default from it.
+//
+// "Then" says what a writer of the key must do besides writing it, because
+// the value is also held elsewhere or was used for what is on the screen:
+//   recompute = compute every filled chart slot again (ComputeChart), which
+//               also redraws the wheel;
+//   redraw    = DrawChartWheel;
+//   texts     = refresh the panels, captions and tables that show positions;
+//   nothing   = the value is read afresh where it is next needed.
+#pragma once
+
+#include <iterator>
+#include <string>
+
+#include "core/Settings.h"
+
+template <typename T>
+struct SettingKey {
+    std::string name;
+    T def;
+};
+
+using TextKey = SettingKey<const char*>;
+using IntKey = SettingKey<int>;
+using NumberKey = SettingKey<double>;
+using BoolKey = SettingKey<bool>;
+
+namespace keys {
+
+// ---- program and main window ----------------------------------------------
+
+// Language 0 Czech, 1 Slovak, 2 English. Then: set LanguageIndex, ApplyLanguage, texts, redraw.
+inline const IntKey jazyk{"jazyk", 0};
+// Visual style 0..3 (a style file), 4 the built-in look. Then: ApplyVisualStyle.
+inline const TextKey vzhled{"vzhled", "0"};
+// Widths of the left and right panels. Then: nothing (applied at start and on re-opening).
+inline const IntKey PanelLevy{"PanelLevy", 220};
+inline const IntKey PanelPravy{"PanelPravy", 220};
+// Open a saved chart picture at once. Then: nothing.
+inline const BoolKey JPGOpen{"JPGOpen", true};
+// Place row ID of the here-and-now chart. Then: refill slot 0 (SetSlotToNow).
+inline const IntKey Domov{"Domov", 479};
+// Table name of the active interpretation set. Then: reopen the interpretation table.
+inline const TextKey Sada{"Sada", "AstroCZ"};
+// Number of the last news seen. Then: nothing.
+inline const IntKey VerzeNew{"VerzeNew", 1};
+// Preferred house system 1..16, and the one used at latitude 66 and above.
+// Then: nothing (read when a slot is filled).
+inline const IntKey PreferDum{"PreferDum", 1};
+inline const IntKey PreferDumKruh{"PreferDumKruh", 5};
+// Sidereal zodiac. Then: recompute, texts.
+inline const BoolKey Sider{"Sider", false};
+// Year of the vernal point of the sidereal zodiac. Then: recompute.
+inline const IntKey JarniBod{"JarniBod", 221};
+// Degrees as decimal numbers. Then: set DegreesDecimal, texts.
+inline const BoolKey StupneDecimal{"StupneDecimal", false};
+// Longitudes 0..360 without the sign. Then: texts.
+inline const BoolKey EkliptikDelka{"EkliptikDelka", false};
+// Arabic parts reversed at night. Then: recompute.
+inline const BoolKey DenNoc{"DenNoc", false};
+// Declination orb in degrees (the latitude orb is half of it). Then: recompute.
+inline const IntKey DeklOrbis{"DeklOrbis", 1};
+// Orbs of partner and transit charts, percent of the orb table.
+// Then: RefreshOrbSettings, recompute.
+inline const NumberKey orbis_partner{"orbis_partner", 50};
+inline const NumberKey orbis_tranzit{"orbis_tranzit", 50};
+// Older key of the chart background, moved to "ColorP0_0" at start, and an older
+// key deleted at start.
+inline const TextKey BarvaHoroskopu{"BarvaHoroskopu", "White"};
+inline const TextKey BarvaPlanet{"BarvaPlanet", ""};
+
+// Object code of the ruler of sign 1..12. Then: LoadSignRulers, recompute.
+inline IntKey Vladce(int sign) { return {"Vladce" + std::to_string(sign), 1}; }
+// Object code of body slot 1..30; the first twenty hold codes 1..20.
+// Then: reload BodySlots, CountBodies, FillBodySlotNames, recompute.
+inline IntKey Objekt(int n) { return {"Objekt" + std::to_string(n), n <= 20 ? n : 0}; }
+// Body slot n shown in chart slot s. Then: LoadObjectShowFlags, recompute.
+inline BoolKey UkazObjekt(int s, int n) {
+    return {"UkazObjekt" + std::to_string(s) + "X" + std::to_string(n), true};
+}
+// Aspect kind n shown in chart slot s; the five major aspects are on.
+// Then: LoadAspectShowFlags, recompute.
+inline BoolKey UkazAspekt(int s, int n) {
+    return {"UkazAspekt" + std::to_string(s) + "X" + std::to_string(n), n <= 5};
+}
+// Houses drawn in chart slot s. Then: set ShowHouses[s], recompute (the cusp aspects).
+inline BoolKey UkazDomy(int s) { return {"UkazDomy" + std::to_string(s), true}; }
+// Aspects drawn in chart slot s, and with the house cusps. Then: redraw.
+inline BoolKey KreslitAspekty(int s) { return {"KreslitAspekty" + std::to_string(s), true}; }
+inline BoolKey AspektDum(int s) { return {"AspektDum" + std::to_string(s), true}; }
+
+// ---- wheel drawing (then: redraw) ------------------------------------------
+
+// Wheel orientation: "0" the Ascendant at the left, else 0 Aries at the left.
+inline const TextKey Orientace{"Orientace", "0"};
+// Glyph size times 10.
+inline const IntKey ZoomObjektu{"ZoomObjektu", 10};
+inline const BoolKey KreslitDekany{"KreslitDekany", false};  // decan rulers on the ring
+inline const BoolKey InfoText{"InfoText", true};             // the header lines
+inline const BoolKey VnitrniKruh{"VnitrniKruh", true};       // the house circle of an outer chart
+inline const BoolKey MysAspekt{"MysAspekt", true};           // the hovered object's aspects
+inline const BoolKey MysAspektOnly{"MysAspektOnly", false};  // orb line widths only while hovering
+inline const BoolKey AspektSymbol{"AspektSymbol", true};     // aspect symbols
+inline const BoolKey AspektSymbolMys{"AspektSymbolMys", true};  // symbols only while hovering
+inline const BoolKey AspektyAccu{"AspektyAccu", true};       // line width from the orb
+
+// ---- colours (then: redraw) ------------------------------------------------
+//
+// A colour is a colour name or "#" and eight hexadecimal digits. Families are
+// the prefix, a group digit, "_" and an item number.
+
+// "ColorC0_" + item: ring and ticks (0), sign glyphs of fire, earth, air, water
+// (1..4), inner house axes (5), cusp numerals (6), the house circle (7), header
+// (8), retrograde marks (9), glyph pointers (10).
+inline TextKey ColorC0(int item) {
+    static const char* const kDefaults[] = {"black",       "white",     "white", "white",
+                                            "white",       "DarkGreen", "Lightyellow",
+                                            "DarkGreen",   "black",     "Red",   "Black"};
+    const bool known = item >= 0 && item < static_cast<int>(std::size(kDefaults));
+    return {"ColorC0_" + std::to_string(item), known ? kDefaults[item] : ""};
+}
+// "ColorP0_" + item: chart background (0), sign cells of fire, earth, air,
+// water (1..4), cusp label discs (6), the house circle (7).
+inline TextKey ColorP0(int item) {
+    static const char* const kDefaults[] = {"white", "Red", "Green", "Dimgray", "Blue",
+                                            "",      "purple", "Palegreen"};
+    const bool known = item >= 0 && item < static_cast<int>(std::size(kDefaults));
+    return {"ColorP0_" + std::to_string(item), known ? kDefaults[item] : ""};
+}
+// "ColorPoz0_" + item: fill the sign cells (1..4) and the house circle (7) with
+// their own colour; off: with the chart background.
+inline BoolKey ColorPoz0(int item) { return {"ColorPoz0_" + std::to_string(item), true}; }
+
+// "ColorC1_" + (kind - 1): colour of aspect kind 1..20. The conjunction's line
+// and its symbol have defaults of their own; the other kinds use one for both.
+inline TextKey AspectLineColor(int kind) {
+    static const char* const kDefaults[] = {"", "Brown", "Royalblue", "Red", "Blue", "Deeppink"};
+    const char* def = kind >= 1 && kind <= 5 ? kDefaults[kind] : "Darkslategray";
+    return {"ColorC1_" + std::to_string(kind - 1), def};
+}
+inline TextKey AspectSymbolColor(int kind) {
+    TextKey k = AspectLineColor(kind);
+    if (kind == 1) k.def = "black";
+    return k;
+}
+
+// Glyph colour index 0..29 (see PaintBodyGlyph): "ColorC2_" + i the stroke and
+// lettering, "ColorP2_" + i the fill, "ColorPoz2_" + i the fill switched on.
+// A glyph without a fill default reads no fill key.
+inline TextKey ColorC2(int glyph) {
+    static const char* const kDefaults[30] = {
+        "Black", "Black", "Black", "Black", "Black",      "Navy",    "Black", "Black",
+        "Darkslateblue", "Black", "Black", "Black", "Red", "Deeppink", "Blue", "Dodgerblue",
+        "Black", "Black", "Black", "Dimgray", "Black", "Black", "Black", "Black",
+        "Black", "Black", "Black", "Black", "Black", "Black"};
+    const bool known = glyph >= 0 && glyph < 30;
+    return {"ColorC2_" + std::to_string(glyph), known ? kDefaults[glyph] : ""};
+}
+inline TextKey ColorP2(int glyph) {
+    static const char* const kDefaults[30] = {
+        "Yellow", "Yellow", "Violet", "Aquamarine", "Red", "", "", "Skyblue", "", "Darkgray",
+        "Lightyellow", "Lightyellow", "", "", "", "", "Black", "White", "", "",
+        "", "", "", "", "", "Gray", "Gold", "", "Turquoise", "Yellow"};
+    const bool known = glyph >= 0 && glyph < 30;
+    return {"ColorP2_" + std::to_string(glyph), known ? kDefaults[glyph] : ""};
+}
+inline BoolKey ColorPoz2(int glyph) { return {"ColorPoz2_" + std::to_string(glyph), true}; }
+
+}  // namespace keys
+
+// ---- readers that take name and default from a key --------------------------
+
+inline std::string ReadSetting(const TextKey& k) { return ReadSetting(k.name, k.def); }
+inline bool ReadBoolSetting(const BoolKey& k) { return ReadBoolSetting(k.name, k.def); }
+inline int ReadIntSetting(const IntKey& k) { return ReadIntSetting(k.name, k.def); }
+inline double ReadNumberSetting(const NumberKey& k) { return ReadNumberSetting(k.name, k.def); }
+inline double ReadNumberSetting(const IntKey& k) { return ReadNumberSetting(k.name, k.def); }
+// A switch as its stored text, the default as "1" or "0", for readers that
+// judge the text themselves.
+inline std::string ReadSettingText(const BoolKey& k) { return ReadSetting(k.name, k.def ? "1" : "0"); }
