@@ -1,7 +1,6 @@
 // The chart of one slot in the fixed order, the body masks and counts, the sign rulers.
 #include "core/astrocalcul/chart.h"
 
-#include <string>
 
 #include "core/DateCodec.h"
 #include "core/Settings.h"
@@ -18,11 +17,14 @@ namespace {
 
 void CountInto(PocetO& p, int code) {
     p.celkem++;
-    if (code <= 10) p.Planety++;
-    else if (code <= 20) p.Nehmotne++;
-    else if (code >= 100 && code <= 199) p.Planetky++;
-    else if (code >= 200 && code <= 299) p.Body++;
-    else if (code >= 300 && code <= 399) p.Stalice++;
+    switch (ObjectKindOf(code)) {
+    case ObjectKind::Body: p.Planety++; break;
+    case ObjectKind::Point: p.Nehmotne++; break;
+    case ObjectKind::Asteroid: p.Planetky++; break;
+    case ObjectKind::Part: p.Body++; break;
+    case ObjectKind::Star: p.Stalice++; break;
+    default: break;
+    }
 }
 
 // House of a longitude among the slot's own cusps; `keep` without houses.
@@ -30,9 +32,14 @@ Byte OwnHouse(int slot, double lon, Byte keep) {
     return HousesValid[slot] ? HouseOfLongitude(Houses[slot], lon, keep) : keep;
 }
 
+// True for the partner and transit slots while the natal chart has houses.
+bool HasNatalHouses(int slot) {
+    return (slot == kPartnerSlot || slot == kTransitSlot) && HousesValid[kNatalSlot];
+}
+
 // House of a longitude among the natal cusps, for the partner and transit slots.
 Byte NatalHouse(int slot, double lon, Byte keep) {
-    return ((slot == 3 || slot == 4) && HousesValid[2]) ? HouseOfLongitude(Houses[2], lon, keep) : keep;
+    return HasNatalHouses(slot) ? HouseOfLongitude(Houses[kNatalSlot], lon, keep) : keep;
 }
 
 // House and natal house of an object of the slot.
@@ -51,19 +58,21 @@ void PlaceCusps(int slot, int system) {
         h.znameni = SignOf(h.delka);
         h.Vladce = SignRulers[h.znameni];
     }
-    if ((slot == 3 || slot == 4) && HousesValid[2])
-        for (int u = 1; u <= 12; ++u)
-            Houses[slot][u].VDome = HouseOfLongitude(Houses[2], Houses[slot][u].delka, Houses[slot][u].VDome);
+    if (HasNatalHouses(slot))
+        for (int u = 1; u <= 12; ++u) {
+            Dom& h = Houses[slot][u];
+            h.VDome = HouseOfLongitude(Houses[kNatalSlot], h.delka, h.VDome);
+        }
     for (int u = 1; u <= 12; ++u) {
         Dom& h = Houses[slot][u];
-        if (h.Vladce >= 1 && h.Vladce <= 10)
+        if (ObjectKindOf(h.Vladce) == ObjectKind::Body)
             h.VladceVdome = HouseOfLongitude(Houses[slot], Planets[slot][h.Vladce].delka, h.VladceVdome);
     }
 }
 
 // Sign, ruler, house and natal house of the ten bodies.
 void PlaceBodies(int slot) {
-    for (int b = 1; b <= 10; ++b) {
+    for (int b = kFirstBody; b <= kLastBody; ++b) {
         PL& p = Planets[slot][b];
         p.znameni = SignOf(p.delka);
         p.Vladce = SignRulers[p.znameni];
@@ -73,15 +82,15 @@ void PlaceBodies(int slot) {
 
 // Houses and signs of the points 11..20 shown in the slot.
 void PlacePoints(int slot) {
-    for (int k = 11; k <= 20; ++k) Points[slot][k].Dum = 0;
-    for (int k = 11; k <= 20; ++k) {
+    for (int k = kFirstPoint; k <= kLastPoint; ++k) Points[slot][k].Dum = 0;
+    for (int k = kFirstPoint; k <= kLastPoint; ++k) {
         if (!IsObjectInSlot(k, slot)) continue;
         Nehm& p = Points[slot][k];
         PlaceInHouses(p, slot);
         p.znameni = SignOf(p.delka);
     }
     // The angles stand in the house their own cusp opens.
-    if (slot <= 2 && HousesValid[slot]) {
+    if (slot <= kNatalSlot && HousesValid[slot]) {
         const Dom* h = Houses[slot];
         if (Points[slot][13].delka == h[1].delka) Points[slot][13].Dum = 1;
         if (Points[slot][14].delka == h[7].delka) Points[slot][14].Dum = 7;
@@ -92,19 +101,19 @@ void PlacePoints(int slot) {
 
 void ComputeComposite() {
     CalcComposite();
-    CalcChartAspects(1);
-    CalcDeclinationParallels(1);
-    CalcLatitudeParallels(1);
-    CalcChartSummary(1);
-    CalcPlanetStrength(1);
+    CalcChartAspects(kCompositeSlot);
+    CalcDeclinationParallels(kCompositeSlot);
+    CalcLatitudeParallels(kCompositeSlot);
+    CalcChartSummary(kCompositeSlot);
+    CalcPlanetStrength(kCompositeSlot);
 }
 
 }  // namespace
 
 void CalcChartBodies(int slot, double jd, int last) {
-    if (last > 10) last = 10;
-    for (int b = 1; b <= last; ++b) kBodyRoutines[b](slot, jd);
-    for (int b = 1; b <= last; ++b) ApplyAberration(slot, b);
+    if (last > kLastBody) last = kLastBody;
+    for (int b = kFirstBody; b <= last; ++b) kBodyRoutines[b](slot, jd);
+    for (int b = kFirstBody; b <= last; ++b) ApplyAberration(slot, b);
 }
 
 void CountBodies() {
@@ -115,19 +124,20 @@ void CountBodies() {
 
 void BuildBodyMasks() {
     const int n = ChosenObjectCounts.celkem;
-    for (int s = 0; s <= 4; ++s) {
+    for (int s = 0; s < kChartSlots; ++s) {
         const Clovek& c = ChartSlots[s];
         const int year = DecodeDate(c.Datum).year;
         for (int i = 1; i <= kBodySlots; ++i) BodyComputable[s][i] = true;
         for (int i = 1; i <= n && i <= kBodySlots; ++i) {
             const int code = BodySlots[i].Cislo;
+            const ObjectKind kind = ObjectKindOf(code);
             bool ok = true;
             if (code == 10 && (year < 1800 || year > 2060)) ok = false;
             if (c.CasNeznamy && ((code >= 13 && code <= 16) || code == 19 || code == 20 ||
-                                 (code >= 200 && code <= 299)))
+                                 kind == ObjectKind::Part))
                 ok = false;
-            if (code >= 100 && code <= 199 &&
-                (year < AsteroidMinYear || year > AsteroidMaxYear || !IsAsteroidLoaded(code - 100)))
+            if (kind == ObjectKind::Asteroid &&
+                (year < AsteroidMinYear || year > AsteroidMaxYear || !IsAsteroidLoaded(ObjectIndexOf(code))))
                 ok = false;
             BodyComputable[s][i] = ok;
         }
@@ -141,17 +151,17 @@ void BuildBodyMasks() {
 
 void LoadSignRulers() {
     for (int i = 1; i <= 12; ++i) {
-        int r = ReadIntSetting("Vladce" + std::to_string(i), 1);
-        SignRulers[i] = static_cast<Byte>((r >= 1 && r <= 10) ? r : 1);
+        const int r = ReadIntSetting(keys::Vladce(i));
+        SignRulers[i] = static_cast<Byte>(ObjectKindOf(r) == ObjectKind::Body ? r : 1);
     }
 }
 
 bool ComputeChartSlot(int slot) {
-    if (slot == 1) {
+    if (slot == kCompositeSlot) {
         ComputeComposite();
         return true;
     }
-    if (slot < 0 || slot > 4) return false;
+    if (slot < 0 || slot >= kChartSlots) return false;
     const Clovek& c = ChartSlots[slot];
     const double jd = c.JD;
 
@@ -170,7 +180,7 @@ bool ComputeChartSlot(int slot) {
     if (counts.Body != 0 && IsObjectInSlot(13, slot)) {
         CalcArabicParts(slot);
         for (int j = 1; j <= kParts; ++j) {
-            if (!IsObjectInSlot(200 + j, slot)) continue;
+            if (!IsObjectInSlot(PartCode(j), slot)) continue;
             Body_cit& p = ArabicParts[slot][j];
             PlaceInHouses(p, slot);
             p.znameni = SignOf(p.delka);
@@ -178,7 +188,7 @@ bool ComputeChartSlot(int slot) {
     }
     if (counts.Planetky != 0) {
         for (int j = 1; j <= kAsteroids; ++j) {
-            if (!IsObjectInSlot(100 + j, slot)) continue;
+            if (!IsObjectInSlot(AsteroidCode(j), slot)) continue;
             CalcAsteroid(j, slot, jd);
             AstPozice& p = AsteroidPositions[slot][j];
             PlaceInHouses(p, slot);
@@ -186,16 +196,16 @@ bool ComputeChartSlot(int slot) {
     }
     if (counts.Stalice != 0) {
         for (int j = 1; j <= kStars; ++j) {
-            if (!IsObjectInSlot(300 + j, slot)) continue;
+            if (!IsObjectInSlot(StarCode(j), slot)) continue;
             CalcFixedStar(j, slot, jd);
             Hvezda& p = StarPositions[slot][j];
             PlaceInHouses(p, slot);
             p.znameni = SignOf(p.delka);
         }
     }
-    if (ReadBoolSetting("Sider", false)) ChartToSidereal(slot);
+    if (ReadBoolSetting(keys::Sider)) ChartToSidereal(slot);
 
-    if (slot == 0 || slot == 2)
+    if (slot == kNowSlot || slot == kNatalSlot)
         CalcChartAspects(slot);
     else
         CalcCrossAspects(slot);
