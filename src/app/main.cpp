@@ -4,7 +4,7 @@
 #include <QMessageBox>
 
 #include "core/Konstanty.h"
-#include "core/Phrases.h"
+#include "core/NumberFormat.h"
 #include "shell/Databases.h"
 #include "shell/Dotaz.h"
 #include "shell/Hlavni.h"

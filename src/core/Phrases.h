@@ -1,5 +1,5 @@
 // Phrases in three languages, the language-dependent column names and name
-// tables, and the texts of angles and zone offsets.
+// tables. The texts of numbers are in NumberFormat.h.
 #pragma once
 
 #include <functional>
@@ -13,12 +13,6 @@ namespace db { class Connection; }
 
 // 0 Czech, 1 Slovak, 2 English; any other value is treated as English.
 extern Byte LanguageIndex;
-// Show degrees as decimal numbers (setting "StupneDecimal").
-extern bool DegreesDecimal;
-// Decimal separator of decimal texts; the shell sets the system's.
-extern char DecimalSeparator;
-// The text with its "." replaced by DecimalSeparator.
-std::string WithDecimalSeparator(std::string text);
 
 // Column names of the language-dependent tables, set by ApplyLanguage.
 extern std::string PhraseTextField, StateNameField, PlaceNameField, SumTextField,
@@ -51,16 +45,3 @@ extern std::function<void()> ApplyLanguageTableOrderHook;
 void LoadSignNames();
 // Display name of an object code; empty for an unknown code.
 std::string GetObjectName(int code);
-
-// "12° 30´" style text of a signed angle.
-std::string FormatDegMin(double x);
-// Decimal ("12.50°") or degrees-and-minutes by DegreesDecimal.
-std::string FormatDegrees(double x);
-// Degrees in the sign, sign name (phrases 894..905), minutes: "15 Taurus 30".
-std::string FormatSignPosition(double longitude);
-// Sign-relative, decimal or degrees-and-minutes text by the settings.
-std::string FormatEclipticPosition(double longitude);
-// "+5:30" style text of a zone offset in hours.
-std::string FormatZoneOffset(double hours);
-// "I".."XII"; empty for other numbers.
-std::string RomanNumeral(int n);

@@ -5,6 +5,7 @@
 
 #include "core/DateCodec.h"
 #include "core/Konstanty.h"
+#include "core/NumberFormat.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
 #include "shell/Panels.h"

@@ -19,6 +19,7 @@
 
 #include "core/AstroCalcul.h"
 #include "core/DateCodec.h"
+#include "core/NumberFormat.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
 #include "core/Vypocty.h"

@@ -6,6 +6,7 @@
 
 #include "core/DateCodec.h"
 #include "core/Konstanty.h"
+#include "core/NumberFormat.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
 #include "core/vypocty/houses.h"

@@ -1,6 +1,7 @@
 // Phrase lookup, language columns and the angle and zone-offset texts.
 #include <gtest/gtest.h>
 
+#include "core/NumberFormat.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
 

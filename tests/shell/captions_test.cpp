@@ -3,6 +3,7 @@
 
 #include "core/DateCodec.h"
 #include "core/Konstanty.h"
+#include "core/NumberFormat.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
 #include "shell/Captions.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/DateCodec.h"
+#include "core/NumberFormat.h"
 #include "core/Phrases.h"
 #include "wheel/kresli/internal.h"
 

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/Phrases.h"
+#include "core/NumberFormat.h"
 #include "wheel/kresli/internal.h"
 
 using namespace kresli;
