@@ -5,6 +5,7 @@
 // regard to letter case; a key keeps the case of the write that created it.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -40,6 +41,11 @@ bool SettingsWriteFailed(std::string* message = nullptr);
 std::vector<std::pair<std::string, std::string>> AllSettings();
 // Removes a key (older keys deleted at start).
 void DeleteSetting(const std::string& key);
+
+// Called after every write or delete of a key, with the key in lower case, and
+// after the mirror is replaced, with an empty key (any value may have changed).
+// For caches of settings that must never serve an old value.
+void AddSettingsObserver(std::function<void(const std::string& foldedKey)> observer);
 
 // The table of keys and defaults, and the readers that take both from it.
 #include "core/store/keys.h"

@@ -498,6 +498,12 @@ Record Dataset::recordAt(int index) const {
     return Record(this, &r.values, r.rowid);
 }
 
+Record Dataset::anyRecordAt(int index) const {
+    if (index < 0 || index >= int(rows_.size())) return Record(this, nullptr, 0);
+    const RowData& r = rows_[size_t(index)];
+    return Record(this, &r.values, r.rowid);
+}
+
 // ---------------------------------------------------------------- editing
 
 void Dataset::edit() {

@@ -178,6 +178,8 @@ public:
     Record record() const;
     // A visible row by index (for views); an empty record when out of range.
     Record recordAt(int index) const;
+    // Any row by index among all rows, the filter ignored (0 .. totalCount() - 1, in order).
+    Record anyRecordAt(int index) const;
     const Value& value(const std::string& field) const { return record().value(field); }
     int64_t asInt(const std::string& field) const { return record().asInt(field); }
     double asDouble(const std::string& field) const { return record().asDouble(field); }

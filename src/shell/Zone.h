@@ -22,6 +22,10 @@ struct ZoneTables {
 
 // Loads the tables from personal.dbm; false when they cannot be read.
 bool LoadZoneTables(db::Connection& personal);
+// From now on the lookup follows the main window's tables "Stat" and "LC":
+// built from all their rows (their filters ignored, posted changes included)
+// and built again after every change of either table.
+void FollowMainWindowZoneTables();
 // Replaces the tables (tests) and marks them loaded.
 void SetZoneTables(ZoneTables tables);
 // Drops the tables so that the next lookup reads them again (after an edit of "Stat" or "LC").

@@ -262,7 +262,7 @@ void TForm1::FormShow() {
     SaveNoticeEnabled = true;
     LoadAsteroids(&DB.program);
     for (int n = 1; n <= kBodySlots; ++n) BodySlots[n].Cislo = ReadIntSetting("Objekt" + std::to_string(n), n <= 20 ? n : 0);
-    LoadZoneTables(DB.personal);
+    FollowMainWindowZoneTables();
     CountBodies();
     FillBodySlotNames();
     FillObjectCheckList();

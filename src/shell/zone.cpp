@@ -5,11 +5,71 @@
 
 #include "core/DateCodec.h"
 #include "db/Connection.h"
+#include "db/Dataset.h"
 #include "shell/AppState.h"
+#include "shell/Databases.h"
 
 namespace {
 ZoneTables g_tables;
 db::Connection* g_source = nullptr;
+bool g_followTables = false;  // built from DB.TableStat and DB.TableLC
+
+// Any change of "Stat" or "LC" through the main window's tables drops the index.
+struct IndexInvalidator : db::DatasetObserver {
+    void datasetReset(db::Dataset&) override { InvalidateZoneTables(); }
+    void datasetRowChanged(db::Dataset&, int) override { InvalidateZoneTables(); }
+} g_invalidator;
+
+LCRule RuleOf(const std::vector<db::Value>& v) {
+    LCRule rule;
+    rule.Typ = static_cast<int>(v[0].toInt());
+    rule.Standard = v[1].toDouble();
+    rule.Start1 = v[2].toDouble();
+    rule.Stop1 = v[3].toDouble();
+    rule.Posun1 = v[4].toDouble();
+    rule.Start2 = v[5].toDouble();
+    rule.Stop2 = v[6].toDouble();
+    rule.Posun2 = v[7].toDouble();
+    return rule;
+}
+
+const char* const kRuleColumns[8] = {"Typ", "Standard", "Start1", "Stop1", "Posun1", "Start2", "Stop2", "Posun2"};
+
+// Every row of both tables, whatever filter is on; false when a column is missing.
+bool BuildFromTables(const db::Dataset& stat, const db::Dataset& lc, ZoneTables& t) {
+    const int id = stat.fieldIndex("ID"), zona = stat.fieldIndex("Zona");
+    const int state = lc.fieldIndex("Stat"), year = lc.fieldIndex("Rok");
+    int rule[8];
+    for (int k = 0; k < 8; ++k) rule[k] = lc.fieldIndex(kRuleColumns[k]);
+    if (id < 0 || zona < 0 || state < 0 || year < 0) return false;
+    for (int k = 0; k < 8; ++k)
+        if (rule[k] < 0) return false;
+    for (int i = 0; i < stat.totalCount(); ++i) {
+        const db::Record r = stat.anyRecordAt(i);
+        t.zones[static_cast<int>(r.at(size_t(id)).toInt())] = r.at(size_t(zona)).toDouble();
+    }
+    std::vector<db::Value> v(8);
+    for (int i = 0; i < lc.totalCount(); ++i) {
+        const db::Record r = lc.anyRecordAt(i);
+        std::pair<int, int> key{static_cast<int>(r.at(size_t(state)).toInt()),
+                                static_cast<int>(r.at(size_t(year)).toInt())};
+        if (t.rules.count(key)) continue;  // the first row of a state and year counts
+        for (int k = 0; k < 8; ++k) v[size_t(k)] = r.at(size_t(rule[k]));
+        t.rules[key] = RuleOf(v);
+    }
+    return true;
+}
+
+bool Rebuild() {
+    if (g_followTables && DB.TableStat && DB.TableStat->isOpen() && DB.TableLC && DB.TableLC->isOpen()) {
+        ZoneTables t;
+        if (!BuildFromTables(*DB.TableStat, *DB.TableLC, t)) return false;
+        t.loaded = true;
+        g_tables = std::move(t);
+        return true;
+    }
+    return g_source && LoadZoneTables(*g_source);
+}
 }  // namespace
 
 bool LoadZoneTables(db::Connection& personal) {
@@ -23,34 +83,34 @@ bool LoadZoneTables(db::Connection& personal) {
     for (const auto& row : r.rows) {
         std::pair<int, int> key{static_cast<int>(row[0].toInt()), static_cast<int>(row[1].toInt())};
         if (t.rules.count(key)) continue;  // the first row of a state and year counts
-        LCRule rule;
-        rule.Typ = static_cast<int>(row[2].toInt());
-        rule.Standard = row[3].toDouble();
-        rule.Start1 = row[4].toDouble();
-        rule.Stop1 = row[5].toDouble();
-        rule.Posun1 = row[6].toDouble();
-        rule.Start2 = row[7].toDouble();
-        rule.Stop2 = row[8].toDouble();
-        rule.Posun2 = row[9].toDouble();
-        t.rules[key] = rule;
+        t.rules[key] = RuleOf(std::vector<db::Value>(row.begin() + 2, row.end()));
     }
     t.loaded = true;
     g_tables = std::move(t);
     return true;
 }
 
+void FollowMainWindowZoneTables() {
+    g_followTables = true;
+    g_source = &DB.personal;
+    for (db::Dataset* t : {DB.TableStat.get(), DB.TableLC.get()})
+        if (t) t->addObserver(&g_invalidator);
+    g_tables.loaded = false;
+}
+
 void SetZoneTables(ZoneTables tables) {
     g_tables = std::move(tables);
     g_tables.loaded = true;
     g_source = nullptr;
+    g_followTables = false;
 }
 
 void InvalidateZoneTables() {
-    if (g_source) g_tables.loaded = false;
+    if (g_source || g_followTables) g_tables.loaded = false;
 }
 
 double ZoneOffsetAt(int stateId, double localMoment) {
-    if (!g_tables.loaded && g_source) LoadZoneTables(*g_source);
+    if (!g_tables.loaded) Rebuild();
     auto z = g_tables.zones.find(stateId);
     if (z == g_tables.zones.end()) return 0;
     double result = z->second;

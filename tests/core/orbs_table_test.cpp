@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "core/Konstanty.h"
 #include "core/Settings.h"
 #include "core/astrocalcul/aspect_kinds.h"
+#include "core/store/settings_backend.h"
 
 namespace {
 
@@ -80,6 +82,32 @@ TEST_F(Orbs, PartnerAndTransitPercentages) {
         RefreshOrbSettings();
         EXPECT_NEAR(GetOrb(1, 2, 3, 2), c.orb, 1e-12) << '"' << c.text << '"';
         EXPECT_NEAR(GetOrb(1, 2, 3, 3), c.orb, 1e-12) << '"' << c.text << '"';
+        EXPECT_DOUBLE_EQ(GetOrb(1, 2, 3, 1), 8.0);
+    }
+}
+
+TEST_F(Orbs, EveryWriteOfAPercentageReachesGetOrbAtOnce) {
+    OrbTable[37][2] = 8;
+    RefreshOrbSettings();
+    ASSERT_DOUBLE_EQ(GetOrb(1, 2, 3, 2), 4.0);
+    // Each step is a write alone; nobody refreshes the cache in between.
+    struct Step {
+        const char* what;
+        std::function<void()> write;
+        double partner, transit;
+    } steps[] = {
+        {"partner written", [] { WriteSetting("orbis_partner", "25"); }, 2.0, 4.0},
+        {"transit written", [] { WriteSetting("orbis_tranzit", "75"); }, 2.0, 6.0},
+        {"key in another case", [] { WriteSetting("ORBIS_PARTNER", "100"); }, 8.0, 6.0},
+        {"partner deleted: the default", [] { DeleteSetting("orbis_partner"); }, 4.0, 6.0},
+        {"another key leaves both", [] { WriteSetting("orbis_tranzitx", "0"); }, 4.0, 6.0},
+        {"the mirror replaced", [] { SetSettingsBackend({}, {{"orbis_tranzit", "0"}}); }, 4.0, 0.0},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.write();
+        EXPECT_DOUBLE_EQ(GetOrb(1, 2, 3, 2), s.partner);
+        EXPECT_DOUBLE_EQ(GetOrb(1, 2, 3, 3), s.transit);
         EXPECT_DOUBLE_EQ(GetOrb(1, 2, 3, 1), 8.0);
     }
 }

@@ -228,6 +228,12 @@ TEST_F(DatasetTest, FiltersArePredicatesAndUserTextNeverReachesSql) {
     EXPECT_EQ(ds.asText("Jmeno"), "O'Brien 100%");
     EXPECT_EQ(ds.totalCount(), 6);
     EXPECT_GE(scrolls, 2);
+    // Every row stays reachable past the filter, in order, and nothing beyond.
+    std::vector<std::string> all;
+    for (int i = 0; i < ds.totalCount(); ++i) all.push_back(ds.anyRecordAt(i).asText("Jmeno"));
+    EXPECT_EQ(all, (std::vector<std::string>{"Čapek", "Adam", "Bára", "adam", "O'Brien 100%", "O'Brien 1000"}));
+    EXPECT_TRUE(ds.anyRecordAt(6).isNull("Jmeno"));
+    EXPECT_TRUE(ds.anyRecordAt(-1).isNull("Jmeno"));
 
     // The filter-record hook narrows the view further.
     ds.hooks.filterRecord = [](const db::Record& r) { return r.asText("Pozn") != "d"; };

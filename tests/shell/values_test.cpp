@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "shell/Hlavni.h"
 #include "shell/Panels.h"
 #include "shell/Slots.h"
+#include "shell/Zone.h"
 #include "shell/support/shell_test_util.h"
 #include "wheel/Kresli.h"
 
@@ -95,6 +97,66 @@ TEST_F(ValuesTest, StartedUnderACzechLocaleReadsBothDecimalSeparators) {
         EXPECT_DOUBLE_EQ(GetOrb(1, 2, 1, 2), table * 0.755);
         Stop();
     }
+}
+
+TEST_F(ValuesTest, ZoneLookupFollowsEveryChangeOfTheStateAndRuleTables) {
+    Start();
+    const double winter = CombineStoredDateTime(EncodeDate(2024, 1, 15), EncodeTime(12, 0));
+    const double summer = CombineStoredDateTime(EncodeDate(2024, 7, 15), EncodeTime(12, 0));
+    ASSERT_DOUBLE_EQ(ZoneOffsetAt(2, winter), 1.0);
+    ASSERT_DOUBLE_EQ(ZoneOffsetAt(2, summer), 2.0);
+    db::Dataset& stat = *DB.TableStat;
+    db::Dataset& lc = *DB.TableLC;
+    // Another window's filters hide the rows being changed; the lookup sees them all.
+    auto hideAll = [](db::Dataset& t) {
+        t.setFilter([](const db::Record&) { return false; });
+        t.setFiltered(true);
+    };
+    auto edit = [](db::Dataset& t, const std::vector<std::string>& keys, const std::vector<db::Value>& at,
+                   const char* field, const db::Value& v) {
+        t.setFiltered(false);
+        ASSERT_TRUE(t.locate(keys, at));
+        t.edit();
+        t.setValue(field, v);
+        ASSERT_TRUE(t.post());
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        double winter, summer;
+    } steps[] = {
+        {"standard zone of the state", [&] { edit(stat, {"ID"}, {2}, "Zona", 3.0); }, 3.0, 2.0},
+        {"summer offset of the year", [&] { edit(lc, {"Stat", "Rok"}, {2, 2024}, "Posun1", 4.5); }, 3.0, 4.5},
+        {"the year's rule deleted",
+         [&] {
+             lc.setFiltered(false);
+             ASSERT_TRUE(lc.locate({"Stat", "Rok"}, {2, 2024}));
+             ASSERT_TRUE(lc.remove());
+         },
+         3.0, 3.0},
+        {"a rule of its own for the year",
+         [&] {
+             lc.setFiltered(false);
+             lc.insert();
+             lc.setValue("Stat", 2);
+             lc.setValue("Rok", 2024);
+             lc.setValue("Typ", 0);
+             lc.setValue("Standard", -7.0);
+             ASSERT_TRUE(lc.post());
+         },
+         -7.0, -7.0},
+        {"pending changes undone", [&] { stat.CancelUpdates(); lc.CancelUpdates(); }, 1.0, 2.0},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        s.change();
+        hideAll(stat);
+        hideAll(lc);
+        EXPECT_DOUBLE_EQ(ZoneOffsetAt(2, winter), s.winter);
+        EXPECT_DOUBLE_EQ(ZoneOffsetAt(2, summer), s.summer);
+    }
+    stat.setFiltered(false);
+    lc.setFiltered(false);
 }
 
 }  // namespace

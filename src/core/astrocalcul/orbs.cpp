@@ -8,7 +8,8 @@
 namespace {
 
 // Percentages of the table orbs for partner and transit charts, read from the
-// settings by RefreshOrbSettings so that GetOrb never queries anything.
+// settings by RefreshOrbSettings so that GetOrb never queries anything; the
+// settings store's writes of the two keys mark them for reading again.
 double gPartnerPercent = 50.0;
 double gTransitPercent = 50.0;
 bool gOrbSettingsRead = false;
@@ -40,6 +41,16 @@ int OrbClassOf(int code) {
 }
 
 void RefreshOrbSettings() {
+    // A later write of either percentage makes the next GetOrb read them again.
+    static const bool observing = [] {
+        AddSettingsObserver([](const std::string& key) {
+            // Both names are lower case already, as the observer's key.
+            if (key.empty() || key == keys::orbis_partner.name || key == keys::orbis_tranzit.name)
+                gOrbSettingsRead = false;
+        });
+        return true;
+    }();
+    (void)observing;
     gPartnerPercent = ReadPercent(keys::orbis_partner);
     gTransitPercent = ReadPercent(keys::orbis_tranzit);
     gOrbSettingsRead = true;

@@ -63,7 +63,7 @@ inline const BoolKey DenNoc{"DenNoc", false};
 // Declination orb in degrees (the latitude orb is half of it). Then: recompute.
 inline const IntKey DeklOrbis{"DeklOrbis", 1};
 // Orbs of partner and transit charts, percent of the orb table.
-// Then: RefreshOrbSettings, recompute.
+// Then: recompute (GetOrb follows the write by itself).
 inline const NumberKey orbis_partner{"orbis_partner", 50};
 inline const NumberKey orbis_tranzit{"orbis_tranzit", 50};
 // Older key of the chart background, moved to "ColorP0_0" at start, and an older

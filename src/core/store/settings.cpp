@@ -21,6 +21,7 @@ struct Store {
     SettingsBackend backend;         // empty: in memory only
     bool writeFailed = false;
     std::string writeError;
+    std::vector<std::function<void(const std::string&)>> observers;  // kept across reloads
 };
 
 Store& store() {
@@ -35,7 +36,15 @@ std::string Fold(const std::string& key) {
     return f;
 }
 
+void Notify(const std::string& foldedKey) {
+    for (const auto& o : std::vector(store().observers)) o(foldedKey);
+}
+
 }  // namespace
+
+void AddSettingsObserver(std::function<void(const std::string& foldedKey)> observer) {
+    if (observer) store().observers.push_back(std::move(observer));
+}
 
 void SetSettingsBackend(SettingsBackend backend,
                         const std::vector<std::pair<std::string, std::string>>& rows) {
@@ -51,6 +60,7 @@ void SetSettingsBackend(SettingsBackend backend,
         s.order.push_back(f);
     }
     s.backend = std::move(backend);
+    Notify(std::string());
 }
 
 void ResetSettingsStore() { SetSettingsBackend({}, {}); }
@@ -93,6 +103,7 @@ void WriteSetting(const std::string& key, const std::string& value) {
             s.writeError = err;
         }
     }
+    Notify(f);
 }
 
 void WriteBoolSetting(const std::string& key, bool value) { WriteSetting(key, value ? "1" : "0"); }
@@ -112,6 +123,7 @@ void DeleteSetting(const std::string& key) {
             s.writeError = err;
         }
     }
+    Notify(f);
 }
 
 std::vector<std::pair<std::string, std::string>> AllSettings() {
