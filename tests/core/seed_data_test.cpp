@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/DateCodec.h"
 #include "seedgen/Generator.h"
 
 namespace fs = std::filesystem;
@@ -242,6 +244,190 @@ TEST(SeedDatabases, ColorShipsOneSchemeOfColourKeys) {
     EXPECT_EQ(db.value("SELECT count(*) FROM Seznam"), "1");
     EXPECT_EQ(db.value("SELECT count(*) FROM Color WHERE ID NOT IN (SELECT ID FROM Seznam)"), "0");
     EXPECT_EQ(db.value("SELECT count(*) FROM Color WHERE Klic NOT LIKE 'Color%'"), "0");
+}
+
+// ---------------------------------------------------------------------------
+// States, their yearly rules and places
+
+namespace {
+
+// The offset that the shipped "Stat" and "LC" give a state at a local
+// moment, by the rule of the tables: the year's row (Typ 0 its Standard;
+// Typ 1 and 2 the window holding the moment, both ends inclusive, window 2
+// winning), else the state's Zona.
+double ShippedOffset(const Db& db, const std::string& state, int y, int mo, int d, int h) {
+    const double m = CombineStoredDateTime(EncodeDate(y, mo, d), EncodeTime(h, 0));
+    std::ostringstream text;
+    text.precision(17);
+    text << m;
+    const std::string at = text.str();
+    const std::string sql =
+        "SELECT CASE WHEN l.Typ IS NULL THEN s.Zona WHEN l.Typ = 0 THEN l.Standard"
+        " WHEN l.Typ = 2 AND " + at + " BETWEEN l.Start2 AND l.Stop2 THEN l.Posun2"
+        " WHEN " + at + " BETWEEN l.Start1 AND l.Stop1 THEN l.Posun1 ELSE s.Zona END"
+        " FROM Stat s LEFT JOIN LC l ON l.Stat = s.ID AND l.Rok = " + std::to_string(y) +
+        " WHERE s.ID = " + state;
+    const std::string v = db.value(sql);
+    EXPECT_FALSE(v.empty()) << "state " << state;
+    return v.empty() ? 0.0 : std::stod(v);
+}
+
+// The state of the one place of that English name in the states of a code.
+std::string StateOfPlace(const Db& db, const std::string& name, const std::string& code) {
+    const auto rows = db.rows("SELECT m.Stat FROM Mista m JOIN Stat s ON s.ID = m.Stat WHERE m.NazevEN = '" +
+                              name + "' AND s.Kod = '" + code + "'");
+    EXPECT_EQ(rows.size(), 1u) << name << " (" << code << ")";
+    return rows.empty() ? "-1" : rows[0][0];
+}
+
+}  // namespace
+
+TEST(SeedDatabases, PlacesKeepTheClocksOfTheirOwnRegion) {
+    Db db(SeedFile("personal"));
+    ASSERT_TRUE(db.ok());
+    struct Case {
+        const char* place;
+        const char* code;
+        int y, mo, d, h;
+        double expected;
+    };
+    const std::vector<Case> cases{
+        // Regions without the summer time of their row's largest city.
+        {"Brisbane", "AU", 2020, 1, 15, 12, 10.0},   {"Sydney", "AU", 2020, 1, 15, 12, 11.0},
+        {"Darwin", "AU", 2020, 1, 15, 12, 9.5},      {"Adelaide", "AU", 2020, 1, 15, 12, 10.5},
+        {"Hobart", "AU", 2005, 10, 15, 12, 11.0},    {"Melbourne", "AU", 2005, 10, 15, 12, 10.0},
+        {"Phoenix", "US", 2020, 7, 15, 12, -7.0},    {"Tucson", "US", 2020, 7, 15, 12, -7.0},
+        {"Denver", "US", 2020, 7, 15, 12, -6.0},     {"Phoenix", "US", 2020, 1, 15, 12, -7.0},
+        {"Regina", "CA", 2020, 7, 15, 12, -6.0},     {"Saskatoon", "CA", 2020, 7, 15, 12, -6.0},
+        {"Winnipeg", "CA", 2020, 7, 15, 12, -5.0},   {"Regina", "CA", 2020, 1, 15, 12, -6.0},
+        // A region that differs in some years only.
+        {"Indianapolis", "US", 2000, 7, 15, 12, -5.0}, {"Indianapolis", "US", 2010, 7, 15, 12, -4.0},
+        {"New York", "US", 2000, 7, 15, 12, -4.0},   {"Funchal", "PT", 1994, 7, 15, 12, 1.0},
+        {"Lisbon", "PT", 1994, 7, 15, 12, 2.0},      {"Ürümqi", "CN", 2020, 7, 15, 12, 6.0},
+        {"Beijing", "CN", 2020, 7, 15, 12, 8.0},     {"Prague", "CZ", 2020, 7, 15, 12, 2.0},
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(ShippedOffset(db, StateOfPlace(db, c.place, c.code), c.y, c.mo, c.d, c.h), c.expected)
+            << c.place << " " << c.y << "-" << c.mo << "-" << c.d;
+}
+
+TEST(SeedDatabases, SplitRegionsHaveRowsOfTheirOwnAfterTheFixedIds) {
+    Db db(SeedFile("personal"));
+    ASSERT_TRUE(db.ok());
+    // The rows that the places window's region rules choose keep their IDs.
+    const std::vector<std::pair<int, std::string>> fixed{
+        {1, "RU"},   {10, "RU"},  {49, "RU"},  {7, "ES"},   {121, "ES"}, {13, "PT"},  {122, "PT"},
+        {163, "US"}, {164, "US"}, {165, "US"}, {166, "US"}, {167, "US"}, {168, "US"}, {158, "CA"},
+        {159, "CA"}, {160, "CA"}, {161, "CA"}, {206, "AU"}, {207, "AU"}, {208, "AU"}, {228, "AU"},
+        {184, "MX"}, {185, "MX"}, {194, "BR"}, {195, "BR"}, {270, "PG"}, {2, "CZ"},   {3, "SK"},
+    };
+    int largestFixed = 0;
+    for (const auto& [id, code] : fixed) {
+        EXPECT_EQ(db.value("SELECT Kod FROM Stat WHERE ID = " + std::to_string(id)), code) << id;
+        largestFixed = std::max(largestFixed, id);
+    }
+    struct Case {
+        const char* place;
+        const char* code;
+        std::vector<std::string> names;  // CZ, SK, EN
+    };
+    const std::vector<Case> cases{
+        {"Brisbane", "AU", {"Austrálie (Queensland)", "Austrália (Queensland)", "Australia (Queensland)"}},
+        {"Darwin", "AU",
+         {"Austrálie (Severní teritorium)", "Austrália (Severné teritórium)", "Australia (Northern Territory)"}},
+        {"Phoenix", "US", {"Spojené státy (Arizona)", "Spojené štáty (Arizona)", "United States (Arizona)"}},
+        {"Regina", "CA", {"Kanada (Saskatchewan)", "Kanada (Saskatchewan)", "Canada (Saskatchewan)"}},
+    };
+    for (const Case& c : cases) {
+        const std::string state = StateOfPlace(db, c.place, c.code);
+        EXPECT_GT(std::stoi(state), largestFixed) << c.place;
+        const auto rows = db.rows("SELECT StatCZ, StatSK, StatEN, Kod, Lock FROM Stat WHERE ID = " + state);
+        ASSERT_EQ(rows.size(), 1u) << c.place;
+        EXPECT_EQ(std::vector<std::string>(rows[0].begin(), rows[0].begin() + 3), c.names) << c.place;
+        EXPECT_EQ(rows[0][3], c.code) << c.place;
+        EXPECT_EQ(rows[0][4], "1") << c.place;
+        // Its yearly rules are its own: Queensland's rows stop where Sydney's go on.
+        EXPECT_EQ(db.value("SELECT count(*) FROM LC WHERE Stat = " + state + " AND Rok BETWEEN 2010 AND 2030"),
+                  "0")
+            << c.place;
+    }
+    // The places of Tucson, Saskatoon share the rows of Phoenix and Regina.
+    EXPECT_EQ(StateOfPlace(db, "Tucson", "US"), StateOfPlace(db, "Phoenix", "US"));
+    EXPECT_EQ(StateOfPlace(db, "Saskatoon", "CA"), StateOfPlace(db, "Regina", "CA"));
+}
+
+TEST(SeedDatabases, EveryStateHasAPlace) {
+    Db db(SeedFile("personal"));
+    ASSERT_TRUE(db.ok());
+    for (const auto& r : db.rows("SELECT ID, StatEN FROM Stat WHERE ID NOT IN (SELECT Stat FROM Mista)"))
+        ADD_FAILURE() << "state " << r[0] << " (" << r[1] << ") has no place";
+    EXPECT_EQ(db.value("SELECT count(*) FROM Mista WHERE Stat NOT IN (SELECT ID FROM Stat)"), "0");
+    // The island rows the city list has no town of: their principal place.
+    struct Case {
+        int state;
+        const char* place;
+        double lat, lon;
+    };
+    const std::vector<Case> cases{
+        {228, "Lord Howe Island", -31.55, 159.08},       {231, "Waitangi", -43.95, -176.55},
+        {234, "Hanga Roa", -27.15, -109.43},             {222, "Puerto Baquerizo Moreno", -0.9, -89.6},
+        {209, "Weno", 7.42, 151.78},                     {241, "Rikitea", -23.13, -134.95},
+        {260, "Fernando de Noronha", -3.85, -32.42},    {263, "Kanton", -2.78, -171.72},
+        {264, "Kiritimati", 1.87, -157.33},              {240, "Marquesas Islands", -9.0, -139.5},
+    };
+    for (const Case& c : cases) {
+        const auto rows = db.rows("SELECT Sirka, Delka FROM Mista WHERE NazevEN = '" + std::string(c.place) +
+                                  "' AND Stat = " + std::to_string(c.state));
+        ASSERT_EQ(rows.size(), 1u) << c.place;
+        EXPECT_NEAR(std::stod(rows[0][0]), c.lat, 0.01) << c.place;
+        EXPECT_NEAR(std::stod(rows[0][1]), c.lon, 0.01) << c.place;
+    }
+    for (const char* code : {"BV", "HM"})
+        EXPECT_EQ(db.value("SELECT count(*) FROM Mista m JOIN Stat s ON s.ID = m.Stat WHERE s.Kod = '" +
+                           std::string(code) + "'"),
+                  "1")
+            << code;
+}
+
+TEST(SeedDatabases, StateAndPlaceNamesHaveEachLanguagesOwnForm) {
+    Db db(SeedFile("personal"));
+    ASSERT_TRUE(db.ok());
+    struct Case {
+        const char* code;
+        std::vector<std::string> names;  // CZ, SK, EN
+    };
+    const std::vector<Case> states{
+        {"TR", {"Turecko", "Turecko", "Turkey"}},
+        {"MK", {"Severní Makedonie", "Severné Macedónsko", "North Macedonia"}},
+        {"IR", {"Írán", "Irán", "Iran"}},
+        {"SY", {"Sýrie", "Sýria", "Syria"}},
+        {"LA", {"Laos", "Laos", "Laos"}},
+        {"BN", {"Brunej", "Brunej", "Brunei"}},
+        {"VA", {"Vatikán", "Vatikán", "Vatican City"}},
+        {"GF", {"Francouzská Guyana", "Francúzska Guyana", "French Guiana"}},
+        {"AT", {"Rakousko", "Rakúsko", "Austria"}},
+        {"BE", {"Belgie", "Belgicko", "Belgium"}},
+    };
+    for (const Case& c : states) {
+        const auto rows = db.rows("SELECT StatCZ, StatSK, StatEN FROM Stat WHERE Kod = '" + std::string(c.code) + "'");
+        ASSERT_EQ(rows.size(), 1u) << c.code;
+        EXPECT_EQ(rows[0], c.names) << c.code;
+    }
+    // Region rows put the region after the state's own name.
+    EXPECT_EQ(db.value("SELECT StatCZ FROM Stat WHERE ID = 125"), "DR Kongo (Kinshasa)");
+    EXPECT_EQ(db.value("SELECT StatSK FROM Stat WHERE ID = 270"), "Papua-Nová Guinea (Bougainville)");
+    const std::vector<std::vector<std::string>> places{
+        {"Brusel", "Brusel", "Brussels"},
+        {"Salzburg", "Salzburg", "Salzburg"},
+        {"Šardžá", "Šardžá", "Sharjah"},
+        {"Rabat", "Rabat", "Rabat"},
+        {"Vídeň", "Viedeň", "Vienna"},
+    };
+    for (const auto& names : places) {
+        const auto rows = db.rows("SELECT NazevCZ, NazevSK, NazevEN FROM Mista WHERE NazevEN = '" + names[2] + "'");
+        ASSERT_EQ(rows.size(), 1u) << names[2];
+        EXPECT_EQ(rows[0], names) << names[2];
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -1,7 +1,9 @@
 """Hand-kept tables of the geographic seed: the states that the program
 splits into time-zone regions (with the IDs the places window's region
-rules choose), a few shorter state names, capitals that must be listed, and
-the places of states that the GeoNames list has no city for."""
+rules choose), the names of the rows split off for zones whose clocks
+differ from their row's, capitals that must be listed, and the places of
+states that the GeoNames list has no city for.  Names that mend the
+sources' names are in names.py."""
 
 # Countries split into regions.  Each region: (ID or None for a free ID,
 # representative zone, zones of its cities, name suffix CZ, SK, EN).  The
@@ -166,18 +168,6 @@ REGIONS = {
 # Home states get low IDs so that they are easy to remember.
 FIXED_IDS = {"CZ": 2, "SK": 3}
 
-# Shorter or friendlier names than the ISO list's (CZ, SK, EN).
-STATE_NAMES = {
-    "RU": ("Rusko", "Rusko", "Russia"),
-    "CD": ("Kongo (DR)", "Kongo (DR)", "DR Congo"),
-    "FM": ("Mikronésie", "Mikronézia", "Micronesia"),
-    "PS": ("Palestina", "Palestína", "Palestine"),
-    "VG": ("Britské Panenské ostrovy", "Britské Panenské ostrovy", "British Virgin Islands"),
-    "VI": ("Americké Panenské ostrovy", "Americké Panenské ostrovy", "U.S. Virgin Islands"),
-    "KR": ("Jižní Korea", "Južná Kórea", "South Korea"),
-    "KP": ("Severní Korea", "Severná Kórea", "North Korea"),
-}
-
 # States outside the ISO list of tzdata that the GeoNames list has cities of.
 EXTRA_STATES = {
     "XK": ("Kosovo", "Kosovo", "Kosovo", "Europe/Belgrade"),
@@ -209,30 +199,116 @@ CAPITALS = {
     "AO": ["Luanda"], "MZ": ["Maputo"], "NP": ["Kathmandu"], "TW": ["Taipei"], "KP": ["Pyongyang"],
 }
 
-# A place for each state that the GeoNames list has no city of: the capital
-# at the coordinates of its tzdata zone (zone, CZ, SK, EN).
-FALLBACK_PLACES = {
-    "AW": ("America/Aruba", "Oranjestad", "Oranjestad", "Oranjestad"),
-    "SG": ("Asia/Singapore", "Singapur", "Singapur", "Singapore"),
-    "EH": ("Africa/El_Aaiun", "El Aaiún", "El Aaiún", "Laayoune"),
-    "SX": ("America/Lower_Princes", "Philipsburg", "Philipsburg", "Philipsburg"),
-    "GS": ("Atlantic/South_Georgia", "Grytviken", "Grytviken", "Grytviken"),
-    "IO": ("Indian/Chagos", "Diego Garcia", "Diego Garcia", "Diego Garcia"),
-    "PN": ("Pacific/Pitcairn", "Adamstown", "Adamstown", "Adamstown"),
-    "GI": ("Europe/Gibraltar", "Gibraltar", "Gibraltár", "Gibraltar"),
-    "MO": ("Asia/Macau", "Macao", "Macao", "Macau"),
-    "FK": ("Atlantic/Stanley", "Stanley", "Stanley", "Stanley"),
-    "CC": ("Indian/Cocos", "West Island", "West Island", "West Island"),
-    "TC": ("America/Grand_Turk", "Cockburn Town", "Cockburn Town", "Cockburn Town"),
-    "CX": ("Indian/Christmas", "Flying Fish Cove", "Flying Fish Cove", "Flying Fish Cove"),
-    "NU": ("Pacific/Niue", "Alofi", "Alofi", "Alofi"),
-    "MF": ("America/Marigot", "Marigot", "Marigot", "Marigot"),
-    "VG": ("America/Tortola", "Road Town", "Road Town", "Road Town"),
-    "UM": ("Pacific/Midway", "Midway", "Midway", "Midway Atoll"),
-    "VA": ("Europe/Vatican", "Vatikán", "Vatikán", "Vatican City"),
-    "AQ": ("Antarctica/McMurdo", "McMurdo", "McMurdo", "McMurdo Station"),
-    "TK": ("Pacific/Fakaofo", "Fakaofo", "Fakaofo", "Fakaofo"),
-    "BL": ("America/St_Barthelemy", "Gustavia", "Gustavia", "Gustavia"),
-    "CW": ("America/Curacao", "Willemstad", "Willemstad", "Willemstad"),
-    "NF": ("Pacific/Norfolk", "Kingston", "Kingston", "Kingston"),
+# Cities whose GeoNames zone is out of date: GeoNames ID -> tzdata zone.
+PLACE_ZONES = {
+    "4013708": "America/Ciudad_Juarez",  # Ciudad Juárez: GeoNames still has America/Ojinaga
+}
+
+# Rows split off a shipped row because the zone of some of its places has
+# other clocks than the row's zone on some day from 1970 on (the generator
+# finds them).  (code, zone) -> the region's name suffix (CZ, SK, EN).
+SPLIT_REGIONS = {
+    ("AR", "America/Argentina/Cordoba"): ("Córdoba", "Córdoba", "Córdoba"),
+    ("AR", "America/Argentina/Jujuy"): ("Jujuy", "Jujuy", "Jujuy"),
+    ("AR", "America/Argentina/Mendoza"): ("Mendoza", "Mendoza", "Mendoza"),
+    ("AR", "America/Argentina/Salta"): ("Salta", "Salta", "Salta"),
+    ("AR", "America/Argentina/San_Juan"): ("San Juan", "San Juan", "San Juan"),
+    ("AR", "America/Argentina/Tucuman"): ("Tucumán", "Tucumán", "Tucumán"),
+    ("AU", "Australia/Brisbane"): ("Queensland", "Queensland", "Queensland"),
+    ("AU", "Australia/Darwin"): ("Severní teritorium", "Severné teritórium", "Northern Territory"),
+    ("AU", "Australia/Hobart"): ("Tasmánie", "Tasmánia", "Tasmania"),
+    ("AU", "Australia/Melbourne"): ("Victoria", "Victoria", "Victoria"),
+    ("BR", "America/Bahia"): ("Bahia", "Bahia", "Bahia"),
+    ("BR", "America/Belem"): ("Pará, Amapá", "Pará, Amapá", "Pará, Amapá"),
+    ("BR", "America/Boa_Vista"): ("Roraima", "Roraima", "Roraima"),
+    ("BR", "America/Campo_Grande"): ("Mato Grosso do Sul", "Mato Grosso do Sul", "Mato Grosso do Sul"),
+    ("BR", "America/Cuiaba"): ("Mato Grosso", "Mato Grosso", "Mato Grosso"),
+    ("BR", "America/Fortaleza"): ("severovýchod", "severovýchod", "Northeast"),
+    ("BR", "America/Maceio"): ("Alagoas, Sergipe", "Alagoas, Sergipe", "Alagoas, Sergipe"),
+    ("BR", "America/Porto_Velho"): ("Rondônia", "Rondônia", "Rondônia"),
+    ("BR", "America/Recife"): ("Pernambuco", "Pernambuco", "Pernambuco"),
+    ("CA", "America/Glace_Bay"): ("Cape Breton", "Cape Breton", "Cape Breton"),
+    ("CA", "America/Moncton"): ("Nový Brunšvik", "Nový Brunšvik", "New Brunswick"),
+    ("CA", "America/Regina"): ("Saskatchewan", "Saskatchewan", "Saskatchewan"),
+    ("CA", "America/Swift_Current"): ("Swift Current", "Swift Current", "Swift Current"),
+    ("CN", "Asia/Urumqi"): ("Sin-ťiang", "Sin-ťiang", "Xinjiang"),
+    ("ID", "Asia/Pontianak"): ("Západní a Střední Kalimantan", "Západný a Stredný Kalimantan",
+                               "West and Central Kalimantan"),
+    ("KZ", "Asia/Aqtau"): ("Aktau", "Aktau", "Aktau"),
+    ("KZ", "Asia/Atyrau"): ("Atyrau", "Atyrau", "Atyrau"),
+    ("KZ", "Asia/Oral"): ("Uralsk", "Uralsk", "Oral"),
+    ("KZ", "Asia/Qostanay"): ("Kostanaj", "Kostanaj", "Kostanay"),
+    ("KZ", "Asia/Qyzylorda"): ("Kyzylorda", "Kyzylorda", "Kyzylorda"),
+    ("MX", "America/Chihuahua"): ("Chihuahua", "Chihuahua", "Chihuahua"),
+    ("MX", "America/Ciudad_Juarez"): ("Ciudad Juárez", "Ciudad Juárez", "Ciudad Juárez"),
+    ("MX", "America/Hermosillo"): ("Sonora", "Sonora", "Sonora"),
+    ("MX", "America/Matamoros"): ("Matamoros, Reynosa", "Matamoros, Reynosa", "Matamoros, Reynosa"),
+    ("MX", "America/Merida"): ("Campeche, Yucatán", "Campeche, Yucatán", "Campeche, Yucatán"),
+    ("MX", "America/Monterrey"): ("Monterrey", "Monterrey", "Monterrey"),
+    ("MY", "Asia/Kuching"): ("Sabah a Sarawak", "Sabah a Sarawak", "Sabah and Sarawak"),
+    ("PS", "Asia/Hebron"): ("Západní břeh Jordánu", "Západný breh Jordánu", "West Bank"),
+    ("PT", "Atlantic/Madeira"): ("Madeira", "Madeira", "Madeira"),
+    ("RU", "Asia/Barnaul"): ("Barnaul", "Barnaul", "Barnaul"),
+    ("RU", "Asia/Krasnoyarsk"): ("Krasnojarsk", "Krasnojarsk", "Krasnoyarsk"),
+    ("RU", "Asia/Novokuznetsk"): ("Kemerovská oblast", "Kemerovská oblasť", "Kemerovo Oblast"),
+    ("RU", "Asia/Sakhalin"): ("Sachalin", "Sachalin", "Sakhalin"),
+    ("RU", "Asia/Tomsk"): ("Tomsk", "Tomsk", "Tomsk"),
+    ("RU", "Asia/Yakutsk"): ("Jakutsk", "Jakutsk", "Yakutsk"),
+    ("RU", "Europe/Astrakhan"): ("Astrachaň", "Astrachán", "Astrakhan"),
+    ("RU", "Europe/Kirov"): ("Kirov", "Kirov", "Kirov"),
+    ("RU", "Europe/Saratov"): ("Saratov", "Saratov", "Saratov"),
+    ("RU", "Europe/Ulyanovsk"): ("Uljanovsk", "Uľjanovsk", "Ulyanovsk"),
+    ("RU", "Europe/Volgograd"): ("Volgograd", "Volgograd", "Volgograd"),
+    ("UA", "Europe/Simferopol"): ("Krym", "Krym", "Crimea"),
+    ("US", "America/Detroit"): ("Michigan", "Michigan", "Michigan"),
+    ("US", "America/Indiana/Indianapolis"): ("Indiana", "Indiana", "Indiana"),
+    ("US", "America/Juneau"): ("Juneau", "Juneau", "Juneau"),
+    ("US", "America/Phoenix"): ("Arizona", "Arizona", "Arizona"),
+    ("UZ", "Asia/Samarkand"): ("západ", "západ", "west"),
+    ("VN", "Asia/Bangkok"): ("sever", "sever", "north"),
+}
+
+# The principal place of each state row that the GeoNames list has no city
+# for: (code, zone of the row) -> (CZ, SK, EN), at the coordinates of the
+# zone in tzdata's zone1970.tab (zone.tab where zone1970.tab lists the zone
+# under another country or not at all); or (CZ, SK, EN, latitude,
+# longitude) for the two uninhabited islands that tzdata gives no point.
+PRINCIPAL_PLACES = {
+    ("AQ", "Antarctica/McMurdo"): ("McMurdo", "McMurdo", "McMurdo Station"),
+    ("AU", "Australia/Lord_Howe"): ("Lord Howe", "Lord Howe", "Lord Howe Island"),
+    ("AW", "America/Aruba"): ("Oranjestad", "Oranjestad", "Oranjestad"),
+    ("BL", "America/St_Barthelemy"): ("Gustavia", "Gustavia", "Gustavia"),
+    ("BR", "America/Noronha"): ("Fernando de Noronha", "Fernando de Noronha", "Fernando de Noronha"),
+    ("BV", "Europe/Oslo"): ("Bouvetův ostrov", "Bouvetov ostrov", "Bouvet Island", -54.42, 3.36),
+    ("CC", "Indian/Cocos"): ("West Island", "West Island", "West Island"),
+    ("CL", "Pacific/Easter"): ("Hanga Roa", "Hanga Roa", "Hanga Roa"),
+    ("CW", "America/Curacao"): ("Willemstad", "Willemstad", "Willemstad"),
+    ("CX", "Indian/Christmas"): ("Flying Fish Cove", "Flying Fish Cove", "Flying Fish Cove"),
+    ("EC", "Pacific/Galapagos"): ("Puerto Baquerizo Moreno", "Puerto Baquerizo Moreno",
+                                  "Puerto Baquerizo Moreno"),
+    ("EH", "Africa/El_Aaiun"): ("El Aaiún", "El Aaiún", "Laayoune"),
+    ("FK", "Atlantic/Stanley"): ("Stanley", "Stanley", "Stanley"),
+    ("FM", "Pacific/Chuuk"): ("Weno", "Weno", "Weno"),
+    ("GI", "Europe/Gibraltar"): ("Gibraltar", "Gibraltár", "Gibraltar"),
+    ("GS", "Atlantic/South_Georgia"): ("Grytviken", "Grytviken", "Grytviken"),
+    ("HM", "Indian/Kerguelen"): ("Heardův ostrov", "Heardov ostrov", "Heard Island", -53.02, 73.38),
+    ("IO", "Indian/Chagos"): ("Diego Garcia", "Diego Garcia", "Diego Garcia"),
+    ("KI", "Pacific/Kanton"): ("Kanton", "Kanton", "Kanton"),
+    ("KI", "Pacific/Kiritimati"): ("Kiritimati", "Kiritimati", "Kiritimati"),
+    ("MF", "America/Marigot"): ("Marigot", "Marigot", "Marigot"),
+    ("MO", "Asia/Macau"): ("Macao", "Macao", "Macau"),
+    ("NF", "Pacific/Norfolk"): ("Kingston", "Kingston", "Kingston"),
+    ("NU", "Pacific/Niue"): ("Alofi", "Alofi", "Alofi"),
+    ("NZ", "Pacific/Chatham"): ("Waitangi", "Waitangi", "Waitangi"),
+    # tzdata's point of the Marquesas is no town (it lies off Ua Huka): named after the islands
+    ("PF", "Pacific/Marquesas"): ("Markézy", "Markézy", "Marquesas Islands"),
+    ("PF", "Pacific/Gambier"): ("Rikitea", "Rikitea", "Rikitea"),
+    ("PN", "Pacific/Pitcairn"): ("Adamstown", "Adamstown", "Adamstown"),
+    ("SG", "Asia/Singapore"): ("Singapur", "Singapur", "Singapore"),
+    ("SX", "America/Lower_Princes"): ("Philipsburg", "Philipsburg", "Philipsburg"),
+    ("TC", "America/Grand_Turk"): ("Cockburn Town", "Cockburn Town", "Cockburn Town"),
+    ("TK", "Pacific/Fakaofo"): ("Fakaofo", "Fakaofo", "Fakaofo"),
+    ("UM", "Pacific/Midway"): ("Midway", "Midway", "Midway Atoll"),
+    ("VA", "Europe/Vatican"): ("Vatikán", "Vatikán", "Vatican City"),
+    ("VG", "America/Tortola"): ("Road Town", "Road Town", "Road Town"),
 }

@@ -1,6 +1,6 @@
 """Readers of the system data files the geographic seed tables come from.
 
-- country codes and zones: tzdata's iso3166.tab and zone.tab;
+- country codes and zones: tzdata's iso3166.tab, zone.tab and zone1970.tab;
 - country names: iso-codes' iso_3166-1.json and its cs/sk gettext catalogues;
 - cities: the GeoNames list compiled into libgeonames0 (a GVariant array in
   a zlib-compressed GResource of the shared library), with the city names of
@@ -72,6 +72,19 @@ def read_zone_tab():
     return out
 
 
+def read_zone1970_tab():
+    """zone1970.tab: zone -> (country codes, latitude, longitude, comment)."""
+    out = {}
+    with open(os.path.join(ZONEINFO, "zone1970.tab"), encoding="utf-8") as f:
+        for line in f:
+            if line.startswith("#") or not line.strip():
+                continue
+            parts = line.rstrip("\n").split("\t")
+            lat, lon = parse_iso6709(parts[1])
+            out[parts[2]] = (parts[0].split(","), lat, lon, parts[3] if len(parts) > 3 else "")
+    return out
+
+
 def parse_iso6709(text):
     """+DDMM[SS]+DDDMM[SS] of zone.tab as decimal degrees (lat, lon)."""
     m = re.fullmatch(r"([+-])(\d{2})(\d{2})(\d{2})?([+-])(\d{3})(\d{2})(\d{2})?", text)
@@ -86,7 +99,10 @@ def parse_iso6709(text):
 
 
 def read_country_names():
-    """code -> (English name, Czech name, Slovak name) from iso-codes."""
+    """code -> (English name, Czech name, Slovak name) from iso-codes.
+
+    A name the Czech or Slovak catalogue does not translate is None.
+    """
     with open(ISO_JSON, encoding="utf-8") as f:
         entries = json.load(f)["3166-1"]
     cs = read_mo(os.path.join(LOCALE, "cs/LC_MESSAGES/iso_3166-1.mo"))
@@ -100,7 +116,7 @@ def read_country_names():
             for k in keys:
                 if k in cat:
                     return cat[k]
-            return en
+            return None
 
         out[e["alpha_2"]] = (en, tr(cs), tr(sk))
     return out
