@@ -78,6 +78,9 @@ public:
     virtual void drawArc(QPointF centre, double rx, double ry, double start, double sweep) = 0;
     // Text in the fill colour, centred both ways in the rectangle, word wrap on.
     virtual void fillText(const QRectF& r, const QString& text) = 0;
+    // One line of text in the fill colour, centred both ways in the rectangle
+    // and never wrapped (a glyph may reach past the box, as a last "í" or "f" does).
+    virtual void fillTextLine(const QRectF& r, const QString& text) = 0;
     // Marks the start of a named step of the redraw (used by tests).
     virtual void mark(const char* name) {}
 
@@ -110,12 +113,17 @@ public:
     void fillRoundRect(const QRectF& r, double rx, double ry) override;
     void drawArc(QPointF centre, double rx, double ry, double start, double sweep) override;
     void fillText(const QRectF& r, const QString& text) override;
+    void fillTextLine(const QRectF& r, const QString& text) override;
 
 private:
     void applyPen();
     void applyNoPen();
     // Premultiplied colour of a state colour at the current opacity.
     std::uint32_t premul(const QColor& c) const;
+    // Pen, font and opacity of a text; false when nothing is to be drawn.
+    bool prepareText(const QString& text);
+    // One line centred in a box by the current font's metrics.
+    void drawCentredLine(const QRectF& r, const QString& text);
     // True while drawing straight into the bitmap is possible.
     bool direct() const;
     // Draws the queued direct calls, before anything goes through QPainter.
@@ -136,6 +144,7 @@ struct WheelOp {
     double rx = 0, ry = 0;   // arc radii, corner radii
     double start = 0, sweep = 0;
     QString text;            // text, or the mark's name
+    bool singleLine = false; // text drawn without word wrap
     QSize pixels;            // Clear
     double scale = 1;        // Clear
     QColor color;            // Clear
@@ -155,6 +164,8 @@ public:
     void fillRoundRect(const QRectF& r, double rx, double ry) override;
     void drawArc(QPointF centre, double rx, double ry, double start, double sweep) override;
     void fillText(const QRectF& r, const QString& text) override;
+    // Recorded as a Text op too, with `singleLine` set.
+    void fillTextLine(const QRectF& r, const QString& text) override;
     void mark(const char* name) override;
 
     std::vector<WheelOp> ops;

@@ -200,6 +200,7 @@ TEST_F(Frame, HeaderLines) {
         EXPECT_EQ(texts[k].rect.left(), 5);
         EXPECT_EQ(texts[k].state.fontSize, 12);
         EXPECT_TRUE(texts[k].state.bold);  // kept from the ring
+        EXPECT_TRUE(texts[k].singleLine);  // never wrapped in its own width
     }
 
     s.CasNeznamy = false;

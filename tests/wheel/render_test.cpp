@@ -68,4 +68,50 @@ TEST_F(Render_, AspectLineColour) {
     ExpectColour(img, QPointF(300, 300), QColor("deeppink"));
 }
 
+// Logical rectangle of the device pixels where two pictures differ (empty when alike).
+QRectF Difference(const QImage& a, const QImage& b) {
+    QRect r;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 60) r |= QRect(x, y, 1, 1);
+    const double dpr = a.devicePixelRatio();
+    return r.isEmpty() ? QRectF() : QRectF(r.left() / dpr, r.top() / dpr, r.width() / dpr, r.height() / dpr);
+}
+
+TEST_F(Render_, HeaderLinesKeepTheirLastWord) {
+    // Names whose last letter reaches past its advance, in the left block and
+    // (as the transit line) in the right one.
+    const char* const names[] = {"Karel Testovací", "Petr Krejčí", "Jan Novotný", "Olga Graf", "Ivo Kej"};
+    for (double scale : {1.0, 2.0}) {
+        for (const char* name : names) {
+            for (int slot : {2, 4}) {
+                SCOPED_TRACE(std::string(name) + " slot " + std::to_string(slot) + " scale " + std::to_string(scale));
+                ResetWheelState();
+                CurrentChartSlot = static_cast<Byte>(slot);
+                WheelPicture pic{900, 700};
+                pic.scale = scale;
+                QImage without;
+                DrawChartWheel(without, pic);
+                ChartSlots[slot].Jmeno = name;
+                RecordingCanvas rec;
+                DrawChartWheel(rec, pic);
+                QRectF box;
+                for (const WheelOp& t : OfKind(Section(rec, "header"), WheelOp::Text))
+                    if (t.text == QString::fromUtf8(name)) box = t.rect;
+                ASSERT_FALSE(box.isEmpty());
+                QImage with;
+                DrawChartWheel(with, pic);
+                // The name's ink stays on its own row and reaches the right third of its box.
+                const QRectF ink = Difference(without, with);
+                ASSERT_FALSE(ink.isEmpty());
+                EXPECT_GE(ink.top(), box.top() - 1);
+                EXPECT_LE(ink.bottom(), box.bottom() + 1);
+                EXPECT_GT(ink.right(), box.left() + box.width() * 2 / 3);
+                EXPECT_GE(ink.left(), box.left() - 2);
+                EXPECT_LE(ink.right(), box.right() + 3);
+            }
+        }
+    }
+}
+
 }  // namespace

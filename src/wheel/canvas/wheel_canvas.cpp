@@ -256,25 +256,39 @@ void QPainterCanvas::drawArc(QPointF c, double rx, double ry, double start, doub
     painter_->drawArc(QRectF(c.x() - rx, c.y() - ry, 2 * rx, 2 * ry), start16, sweep16);
 }
 
-void QPainterCanvas::fillText(const QRectF& r, const QString& text) {
-    if (!painter_ || text.isEmpty()) return;
+bool QPainterCanvas::prepareText(const QString& text) {
+    if (!painter_ || text.isEmpty()) return false;
     flushDirect();
     // Text takes the fill colour; Qt writes text with the pen.
     painter_->setPen(QPen(st_.fill));
     painter_->setBrush(Qt::NoBrush);
     painter_->setOpacity(st_.opacity);
-    const QFont font = currentFont();
-    painter_->setFont(font);
+    painter_->setFont(currentFont());
+    return true;
+}
+
+void QPainterCanvas::drawCentredLine(const QRectF& r, const QString& text) {
+    // Centred by the font's own advance and height: no layout, no wrap.
+    QFontMetricsF fm(painter_->font(), &image_);
+    const double x = r.center().x() - fm.horizontalAdvance(text) / 2;
+    const double y = r.center().y() - fm.height() / 2 + fm.ascent();
+    painter_->drawText(QPointF(x, y), text);
+}
+
+void QPainterCanvas::fillText(const QRectF& r, const QString& text) {
+    if (!prepareText(text)) return;
     // A single word cannot wrap: place it centred by its metrics, which is
     // what the word-wrapping layout does too, at a fraction of the cost.
     if (!text.contains(QLatin1Char(' ')) && !text.contains(QLatin1Char('\n'))) {
-        QFontMetricsF fm(font, &image_);
-        const double x = r.center().x() - fm.horizontalAdvance(text) / 2;
-        const double y = r.center().y() - fm.height() / 2 + fm.ascent();
-        painter_->drawText(QPointF(x, y), text);
+        drawCentredLine(r, text);
         return;
     }
     painter_->drawText(r, Qt::AlignCenter | Qt::TextWordWrap, text);
+}
+
+void QPainterCanvas::fillTextLine(const QRectF& r, const QString& text) {
+    if (!prepareText(text)) return;
+    drawCentredLine(r, text);
 }
 
 // ---- RecordingCanvas -------------------------------------------------------
@@ -320,5 +334,11 @@ void RecordingCanvas::fillText(const QRectF& r, const QString& text) {
     WheelOp& op = add(WheelOp::Text);
     op.rect = r;
     op.text = text;
+}
+void RecordingCanvas::fillTextLine(const QRectF& r, const QString& text) {
+    WheelOp& op = add(WheelOp::Text);
+    op.rect = r;
+    op.text = text;
+    op.singleLine = true;
 }
 void RecordingCanvas::mark(const char* name) { add(WheelOp::Mark).text = QString::fromLatin1(name); }

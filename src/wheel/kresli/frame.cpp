@@ -332,7 +332,9 @@ void WriteHeaderLine(int k, const QString& text, bool rightAligned) {
     const QSizeF ts = C().textSize(text);
     const double top = 17.0 * k + 5;
     const double left = rightAligned ? PictureWidth - ts.width() - 5 : 5;
-    C().fillText(QRectF(left, top, ts.width(), ts.height()), text);
+    // The box is the line's own advance: a layout that wrapped at its width
+    // would drop a last word ending in an overhanging glyph.
+    C().fillTextLine(QRectF(left, top, ts.width(), ts.height()), text);
 }
 
 }  // namespace
