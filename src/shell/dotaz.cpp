@@ -58,8 +58,8 @@ TFrmDotaz::TFrmDotaz(QWidget* parent) : QDialog(parent) {
 }
 
 void TFrmDotaz::TranslateQuestionForm() {
-    Button1->setText(QString::fromStdString(GetPhrase(77)));
-    Button2->setText(QString::fromStdString(GetPhrase(76)));
+    Button1->setText(QString::fromStdString(GetPhrase(77)));  // "No"
+    Button2->setText(QString::fromStdString(GetPhrase(76)));  // "Yes"
 }
 
 void TFrmDotaz::FormShow() {
@@ -71,13 +71,13 @@ void TFrmDotaz::FormShow() {
         Button3->hide();
         Button1->show();
         Button2->show();
-        setWindowTitle(QString::fromStdString(GetPhrase(1244)));
+        setWindowTitle(QString::fromStdString(GetPhrase(1244)));  // "Question"
         Button1->setFocus();
     } else if (DialogMode == 2) {
         Button3->show();
         Button1->hide();
         Button2->hide();
-        setWindowTitle(QString::fromStdString(GetPhrase(1245)));
+        setWindowTitle(QString::fromStdString(GetPhrase(1245)));  // "Notice"
         Button3->setFocus();
     }
 }

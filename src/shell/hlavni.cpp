@@ -213,7 +213,7 @@ void TForm1::FormCreate() {
     ApplyLanguageSumTextsHook = [] { LoadSumTexts(); };
 
     ApplyVisualStyle();
-    if (restored && StartupMessageBox) StartupMessageBox(GetPhrase(1206));
+    if (restored && StartupMessageBox) StartupMessageBox(GetPhrase(1206));  // "restored from its backup"
     MigrateOldColourKeys();
     created_ = true;
 }
@@ -229,7 +229,7 @@ void TForm1::ApplyVisualStyle() {
     if (f.exists() && f.open(QIODevice::ReadOnly)) {
         qApp->setStyleSheet(QString::fromUtf8(f.readAll()));
     } else if (AppReady) {
-        ShowNotice(GetPhrase(1186));
+        ShowNotice(GetPhrase(1186));  // "style file not found"
     }
 }
 
@@ -261,17 +261,17 @@ void TForm1::FormShow() {
     TempPersonId = 0;
     SaveNoticeEnabled = true;
     LoadAsteroids(&DB.program);
-    for (int n = 1; n <= kBodySlots; ++n) BodySlots[n].Cislo = ReadIntSetting("Objekt" + std::to_string(n), n <= 20 ? n : 0);
+    for (int n = 1; n <= kBodySlots; ++n) BodySlots[n].Cislo = ReadIntSetting(keys::Objekt(n));
     FollowMainWindowZoneTables();
     CountBodies();
     FillBodySlotNames();
     FillObjectCheckList();
-    CurrentChartSlot = 0;
+    CurrentChartSlot = kNowSlot;
     MainControls.CheckTadyTed = true;
     SetWheelPicture();  // SetSlotToNow draws the first chart
     SetSlotToNow(true);
     EditorOpenFlags[1] = false;
-    for (int s = 0; s <= 4; ++s) ChartSlots[s].ID = -1;
+    for (int s = 0; s < kChartSlots; ++s) ChartSlots[s].ID = -1;
     DegreesDecimal = ReadBoolSetting("StupneDecimal", false);
     FramePravy[1].CheckKresliAspekty = ReadBoolSetting("KreslitAspekty0", true);
     FramePravy[1].CheckBox1 = ReadBoolSetting("AspektDum0", true);
@@ -338,7 +338,7 @@ void TForm1::ShowStatus() {
 void TForm1::Image1MouseMove(double x, double y) {
     StatusBar = StatusTexts{};
     HoverObject = 0;
-    const int inner = std::min<int>(CurrentChartSlot, 2);
+    const int inner = std::min<int>(CurrentChartSlot, kNatalSlot);
     const double half = CuspLabelSize / 2.0;
     auto cuspHit = [&](int slot, int base) {
         if (!(ShowHouses[slot] && HousesValid[slot])) return false;
@@ -365,10 +365,11 @@ void TForm1::Image1MouseMove(double x, double y) {
         }
         return false;
     };
-    bool cusp = cuspHit(inner, 30);
-    if (!cusp && (CurrentChartSlot == 3 || CurrentChartSlot == 4)) cusp = cuspHit(CurrentChartSlot, 130);
+    const bool outer = CurrentChartSlot == kPartnerSlot || CurrentChartSlot == kTransitSlot;
+    bool cusp = cuspHit(inner, kCuspBase);
+    if (!cusp && outer) cusp = cuspHit(CurrentChartSlot, kHoverOuter + kCuspBase);
     if (!cusp) {
-        if (CurrentChartSlot == 3 || CurrentChartSlot == 4) glyphHit(CurrentChartSlot, 100);
+        if (outer) glyphHit(CurrentChartSlot, kHoverOuter);
         glyphHit(inner, 0);
     }
     ShowStatus();

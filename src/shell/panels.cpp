@@ -23,10 +23,10 @@ std::function<double()> LocalNow = [] {
            EncodeTime(t.hour(), t.minute(), t.second(), t.msec());
 };
 
-int PanelOfSlot(int slot) { return slot <= 2 ? 1 : (slot == 3 ? 2 : 3); }
+int PanelOfSlot(int slot) { return slot <= kNatalSlot ? 1 : (slot == kPartnerSlot ? 2 : 3); }
 
 void SetUnsavedChartButtons(bool unsaved) {
-    PersonButtons& b = FrameUlozOsoby[CurrentChartSlot <= 2 ? 1 : 2];
+    PersonButtons& b = FrameUlozOsoby[CurrentChartSlot <= kNatalSlot ? 1 : 2];
     b.UlozitJako = true;
     b.Ulozit = b.Detail = b.NovaOsoba = b.Poznamka = b.Smazat = !unsaved;
 }
@@ -39,6 +39,6 @@ void UpdateEventButtons() {
         return;
     }
     MainControls.ButtEventOpen = true;
-    bool saved = ChartSlots[4].ID > 0;
+    bool saved = ChartSlots[kTransitSlot].ID > 0;
     MainControls.ButtEventSaveAs = MainControls.ButtEventDelete = MainControls.ButtEventDetail = saved;
 }

@@ -41,19 +41,19 @@ void ShowCompositeSlot() {
     p.LabelZonaNativita.clear();
     p.LabelMistoNativita.clear();
     p.LabelSouradniceNativita.clear();
-    p.CheckCasNeznamyNativita = ChartSlots[1].CasNeznamy;
+    p.CheckCasNeznamyNativita = ChartSlots[kCompositeSlot].CasNeznamy;
     p.CasNeznamyEnabled = false;
     p.GridPanelLayout3 = p.GridPanelLayout2 = p.GridPanelLayout4 = false;
     p.CornerButton11 = false;
     FrameUlozOsoby[1].RowEnabled = false;
-    SetPanelBoxes(p, 1);
+    SetPanelBoxes(p, kCompositeSlot);
     if (PanelsChangedHook) PanelsChangedHook();
 }
 
 // Availability of the person-database buttons and event buttons by the slot's ID.
 void SetAvailability(int slot, ChartPanel& p) {
     const Clovek& c = ChartSlots[slot];
-    if (slot <= 2) {
+    if (slot <= kNatalSlot) {
         PersonButtons& b = FrameUlozOsoby[1];
         b.RowEnabled = true;
         if (c.ID == -2) {
@@ -63,14 +63,14 @@ void SetAvailability(int slot, ChartPanel& p) {
             SetUnsavedChartButtons(true);
             p.CasNeznamyEnabled = false;
         } else {
-            SetUnsavedChartButtons(slot == 2 && c.ID == -3);
+            SetUnsavedChartButtons(slot == kNatalSlot && c.ID == -3);
             p.CasNeznamyEnabled = p.ComboSexEnabled = p.DateEnabled = p.TimeEnabled = true;
         }
-    } else if (slot == 3) {
+    } else if (slot == kPartnerSlot) {
         FrameUlozOsoby[2].RowEnabled = true;
         SetUnsavedChartButtons(c.ID < 0);
     } else {
-        if (ChartSlots[2].ID < 0) {
+        if (ChartSlots[kNatalSlot].ID < 0) {
             MainControls.ButtEventOpen = MainControls.ButtEventSave = MainControls.ButtEventSaveAs =
                 MainControls.ButtEventDelete = MainControls.ButtEventDetail = false;
         } else {
@@ -87,21 +87,22 @@ void SetAvailability(int slot, ChartPanel& p) {
 
 void ShowCurrentSlot() {
     const int slot = CurrentChartSlot;
-    if (slot == 1) {
+    if (slot == kCompositeSlot) {
         ShowCompositeSlot();
         return;
     }
-    if (slot > 4) return;
+    if (slot > kTransitSlot) return;
     ChartPanel& p = FramePravy[PanelOfSlot(slot)];
     const Clovek& c = ChartSlots[slot];
     MainControls.AnalysisButtons = true;
     p.GridPanelLayout1 = p.GridPanelLayout2 = p.GridPanelLayout3 = p.GridPanelLayout4 = true;
     p.CornerButton11 = true;
-    if (slot <= 2) FrameUlozOsoby[1].RowEnabled = true;
+    if (slot <= kNatalSlot) FrameUlozOsoby[1].RowEnabled = true;
     p.DateTimeEmpty = false;
-    if (slot == 0) {
+    if (slot == kNowSlot) {
         double now = LocalNow();
         double d = std::floor(now);
+        // "Here and now: <date time>"
         p.LabelJmenoNativita = GetPhrase(364) + ": " + FormatDateTimeShort(d, now - d);
     } else {
         p.LabelJmenoNativita = c.Jmeno;
@@ -110,7 +111,7 @@ void ShowCurrentSlot() {
     p.TimeNativita = c.Cas;
     p.CheckCasNeznamyNativita = c.CasNeznamy;
     p.LabelJDNativita = "JD: " + JdText(c.JD);
-    p.LabelZonaNativita = GetPhrase(222) + FormatZoneOffset(c.Zona);
+    p.LabelZonaNativita = GetPhrase(222) + FormatZoneOffset(c.Zona);  // "Zone: "
     p.LabelMistoNativita = c.MistoNazev;
     p.LabelSouradniceNativita = FormatDegrees(c.MistoSirka) + " / " + FormatDegrees(c.MistoDelka);
     p.ComboSex = c.Sex;
@@ -120,7 +121,7 @@ void ShowCurrentSlot() {
     p.ComboDomyNativita = (index >= 0 && index <= 15) ? index : 0;
     SetPanelBoxes(p, slot);
     SetAvailability(slot, p);
-    if (slot == 2) p.ComboDomyEnabled = p.TimeEnabled = !c.CasNeznamy;
+    if (slot == kNatalSlot) p.ComboDomyEnabled = p.TimeEnabled = !c.CasNeznamy;
     HousesValid[slot] = !c.CasNeznamy;
     if (PanelsChangedHook) PanelsChangedHook();
     BuildBodyMasks();
@@ -129,7 +130,7 @@ void ShowCurrentSlot() {
 
 void ComputeChart(int slot) {
     if (!ComputeChartSlot(slot)) return;
-    if (slot == 0 && CurrentChartSlot != 0) throw SilentAbort{};
+    if (slot == kNowSlot && CurrentChartSlot != kNowSlot) throw SilentAbort{};
     DrawChartWheel();
 }
 

@@ -62,9 +62,9 @@ void ApplyMomentRule(int slot) {
 void LoadPersonIntoSlot() {
     db::Dataset* t = DB.TableOsoby.get();
     if (!t || t->isEmpty()) return;
-    if (CurrentChartSlot <= 2) {
+    if (CurrentChartSlot <= kNatalSlot) {
         MainControls.CheckTadyTed = false;
-        CurrentChartSlot = 2;
+        CurrentChartSlot = kNatalSlot;
         ChartPanel& p = FramePravy[1];
         p.CasNeznamyEnabled = p.CheckDomyEnabled = p.ComboSexEnabled = true;
         p.DateEnabled = p.TimeEnabled = true;
@@ -92,7 +92,7 @@ void SetPlaceOfShownSlot() {
     if (!m || m->isEmpty()) return;
     int slot = CurrentChartSlot;
     Clovek& c = ChartSlots[slot];
-    if (slot == 0) WriteSetting("Domov", std::to_string(m->asInt("ID")));
+    if (slot == kNowSlot) WriteSetting("Domov", std::to_string(m->asInt("ID")));
     c.MistoID = static_cast<int>(m->asInt("ID"));
     FillPlaceFields(c, *m);
     ApplyMomentRule(slot);
@@ -110,7 +110,7 @@ void SetPlaceOfShownSlot() {
 void LoadEventIntoSlot4() {
     db::Dataset* e = DB.TableEvent.get();
     if (!e || e->isEmpty()) return;
-    Clovek& c = ChartSlots[4];
+    Clovek& c = ChartSlots[kTransitSlot];
     c.ID = static_cast<int>(e->asInt("ID"));
     c.Jmeno = e->asText("Nazev");
     c.Sex = 2;
@@ -118,19 +118,19 @@ void LoadEventIntoSlot4() {
     c.MistoID = static_cast<int>(e->asInt("Misto"));
     c.CasNeznamy = false;
     TakePlace(c);
-    ApplyMomentRule(4);  // the event's stored zone is not used
+    ApplyMomentRule(kTransitSlot);  // the event's stored zone is not used
     c.Dum = static_cast<Byte>(FramePravy[3].ComboDomyNativita + 1);
-    ShowHouses[4] = FramePravy[3].CheckDomyNativita;
+    ShowHouses[kTransitSlot] = FramePravy[3].CheckDomyNativita;
     ShowCurrentSlot();
     UpdateEventButtons();
 }
 
 void SetSlotToNow(bool homePlace) {
-    if (MainControls.CheckTadyTed) CurrentChartSlot = 0;
-    Clovek& c = ChartSlots[0];
+    if (MainControls.CheckTadyTed) CurrentChartSlot = kNowSlot;
+    Clovek& c = ChartSlots[kNowSlot];
     c.ID = -1;
     SplitNow(c.Datum, c.Cas);
-    c.Jmeno = GetPhrase(364) + ": " + FormatDateTimeShort(c.Datum, c.Cas);
+    c.Jmeno = GetPhrase(364) + ": " + FormatDateTimeShort(c.Datum, c.Cas);  // "Here and now: ..."
     c.Sex = 2;
     if (homePlace) {
         c.MistoID = ReadIntSetting("Domov", 479);
@@ -146,8 +146,8 @@ void SetSlotToNow(bool homePlace) {
 }
 
 void SetTransitToNow() {
-    Clovek& c = ChartSlots[4];
-    const Clovek& natal = ChartSlots[2];
+    Clovek& c = ChartSlots[kTransitSlot];
+    const Clovek& natal = ChartSlots[kNatalSlot];
     c.ID = 0;
     c.Sex = 0;
     SplitNow(c.Datum, c.Cas);
@@ -158,17 +158,17 @@ void SetTransitToNow() {
     c.MistoSirka = natal.MistoSirka;
     c.MistoDelka = natal.MistoDelka;
     c.stat = natal.stat;
-    c.Jmeno = GetPhrase(534) + ": " + natal.Jmeno;
+    c.Jmeno = GetPhrase(534) + ": " + natal.Jmeno;  // "Transits: <natal name>"
     c.Zona = c.stat < 0 ? 0 : ZoneOffsetAt(c.stat, LocalMoment(c));
     c.JD = JulianDayOfLocal(c.Datum, c.Cas, c.Zona);
 }
 
 void MakeCombinedChart() {
-    Clovek& n = ChartSlots[2];
-    const Clovek& p = ChartSlots[3];
+    Clovek& n = ChartSlots[kNatalSlot];
+    const Clovek& p = ChartSlots[kPartnerSlot];
     SavedNatalId = n.ID;
     double m = (n.JD + p.JD) / 2;
-    n.Jmeno = GetPhrase(95) + ": " + n.Jmeno + " - " + p.Jmeno;
+    n.Jmeno = GetPhrase(95) + ": " + n.Jmeno + " - " + p.Jmeno;  // "Combined chart: ..."
     n.ID = -2;
     n.Sex = 2;
     LocalFromJulianDay(m, 0, n.Datum, n.Cas);
@@ -180,16 +180,17 @@ void MakeCombinedChart() {
     n.MistoSirka = (n.MistoSirka + p.MistoSirka) / 2;
     n.MistoDelka = (n.MistoDelka + p.MistoDelka) / 2;
     n.stat = -1;
-    CurrentChartSlot = 2;
-    ComputeChart(2);
+    CurrentChartSlot = kNatalSlot;
+    ComputeChart(kNatalSlot);
     MainControls.CheckTadyTed = false;
     ShowCurrentSlot();
 }
 
 void MakeComposite() {
-    Clovek& c = ChartSlots[1];
+    Clovek& c = ChartSlots[kCompositeSlot];
     c.ID = -1;
-    c.Jmeno = GetPhrase(96) + ": " + ChartSlots[2].Jmeno + " - " + ChartSlots[3].Jmeno;
+    c.Jmeno = GetPhrase(96) + ": " + ChartSlots[kNatalSlot].Jmeno + " - " +  // "Composite: ..."
+              ChartSlots[kPartnerSlot].Jmeno;
     c.Sex = 2;
     c.Datum = 1;  // 31 December 1899
     c.CasNeznamy = true;
@@ -198,17 +199,18 @@ void MakeComposite() {
     c.MistoNazev.clear();
     c.MistoSirka = c.MistoDelka = 0;
     c.stat = -1;
-    CurrentChartSlot = 1;
-    ComputeChart(1);
+    CurrentChartSlot = kCompositeSlot;
+    ComputeChart(kCompositeSlot);
     MainControls.CheckTadyTed = false;
     ShowCurrentSlot();
 }
 
 void SwapNatalPartner() {
-    CopyChartSlot(3, 1);
-    CopyChartSlot(2, 3);
-    CopyChartSlot(1, 2);
-    ComputeChart(2);
+    // The composite slot holds the partner meanwhile.
+    CopyChartSlot(kPartnerSlot, kCompositeSlot);
+    CopyChartSlot(kNatalSlot, kPartnerSlot);
+    CopyChartSlot(kCompositeSlot, kNatalSlot);
+    ComputeChart(kNatalSlot);
     ShowCurrentSlot();
 }
 
@@ -249,7 +251,7 @@ bool SaveSlotAsPerson(bool asNew, int* newId) {
 bool SaveSlotAsEvent(bool asNew) {
     db::Dataset* e = DB.TableEvent.get();
     if (!e || !e->isOpen()) return false;
-    const Clovek& c = ChartSlots[4];
+    const Clovek& c = ChartSlots[kTransitSlot];
     if (!asNew && !e->locate("ID", db::Value(c.ID))) throw SilentAbort{};
     if (e->filtered()) e->setFiltered(false);
     if (asNew) {
@@ -259,7 +261,7 @@ bool SaveSlotAsEvent(bool asNew) {
         e->edit();
     }
     e->setValue("Nazev", c.Jmeno);
-    e->setValue("Osoba", ChartSlots[2].ID);
+    e->setValue("Osoba", ChartSlots[kNatalSlot].ID);
     e->setValue("Misto", c.MistoID);
     e->setValue("Zona", c.Zona);
     e->setValue("Datum", CombineStoredDateTime(c.Datum, c.Cas));
@@ -282,7 +284,7 @@ void FilterEventsOfNatal() {
     db::Dataset* e = DB.TableEvent.get();
     if (!e) return;
     e->setFiltered(false);
-    const long long natal = ChartSlots[2].ID;
+    const long long natal = ChartSlots[kNatalSlot].ID;
     e->setFilter([natal](const db::Record& r) { return r.asInt("Osoba") == natal; });
     e->setFiltered(true);
     e->first();

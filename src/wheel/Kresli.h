@@ -43,9 +43,11 @@ extern WheelPoint GlyphPositions[kChartSlots][kBodySlots + 1];
 extern WheelPoint CuspPoints[kChartSlots][13];
 extern Byte CuspLabelSize;                  // side of a cusp label disc (20)
 
-// Object under the mouse: 0 none, 1..30 inner body slot, 31..42 inner cusp,
-// 101..130 outer body slot, 131..142 outer cusp. Set by the main window.
+// Object under the mouse: 0 none, 1..30 inner body slot, 31..42 inner cusp
+// (kCuspBase + cusp), and the same plus kHoverOuter for the outer chart of a
+// bi-wheel: 101..130 outer body slot, 131..142 outer cusp. Set by the main window.
 extern Byte HoverObject;
+constexpr int kHoverOuter = 100;
 // Start-up finished; until then the redraw does nothing. Set by the main window.
 extern bool AppReady;
 

@@ -153,8 +153,8 @@ std::string DignityText(const sila_planet& f) {
 
 void CalcDignities(int slot) {
     if (slot < 0 || slot >= kChartSlots) return;
-    for (int p = 1; p <= 10; ++p) Planets[slot][p].Sila.clear();
-    for (int p = 1; p <= 10; ++p) {
+    for (int p = kFirstBody; p <= kLastBody; ++p) Planets[slot][p].Sila.clear();
+    for (int p = kFirstBody; p <= kLastBody; ++p) {
         sila_planet& f = DignityFlags[slot][p];
         FlagsOf(slot, p, f);
         Planets[slot][p].Sila = DignityText(f);

@@ -69,7 +69,7 @@ double GetObjectLongitude(int code, double jd) {
             CalcSevenYearPoint(s, jd);
             return Points[s][18].delka;
         default:
-            if (code >= 3 && code <= 10) {
+            if (ObjectKindOf(code) == ObjectKind::Body) {  // Mercury..Pluto
                 kBodyRoutines[code](s, jd);
                 ApplyAberration(s, code);
                 return Planets[s][code].delka;

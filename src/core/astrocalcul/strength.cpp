@@ -54,10 +54,10 @@ int SunDistanceScore(double planet, double sun) {
 
 void CalcPlanetStrength(int slot) {
     if (slot < 0 || slot >= kChartSlots) return;
-    for (int p = 1; p <= 10; ++p) Planets[slot][p].Body = 0;
+    for (int p = kFirstBody; p <= kLastBody; ++p) Planets[slot][p].Body = 0;
 
     // Dignities, motion and house of the active planets.
-    for (int p = 1; p <= 10; ++p) {
+    for (int p = kFirstBody; p <= kLastBody; ++p) {
         if (!IsObjectInSlot(p, slot)) continue;
         const PL& pl = Planets[slot][p];
         int score = DignityScore(DignityFlags[slot][p]);
@@ -72,14 +72,14 @@ void CalcPlanetStrength(int slot) {
     Planets[slot][2].Body += Planets[slot][2].Faze == 1 ? 2 : -2;
 
     // Distance from the Sun, planets 2..10.
-    for (int p = 2; p <= 10; ++p)
+    for (int p = 2; p <= kLastBody; ++p)
         Planets[slot][p].Body += SunDistanceScore(Planets[slot][p].delka, Planets[slot][1].delka);
 
     // Aspects to the node and to the benefics and malefics (body slots 4..7
     // always hold Venus, Mars, Jupiter and Saturn).
     const auto& m = Aspects[slot];
     const int node = BodySlotOf(11);
-    for (int p = 1; p <= 10; ++p) {
+    for (int p = kFirstBody; p <= kLastBody; ++p) {
         if (!IsObjectInSlot(p, slot)) continue;
         const int row = BodySlotOf(p);
         if (row == 0) continue;

@@ -19,7 +19,7 @@ void CountPlanets(int slot, Byte* counts, int classes, Field field, ClassOf clas
         const int c = classOf(field(Planets[slot][p]));
         if (c >= 1 && c <= classes) ++counts[c];
     };
-    for (int p = 1; p <= 10; ++p)
+    for (int p = kFirstBody; p <= kLastBody; ++p)
         if (IsObjectInSlot(p, slot)) add(p);
     add(1);
     add(2);
@@ -37,7 +37,7 @@ bool OnForwardArc(double from, double to, double l) {
 
 // Weighted hemisphere counts: counts[2] when on the arc from..to, else counts[1].
 void CountHalves(int slot, Byte* counts, double from, double to) {
-    for (int p = 1; p <= 10; ++p) {
+    for (int p = kFirstBody; p <= kLastBody; ++p) {
         if (!IsObjectInSlot(p, slot)) continue;
         const int w = p <= 2 ? 2 : 1;
         counts[OnForwardArc(from, to, Planets[slot][p].delka) ? 2 : 1] += w;

@@ -43,7 +43,7 @@ std::string PartNames[kParts + 1];
 std::string HouseSystemNames[17];
 std::string SignNames[13];
 SlVychod SunRiseSet;
-Byte CurrentChartSlot = 0;
+Byte CurrentChartSlot = kNowSlot;
 
 bool EditorOpenFlags[4];
 PersonWindowStateT PersonWindowState;

@@ -14,6 +14,7 @@
 #include <iterator>
 #include <string>
 
+#include "core/Konstanty.h"
 #include "core/Settings.h"
 
 template <typename T>
@@ -75,7 +76,7 @@ inline const TextKey BarvaPlanet{"BarvaPlanet", ""};
 inline IntKey Vladce(int sign) { return {"Vladce" + std::to_string(sign), 1}; }
 // Object code of body slot 1..30; the first twenty hold codes 1..20.
 // Then: reload BodySlots, CountBodies, FillBodySlotNames, recompute.
-inline IntKey Objekt(int n) { return {"Objekt" + std::to_string(n), n <= 20 ? n : 0}; }
+inline IntKey Objekt(int n) { return {"Objekt" + std::to_string(n), n <= kLastPoint ? n : 0}; }
 // Body slot n shown in chart slot s. Then: LoadObjectShowFlags, recompute.
 inline BoolKey UkazObjekt(int s, int n) {
     return {"UkazObjekt" + std::to_string(s) + "X" + std::to_string(n), true};

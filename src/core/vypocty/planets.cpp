@@ -195,7 +195,7 @@ namespace {
 GeocentricResult ToGeocentric(int code, int slot, double a, double lambda, double k, double h,
                               double q, double p, double P, double eps, bool withDeclination) {
     GeocentricResult g;
-    if (!IsPositionSlot(slot) || code < 1 || code > 10) return g;
+    if (!IsPositionSlot(slot) || ObjectKindOf(code) != ObjectKind::Body) return g;
     PL& pl = Planets[slot][code];
 
     const double e = std::sqrt(k * k + h * h);

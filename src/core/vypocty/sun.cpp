@@ -487,7 +487,7 @@ void CalcSun(int slot, double jd) {
 }
 
 void ApplyAberration(int slot, int body) {
-    if (!IsPositionSlot(slot) || body < 1 || body > 10) return;
+    if (!IsPositionSlot(slot) || ObjectKindOf(body) != ObjectKind::Body) return;
     PL& p = Planets[slot][body];
     if (p.Vzdalenost_Geo != 0) {
         p.delka -= 0.005691666666666667 / p.Vzdalenost_Geo;

@@ -47,7 +47,7 @@ void DrawHoverAspects() { ChooseAspects([](int h) { DrawChartAspects(h); }); }
 void DrawHoverBiwheelAspects() { ChooseAspects([](int h) { DrawBiwheelAspects(h); }); }
 
 // Aspect lines of a single chart (the current slot): all of them for h = 0,
-// else those of body slot h (1..30) or of cusp h - 30 (31..42). An object is
+// else those of body slot h (1..30) or of cusp h - kCuspBase (31..42). An object is
 // never drawn against itself.
 void DrawChartAspects(int h) {
     const int c = CurrentChartSlot;
@@ -62,8 +62,8 @@ void DrawChartAspects(int h) {
         if (houses && Flag("AspektDum" + std::to_string(c), true))
             for (int i = 1; i <= kBodySlots; ++i)
                 for (int k = 1; k <= 12; ++k)
-                    if (Aspects[c][i][30 + k].Cislo != 0 && placed(i))
-                        Line(Aspects[c][i][30 + k], Cusp(c, k), true, Glyph(c, i), false);
+                    if (Aspects[c][i][kCuspBase + k].Cislo != 0 && placed(i))
+                        Line(Aspects[c][i][kCuspBase + k], Cusp(c, k), true, Glyph(c, i), false);
     } else if (h <= kBodySlots) {
         if (!placed(h)) return;
         for (int j = 1; j <= kBodySlots; ++j)
@@ -71,11 +71,11 @@ void DrawChartAspects(int h) {
                 Line(Aspects[c][h][j], Glyph(c, h), false, Glyph(c, j), false);
         if (houses)
             for (int k = 1; k <= 12; ++k)
-                if (Aspects[c][h][30 + k].Cislo != 0)
-                    Line(Aspects[c][h][30 + k], Cusp(c, k), true, Glyph(c, h), false);
+                if (Aspects[c][h][kCuspBase + k].Cislo != 0)
+                    Line(Aspects[c][h][kCuspBase + k], Cusp(c, k), true, Glyph(c, h), false);
     } else if (h <= kMatrix) {
         if (!houses) return;
-        const int k = h - 30;
+        const int k = h - kCuspBase;
         for (int j = 1; j <= kBodySlots; ++j)
             if (Aspects[c][h][j].Cislo != 0 && placed(j)) {
                 // The kind is read from the mirror entry, filled the same.
@@ -90,65 +90,65 @@ void DrawChartAspects(int h) {
 // current outer chart (columns); h as HoverObject (0 all).
 void DrawBiwheelAspects(int h) {
     const int c = CurrentChartSlot;
-    if (c < 3 || c >= kChartSlots) return;
+    if (c <= kNatalSlot || c >= kChartSlots) return;
     const auto& A = Aspects[c];
-    const bool inner = HousesDrawn(2), outer = HousesDrawn(c);
-    auto in = [&](int n) { return GlyphPlaced[2][n]; };
+    const bool inner = HousesDrawn(kNatalSlot), outer = HousesDrawn(c);
+    auto in = [&](int n) { return GlyphPlaced[kNatalSlot][n]; };
     auto out = [&](int n) { return GlyphPlaced[c][n]; };
     if (h == 0) {
         const bool cusps = Flag("AspektDum" + std::to_string(c), true);
         for (int j = 1; j <= kBodySlots; ++j)
             for (int r = 1; r <= kBodySlots; ++r)
                 if (A[j][r].Cislo != 0 && in(j) && out(r))
-                    Line(A[j][r], Glyph(2, j), false, Glyph(c, r), false);
+                    Line(A[j][r], Glyph(kNatalSlot, j), false, Glyph(c, r), false);
         if (outer && cusps)
             for (int j = 1; j <= kBodySlots; ++j)
                 for (int r = 1; r <= 12; ++r)
-                    if (A[j][30 + r].Cislo != 0 && in(j))
-                        Line(A[j][30 + r], Cusp(c, r), true, Glyph(2, j), false);
+                    if (A[j][kCuspBase + r].Cislo != 0 && in(j))
+                        Line(A[j][kCuspBase + r], Cusp(c, r), true, Glyph(kNatalSlot, j), false);
         if (inner && cusps)
             for (int j = 1; j <= 12; ++j)
                 for (int r = 1; r <= kBodySlots; ++r)
-                    if (A[30 + j][r].Cislo != 0 && out(r))
-                        Line(A[30 + j][r], Cusp(2, j), true, Glyph(c, r), false);
+                    if (A[kCuspBase + j][r].Cislo != 0 && out(r))
+                        Line(A[kCuspBase + j][r], Cusp(kNatalSlot, j), true, Glyph(c, r), false);
         if (inner && outer && cusps)
             for (int j = 1; j <= 12; ++j)
                 for (int r = 1; r <= 12; ++r)
-                    if (A[30 + j][30 + r].Cislo != 0)
-                        Line(A[30 + j][30 + r], Cusp(2, r), true, Cusp(c, j), true);
+                    if (A[kCuspBase + j][kCuspBase + r].Cislo != 0)
+                        Line(A[kCuspBase + j][kCuspBase + r], Cusp(kNatalSlot, r), true, Cusp(c, j), true);
     } else if (h <= kBodySlots) {
         if (!in(h)) return;
         for (int r = 1; r <= kBodySlots; ++r)
-            if (A[h][r].Cislo != 0 && out(r)) Line(A[h][r], Glyph(2, h), false, Glyph(c, r), false);
+            if (A[h][r].Cislo != 0 && out(r)) Line(A[h][r], Glyph(kNatalSlot, h), false, Glyph(c, r), false);
         if (outer)
             for (int r = 1; r <= 12; ++r)
-                if (A[h][30 + r].Cislo != 0) Line(A[h][30 + r], Cusp(c, r), true, Glyph(2, h), false);
+                if (A[h][kCuspBase + r].Cislo != 0) Line(A[h][kCuspBase + r], Cusp(c, r), true, Glyph(kNatalSlot, h), false);
     } else if (h <= kMatrix) {
         if (!inner) return;
-        const int k = h - 30;
+        const int k = h - kCuspBase;
         for (int r = 1; r <= kBodySlots; ++r)
-            if (A[h][r].Cislo != 0 && out(r)) Line(A[h][r], Cusp(2, k), true, Glyph(c, r), false);
+            if (A[h][r].Cislo != 0 && out(r)) Line(A[h][r], Cusp(kNatalSlot, k), true, Glyph(c, r), false);
         if (outer)
             for (int r = 1; r <= 12; ++r)
-                if (A[30 + r][h].Cislo != 0) Line(A[30 + r][h], Cusp(2, k), true, Cusp(c, r), true);
-    } else if (h >= 101 && h <= 100 + kBodySlots) {
-        const int b = h - 100;
+                if (A[kCuspBase + r][h].Cislo != 0) Line(A[kCuspBase + r][h], Cusp(kNatalSlot, k), true, Cusp(c, r), true);
+    } else if (h > kHoverOuter && h <= kHoverOuter + kBodySlots) {
+        const int b = h - kHoverOuter;
         if (!out(b)) return;
         for (int r = 1; r <= kBodySlots; ++r)
-            if (A[r][b].Cislo != 0 && in(r)) Line(A[r][b], Glyph(c, b), false, Glyph(2, r), false);
+            if (A[r][b].Cislo != 0 && in(r)) Line(A[r][b], Glyph(c, b), false, Glyph(kNatalSlot, r), false);
         if (inner)
             for (int r = 1; r <= 12; ++r)
-                if (A[30 + r][b].Cislo != 0) Line(A[30 + r][b], Cusp(2, r), true, Glyph(c, b), false);
-    } else if (h >= 131 && h <= 142) {
-        const int k = h - 130;
+                if (A[kCuspBase + r][b].Cislo != 0) Line(A[kCuspBase + r][b], Cusp(kNatalSlot, r), true, Glyph(c, b), false);
+    } else if (h > kHoverOuter + kCuspBase && h <= kHoverOuter + kMatrix) {
+        const int k = h - kHoverOuter - kCuspBase;
         if (outer)
             for (int r = 1; r <= kBodySlots; ++r)
-                if (A[r][30 + k].Cislo != 0 && in(r))
-                    Line(A[r][30 + k], Cusp(c, k), true, Glyph(2, r), false);
+                if (A[r][kCuspBase + k].Cislo != 0 && in(r))
+                    Line(A[r][kCuspBase + k], Cusp(c, k), true, Glyph(kNatalSlot, r), false);
         if (inner)
             for (int r = 1; r <= 12; ++r)
-                if (A[30 + k][30 + r].Cislo != 0)
-                    Line(A[30 + k][30 + r], Cusp(c, k), true, Cusp(2, r), true);
+                if (A[kCuspBase + k][kCuspBase + r].Cislo != 0)
+                    Line(A[kCuspBase + k][kCuspBase + r], Cusp(c, k), true, Cusp(kNatalSlot, r), true);
     }
 }
 

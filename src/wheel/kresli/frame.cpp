@@ -81,7 +81,7 @@ struct CanvasScope {
 
 // The size-dependent globals of step 4 and the rotation of step 5.
 void ComputeSizes(int current) {
-    const bool biwheel = current > 2;
+    const bool biwheel = current > kNatalSlot;
     const double m = std::min(PictureWidth, PictureHeight);
     // The main window writes 5..15; anything absurd is kept within reach.
     const int zoom = std::clamp(ReadIntSetting("ZoomObjektu", 10), 1, 40);
@@ -95,7 +95,7 @@ void ComputeSizes(int current) {
     AspectSymbolSize = WheelRadius / 30.0;
     AspectSymbolLineWidth = AspectSymbolSize / 10;
 
-    const int s = std::min(current, 2);
+    const int s = std::min(current, kNatalSlot);
     WheelRotation = 0;
     if (ReadSetting("Orientace", "0") == "0" && IsObjectInSlot(13, s)) {
         double asc = Points[s][13].delka;
@@ -128,13 +128,13 @@ void DrawChartWheel(WheelCanvas& canvas, const WheelPicture& picture) {
         canvas.setBold(true);
         canvas.setFillColor(QColor(0, 0, 0));
         canvas.fillText(QRectF(QPointF(5, 5), QPointF(PictureWidth, PictureHeight)),
-                        QString::fromStdString(GetPhrase(1187)));
+                        QString::fromStdString(GetPhrase(1187)));  // "too small to draw the chart"
         canvas.endScene();
         return;
     }
 
-    const bool biwheel = current > 2;
-    const int s = std::min(current, 2);
+    const bool biwheel = current > kNatalSlot;
+    const int s = std::min(current, kNatalSlot);
     ComputeSizes(current);
 
     ClearWheelBitmap();
@@ -322,7 +322,7 @@ std::vector<QString> SlotLines(int slot) {
         lines.push_back(QString());
     } else {
         const std::string sys = (c.Dum >= 1 && c.Dum <= 16) ? HouseSystemNames[c.Dum] : std::string();
-        lines.push_back(Q(GetPhrase(155)) + QStringLiteral(": ") + Q(sys));
+        lines.push_back(Q(GetPhrase(155)) + QStringLiteral(": ") + Q(sys));  // "Houses: <system>"
     }
     return lines;
 }
@@ -346,11 +346,13 @@ void DrawChartHeader() {
     c.setFontSize(12);  // the bold of the sign glyphs stays in force
     c.setFillColor(Color("ColorC0_8", "black"));
     const int current = CurrentChartSlot;
-    const int s = std::min(current, 2);
+    const int s = std::min(current, kNatalSlot);
     const bool sider = Flag("Sider", false);
 
-    if (s == 1) {
-        WriteHeaderLine(0, Q(ChartSlots[1].Jmeno) + QStringLiteral(" (") + Q(GetPhrase(533)) + u')', false);
+    // Phrases 533 "sidereal zodiac", 530 "ayanamsa".
+    if (s == kCompositeSlot) {
+        WriteHeaderLine(0, Q(ChartSlots[kCompositeSlot].Jmeno) + QStringLiteral(" (") + Q(GetPhrase(533)) + u')',
+                        false);
     } else {
         std::vector<QString> lines = SlotLines(s);
         if (sider) {
@@ -364,7 +366,7 @@ void DrawChartHeader() {
         for (size_t k = 0; k < lines.size(); ++k) WriteHeaderLine(static_cast<int>(k), lines[k], false);
     }
 
-    if (current > 2) {
+    if (current > kNatalSlot) {
         std::vector<QString> lines = SlotLines(current);
         lines.push_back(sider ? Q(GetPhrase(533)) + QStringLiteral(", ") + Q(GetPhrase(530)) +
                                     QStringLiteral(": ") + Q(FormatDegrees(Ayanamsa[current]))

@@ -214,7 +214,10 @@ void PaintBodyGlyph(int code, QPointF p, bool plate, bool retro, const QString& 
     case 238: PaintBody238Glyph(p); return;
     default: break;
     }
-    if (code >= 101 && code <= 199) PaintAsteroidTextGlyph(p, name, retro);
-    else if (code >= 201 && code <= 299) PaintPointTextGlyph(p, name);
-    else if (code >= 301) PaintStarTextGlyph(p, name);
+    switch (ObjectKindOf(code)) {
+    case ObjectKind::Asteroid: PaintAsteroidTextGlyph(p, name, retro); return;
+    case ObjectKind::Part: PaintPointTextGlyph(p, name); return;
+    case ObjectKind::Star: PaintStarTextGlyph(p, name); return;
+    default: return;
+    }
 }

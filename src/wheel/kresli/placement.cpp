@@ -145,7 +145,7 @@ void DrawGlyphPointer(QPointF topLeft, bool inner, double angle) {
 void CalcCuspPoints(int slot) {
     if (slot < 0 || slot >= kChartSlots) return;
     CuspLabelSize = 20;
-    const double rad = slot > 2 ? WheelRadius : WheelRadius - ZodiacRingWidth;
+    const double rad = slot > kNatalSlot ? WheelRadius : WheelRadius - ZodiacRingWidth;
     for (int i = 1; i <= 6; ++i) {
         double L = Houses[slot][i].delka;
         if (!std::isfinite(L)) L = 0;
@@ -185,7 +185,7 @@ void DrawHouses(int slot) {
     c.setBold(true);
     c.setJoin(WheelJoin::Round);
     for (int i = 1; i <= 6; ++i) {
-        if (slot <= 2) {
+        if (slot <= kNatalSlot) {
             c.setStrokeColor(Color("ColorC0_5", "DarkGreen"));
             const bool main = (i == 1 || i == 4);
             c.setStrokeWidth(main ? 3 : 1);
@@ -196,7 +196,7 @@ void DrawHouses(int slot) {
         CuspDisc(slot, i + 6);
     }
 
-    if (slot > 2 && Flag("VnitrniKruh", true)) {
+    if (slot > kNatalSlot && Flag("VnitrniKruh", true)) {
         double m = WheelRadius / 4.0;
         c.setStrokeColor(Color("ColorC0_7", "DarkGreen"));
         c.setFillColor(Flag("ColorPoz0_7", true) ? Color("ColorP0_7", "Palegreen")
@@ -236,16 +236,23 @@ void DrawHouses(int slot) {
 namespace {
 
 bool Retrograde(int code, int slot) {
-    if (code >= 1 && code <= 10) return Planets[slot][code].retr;
-    if (code >= 101 && code <= 100 + kAsteroids) return AsteroidPositions[slot][code - 100].retr;
-    return false;
+    const int i = ObjectIndexOf(code);
+    switch (ObjectKindOf(code)) {
+    case ObjectKind::Body: return Planets[slot][i].retr;
+    case ObjectKind::Asteroid: return i != 0 && AsteroidPositions[slot][i].retr;
+    default: return false;
+    }
 }
 
 QString BodyName(int code) {
-    if (code >= 101 && code <= 100 + kAsteroids) return QString::fromStdString(AsteroidNames[code - 100]);
-    if (code >= 201 && code <= 200 + kParts) return QString::fromStdString(PartNames[code - 200]);
-    if (code >= 301 && code <= 300 + kStars) return QString::fromStdString(FixedStars[code - 300].Nazev);
-    return QString();
+    const int i = ObjectIndexOf(code);
+    if (i == 0) return QString();
+    switch (ObjectKindOf(code)) {
+    case ObjectKind::Asteroid: return QString::fromStdString(AsteroidNames[i]);
+    case ObjectKind::Part: return QString::fromStdString(PartNames[i]);
+    case ObjectKind::Star: return QString::fromStdString(FixedStars[i].Nazev);
+    default: return QString();
+    }
 }
 
 }  // namespace
@@ -257,6 +264,7 @@ void DrawBodyGlyphs(int slot) {
     for (int n = 1; n <= kBodySlots; ++n) {
         const int code = BodySlots[n].Cislo;
         if (!GlyphPlaced[slot][n] || !IsObjectInSlot(code, slot)) continue;
+        // The seven visible planets, Sun to Saturn, are drawn on a plate.
         PaintBodyGlyph(code, TopLeft(slot, n), code <= 7, Retrograde(code, slot), BodyName(code));
     }
 }

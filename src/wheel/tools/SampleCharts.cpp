@@ -20,12 +20,16 @@ const double kOffsets[kBodySlots] = {0,    137.5, 8.2,  -14.9, 211.3, 96.4,  301
 const int kAngles[kAspectKinds + 1] = {0,  0,  60, 90,  120, 180, 72, 144, 45, 135, 40,
                                        80, 160, 30, 150, 36,  108, 51, 102, 154, 32};
 
-double LongitudeOf(int code, int slot) {
-    if (code <= 10) return Planets[slot][code].delka;
-    if (code <= 20) return Points[slot][code].delka;
-    if (code < 200) return AsteroidPositions[slot][code - 100].delka;
-    if (code < 300) return ArabicParts[slot][code - 200].delka;
-    return StarPositions[slot][code - 300].delka;
+// The longitude field of an object of kCodes in a slot.
+double& LongitudeOf(int code, int slot) {
+    const int i = ObjectIndexOf(code);
+    switch (ObjectKindOf(code)) {
+    case ObjectKind::Body: return Planets[slot][i].delka;
+    case ObjectKind::Point: return Points[slot][i].delka;
+    case ObjectKind::Asteroid: return AsteroidPositions[slot][i].delka;
+    case ObjectKind::Part: return ArabicParts[slot][i].delka;
+    default: return StarPositions[slot][i].delka;
+    }
 }
 
 int g_maxKind = kAspectKinds;
@@ -75,19 +79,11 @@ void FillSampleChart(int slot, double base, const char* name) {
     for (int i = 1; i <= kBodySlots; ++i) {
         const int code = kCodes[i - 1];
         const double L = To360(base + kOffsets[i - 1]);
-        if (code <= 10) {
-            Planets[slot][code].delka = L;
+        LongitudeOf(code, slot) = L;
+        if (ObjectKindOf(code) == ObjectKind::Body)
             Planets[slot][code].retr = (code == 7 || code == 9 || code == 4);
-        } else if (code <= 20) {
-            Points[slot][code].delka = L;
-        } else if (code < 200) {
-            AsteroidPositions[slot][code - 100].delka = L;
-            AsteroidPositions[slot][code - 100].retr = (code == 117 || code == 105);
-        } else if (code < 300) {
-            ArabicParts[slot][code - 200].delka = L;
-        } else {
-            StarPositions[slot][code - 300].delka = L;
-        }
+        else if (ObjectKindOf(code) == ObjectKind::Asteroid)
+            AsteroidPositions[slot][ObjectIndexOf(code)].retr = (code == 117 || code == 105);
         ObjectShown[slot][i] = BodyComputable[slot][i] = BodyActive[slot][i] = true;
     }
     // Unequal houses around the Ascendant and MC of the chart.
@@ -110,8 +106,8 @@ void FillSampleAspects(int slot, int maxKind) {
     Aspekt none;
     for (auto& row : Aspects[slot])
         for (auto& cell : row) cell = none;
-    const bool bi = slot > 2;
-    const int inner = bi ? 2 : slot;
+    const bool bi = slot > kNatalSlot;
+    const int inner = bi ? kNatalSlot : slot;
     for (int i = 1; i <= kBodySlots; ++i) {
         const double a = LongitudeOf(kCodes[i - 1], inner);
         for (int j = 1; j <= kBodySlots; ++j) {
@@ -119,16 +115,16 @@ void FillSampleAspects(int slot, int maxKind) {
             Aspects[slot][i][j] = Find(a, LongitudeOf(kCodes[j - 1], slot));
         }
         for (int k = 1; k <= 12; ++k) {
-            Aspects[slot][i][30 + k] = Find(a, Houses[slot][k].delka);
-            if (!bi) Aspects[slot][30 + k][i] = Aspects[slot][i][30 + k];
+            Aspects[slot][i][kCuspBase + k] = Find(a, Houses[slot][k].delka);
+            if (!bi) Aspects[slot][kCuspBase + k][i] = Aspects[slot][i][kCuspBase + k];
         }
     }
     if (bi) {
         for (int k = 1; k <= 12; ++k) {
             for (int r = 1; r <= kBodySlots; ++r)
-                Aspects[slot][30 + k][r] = Find(Houses[2][k].delka, LongitudeOf(kCodes[r - 1], slot));
+                Aspects[slot][kCuspBase + k][r] = Find(Houses[kNatalSlot][k].delka, LongitudeOf(kCodes[r - 1], slot));
             for (int r = 1; r <= 12; ++r)
-                Aspects[slot][30 + k][30 + r] = Find(Houses[slot][k].delka, Houses[2][r].delka);
+                Aspects[slot][kCuspBase + k][kCuspBase + r] = Find(Houses[slot][k].delka, Houses[kNatalSlot][r].delka);
         }
     }
 }
@@ -141,10 +137,10 @@ void FillSampleState() {
                        {1187, {"Obrázek je příliš malý", "Obrázok je príliš malý", "The picture is too small"}}});
     LanguageIndex = 2;
     FillSampleBodySlots();
-    FillSampleChart(2, 84.7, "Jana Nováková");
-    FillSampleChart(4, 213.9, "Transit");
-    ChartSlots[4].ID = -3;
-    FillSampleAspects(2, 5);
-    FillSampleAspects(4, 5);
-    CurrentChartSlot = 2;
+    FillSampleChart(kNatalSlot, 84.7, "Jana Nováková");
+    FillSampleChart(kTransitSlot, 213.9, "Transit");
+    ChartSlots[kTransitSlot].ID = -3;  // a moment
+    FillSampleAspects(kNatalSlot, 5);
+    FillSampleAspects(kTransitSlot, 5);
+    CurrentChartSlot = kNatalSlot;
 }

@@ -73,18 +73,18 @@ int main(int argc, char** argv) {
         double w, h, scale;
         bool decans;
     } jobs[] = {
-        {"natal.png", 2, 0, 600, 700, 1, false},
-        {"natal-hover.png", 2, 1, 600, 700, 1, false},
-        {"natal-decans.png", 2, 0, 600, 700, 1, true},
-        {"natal-dpr2.png", 2, 0, 600, 700, 2, false},
-        {"biwheel.png", 4, 0, 800, 800, 1, false},
-        {"biwheel-hover.png", 4, 101, 800, 800, 1, false},
+        {"natal.png", kNatalSlot, 0, 600, 700, 1, false},
+        {"natal-hover.png", kNatalSlot, 1, 600, 700, 1, false},
+        {"natal-decans.png", kNatalSlot, 0, 600, 700, 1, true},
+        {"natal-dpr2.png", kNatalSlot, 0, 600, 700, 2, false},
+        {"biwheel.png", kTransitSlot, 0, 800, 800, 1, false},
+        {"biwheel-hover.png", kTransitSlot, kHoverOuter + 1, 800, 800, 1, false},
     };
     for (const Job& j : jobs) {
         CurrentChartSlot = static_cast<Byte>(j.slot);
         HoverObject = static_cast<Byte>(j.hover);
         WriteBoolSetting("KreslitDekany", j.decans);
-        WriteBoolSetting("Sider", j.slot == 4);
+        WriteBoolSetting("Sider", j.slot == kTransitSlot);
         QImage image;
         WheelPicture pic;
         pic.width = j.w;
