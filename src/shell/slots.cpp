@@ -7,6 +7,7 @@
 #include "core/Konstanty.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
+#include "core/store/keys.h"
 #include "core/vypocty/houses.h"
 #include "db/SilentAbort.h"
 #include "shell/AppState.h"
@@ -200,6 +201,8 @@ void MakeComposite() {
     c.MistoSirka = c.MistoDelka = 0;
     c.stat = -1;
     CurrentChartSlot = kCompositeSlot;
+    // The first drawing already shows the houses as the slot's key says.
+    ShowHouses[kCompositeSlot] = ReadBoolSetting(keys::UkazDomy(kCompositeSlot));
     ComputeChart(kCompositeSlot);
     MainControls.CheckTadyTed = false;
     ShowCurrentSlot();

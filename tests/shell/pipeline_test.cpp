@@ -197,6 +197,39 @@ TEST_F(PipelineTest, CompositeSlotShowsEmptyFieldsAndComputesNothing) {
     EXPECT_FALSE(p.GridPanelLayout1);
 }
 
+TEST_F(PipelineTest, TheFirstCompositeDrawsItsHousesByTheSlotsKey) {
+    // What the first redraw of the composite shows, for both values of the key.
+    for (bool shown : {true, false}) {
+        SCOPED_TRACE(shown);
+        WriteSetting("UkazDomy1", shown ? "1" : "0");
+        ShowHouses[1] = !shown;  // the state an earlier chart left behind
+        bool housesAtFirstDraw = !shown;
+        int drawsSeen = 0;
+        WheelPicture pic;
+        pic.width = pic.height = 400;
+        SetWheelTarget(&image, pic, [&] {
+            if (drawsSeen++ == 0) {
+                housesAtFirstDraw = CuspPoints[1][1].x != 0 || CuspPoints[1][1].y != 0;
+            }
+        });
+        AppReady = true;
+        for (auto& p : CuspPoints[1]) p = WheelPoint{};
+        HousesValid[2] = HousesValid[3] = true;
+        CurrentChartSlot = 2;
+        BuildBodyMasks();
+        ComputeChart(2);
+        ChartSlots[3].JD = ChartSlots[2].JD + 3000.25;
+        ComputeChart(3);
+        for (auto& p : CuspPoints[1]) p = WheelPoint{};
+        drawsSeen = 0;
+        MakeComposite();
+        ASSERT_GE(drawsSeen, 1);
+        EXPECT_TRUE(HousesValid[1]);
+        EXPECT_EQ(housesAtFirstDraw, shown);
+        EXPECT_EQ(ShowHouses[1], shown);
+    }
+}
+
 TEST_F(PipelineTest, MomentRuleOfABirthBefore1900) {
     ZoneTables t;
     t.zones = {{2, 1.0}};
