@@ -46,6 +46,30 @@ void TakePlace(Clovek& c) {
     FillPlaceFields(c, *m);
 }
 
+// Starts the insert or the edit of a save; false when a hook refused it.
+bool StartSave(db::Dataset& t, bool asNew) {
+    try {
+        if (asNew)
+            t.insert();
+        else
+            t.edit();
+        return true;
+    } catch (const SilentAbort&) {
+        return false;
+    }
+}
+
+// Posts the row of a save; a refusal of a hook or of the file cancels the edit, so
+// the table is never left in insert or edit state.
+bool PostOrCancel(db::Dataset& t) {
+    try {
+        if (t.post()) return true;
+    } catch (const SilentAbort&) {
+    }
+    t.cancel();
+    return false;
+}
+
 void SplitNow(double& date, double& time) {
     double now = LocalNow();
     date = std::floor(now);
@@ -232,20 +256,14 @@ bool SaveSlotAsPerson(bool asNew, int* newId) {
         db::Dataset* t;
         ~Resume() { t->resumeNotifications(); }
     } resume{t};
-    if (asNew)
-        t->insert();
-    else
-        t->edit();
+    if (!StartSave(*t, asNew)) return false;
     t->setValue("Jmeno", c.Jmeno);
     t->setValue("Sex", static_cast<int>(c.Sex));
     t->setValue("Misto", c.MistoID);
     t->setValue("Zona", c.Zona);
     t->setValue("Necas", c.CasNeznamy);
     t->setValue("Datum", CombineStoredDateTime(c.Datum, c.Cas));
-    if (!t->post()) {
-        t->cancel();
-        return false;
-    }
+    if (!PostOrCancel(*t)) return false;
     if (!WriteThrough(*t)) return false;
     if (newId) *newId = static_cast<int>(t->asInt("ID"));
     return true;
@@ -257,12 +275,8 @@ bool SaveSlotAsEvent(bool asNew) {
     const Clovek& c = ChartSlots[kTransitSlot];
     if (!asNew && !e->locate("ID", db::Value(c.ID))) throw SilentAbort{};
     if (e->filtered()) e->setFiltered(false);
-    if (asNew) {
-        e->insert();
-    } else {
-        if (!e->locate("ID", db::Value(c.ID))) throw SilentAbort{};
-        e->edit();
-    }
+    if (!asNew && !e->locate("ID", db::Value(c.ID))) throw SilentAbort{};
+    if (!StartSave(*e, asNew)) return false;
     e->setValue("Nazev", c.Jmeno);
     e->setValue("Osoba", ChartSlots[kNatalSlot].ID);
     e->setValue("Misto", c.MistoID);
@@ -276,10 +290,7 @@ bool SaveSlotAsEvent(bool asNew) {
         for (int i = 0; i < e->recordCount(); ++i) maxId = std::max<long long>(maxId, e->recordAt(i).asInt("ID"));
         e->setValue("ID", static_cast<long long>(maxId + 1));
     }
-    if (!e->post()) {
-        e->cancel();
-        return false;
-    }
+    if (!PostOrCancel(*e)) return false;
     return WriteThrough(*e);
 }
 

@@ -291,15 +291,52 @@ TEST_F(SlotsTest, SavingASlotAsANewPersonReturnsItsId) {
     ASSERT_TRUE(SaveSlotAsPerson(true, &second));
     EXPECT_NE(second, id);
 
-    // A save that a hook refuses writes nothing and sets no ID.
-    osoby.hooks.beforePost = [](db::Dataset&) { throw SilentAbort{}; };
-    int refused = -5;
-    ChartSlots[2].Jmeno = "Refused";
-    EXPECT_THROW(SaveSlotAsPerson(true, &refused), SilentAbort);
-    EXPECT_EQ(refused, -5);
-    osoby.hooks.beforePost = nullptr;
-    osoby.cancel();
+}
+
+TEST_F(SlotsTest, ASaveThatAHookRefusesReturnsFalseAndLeavesTheTableBrowsing) {
+    db::Dataset& osoby = *DB.TableOsoby;
+    db::Dataset& ev = *DB.TableEvent;
+    ev.setFiltered(false);
+    ChartSlots[2] = Sample(-1, "Stored", 50, 14, 2447000.25);
+    CurrentChartSlot = 2;
+    int stored = -5;
+    ASSERT_TRUE(SaveSlotAsPerson(true, &stored));
+    ChartSlots[2].ID = stored;
+    ChartSlots[4] = Sample(0, "Stored event", 50, 14, 2450000.5);
+    CurrentChartSlot = 4;
+    ASSERT_TRUE(SaveSlotAsEvent(true));
+    ChartSlots[4].ID = static_cast<int>(ev.asInt("ID"));
+    const long long persons = QueryValue(Personal(), "SELECT COUNT(*) FROM Osoby").toInt();
+    const long long events = QueryValue(Personal(), "SELECT COUNT(*) FROM Event").toInt();
+
+    struct Case {
+        const char* what;
+        bool person, asNew;
+    };
+    const Case cases[] = {{"new person", true, true}, {"stored person", true, false},
+                          {"new event", false, true}, {"stored event", false, false}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        db::Dataset& t = k.person ? osoby : ev;
+        t.hooks.beforePost = [](db::Dataset&) { throw SilentAbort{}; };
+        CurrentChartSlot = k.person ? 2 : 4;
+        ChartSlots[CurrentChartSlot].Jmeno = "Refused";
+        int id = -5;
+        bool written = true;
+        EXPECT_NO_THROW(written = k.person ? SaveSlotAsPerson(k.asNew, &id) : SaveSlotAsEvent(k.asNew));
+        t.hooks.beforePost = nullptr;
+        EXPECT_FALSE(written);
+        EXPECT_EQ(id, -5);
+        EXPECT_EQ(t.state(), db::DatasetState::Browse);
+        EXPECT_FALSE(t.UpdatesPending());
+        // The next save goes through as usual.
+        ChartSlots[CurrentChartSlot].Jmeno = k.person ? "Stored" : "Stored event";
+        EXPECT_TRUE(k.person ? SaveSlotAsPerson(false) : SaveSlotAsEvent(false));
+    }
+    EXPECT_EQ(QueryValue(Personal(), "SELECT COUNT(*) FROM Osoby").toInt(), persons);
+    EXPECT_EQ(QueryValue(Personal(), "SELECT COUNT(*) FROM Event").toInt(), events);
     EXPECT_EQ(QueryValue(Personal(), "SELECT COUNT(*) FROM Osoby WHERE Jmeno = 'Refused'").toInt(), 0);
+    EXPECT_EQ(QueryValue(Personal(), "SELECT COUNT(*) FROM Event WHERE Nazev = 'Refused'").toInt(), 0);
 }
 
 TEST_F(SlotsTest, EventsOfTheNatalPersonAndTheEventButtons) {
