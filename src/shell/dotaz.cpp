@@ -3,6 +3,8 @@
 
 #include <QGraphicsOpacityEffect>
 #include <QPushButton>
+#include <QTextBlockFormat>
+#include <QTextCursor>
 #include <QTextEdit>
 
 #include "core/Phrases.h"
@@ -66,7 +68,12 @@ void TFrmDotaz::FormShow() {
     TranslateQuestionForm();
     Memo1->clear();
     Memo1->setPlainText(QString::fromStdString(DialogText));
-    Memo1->setAlignment(Qt::AlignHCenter);
+    // Every line of the text is centred, not only the one the cursor stands in.
+    QTextCursor all(Memo1->document());
+    all.select(QTextCursor::Document);
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    all.mergeBlockFormat(centred);
     if (DialogMode == 1) {
         Button3->hide();
         Button1->show();

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -59,6 +61,33 @@ TEST_F(DotazTest, ButtonsCaptionAndFocusByMode) {
     }
     EXPECT_EQ(dialog->size(), QSize(347, 166));
     EXPECT_TRUE(dialog->windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+TEST_F(DotazTest, EveryLineOfTheTextIsCentred) {
+    const char* const texts[] = {"one\ntwo\nthree", "a short first line\nx\n\nlast", "single"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        DialogText = text;
+        DialogMode = 2;
+        dialog->show();
+        QApplication::processEvents();
+        QTextDocument* doc = dialog->Memo1->document();
+        const double width = dialog->Memo1->viewport()->width();
+        int blocks = 0;
+        for (QTextBlock b = doc->begin(); b.isValid(); b = b.next(), ++blocks) {
+            SCOPED_TRACE(b.text().toStdString());
+            EXPECT_TRUE(b.blockFormat().alignment() & Qt::AlignHCenter);
+            if (b.text().isEmpty()) continue;
+            // The ink of the line sits in the middle of the memo.
+            const QTextLine line = b.layout()->lineAt(0);
+            const QRectF box = doc->documentLayout()->blockBoundingRect(b);
+            const double left = box.left() + line.naturalTextRect().left();
+            const double right = width - (left + line.naturalTextWidth());
+            EXPECT_NEAR(left, right, 4.0);
+        }
+        EXPECT_EQ(blocks, QString(text).count('\n') + 1);
+        dialog->hide();
+    }
 }
 
 TEST_F(DotazTest, QueuedAnswersReturnAtOnceAndRecordTheText) {
