@@ -11,7 +11,10 @@ extern bool PersonLoaded;       // a person was loaded by the persons popup
 extern int TempPersonId;        // person row saved for an unsaved chart; deleted at close
 extern bool SaveNoticeEnabled;  // save-as shows its fading notice
 extern bool PlaceSyncEnabled;
-extern bool LCFromPerson;
+extern bool LCFromPerson;     // the states window opens on LCStateId and LCYear
+extern int LCStateId;
+extern int LCYear;
+extern bool NewStateMode;     // the state dialog creates a new state, else edits the current one
 extern int LastAppliedLanguage;
 extern int CurrentYear;         // year of the local clock at start
 extern int SavedNatalId;        // natal person kept while the combined chart is in slot 2

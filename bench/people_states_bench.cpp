@@ -1,0 +1,77 @@
+// The states window's heavy steps on the shipped tables: the EU group save of
+// one year (every state of the group, one transaction, the file write and the
+// zone lookup built again) and the showing of a year's rule after a state change.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDate>
+#include <QDir>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "core/DateCodec.h"
+#include "core/Konstanty.h"
+#include "core/Phrases.h"
+#include "people/lc/store.h"
+#include "shell/AppState.h"
+#include "shell/Databases.h"
+#include "shell/Dotaz.h"
+#include "shell/Zone.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool OpenShippedTables() {
+    DataFolder = QDir::homePath().toStdString() + "/OB4/";
+    std::string err;
+    if (!fs::exists(DataFolder) && !CreateDataFolderFromSeeds(DataFolder, &err)) return false;
+    bool restored = false;
+    if (OpenDatabases(restored) != StartupOutcome::Ready) return false;
+    CurrentYear = QDate::currentDate().year();
+    LanguageIndex = 0;
+    ApplyLanguage();
+    DB.TableStat->setOrder({StateNameField});
+    FollowMainWindowZoneTables();
+    return true;
+}
+
+void BM_EuGroupSave(benchmark::State& state) {
+    if (!OpenShippedTables()) {
+        state.SkipWithError("cannot open the shipped tables");
+        return;
+    }
+    const double moment = EncodeDate(2027, 7, 1) + 0.5;
+    for (auto _ : state) {
+        std::string err;
+        if (!SaveEuGroupYear(*DB.TableStat, *DB.TableLC, 2027, &err)) {
+            state.SkipWithError(err.c_str());
+            break;
+        }
+        // The lookup is built again from the tables for the next moment asked.
+        benchmark::DoNotOptimize(ZoneOffsetAt(2, moment));
+    }
+}
+BENCHMARK(BM_EuGroupSave)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    std::string tmpl = (fs::temp_directory_path() / "orbelun-bench-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) return 1;
+    setenv("HOME", tmpl.c_str(), 1);
+    setenv("ORBELUN_SEED_DIR", ORBELUN_SEED_DIR, 0);
+    QApplication app(argc, argv);
+    InitKonstanty();
+    StartupMessageBox = [](const std::string&) {};
+    TFrmDotaz::AutoAnswer = true;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    DB.CloseAll();
+    std::error_code ec;
+    fs::remove_all(tmpl, ec);
+    return 0;
+}

@@ -1,0 +1,54 @@
+#include "people/support/people_fixture.h"
+
+#include "core/Phrases.h"
+#include "shell/AppState.h"
+#include "shell/Databases.h"
+#include "shell/Dotaz.h"
+#include "shell/Zone.h"
+#include "wheel/Kresli.h"
+
+namespace peopletest {
+
+std::unique_ptr<shelltest::TempHome> ShippedTables::home;
+
+void ShippedTables::SetUpTestSuite() {
+    shelltest::ResetShellState();
+    home = std::make_unique<shelltest::TempHome>();
+    DataFolder = home->DataFolder();
+    std::string err;
+    ASSERT_TRUE(CreateDataFolderFromSeeds(DataFolder, &err)) << err;
+    StartupMessageBox = [](const std::string& t) { ADD_FAILURE() << "start-up message: " << t; };
+    bool restored = false;
+    ASSERT_EQ(OpenDatabases(restored), StartupOutcome::Ready);
+    CurrentYear = 2026;
+    UseLanguage(0);
+    FollowMainWindowZoneTables();
+    AppReady = true;
+}
+
+void ShippedTables::TearDownTestSuite() {
+    shelltest::ResetShellState();
+    StartupMessageBox = nullptr;
+    home.reset();
+}
+
+void ShippedTables::SetUp() {
+    ASSERT_TRUE(DB.TableStat && DB.TableLC && DB.TableMista);
+    TFrmDotaz::QueuedAnswers.clear();
+    TFrmDotaz::ShownTexts.clear();
+    TFrmDotaz::AutoAnswer = true;
+}
+
+std::string ShippedTables::Personal() { return home->File("personal"); }
+
+db::Value ShippedTables::FileValue(const std::string& sql, const std::vector<db::Value>& params) {
+    return shelltest::QueryValue(Personal(), sql, params);
+}
+
+void ShippedTables::UseLanguage(int index) {
+    LanguageIndex = static_cast<Byte>(index);
+    ApplyLanguage();
+    if (DB.TableStat && DB.TableStat->hasField(StateNameField)) DB.TableStat->setOrder({StateNameField});
+}
+
+}  // namespace peopletest
