@@ -7,3 +7,4 @@
 #include "core/astrocalcul/summary.h"
 #include "core/astrocalcul/searches.h"
 #include "core/astrocalcul/chart.h"
+#include "core/astrocalcul/periods.h"

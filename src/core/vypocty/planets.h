@@ -57,6 +57,7 @@ template <class Eval>
 FrameResult RunEvaluationFrame(double jd, Eval&& eval) {
     FrameResult f;
     f.first = eval(jd);
+    if (PositionsOnly) return f;
     double t = jd;
     for (int n = 1; n <= kMaxFrameMinutes; ++n) {
         t += 1.0 / 1440.0;

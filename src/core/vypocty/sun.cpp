@@ -6,6 +6,7 @@
 #include "core/DateCodec.h"
 
 double SunLongitude = 0;
+bool PositionsOnly = false;
 EclipticVector SunVector;
 
 namespace vypocty_detail {
@@ -479,7 +480,7 @@ void CalcSun(int slot, double jd) {
     sun.retr = false;
 
     // Distance and vector stay from the evaluation one minute later.
-    const SunEvaluation second = CachedSun(jd + 1.0 / 1440.0);
+    const SunEvaluation second = PositionsOnly ? first : CachedSun(jd + 1.0 / 1440.0);
     sun.Vzdalenost_Geo = second.r;
     SunVector = second.vec;
     const double d = WrapStep(second.lon * kRadToDeg - sun.delka);

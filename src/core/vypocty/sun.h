@@ -18,6 +18,21 @@ extern double SunLongitude;
 // CalcAsteroid overwrite x and y with their own Sun of date.
 extern EclipticVector SunVector;
 
+// While set, the body routines (the Sun, Mercury to Pluto, the asteroids)
+// evaluate each body once, at the moment itself: positions and distances of
+// that moment, speed 0 and no retrograde flag. For scans that read longitudes
+// only; the longitudes are those of the full routines, and aberration differs
+// from theirs by the distance's change over one minute (below 1e-9 degrees).
+// Main thread only; set it through PositionsOnlyScope.
+extern bool PositionsOnly;
+struct PositionsOnlyScope {
+    bool saved;
+    PositionsOnlyScope() : saved(PositionsOnly) { PositionsOnly = true; }
+    ~PositionsOnlyScope() { PositionsOnly = saved; }
+    PositionsOnlyScope(const PositionsOnlyScope&) = delete;
+    PositionsOnlyScope& operator=(const PositionsOnlyScope&) = delete;
+};
+
 // Geocentric Sun for a slot (0..6) at a Julian day (UT): writes Planets[slot][1]
 // (delka in degrees of date, delka_helio in radians, distance in AU, declination,
 // orbit elements of the Earth, speed), SunLongitude and SunVector. Evaluates at
