@@ -24,8 +24,6 @@ double Atan2(double y, double x) {
     return std::atan2(y, x);
 }
 
-double SafeAsin(double x) { return (x >= -1 && x <= 1) ? std::asin(x) : kPi / 2; }
-
 // Calendar year (Gregorian, UT) of a Julian day.
 int YearOfJulianDay(double jd) {
     if (!std::isfinite(jd) || jd < -1e9 || jd > 1e9) return 0;
@@ -54,13 +52,7 @@ AsteroidMoment ComputeMoment(double jd) {
     const double wS = (282.9404 + 4.70935e-5 * d) * kDegToRad;
     const double eS = 0.016709 - 1.151e-9 * d;
     const double MS = (356.047 + 0.9856002585 * d) * kDegToRad;
-    double ES = MS;
-    for (int j = 1; j < 1001; ++j) {
-        const double next = MS + eS * std::sin(ES);
-        const bool done = std::fabs(ES - next) < 1e-7;
-        ES = next;
-        if (done) break;
-    }
+    const double ES = SolveKeplerIterated(MS, eS);
     const double xS = std::cos(ES) - eS, yS = std::sqrt(1 - eS * eS) * std::sin(ES);
     const double vS = Atan2(yS, xS);
     const double rS = std::sqrt(xS * xS + yS * yS);
@@ -98,14 +90,7 @@ AsteroidEvaluation EvaluateAsteroid(const asteroidy& el, double jd) {
     const double e = static_cast<double>(el.e);
     const double M = (static_cast<double>(el.m) + (jd - static_cast<double>(el.JD)) * nd) * kDegToRad;
 
-    // Kepler's equation by Newton's method.
-    double E = M;
-    for (int j = 1; j < 1001; ++j) {
-        const double next = E - (E - e * std::sin(E) - M) / (1 - e * std::cos(E));
-        const bool done = std::fabs(E - next) < 1e-7;
-        E = next;
-        if (done) break;
-    }
+    const double E = SolveKeplerNewton(M, e);
     const double xv = a * (std::cos(E) - e), yv = a * std::sqrt(1 - e * e) * std::sin(E);
     const double v = Atan2(yv, xv);
     const double r = std::sqrt(xv * xv + yv * yv);
@@ -121,8 +106,8 @@ AsteroidEvaluation EvaluateAsteroid(const asteroidy& el, double jd) {
     yh = r * std::sin(lon) * std::cos(lat);
     zh = r * std::sin(lat);
 
-    // The Sun in slot 6 as every body routine leaves it, then its own Sun of date.
-    CalcSun(6, jd);
+    // The Sun in the scratch slot as every body routine leaves it, then its own Sun of date.
+    CalcSun(kScratchSlot, jd);
     SunVector.x = mo.sunX;
     SunVector.y = mo.sunY;
 
@@ -130,22 +115,12 @@ AsteroidEvaluation EvaluateAsteroid(const asteroidy& el, double jd) {
     const double delta = std::sqrt(xg * xg + yg * yg + zg * zg);
 
     // Equatorial and back to ecliptic longitude and latitude.
-    const double eps = MeanObliquity(jd);
-    double se, ce;
-    SharedSinCos(eps, se, ce);
-    const double xe = xg, ye = yg * ce - zg * se, ze = yg * se + zg * ce;
-    const double alpha = std::atan2(ye, xe);
-    const double dec = std::atan2(ze, std::sqrt(xe * xe + ye * ye));
+    const EquatorialEcliptic q = RectangularToEcliptic(xg, yg, zg, MeanObliquity(jd));
     out.r = r;
     out.delta = delta;
-    const double beta = SafeAsin(std::sin(dec) * ce - std::cos(dec) * se * std::sin(alpha));
-    const double cb = std::cos(beta);
-    const double lambda = LongitudeFromDirection(
-        std::cos(dec) * std::cos(alpha) / cb,
-        (std::sin(dec) * se + std::cos(dec) * ce * std::sin(alpha)) / cb);
-    out.g.longitude = lambda * kRadToDeg;
-    out.g.latitude = beta * kRadToDeg;
-    out.g.declination = dec * kRadToDeg;
+    out.g.longitude = q.lambda * kRadToDeg;
+    out.g.latitude = q.beta * kRadToDeg;
+    out.g.declination = q.dec * kRadToDeg;
     return out;
 }
 

@@ -38,7 +38,7 @@ bool IsAsteroidLoaded(int n);
 // Geocentric position of asteroid n (1..26) in a slot (0..6) at a Julian day
 // (UT): writes AsteroidPositions[slot][n] (delka, sirka, deklinace in degrees of
 // date, znameni, Vladce, retr; the distances of the last evaluation). No speed.
-// Recomputes the Sun in slot 6 at every evaluation, then overwrites SunVector.x
+// Recomputes the Sun in kScratchSlot at every evaluation, then overwrites SunVector.x
 // and .y with its own Sun of date. An asteroid that was not loaded, or an
 // argument out of range, leaves everything untouched.
 void CalcAsteroid(int n, int slot, double jd);

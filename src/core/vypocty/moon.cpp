@@ -3,6 +3,9 @@
 
 #include <cmath>
 
+#include "core/vypocty/planets.h"
+#include "core/vypocty/series.h"
+
 using namespace vypocty_detail;
 
 namespace {
@@ -108,14 +111,6 @@ RowFactors MakeRowFactors() {
     return f;
 }
 
-// The product of two rotations (c, s) and (cm, sm), kept in this order of
-// operations.
-inline void Rotate(double& c, double& s, double cm, double sm) {
-    const double nc = c * cm - s * sm;
-    s = s * cm + c * sm;
-    c = nc;
-}
-
 void ComputeRowAngles(const MoonArguments& a, RowAngles& out) {
     static const RowFactors kRowFactors = MakeRowFactors();
     double pc[4 * kSpan], ps[4 * kSpan];
@@ -200,16 +195,15 @@ void CalcMoon(int slot, double jd) {
     moon.delka = lambda * kRadToDeg;
     moon.sirka = beta * kRadToDeg;
     moon.Vzdalenost_Geo = dist;
-    double se, ce;
-    SharedSinCos(eps, se, ce);
-    const double sd = std::sin(beta) * ce + std::cos(beta) * se * std::sin(lambda);
-    moon.deklinace = (sd >= -1 && sd <= 1) ? std::asin(sd) * kRadToDeg : 90.0;
+    moon.deklinace = EclipticDeclination(lambda, beta, eps) * kRadToDeg;
 
     // Mean apogee and mean nodes.
     Points[slot][17].delka = NormalizeQuick(a.peri * kRadToDeg + 180, 0, 360, 360);
     const double node = NormalizeQuick(a.node * kRadToDeg, 0, 360, 360);
     Points[slot][11].delka = node;
     Points[slot][12].delka = NormalizeQuick(node + 180, 0, 360, 360);
+    double se, ce;
+    SharedSinCos(eps, se, ce);
     NodeDeclination[0][slot] = std::asin(se * std::sin(a.node)) * kRadToDeg;
     NodeDeclination[1][slot] = std::asin(se * std::sin(a.node + kPi)) * kRadToDeg;
 

@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-
 namespace vypocty_detail {
 extern const double kMeanElements[6][6][3];
 extern const PeriodicTerm kMercuryTerms[], kMarsTerms[], kJupiterTerms[], kSaturnTerms[],
@@ -34,11 +33,6 @@ const PlanetTable kPlanets[] = {
     {9, kMeanElements[5], kNeptuneTerms, &kNeptuneTermCount, 1e-6},
 };
 
-// Arcsine that gives the fallback outside [-1, 1].
-double SafeAsin(double x, double fallback) {
-    return (x >= -1 && x <= 1) ? std::asin(x) : fallback;
-}
-
 GeocentricResult ToGeocentric(int code, int slot, double a, double lambda, double k, double h,
                               double q, double p, double P, double eps, bool withDeclination);
 
@@ -57,7 +51,7 @@ GeocentricResult EvaluatePlanet(const PlanetTable& pt, int slot, double jd, bool
     const double P = PrecessionSinceJ2000(jd);
     const double T = JulianCenturies(jd);
     // The Sun of this moment leaves SunVector for the conversion.
-    CalcSun(6, jd);
+    CalcSun(kScratchSlot, jd);
 
     double el[6];
     for (int j = 0; j < 6; ++j) el[j] = pt.mean[j][0] + (pt.mean[j][1] + pt.mean[j][2] * T) * T;
@@ -140,22 +134,11 @@ GeocentricResult EvaluateVenus(PL& pl, double jd, bool withDeclination) {
 
     // Equatorial, then back to the ecliptic of date (no precession: elements of date).
     const double eps = MeanObliquity(jd);
-    double se, ce;
-    SharedSinCos(eps, se, ce);
-    const double xe = xg, ye = yg * ce - zg * se, ze = yg * se + zg * ce;
-    const double alpha = std::atan2(ye, xe);
-    const double delta = std::atan2(ze, std::sqrt(xe * xe + ye * ye));
-    const double beta =
-        SafeAsin(std::sin(delta) * ce - std::cos(delta) * se * std::sin(alpha), kPi / 2);
-    const double cb = std::cos(beta);
-    const double lambda = LongitudeFromDirection(
-        std::cos(delta) * std::cos(alpha) / cb,
-        (std::sin(delta) * se + std::cos(delta) * ce * std::sin(alpha)) / cb);
+    const EquatorialEcliptic q = RectangularToEcliptic(xg, yg, zg, eps);
     GeocentricResult g;
-    g.longitude = NormalizeQuick(lambda * kRadToDeg, 0, 360, 360);
-    g.latitude = beta * kRadToDeg;
-    if (withDeclination)
-        g.declination = SafeAsin(std::sin(beta) * ce + cb * se * std::sin(lambda), kPi / 2) * kRadToDeg;
+    g.longitude = NormalizeQuick(q.lambda * kRadToDeg, 0, 360, 360);
+    g.latitude = q.beta * kRadToDeg;
+    if (withDeclination) g.declination = EclipticDeclination(q.lambda, q.beta, eps) * kRadToDeg;
     return g;
 }
 
@@ -181,6 +164,39 @@ double LongitudeFromDirection(double cx, double sy) {
     const double l = std::atan2(sy, cx);
     if (std::isnan(l)) return 0;
     return l < 0 ? l + kTwoPi : l;
+}
+
+GeocentricDirection HeliocentricToGeocentric(double r, double l, double b) {
+    const double x = r * std::cos(b) * std::cos(l) + SunVector.x;
+    const double y = r * std::cos(b) * std::sin(l) + SunVector.y;
+    const double z = r * std::sin(b) + SunVector.z;
+    GeocentricDirection g;
+    g.delta = std::sqrt(x * x + y * y + z * z);
+    g.beta = SafeAsin(z / g.delta);
+    const double cb = g.delta * std::cos(g.beta);
+    g.lambda = LongitudeFromDirection(x / cb, y / cb);
+    return g;
+}
+
+double EclipticDeclination(double lambda, double beta, double eps) {
+    double se, ce;
+    SharedSinCos(eps, se, ce);
+    return SafeAsin(std::sin(beta) * ce + std::cos(beta) * se * std::sin(lambda));
+}
+
+EquatorialEcliptic RectangularToEcliptic(double x, double y, double z, double eps) {
+    double se, ce;
+    SharedSinCos(eps, se, ce);
+    const double xe = x, ye = y * ce - z * se, ze = y * se + z * ce;
+    EquatorialEcliptic q;
+    q.alpha = std::atan2(ye, xe);
+    q.dec = std::atan2(ze, std::sqrt(xe * xe + ye * ye));
+    q.beta = SafeAsin(std::sin(q.dec) * ce - std::cos(q.dec) * se * std::sin(q.alpha));
+    const double cb = std::cos(q.beta);
+    q.lambda = LongitudeFromDirection(
+        std::cos(q.dec) * std::cos(q.alpha) / cb,
+        (std::sin(q.dec) * se + std::cos(q.dec) * ce * std::sin(q.alpha)) / cb);
+    return q;
 }
 
 }  // namespace vypocty_detail
@@ -242,25 +258,14 @@ GeocentricResult ToGeocentric(int code, int slot, double a, double lambda, doubl
     pl.Vzdalenost_helio = r;
 
     // Geocentric, ecliptic of J2000.
-    const double x = r * std::cos(b) * std::cos(l) + SunVector.x;
-    const double y = r * std::cos(b) * std::sin(l) + SunVector.y;
-    const double z = r * std::sin(b) + SunVector.z;
-    const double delta = std::sqrt(x * x + y * y + z * z);
-    pl.Vzdalenost_Geo = delta;
-    const double beta = SafeAsin(z / delta, kPi / 2);
-    const double cb = delta * std::cos(beta);
-    const double lon = LongitudeFromDirection(x / cb, y / cb);
+    const GeocentricDirection d = HeliocentricToGeocentric(r, l, b);
+    pl.Vzdalenost_Geo = d.delta;
 
     // Equinox of date.
-    const double lg = lon + P;
+    const double lg = d.lambda + P;
     g.longitude = NormalizeQuick(lg * kRadToDeg, 0, 360, 360);
-    g.latitude = beta * kRadToDeg;
-    if (withDeclination) {
-        double se, ce;
-        SharedSinCos(eps, se, ce);
-        const double dec = SafeAsin(std::sin(beta) * ce + std::cos(beta) * se * std::sin(lg), kPi / 2);
-        g.declination = dec * kRadToDeg;
-    }
+    g.latitude = d.beta * kRadToDeg;
+    if (withDeclination) g.declination = EclipticDeclination(lg, d.beta, eps) * kRadToDeg;
     return g;
 }
 

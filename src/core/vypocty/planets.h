@@ -3,13 +3,14 @@
 #pragma once
 
 #include "core/Konstanty.h"
+#include "core/vypocty/series.h"
 #include "core/vypocty/sun.h"
 
 // Each routine computes its planet for a slot (0..6) at a Julian day (UT) and
 // writes Planets[slot][code]: delka, sirka, deklinace (degrees, mean equinox of
 // date, before aberration) of the moment; rychlost and retr from the minute(s)
 // after; distances, delka_helio (radians) and the orbit fields from the last
-// evaluation. All but Venus recompute the Sun in slot 6 at every evaluation
+// evaluation. All but Venus recompute the Sun in kScratchSlot at every evaluation
 // (SunLongitude and SunVector change). A slot out of range does nothing.
 void CalcMercury(int slot, double jd);
 void CalcMars(int slot, double jd);
@@ -78,5 +79,30 @@ void StoreFrame(PL& p, const FrameResult& f, double meanDailyMotion, bool declin
 // part sy: arccos cx when the arcsine of sy is positive, 2pi - arccos cx when
 // negative; degenerate or unformable cases by the two-argument arctangent.
 double LongitudeFromDirection(double cx, double sy);
+
+// The geocentric conversions that the body routines share. Angles in radians.
+
+// A geocentric direction: distance (AU), ecliptic latitude and longitude.
+struct GeocentricDirection {
+    double delta = 0, beta = 0, lambda = 0;
+};
+
+// A heliocentric position (radius r in AU, longitude l, latitude b) plus
+// SunVector: the distance, the latitude by the arcsine of z over it (pi/2
+// where that cannot be formed) and the longitude by LongitudeFromDirection, in
+// the frame of the vector and of l.
+GeocentricDirection HeliocentricToGeocentric(double r, double l, double b);
+
+// Declination of an ecliptic longitude and latitude at the obliquity eps; pi/2
+// where the arcsine cannot be formed.
+double EclipticDeclination(double lambda, double beta, double eps);
+
+// A rectangular geocentric ecliptic vector of date turned equatorial (right
+// ascension alpha, declination dec), and from those back to the ecliptic
+// latitude beta (pi/2 where the arcsine cannot be formed) and longitude lambda.
+struct EquatorialEcliptic {
+    double alpha = 0, dec = 0, beta = 0, lambda = 0;
+};
+EquatorialEcliptic RectangularToEcliptic(double x, double y, double z, double eps);
 
 }  // namespace vypocty_detail

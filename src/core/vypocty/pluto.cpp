@@ -66,10 +66,8 @@ PhaseTable MakePhaseTable() {
     return t;
 }
 
-double SafeAsin(double x) { return (x >= -1 && x <= 1) ? std::asin(x) : kPi / 2; }
-
 GeocentricResult EvaluatePluto(PL& pl, double jd) {
-    CalcSun(6, jd);
+    CalcSun(kScratchSlot, jd);
     const double t = (jd - kJ2000) / 365.25;
     double L = 860205.103 + 5275.67422 * t;
     double B = -14129.118 - 1.23903 * t;
@@ -81,9 +79,7 @@ GeocentricResult EvaluatePluto(PL& pl, double jd) {
     const double c1 = std::cos(w), s1 = std::sin(w);
     double cj = 1, sj = 0;
     for (int j = 1; j <= kPlutoTermCount; ++j) {
-        const double nc = cj * c1 - sj * s1;
-        sj = sj * c1 + cj * s1;
-        cj = nc;
+        Rotate(cj, sj, c1, s1);
         const PlutoTerm& p = kPlutoTerms[j - 1];
         const double* ph = phases.v[j - 1];
         L += p.lonAmp * (sj * ph[0] + cj * ph[1]);
@@ -97,22 +93,13 @@ GeocentricResult EvaluatePluto(PL& pl, double jd) {
     pl.Vzdalenost_helio = R;
 
     // Geocentric with the Sun's vector (the series is of date already).
-    const double x = R * std::cos(B) * std::cos(L) + SunVector.x;
-    const double y = R * std::cos(B) * std::sin(L) + SunVector.y;
-    const double z = R * std::sin(B) + SunVector.z;
-    const double delta = std::sqrt(x * x + y * y + z * z);
-    pl.Vzdalenost_Geo = delta;
-    const double beta = SafeAsin(z / delta);
-    const double cb = delta * std::cos(beta);
-    const double lambda = LongitudeFromDirection(x / cb, y / cb);
+    const GeocentricDirection d = HeliocentricToGeocentric(R, L, B);
+    pl.Vzdalenost_Geo = d.delta;
 
-    const double eps = MeanObliquity(jd);
-    double se, ce;
-    SharedSinCos(eps, se, ce);
-    pl.deklinace = SafeAsin(std::sin(beta) * ce + std::cos(beta) * se * std::sin(lambda)) * kRadToDeg;
+    pl.deklinace = EclipticDeclination(d.lambda, d.beta, MeanObliquity(jd)) * kRadToDeg;
     GeocentricResult g;
-    g.longitude = lambda * kRadToDeg;
-    g.latitude = beta * kRadToDeg;
+    g.longitude = d.lambda * kRadToDeg;
+    g.latitude = d.beta * kRadToDeg;
     g.declination = pl.deklinace;
     return g;
 }

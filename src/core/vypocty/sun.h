@@ -49,12 +49,13 @@ void ApplyAberration(int slot, int body);
 // latitude in degrees, a zone offset (hours east of UT) and the altitude of the
 // Sun's centre at rise and set (degrees). Writes SunRiseSet: -1, -1, 24 when the
 // Sun stays above h0, -2, -2, 0 when it stays below (Kulminace then unchanged).
-// Overwrites slot 6's Sun.
+// Overwrites the Sun of kScratchSlot.
 void CalcSunRiseSet(double date, double longitude, double latitude, double zone, double h0);
 
 // Altitude of the Sun in degrees, refraction included, at a local moment (a
 // day count with the time of day, in the codec's stored form) for a latitude,
-// an east longitude (degrees) and a zone offset (hours). Overwrites slot 6's Sun.
+// an east longitude (degrees) and a zone offset (hours). Overwrites the Sun of
+// kScratchSlot.
 double CalcSunAltitude(double localDateTime, double latitude, double longitude, double zone);
 
 // The same for a Julian day in universal time.
@@ -63,53 +64,3 @@ double SunAltitudeAtJulianDay(double jd, double latitude, double longitude);
 // Refraction of the altitude routine: a geometric altitude (degrees) above
 // -50' gains (1 - h/90) x 34', at or below it none.
 double SunAltitudeRefraction(double geometricAltitude);
-
-namespace vypocty_detail {
-
-// One row of a table of periodic terms of the elements a, lambda, k, h: the
-// argument is sum n[j] * lambda_(j+1) of the eight planetary mean longitudes;
-// c holds the coefficients of sin and cos for a, lambda, k, h in that order,
-// each c + t * T (T in Julian centuries).
-struct PeriodicTerm {
-    signed char n[8];
-    double c[8];
-    double t[8];
-};
-
-// Adds the terms of a table, at the eight argument longitudes lam (radians)
-// and time T, into sums[0..3] (a, lambda, k, h; in the table's unit).
-void SumPeriodicTerms(const PeriodicTerm* terms, int count, const double lam[8], double T,
-                      double sums[4]);
-
-// The eight argument longitudes lambda1..lambda8 (radians) at time T.
-void ArgumentLongitudes(double T, double lam[8]);
-
-// Kepler's equation E = M + e sin E by fixed-point iteration from E = M,
-// until two successive values are equal (or repeat in a two-cycle), at most
-// 1000 values; radians.
-double SolveKeplerFixedPoint(double M, double e);
-
-// NormalizeAngle with its common case inline: a value already in [lo, hi] is
-// returned at once; anything else goes through NormalizeAngle.
-inline double NormalizeQuick(double x, double lo, double hi, double period) {
-    if (x >= lo && x <= hi && period > 0 && period < 1e300 && hi - lo < 1e300) return x;
-    return NormalizeAngle(x, lo, hi, period);
-}
-
-// sin and cos of an angle in radians that many evaluations share (the
-// obliquity of a moment): the last few values are remembered. Same values as
-// std::sin and std::cos.
-void SharedSinCos(double x, double& s, double& c);
-
-// True when the slot indexes the position tables (0..6).
-inline bool IsPositionSlot(int slot) { return slot >= 0 && slot < kSlots; }
-
-// Speed difference d (degrees) brought across 0 degrees: above 300 less 360,
-// below -300 plus 360.
-inline double WrapStep(double d) {
-    if (d > 300) return d - 360;
-    if (d < -300) return d + 360;
-    return d;
-}
-
-}  // namespace vypocty_detail
