@@ -71,3 +71,7 @@ struct StatusTexts {
         StatusRychlost, StatusSila;
 };
 extern StatusTexts StatusBar;
+// A lasting message of the status bar (empty: none), shown while no object is hovered.
+extern std::string StatusNotice;
+// Called when StatusNotice has changed, so the window can show it.
+extern std::function<void()> StatusChangedHook;

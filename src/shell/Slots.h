@@ -5,18 +5,25 @@
 // Sets Zona by ZoneOffsetAt and JD by the moment rule.
 void ApplyMomentRule(int slot);
 
+// The fillers below return false when they refused: a coordinate or a moment that
+// is not finite or out of range (latitude -90..90, longitude -180..180, years
+// MinYear..MaxYear) is refused with a notice before anything is computed, and the
+// slot keeps what it held.
+
 // Current row of the persons table into the natal slot or the shown outer slot.
-void LoadPersonIntoSlot();
+bool LoadPersonIntoSlot();
 // Current row of the places table becomes the place of the shown slot.
-void SetPlaceOfShownSlot();
+bool SetPlaceOfShownSlot();
 // Current row of the events table into slot 4.
-void LoadEventIntoSlot4();
-// Slot 0 := the present moment (at the home place when asked).
-void SetSlotToNow(bool homePlace);
+bool LoadEventIntoSlot4();
+// Slot 0 := the present moment (at the home place when asked). When "Domov" names
+// no usable place row, the place is Praha of the seed data (no place row) and the
+// status bar says that the home place is missing.
+bool SetSlotToNow(bool homePlace);
 // Slot 4 := the present moment at the natal place; nothing is shown.
-void SetTransitToNow();
+bool SetTransitToNow();
 // Combined chart of slots 2 and 3 into slot 2.
-void MakeCombinedChart();
+bool MakeCombinedChart();
 // Composite of slots 2 and 3 into slot 1.
 void MakeComposite();
 // Swaps the natal and partner slots.

@@ -176,12 +176,14 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
     connect(buttPravy, &QPushButton::clicked, this, [=, this] { toggle(PanelPravy, "PanelPravy"); });
 
     PanelsChangedHook = [this] { RefreshPanels(); };
+    StatusChangedHook = [this] { ShowStatus(); };
     Form1 = this;
     RunHandler([&] { FormCreate(); }, this);
 }
 
 TForm1::~TForm1() {
     PanelsChangedHook = nullptr;
+    StatusChangedHook = nullptr;
     SetWheelTarget(nullptr, {});
     if (Form1 == this) Form1 = nullptr;
 }
@@ -326,7 +328,11 @@ void TForm1::SetWheelPicture() {
 }
 
 void TForm1::ShowStatus() {
-    StatusObjekt1->setText(Q(StatusBar.StatusObjekt1));
+    // The lasting message takes the whole bar while nothing is hovered.
+    const bool notice = StatusBar.StatusObjekt1.empty() && !StatusNotice.empty();
+    for (QLabel* l : {StatusDelka, StatusDeklinace, StatusSirka, StatusSmer, StatusRychlost, StatusSila})
+        l->setVisible(!notice);
+    StatusObjekt1->setText(Q(notice ? StatusNotice : StatusBar.StatusObjekt1));
     StatusDelka->setText(Q(StatusBar.StatusDelka));
     StatusDeklinace->setText(Q(StatusBar.StatusDeklinace));
     StatusSirka->setText(Q(StatusBar.StatusSirka));

@@ -14,6 +14,8 @@ MainControlsState MainControls;
 std::function<void()> PanelsChangedHook;
 std::function<void()> ObjectCheckListHook;
 StatusTexts StatusBar;
+std::string StatusNotice;
+std::function<void()> StatusChangedHook;
 
 std::function<double()> LocalNow = [] {
     QDateTime now = QDateTime::currentDateTime();

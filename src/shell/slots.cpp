@@ -12,6 +12,7 @@
 #include "db/SilentAbort.h"
 #include "shell/AppState.h"
 #include "shell/Databases.h"
+#include "shell/Dotaz.h"
 #include "shell/Panels.h"
 #include "shell/Pipeline.h"
 #include "shell/Zone.h"
@@ -28,22 +29,106 @@ bool WriteThrough(db::Dataset& t) {
     return r.ok;
 }
 
-// State, name and coordinates of a slot's place from the current row of the places table.
-void FillPlaceFields(Clovek& c, const db::Dataset& m) {
-    c.stat = static_cast<int>(m.asInt("Stat"));
-    c.MistoNazev = m.hasField(PlaceNameField) ? m.asText(PlaceNameField) : m.asText("NazevCZ");
-    c.MistoSirka = m.asDouble("Sirka");
-    c.MistoDelka = m.asDouble("Delka");
+// Notice of a slot filler that refuses its coordinates or moment.
+constexpr int kSlotInputRefused = 1521;
+// Status-bar text when "Domov" names no usable place row.
+constexpr int kHomePlaceMissing = 1520;
+
+// Praha as the seed data ship it (place 479 of state 2): the place of the
+// here-and-now chart when the home place setting names no usable row.
+struct SeedPlace {
+    const char* name[3];  // Czech, Slovak, English
+    double latitude, longitude;
+    int state;
+};
+constexpr SeedPlace kSeedPraha{{"Praha", "Praha", "Prague"}, 50.08804, 14.42076, 2};
+
+// State, name and coordinates of a slot's place from a row of the places table.
+void FillPlaceFields(Clovek& c, const db::Dataset& m, const db::Record& r) {
+    c.stat = static_cast<int>(r.asInt("Stat"));
+    c.MistoNazev = m.hasField(PlaceNameField) ? r.asText(PlaceNameField) : r.asText("NazevCZ");
+    c.MistoSirka = r.asDouble("Sirka");
+    c.MistoDelka = r.asDouble("Delka");
+}
+void FillPlaceFields(Clovek& c, const db::Dataset& m) { FillPlaceFields(c, m, m.record()); }
+
+// A slot without a place row: no name, 0/0 and universal time; the ID is kept.
+void ClearPlaceFields(Clovek& c) {
+    c.stat = -1;
+    c.MistoNazev.clear();
+    c.MistoSirka = c.MistoDelka = 0;
 }
 
-// Place fields of a slot from the places table row of its MistoID.
+// Place fields of a slot from the places table row of its MistoID; a MistoID
+// that no row has gives no place, never the row the table happens to stand on.
 void TakePlace(Clovek& c) {
     db::Dataset* m = DB.TableMista.get();
     if (!m || !m->isOpen()) return;
     if (m->filtered()) m->setFiltered(false);
-    m->locate("ID", db::Value(c.MistoID));
-    if (m->isEmpty()) return;
-    FillPlaceFields(c, *m);
+    if (m->locate("ID", db::Value(c.MistoID)))
+        FillPlaceFields(c, *m);
+    else
+        ClearPlaceFields(c);
+}
+
+// The places row of an ID, looked for among all rows whatever the filter;
+// the cursor moves only when the row is visible. False when no row has it.
+bool FindPlaceRow(int id, Clovek& c) {
+    db::Dataset* m = DB.TableMista.get();
+    if (!m || !m->isOpen()) return false;
+    if (m->locate("ID", db::Value(id))) {
+        FillPlaceFields(c, *m);
+        return true;
+    }
+    for (int i = 0; i < m->totalCount(); ++i) {
+        const db::Record r = m->anyRecordAt(i);
+        if (r.asInt("ID") == id) {
+            FillPlaceFields(c, *m, r);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool PlaceUsable(const Clovek& c) {
+    return std::isfinite(c.MistoSirka) && std::isfinite(c.MistoDelka) && std::fabs(c.MistoSirka) <= 90 &&
+           std::fabs(c.MistoDelka) <= 180;
+}
+
+// A local date of the years MinYear..MaxYear and a finite time of day.
+bool MomentUsable(double date, double time) {
+    if (!std::isfinite(date) || !std::isfinite(time)) return false;
+    if (date < EncodeDate(MinYear, 1, 1) || date >= EncodeDate(MaxYear, 12, 31) + 1) return false;
+    return true;
+}
+
+// Everything the chart computation takes from a slot, checked before it runs.
+bool SlotComputable(const Clovek& c) {
+    return PlaceUsable(c) && MomentUsable(c.Datum, c.Cas) && std::isfinite(c.Zona) && std::isfinite(c.JD);
+}
+
+// The usual refusal: the notice, and the slot is left as it was.
+bool RefuseSlotInput() {
+    ShowNotice(GetPhrase(kSlotInputRefused));  // "The chart cannot be computed: ..."
+    return false;
+}
+
+void ApplyMomentRuleTo(Clovek& c) {
+    c.Zona = ZoneOffsetAt(c.stat, LocalMoment(c));
+    c.JD = JulianDayOfLocal(c.Datum, c.Cas, c.Zona);
+}
+
+// Place and moment first (the zone lookup reads the moment), then the whole slot.
+bool FillMoment(Clovek& c) {
+    if (!PlaceUsable(c) || !MomentUsable(c.Datum, c.Cas)) return false;
+    ApplyMomentRuleTo(c);
+    return SlotComputable(c);
+}
+
+void SetStatusNotice(std::string text) {
+    if (StatusNotice == text) return;
+    StatusNotice = std::move(text);
+    if (StatusChangedHook) StatusChangedHook();
 }
 
 // Starts the insert or the edit of a save; false when a hook refused it.
@@ -78,15 +163,23 @@ void SplitNow(double& date, double& time) {
 
 }  // namespace
 
-void ApplyMomentRule(int slot) {
-    Clovek& c = ChartSlots[slot];
-    c.Zona = ZoneOffsetAt(c.stat, LocalMoment(c));
-    c.JD = JulianDayOfLocal(c.Datum, c.Cas, c.Zona);
-}
+void ApplyMomentRule(int slot) { ApplyMomentRuleTo(ChartSlots[slot]); }
 
-void LoadPersonIntoSlot() {
+bool LoadPersonIntoSlot() {
     db::Dataset* t = DB.TableOsoby.get();
-    if (!t || t->isEmpty()) return;
+    if (!t || t->isEmpty()) return false;
+    const int slot = CurrentChartSlot <= kNatalSlot ? kNatalSlot : CurrentChartSlot;
+    Clovek c = ChartSlots[slot];
+    c.ID = static_cast<int>(t->asInt("ID"));
+    c.Jmeno = t->asText("Jmeno");
+    c.Sex = static_cast<Byte>(t->asInt("Sex"));
+    const double stored = t->asDouble("Datum");
+    if (!std::isfinite(stored)) return RefuseSlotInput();  // the codec would read it as 30.12.1899
+    SplitStoredDateTime(stored, c.Datum, c.Cas);
+    c.MistoID = static_cast<int>(t->asInt("Misto"));
+    c.CasNeznamy = t->asBool("Necas");
+    TakePlace(c);
+    if (!FillMoment(c)) return RefuseSlotInput();
     if (CurrentChartSlot <= kNatalSlot) {
         MainControls.CheckTadyTed = false;
         CurrentChartSlot = kNatalSlot;
@@ -95,32 +188,27 @@ void LoadPersonIntoSlot() {
         p.DateEnabled = p.TimeEnabled = true;
         FrameUlozOsoby[1] = PersonButtons{};
     }
-    int slot = CurrentChartSlot;
-    Clovek& c = ChartSlots[slot];
-    c.ID = static_cast<int>(t->asInt("ID"));
-    c.Jmeno = t->asText("Jmeno");
-    c.Sex = static_cast<Byte>(t->asInt("Sex"));
-    SplitStoredDateTime(t->asDouble("Datum"), c.Datum, c.Cas);
-    c.MistoID = static_cast<int>(t->asInt("Misto"));
-    c.CasNeznamy = t->asBool("Necas");
-    TakePlace(c);
-    ApplyMomentRule(slot);
     const ChartPanel& panel = FramePravy[PanelOfSlot(slot)];
     c.Dum = static_cast<Byte>(panel.ComboDomyNativita + 1);
+    ChartSlots[slot] = c;
     ShowHouses[slot] = panel.CheckDomyNativita;
     ShowCurrentSlot();
     PersonLoaded = true;
+    return true;
 }
 
-void SetPlaceOfShownSlot() {
+bool SetPlaceOfShownSlot() {
     db::Dataset* m = DB.TableMista.get();
-    if (!m || m->isEmpty()) return;
-    int slot = CurrentChartSlot;
-    Clovek& c = ChartSlots[slot];
-    if (slot == kNowSlot) WriteSetting("Domov", std::to_string(m->asInt("ID")));
+    if (!m || m->isEmpty()) return false;
+    const int slot = CurrentChartSlot;
+    Clovek c = ChartSlots[slot];
     c.MistoID = static_cast<int>(m->asInt("ID"));
     FillPlaceFields(c, *m);
-    ApplyMomentRule(slot);
+    if (!FillMoment(c)) return RefuseSlotInput();
+    if (slot == kNowSlot) {
+        WriteSetting("Domov", std::to_string(c.MistoID));
+        SetStatusNotice({});
+    }
     ChartPanel& panel = FramePravy[PanelOfSlot(slot)];
     // The polar rule holds north and south alike.
     if (std::fabs(c.MistoSirka) >= kQuadrantHouseLatitudeLimit && panel.ComboDomyNativita <= 3)
@@ -129,49 +217,71 @@ void SetPlaceOfShownSlot() {
         panel.ComboDomyNativita = ReadIntSetting("PreferDum", 1) - 1;
     if (panel.ComboDomyNativita < 0 || panel.ComboDomyNativita > 15) panel.ComboDomyNativita = 0;
     c.Dum = static_cast<Byte>(panel.ComboDomyNativita + 1);
+    ChartSlots[slot] = c;
     ShowCurrentSlot();
+    return true;
 }
 
-void LoadEventIntoSlot4() {
+bool LoadEventIntoSlot4() {
     db::Dataset* e = DB.TableEvent.get();
-    if (!e || e->isEmpty()) return;
-    Clovek& c = ChartSlots[kTransitSlot];
+    if (!e || e->isEmpty()) return false;
+    Clovek c = ChartSlots[kTransitSlot];
     c.ID = static_cast<int>(e->asInt("ID"));
     c.Jmeno = e->asText("Nazev");
     c.Sex = 2;
-    SplitStoredDateTime(e->asDouble("Datum"), c.Datum, c.Cas);
+    const double stored = e->asDouble("Datum");
+    if (!std::isfinite(stored)) return RefuseSlotInput();
+    SplitStoredDateTime(stored, c.Datum, c.Cas);
     c.MistoID = static_cast<int>(e->asInt("Misto"));
     c.CasNeznamy = false;
     TakePlace(c);
-    ApplyMomentRule(kTransitSlot);  // the event's stored zone is not used
+    if (!FillMoment(c)) return RefuseSlotInput();  // the event's stored zone is not used
     c.Dum = static_cast<Byte>(FramePravy[3].ComboDomyNativita + 1);
+    ChartSlots[kTransitSlot] = c;
     ShowHouses[kTransitSlot] = FramePravy[3].CheckDomyNativita;
     ShowCurrentSlot();
     UpdateEventButtons();
+    return true;
 }
 
-void SetSlotToNow(bool homePlace) {
-    if (MainControls.CheckTadyTed) CurrentChartSlot = kNowSlot;
-    Clovek& c = ChartSlots[kNowSlot];
+bool SetSlotToNow(bool homePlace) {
+    Clovek c = ChartSlots[kNowSlot];
     c.ID = -1;
     SplitNow(c.Datum, c.Cas);
-    c.Jmeno = GetPhrase(364) + ": " + FormatDateTimeShort(c.Datum, c.Cas);  // "Here and now: ..."
     c.Sex = 2;
+    if (!MomentUsable(c.Datum, c.Cas)) return RefuseSlotInput();
     if (homePlace) {
-        c.MistoID = ReadIntSetting("Domov", 479);
-        db::Dataset* m = DB.TableMista.get();
-        if (m && m->locate("ID", db::Value(c.MistoID))) FillPlaceFields(c, *m);
+        c.MistoID = ReadIntSetting(keys::Domov);
+        const bool found = FindPlaceRow(c.MistoID, c);
+        const bool usable = found && PlaceUsable(c);
+        if (found && !usable) RefuseSlotInput();
+        if (!usable) {
+            // No dangling place ID and nothing of the previous place: Praha of the seed data.
+            c.MistoID = -1;
+            c.MistoNazev = kSeedPraha.name[LanguageIndex <= 2 ? LanguageIndex : 0];
+            c.MistoSirka = kSeedPraha.latitude;
+            c.MistoDelka = kSeedPraha.longitude;
+            c.stat = kSeedPraha.state;
+            c.Zona = ZoneOffsetAt(c.stat, LocalMoment(c));
+        }
+        SetStatusNotice(usable ? std::string() : GetPhrase(kHomePlaceMissing));
     }
+    if (!PlaceUsable(c)) return RefuseSlotInput();
     // While the places or the state-rule window is open the zone stays as it was.
     if (!EditorOpenFlags[3] && !EditorOpenFlags[0]) c.Zona = ZoneOffsetAt(c.stat, LocalMoment(c));
     c.JD = JulianDayOfLocal(c.Datum, c.Cas, c.Zona);
+    if (!SlotComputable(c)) return RefuseSlotInput();
+    c.Jmeno = GetPhrase(364) + ": " + FormatDateTimeShort(c.Datum, c.Cas);  // "Here and now: ..."
     c.CasNeznamy = false;
     c.Dum = static_cast<Byte>(FramePravy[1].ComboDomyNativita + 1);
+    if (MainControls.CheckTadyTed) CurrentChartSlot = kNowSlot;
+    ChartSlots[kNowSlot] = c;
     ShowCurrentSlot();
+    return true;
 }
 
-void SetTransitToNow() {
-    Clovek& c = ChartSlots[kTransitSlot];
+bool SetTransitToNow() {
+    Clovek c = ChartSlots[kTransitSlot];
     const Clovek& natal = ChartSlots[kNatalSlot];
     c.ID = 0;
     c.Sex = 0;
@@ -184,16 +294,20 @@ void SetTransitToNow() {
     c.MistoDelka = natal.MistoDelka;
     c.stat = natal.stat;
     c.Jmeno = GetPhrase(534) + ": " + natal.Jmeno;  // "Transits: <natal name>"
+    if (!PlaceUsable(c) || !MomentUsable(c.Datum, c.Cas)) return RefuseSlotInput();
     c.Zona = c.stat < 0 ? 0 : ZoneOffsetAt(c.stat, LocalMoment(c));
     c.JD = JulianDayOfLocal(c.Datum, c.Cas, c.Zona);
+    if (!SlotComputable(c)) return RefuseSlotInput();
+    ChartSlots[kTransitSlot] = c;
+    return true;
 }
 
-void MakeCombinedChart() {
-    Clovek& n = ChartSlots[kNatalSlot];
+bool MakeCombinedChart() {
+    const Clovek& natal = ChartSlots[kNatalSlot];
     const Clovek& p = ChartSlots[kPartnerSlot];
-    SavedNatalId = n.ID;
-    double m = (n.JD + p.JD) / 2;
-    n.Jmeno = GetPhrase(95) + ": " + n.Jmeno + " - " + p.Jmeno;  // "Combined chart: ..."
+    Clovek n = natal;
+    const double m = (natal.JD + p.JD) / 2;
+    n.Jmeno = GetPhrase(95) + ": " + natal.Jmeno + " - " + p.Jmeno;  // "Combined chart: ..."
     n.ID = -2;
     n.Sex = 2;
     LocalFromJulianDay(m, 0, n.Datum, n.Cas);
@@ -202,13 +316,17 @@ void MakeCombinedChart() {
     n.JD = m;
     n.MistoID = -1;
     n.MistoNazev.clear();
-    n.MistoSirka = (n.MistoSirka + p.MistoSirka) / 2;
-    n.MistoDelka = (n.MistoDelka + p.MistoDelka) / 2;
+    n.MistoSirka = (natal.MistoSirka + p.MistoSirka) / 2;
+    n.MistoDelka = (natal.MistoDelka + p.MistoDelka) / 2;
     n.stat = -1;
+    if (!SlotComputable(n)) return RefuseSlotInput();
+    SavedNatalId = natal.ID;
+    ChartSlots[kNatalSlot] = n;
     CurrentChartSlot = kNatalSlot;
     ComputeChart(kNatalSlot);
     MainControls.CheckTadyTed = false;
     ShowCurrentSlot();
+    return true;
 }
 
 void MakeComposite() {

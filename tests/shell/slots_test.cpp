@@ -2,12 +2,18 @@
 // temporary home (the shipped places, states and rules).
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
 #include <cmath>
+#include <cstdio>
+#include <functional>
+#include <limits>
 #include <memory>
 
 #include "core/DateCodec.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
+#include "core/Konstanty.h"
 #include "db/SilentAbort.h"
 #include "shell/AppState.h"
 #include "shell/Databases.h"
@@ -106,6 +112,201 @@ TEST_F(SlotsTest, StartUpFilledSlotZeroWithTheHomePlaceNow) {
     EXPECT_FALSE(c.CasNeznamy);
 }
 
+TEST_F(SlotsTest, AHomePlaceWithoutAUsableRowGivesPrahaOfTheSeedAndSaysSo) {
+    const std::string seed = shelltest::SeedDir() + "/personal.dbm";
+    const char* const praha = "SELECT %s FROM Mista WHERE ID = 479";
+    auto seedValue = [&](const char* column) {
+        char sql[80];
+        std::snprintf(sql, sizeof sql, praha, column);
+        return QueryValue(seed, sql);
+    };
+    db::Dataset& mista = *DB.TableMista;
+    const int broken = AddRow(mista, {{"NazevCZ", "Rozbito"}, {"NazevSK", "Rozbité"}, {"NazevEN", "Broken"},
+                                      {"Sirka", std::numeric_limits<double>::infinity()}, {"Delka", 10.0},
+                                      {"Stat", 2}});
+    const auto* status = form->findChild<QLabel*>("StatusObjekt1");
+    const auto* delka = form->findChild<QLabel*>("StatusDelka");
+    ASSERT_NE(status, nullptr);
+    ASSERT_NE(delka, nullptr);
+    struct Case {
+        const char* what;
+        std::string domov;
+        int language;
+        const char* name;
+        bool notice;
+    };
+    const Case cases[] = {
+        {"no such place, Czech", "987654", 0, "NazevCZ", false},
+        {"no such place, Slovak", "987654", 1, "NazevSK", false},
+        {"no such place, English", "987654", 2, "NazevEN", false},
+        {"a row with an infinite latitude", std::to_string(broken), 0, "NazevCZ", true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        LanguageIndex = static_cast<Byte>(k.language);
+        ApplyLanguage();
+        // The slot held another place, far away in another zone.
+        ChartSlots[kNowSlot] = Sample(5, "Elsewhere", 70, -150, 2451545.0);
+        ChartSlots[kNowSlot].MistoID = 123;
+        ChartSlots[kNowSlot].stat = 163;
+        WriteSetting("Domov", k.domov);
+        MainControls.CheckTadyTed = true;
+        TFrmDotaz::ShownTexts.clear();
+        ASSERT_TRUE(SetSlotToNow(true));
+        const Clovek& c = ChartSlots[kNowSlot];
+        EXPECT_EQ(c.MistoID, -1);
+        EXPECT_EQ(c.MistoNazev, seedValue(k.name).toText());
+        EXPECT_DOUBLE_EQ(c.MistoSirka, seedValue("Sirka").toDouble());
+        EXPECT_DOUBLE_EQ(c.MistoDelka, seedValue("Delka").toDouble());
+        EXPECT_EQ(c.stat, seedValue("Stat").toInt());
+        EXPECT_DOUBLE_EQ(c.Zona, 2.0);  // Praha in May 2024
+        EXPECT_NEAR(c.JD, JulianDayOfLocal(EncodeDate(2024, 5, 10), 0.5, 2.0), 1e-9);
+        EXPECT_EQ(StatusNotice, GetPhrase(1520));
+        EXPECT_FALSE(StatusNotice.empty());
+        EXPECT_EQ(status->text().toStdString(), StatusNotice);
+        EXPECT_TRUE(delka->isHidden());  // the message has the whole bar
+        EXPECT_EQ(TFrmDotaz::ShownTexts.size(), k.notice ? 1u : 0u);
+    }
+    LanguageIndex = 0;
+    ApplyLanguage();
+
+    // A home place that is hidden by the filter of the places table still counts.
+    WriteSetting("Domov", "479");
+    mista.setFilter([](const db::Record& r) { return r.asInt("ID") != 479; });
+    mista.setFiltered(true);
+    ASSERT_TRUE(SetSlotToNow(true));
+    mista.setFiltered(false);
+    EXPECT_EQ(ChartSlots[kNowSlot].MistoID, 479);
+    EXPECT_EQ(ChartSlots[kNowSlot].MistoNazev, "Praha");
+    EXPECT_TRUE(StatusNotice.empty());
+    EXPECT_TRUE(status->text().isEmpty());
+    EXPECT_FALSE(delka->isHidden());
+}
+
+TEST_F(SlotsTest, FillersRefuseCoordinatesAndMomentsOutOfRangeBeforeComputing) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    db::Dataset& mista = *DB.TableMista;
+    db::Dataset& osoby = *DB.TableOsoby;
+    db::Dataset& ev = *DB.TableEvent;
+    auto place = [&](double lat, double lon) {
+        return AddRow(mista, {{"NazevCZ", "Místo"}, {"NazevSK", "Miesto"}, {"NazevEN", "Place"},
+                              {"Sirka", lat}, {"Delka", lon}, {"Stat", 2}});
+    };
+    const double noon = EncodeTime(12, 0);
+    struct Case {
+        const char* what;
+        double lat, lon, date;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"the poles and the date line", -90, 180, EncodeDate(1990, 7, 1), true},
+        {"the other pole and date line", 90, -180, EncodeDate(1990, 7, 1), true},
+        {"the first day of year 2", 50, 14, EncodeDate(2, 1, 1), true},
+        {"the last day of year 3000", 50, 14, EncodeDate(3000, 12, 31), true},
+        {"latitude above 90", 90.5, 14, EncodeDate(1990, 7, 1), false},
+        {"latitude below -90", -91, 14, EncodeDate(1990, 7, 1), false},
+        {"longitude beyond 180", 50, 180.5, EncodeDate(1990, 7, 1), false},
+        {"longitude below -180", 50, -181, EncodeDate(1990, 7, 1), false},
+        {"infinite latitude", inf, 14, EncodeDate(1990, 7, 1), false},
+        {"infinite longitude", 50, -inf, EncodeDate(1990, 7, 1), false},
+        {"year 1", 50, 14, EncodeDate(1, 12, 31), false},
+        {"year 3001", 50, 14, EncodeDate(3001, 1, 1), false},
+        {"an infinite date", 50, 14, inf, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        const int where = place(k.lat, k.lon);
+        const double stored = std::isfinite(k.date) ? CombineStoredDateTime(k.date, noon) : k.date;
+        const int person = AddRow(osoby, {{"Jmeno", k.what}, {"Sex", 1}, {"Datum", stored}, {"Misto", where},
+                                          {"Necas", 0}});
+        ev.setFiltered(false);
+        ev.insert();
+        ev.setValue("ID", 7000 + where);
+        ev.setValue("Osoba", 1);
+        ev.setValue("Nazev", k.what);
+        ev.setValue("Datum", stored);
+        ev.setValue("Misto", where);
+        ASSERT_TRUE(ev.post());
+
+        // Each filler, with what it must leave alone when it refuses.
+        struct Filler {
+            const char* name;
+            int slot;
+            std::function<bool()> run;
+        };
+        const Filler fillers[] = {
+            {"person", kNatalSlot,
+             [&] {
+                 EXPECT_TRUE(osoby.locate("ID", db::Value(person)));
+                 return LoadPersonIntoSlot();
+             }},
+            {"event", kTransitSlot,
+             [&] {
+                 EXPECT_TRUE(ev.locate("ID", db::Value(7000 + where)));
+                 return LoadEventIntoSlot4();
+             }},
+            {"place of a chart", kPartnerSlot,
+             [&] {
+                 EXPECT_TRUE(mista.locate("ID", db::Value(where)));
+                 return SetPlaceOfShownSlot();
+             }},
+        };
+        for (const Filler& f : fillers) {
+            SCOPED_TRACE(f.name);
+            ChartSlots[kNatalSlot] = Sample(1, "Natal", 50, 14, 2447000.25);
+            ChartSlots[kPartnerSlot] = Sample(3, "Partner", 40, -74, 2449000.75);
+            ChartSlots[kTransitSlot] = Sample(4, "Transit", 40, -74, 2449000.75);
+            ChartSlots[kPartnerSlot].Datum = k.date;  // the moment the place filler keeps
+            CurrentChartSlot = static_cast<Byte>(f.slot == kNatalSlot ? kNowSlot : f.slot);
+            const Byte shownBefore = CurrentChartSlot;
+            const Clovek before = ChartSlots[f.slot];
+            Planets[f.slot][1].delka = -7;  // nothing computed leaves it so
+            TFrmDotaz::ShownTexts.clear();
+            EXPECT_EQ(f.run(), k.accepted);
+            if (k.accepted) {
+                EXPECT_TRUE(TFrmDotaz::ShownTexts.empty());
+                EXPECT_GE(Planets[f.slot][1].delka, 0.0);
+                continue;
+            }
+            ASSERT_EQ(TFrmDotaz::ShownTexts.size(), 1u);
+            EXPECT_EQ(TFrmDotaz::ShownTexts[0], GetPhrase(1521));
+            EXPECT_FALSE(TFrmDotaz::ShownTexts[0].empty());
+            ExpectSameSlot(ChartSlots[f.slot], before);
+            EXPECT_EQ(CurrentChartSlot, shownBefore);
+            EXPECT_EQ(Planets[f.slot][1].delka, -7);
+        }
+    }
+    ev.CancelUpdates();
+
+    // The clock, the transit moment and the combined chart.
+    ChartSlots[kNatalSlot] = Sample(1, "Natal", 50, 14, 2447000.25);
+    ChartSlots[kPartnerSlot] = Sample(3, "Partner", 40, -74, nan);
+    const Clovek natal = ChartSlots[kNatalSlot];
+    const int savedNatal = SavedNatalId;
+    TFrmDotaz::ShownTexts.clear();
+    EXPECT_FALSE(MakeCombinedChart());
+    ExpectSameSlot(ChartSlots[kNatalSlot], natal);
+    EXPECT_EQ(SavedNatalId, savedNatal);
+
+    ChartSlots[kNatalSlot].MistoDelka = -inf;
+    const Clovek transit = ChartSlots[kTransitSlot];
+    EXPECT_FALSE(SetTransitToNow());
+    ExpectSameSlot(ChartSlots[kTransitSlot], transit);
+    ChartSlots[kNatalSlot] = natal;
+    EXPECT_TRUE(SetTransitToNow());
+
+    const auto clock = LocalNow;
+    const Clovek now = ChartSlots[kNowSlot];
+    for (double bad : {nan, inf, EncodeDate(3001, 1, 1)}) {
+        LocalNow = [bad] { return bad; };
+        EXPECT_FALSE(SetSlotToNow(true));
+        ExpectSameSlot(ChartSlots[kNowSlot], now);
+    }
+    LocalNow = clock;
+    EXPECT_EQ(TFrmDotaz::ShownTexts, std::vector<std::string>(5, GetPhrase(1521)));
+}
+
 TEST_F(SlotsTest, PersonBornIn1850GetsTheJulianDayOfNineUniversalTime) {
     db::Dataset& osoby = *DB.TableOsoby;
     const int id = AddRow(osoby, {{"Jmeno", "Born 1850"},
@@ -130,6 +331,42 @@ TEST_F(SlotsTest, PersonBornIn1850GetsTheJulianDayOfNineUniversalTime) {
     EXPECT_NEAR(c.JD, 2396758.875, 1e-7);
     EXPECT_NEAR(c.MistoSirka, 50.08804, 1e-9);
     EXPECT_FALSE(c.MistoNazev.empty());
+}
+
+TEST_F(SlotsTest, APersonOrEventWhosePlaceIsGoneGetsNoPlace) {
+    db::Dataset& osoby = *DB.TableOsoby;
+    db::Dataset& ev = *DB.TableEvent;
+    db::Dataset& mista = *DB.TableMista;
+    const double born = CombineStoredDateTime(EncodeDate(1990, 7, 1), EncodeTime(12, 0));
+    const int person = AddRow(osoby, {{"Jmeno", "Homeless"}, {"Sex", 0}, {"Datum", born}, {"Misto", 999999},
+                                      {"Necas", 0}});
+    ev.setFiltered(false);
+    ev.insert();
+    ev.setValue("ID", 777);
+    ev.setValue("Osoba", person);
+    ev.setValue("Datum", born);
+    ev.setValue("Misto", 999999);
+    ASSERT_TRUE(ev.post());
+    for (int slot : {kNatalSlot, kTransitSlot}) {
+        SCOPED_TRACE(slot);
+        ASSERT_TRUE(mista.locate("ID", db::Value(479)));  // the places table stands on Praha
+        CurrentChartSlot = static_cast<Byte>(slot);
+        if (slot == kNatalSlot) {
+            ASSERT_TRUE(osoby.locate("ID", db::Value(person)));
+            ASSERT_TRUE(LoadPersonIntoSlot());
+        } else {
+            ASSERT_TRUE(ev.locate("ID", db::Value(777)));
+            ASSERT_TRUE(LoadEventIntoSlot4());
+        }
+        const Clovek& c = ChartSlots[slot];
+        EXPECT_EQ(c.MistoID, 999999);
+        EXPECT_TRUE(c.MistoNazev.empty());
+        EXPECT_EQ(c.MistoSirka, 0.0);
+        EXPECT_EQ(c.MistoDelka, 0.0);
+        EXPECT_EQ(c.stat, -1);
+        EXPECT_EQ(c.Zona, 0.0);
+    }
+    ev.CancelUpdates();
 }
 
 TEST_F(SlotsTest, ChoosingAPlace) {

@@ -13,6 +13,7 @@
 #include "shell/Databases.h"
 #include "shell/Dotaz.h"
 #include "shell/AppState.h"
+#include "shell/Panels.h"
 #include "shell/Zone.h"
 #include "wheel/Kresli.h"
 
@@ -113,6 +114,7 @@ void ResetShellState() {
     ResetSettingsStore();
     ResetChartState();
     SetZoneTables({});
+    StatusNotice.clear();
     TFrmDotaz::QueuedAnswers.clear();
     TFrmDotaz::ShownTexts.clear();
     TFrmDotaz::AutoAnswer = false;
