@@ -1,0 +1,229 @@
+// A string grid as a PDF document: our own small paginator on QPdfWriter.
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "ui/grid/GridExport.h"
+#include "ui/grid/StringGrid.h"
+
+namespace ui {
+
+namespace {
+
+// Page set-up in points (the writer runs at 72 dots per inch).
+constexpr double kLeft = 20, kTop = 50, kRight = 20, kBottom = 50;
+constexpr double kHeaderMargin = 5;
+constexpr double kNumberMargin = 10;
+constexpr double kBaseFontSize = 8;
+constexpr double kPad = 2;
+constexpr double kPixelToPoint = 0.75;  // grid widths are screen pixels at 96 per inch
+
+struct Band {
+    std::vector<int> cols;
+};
+
+class Paginator {
+public:
+    Paginator(const StringGrid& g, const GridPdfOptions& o, QPdfWriter& w, QPainter& p)
+        : g_(g), o_(o), w_(w), p_(p) {
+        const QRectF page = w.pageLayout().fullRectPoints();
+        pageW_ = page.width();
+        pageH_ = page.height();
+        for (int c = 0; c < g.ColCount(); ++c)
+            if (g.ColumnWidth(c) > 0) visible_.push_back(c);
+    }
+
+    void Run() {
+        const double avail = pageW_ - kLeft - kRight;
+        double total = 0;
+        for (int c : visible_) total += Width(c);
+        scale_ = o_.fitToPage && total > avail ? avail / total : 1.0;
+        std::vector<Band> bands;
+        Band cur;
+        double used = 0;
+        for (int c : visible_) {
+            const double wc = Width(c) * scale_;
+            if (!cur.cols.empty() && used + wc > avail + 0.01) {
+                bands.push_back(cur);
+                cur = Band{};
+                used = 0;
+            }
+            cur.cols.push_back(c);
+            used += wc;
+        }
+        if (!cur.cols.empty() || bands.empty()) bands.push_back(cur);
+
+        regular_ = QFont(o_.fontFamily);
+        regular_.setPointSizeF(kBaseFontSize * scale_);
+        bold_ = regular_;
+        bold_.setBold(true);
+        const QFontMetricsF fm(regular_, &w_);
+        lineH_ = fm.height();
+        ascent_ = fm.ascent();
+
+        bool firstPage = true;
+        for (const Band& b : bands) {
+            double y = StartPage(firstPage);
+            firstPage = false;
+            if (g_.RowCount() > 0) y += DrawRow(b, 0, y);
+            for (int r = 1; r < g_.RowCount(); ++r) {
+                const double h = RowHeight(b, r);
+                if (y + h > pageH_ - kBottom && y > kTop + RowHeight(b, 0) + 0.5) {
+                    y = StartPage(false);
+                    y += DrawRow(b, 0, y);
+                }
+                y += DrawRow(b, r, y);
+            }
+        }
+    }
+
+private:
+    double Width(int c) const { return g_.ColumnWidth(c) * kPixelToPoint; }
+
+    double StartPage(bool first) {
+        if (!first) w_.newPage();
+        ++page_;
+        QFont hf(o_.fontFamily);
+        hf.setPointSizeF(10);
+        p_.setFont(hf);
+        p_.setPen(Qt::black);
+        const QRectF header(kLeft, kHeaderMargin, pageW_ - kLeft - kRight, kTop - 2 * kHeaderMargin);
+        p_.drawText(header, Qt::AlignHCenter | Qt::AlignVCenter, o_.header);
+        const QRectF number(kNumberMargin, kHeaderMargin, pageW_ - 2 * kNumberMargin, kTop - 2 * kHeaderMargin);
+        p_.drawText(number, Qt::AlignRight | Qt::AlignVCenter, QString::number(page_));
+        const QRectF footer(kLeft, pageH_ - kBottom + kHeaderMargin, pageW_ - kLeft - kRight,
+                            kBottom - 2 * kHeaderMargin);
+        p_.drawText(footer, Qt::AlignHCenter | Qt::AlignVCenter, o_.footer);
+        return kTop;
+    }
+
+    int Lines(const QString& s) const {
+        if (!s.contains(QLatin1Char('<')) && !s.contains(QLatin1Char('\n'))) return 1;
+        return std::max<int>(1, static_cast<int>(ParseCellMarks(s).size()));
+    }
+
+    double RowHeight(const Band& b, int r) const {
+        int lines = 1;
+        for (int c : b.cols) lines = std::max(lines, Lines(g_.Cell(c, r)));
+        return lines * lineH_ + 2 * kPad * scale_;
+    }
+
+    double DrawRow(const Band& b, int r, double y) {
+        const double h = RowHeight(b, r);
+        double x = kLeft;
+        for (int c : b.cols) {
+            const double wc = Width(c) * scale_;
+            const QRectF cell(x, y, wc, h);
+            const CellLayout l = g_.LayoutOf(c, r);
+            if (o_.colour) {
+                QColor bg = l.background;
+                if (!bg.isValid() && r == 0) bg = QColor(0xE8, 0xE8, 0xE8);
+                if (bg.isValid()) p_.fillRect(cell, bg);
+                p_.setPen(QPen(QColor(0x90, 0x90, 0x90), 0.5));
+            } else {
+                p_.setPen(QPen(Qt::black, 0.5));
+            }
+            p_.drawRect(cell);
+            DrawText(cell.adjusted(kPad * scale_, kPad * scale_, -kPad * scale_, -kPad * scale_), g_.Cell(c, r),
+                     r == 0 ? (Qt::AlignHCenter | Qt::AlignVCenter) : l.alignment, r == 0);
+            x += wc;
+        }
+        return h;
+    }
+
+    void DrawText(const QRectF& r, const QString& text, Qt::Alignment align, bool caption) {
+        if (text.isEmpty()) return;
+        p_.save();
+        p_.setClipRect(r);
+        p_.setPen(Qt::black);
+        const auto lines = ParseCellMarks(text);
+        double y = r.top();
+        if (align & Qt::AlignVCenter) y += (r.height() - lines.size() * lineH_) / 2;
+        for (const auto& line : lines) {
+            double width = 0;
+            for (const auto& run : line)
+                width += QFontMetricsF(run.bold || caption ? bold_ : regular_, &w_).horizontalAdvance(run.text);
+            double x = r.left();
+            if (align & Qt::AlignRight) x = r.right() - width;
+            else if (align & Qt::AlignHCenter) x = r.left() + (r.width() - width) / 2;
+            for (const auto& run : line) {
+                const QFont& f = run.bold || caption ? bold_ : regular_;
+                p_.setFont(f);
+                p_.drawText(QPointF(x, y + ascent_), run.text);
+                x += QFontMetricsF(f, &w_).horizontalAdvance(run.text);
+            }
+            y += lineH_;
+        }
+        p_.restore();
+    }
+
+    const StringGrid& g_;
+    const GridPdfOptions& o_;
+    QPdfWriter& w_;
+    QPainter& p_;
+    std::vector<int> visible_;
+    double pageW_ = 595, pageH_ = 842, scale_ = 1, lineH_ = 10, ascent_ = 8;
+    QFont regular_, bold_;
+    int page_ = 0;
+};
+
+}  // namespace
+
+QString TemporaryPathFor(const QString& target) {
+    const QFileInfo fi(target);
+    return fi.absolutePath() + QStringLiteral("/.") + fi.fileName() + QStringLiteral(".tmp-") +
+           QString::number(QCoreApplication::applicationPid());
+}
+
+bool ReplaceWithTemporary(const QString& temporary, const QString& target, QString* error) {
+    if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0) {
+        if (error) *error = QString::fromLocal8Bit(std::strerror(errno));
+        QFile::remove(temporary);
+        return false;
+    }
+    return true;
+}
+
+bool WriteGridPdf(const StringGrid& grid, const QString& path, const GridPdfOptions& options, QString* error) {
+    const QString tmp = TemporaryPathFor(path);
+    {
+        QFile probe(tmp);
+        if (!probe.open(QIODevice::WriteOnly)) {
+            if (error) *error = probe.errorString();
+            return false;
+        }
+    }
+    {
+        QPdfWriter writer(tmp);
+        writer.setResolution(72);
+        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), options.orientation, QMarginsF(0, 0, 0, 0),
+                                         QPageLayout::Point));
+        writer.setTitle(options.header);
+        writer.setCreator(QStringLiteral("Orbelun"));
+        QPainter painter;
+        if (!painter.begin(&writer)) {
+            if (error) *error = QStringLiteral("the PDF document could not be started");
+            QFile::remove(tmp);
+            return false;
+        }
+        Paginator(grid, options, writer, painter).Run();
+        painter.end();
+    }
+    if (QFileInfo(tmp).size() == 0) {
+        if (error) *error = QStringLiteral("nothing could be written");
+        QFile::remove(tmp);
+        return false;
+    }
+    return ReplaceWithTemporary(tmp, path, error);
+}
+
+}  // namespace ui
