@@ -8,6 +8,7 @@
 
 #include "db/Connection.h"
 #include "db/Dataset.h"
+#include "db/Integrity.h"
 
 struct Databases {
     db::Connection personal, program, texty, lunar, kelt;
@@ -28,25 +29,73 @@ extern Databases DB;
 extern const char* const kStartupDatabases[5];
 // Tables a database must have to count as sound.
 std::vector<std::string> RequiredTables(const std::string& dbName);
+// Columns whose values name further tables a database must have: the table of
+// every interpretation set listed in "Sady" of "texty.dbm".
+std::vector<db::NamedTables> NamedRequiredTables(const std::string& dbName);
+// The start-up check of one file of a database, with all its required tables.
+db::CheckResult CheckDatabase(const std::string& dbName, const std::string& file);
 
 // How start-up talks to the user before the main window can: the platform's message box.
 extern std::function<void(const std::string& text)> StartupMessageBox;
 
-// Texts of the start-up messages shown before the phrase table is open (1200, 1202, 1203).
+// Texts of the start-up messages shown before the phrase table is open (1200, 1202, 1203),
+// in the start-up language.
 std::string BuiltInStartupText(int phrase);
+
+// Language of the start-up and close messages (0 Czech, 1 Slovak, 2 English): the
+// setting "jazyk" once the settings are open, before that read from "personal.dbm"
+// (or its backup copy) as soon as one can be read, else the system's language.
+int StartupLanguage();
+
+// The built-in message texts; %1 and %2 in them take the arguments.
+enum class StartupText {
+    DamagedNoCopy,           // phrase 1200
+    BackupFolder,            // phrase 1202
+    MissingNoCopy,           // phrase 1203
+    FileConcerned,           // %1 file
+    FolderConcerned,         // %1 folder
+    Damaged,                 // %1 file, %2 fault
+    CreatedFromSeed,         // %1 list of files
+    CouldNotCheck,           // %1 file, %2 fault
+    BackupRefreshFailed,     // heading of the refresh failures
+    BackupRefreshLine,       // %1 backup file, %2 fault
+    RestoreFailed,           // %1 backup file, %2 fault
+    CannotOpen,              // %1 file
+    CannotReadTable,         // %1 table, %2 file
+    CannotWriteTable,        // %1 file
+    CannotCreateDataFolder,  // %1 folder, %2 fault
+    SeedsMissing,            // %1 data folder
+    SetUnreadable,           // %1 set table
+    CloseWriteFailed,        // heading of the failed writes at close
+};
+std::string StartupMessageText(StartupText which, const std::string& a = {}, const std::string& b = {});
+// A fault as a clause in the start-up language (`table` for a missing table).
+std::string FaultDescription(db::Fault fault, const std::string& table = {});
 
 // Folder of the seed databases installed with the program.
 std::string SeedFolder();
 
-// First start: creates the data folder from the seed databases. False with a message.
+// First start: builds the data folder from the seed folder in a temporary folder
+// beside it and renames it into place when complete, so an interrupted first start
+// leaves no half-filled data folder. False with a message (nothing is left behind).
 bool CreateDataFolderFromSeeds(const std::string& dataFolder, std::string* error);
 
 // Outcome of the database half of the main window's creation.
 enum class StartupOutcome { Ready, Exit };
 
-// Checks, backs up and if need be restores the five databases, connects them,
-// opens the tables and picks the interpretation set. Exit: the program must end.
+// Prepares the data folder (`DataFolder`: built from the seeds at the first start,
+// leftovers of an interrupted start removed, files missing together with their
+// backups created from the seeds), checks, backs up and if need be restores the
+// five databases, connects them, opens the tables and picks the interpretation
+// set. Exit: the program must end (the user has been told why).
 StartupOutcome OpenDatabases(bool& restored);
+
+// Phrase 1206 in the start-up language: a database was restored from its copy.
+void TellRestored();
+// The failed writes of the close (CloseDatabases), in one message.
+void TellCloseFailures(const std::vector<std::string>& failures);
+// True when a write of the last close failed (the program then ends with a non-zero code).
+extern bool CloseWriteFailed;
 
 // Copies the backup of one database over the live file; false when there is none or it failed.
 bool RestoreDatabase(const std::string& name);

@@ -190,14 +190,6 @@ TForm1::~TForm1() {
 
 void TForm1::FormCreate() {
     DataFolder = QDir::homePath().toStdString() + "/OB4/";
-    std::error_code ec;
-    if (!std::filesystem::exists(DataFolder, ec)) {
-        std::string err;
-        if (!CreateDataFolderFromSeeds(DataFolder, &err)) {
-            if (StartupMessageBox) StartupMessageBox(BuiltInStartupText(1203) + "\n" + err);
-            return;
-        }
-    }
     bool restored = false;
     if (OpenDatabases(restored) != StartupOutcome::Ready) return;
 
@@ -215,7 +207,7 @@ void TForm1::FormCreate() {
     ApplyLanguageSumTextsHook = [] { LoadSumTexts(); };
 
     ApplyVisualStyle();
-    if (restored && StartupMessageBox) StartupMessageBox(GetPhrase(1206));  // "restored from its backup"
+    if (restored) TellRestored();
     MigrateOldColourKeys();
     created_ = true;
 }
@@ -303,12 +295,7 @@ void TForm1::FormClose() {
     if (!created_) return;
     if (PanelLevy->width() > 9) WriteSetting("PanelLevy", std::to_string(RoundHalfEvenInt(PanelLevy->width())));
     if (PanelPravy->width() > 9) WriteSetting("PanelPravy", std::to_string(RoundHalfEvenInt(PanelPravy->width())));
-    std::vector<std::string> failures = CloseDatabases();
-    if (!failures.empty()) {
-        std::string text;
-        for (const auto& f : failures) text += f + "\n";
-        if (StartupMessageBox) StartupMessageBox(text);
-    }
+    TellCloseFailures(CloseDatabases());
 }
 
 void TForm1::Image1Resize() {

@@ -1,7 +1,11 @@
 // Start-up and close of the databases: check, backup, restore, connect, open.
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+
+#include <stdlib.h>
 
 #include "core/Konstanty.h"
 #include "core/Phrases.h"
@@ -31,6 +35,7 @@ int SavedNatalId = -1;
 int EventsPersonId = -1;
 
 std::function<void(const std::string&)> StartupMessageBox;
+bool CloseWriteFailed = false;
 
 const char* const kStartupDatabases[5] = {"personal", "program", "texty", "lunar", "kelt"};
 
@@ -40,25 +45,26 @@ void Tell(const std::string& text) {
     if (StartupMessageBox) StartupMessageBox(text);
 }
 
-// Language of the start-up messages shown before the settings are read.
-int SystemLanguage() {
-    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* v = std::getenv(var);
-        if (!v || !*v) continue;
-        std::string s = v;
-        if (s.rfind("cs", 0) == 0) return 0;
-        if (s.rfind("sk", 0) == 0) return 1;
-        return 2;
-    }
-    return 2;
-}
-
 std::string FilePath(const std::string& name) { return DataFolder + name + ".dbm"; }
 std::string BackupPath(const std::string& name) { return DataFolder + "BackUp/" + name + ".dbm"; }
+std::string SeedPath(const std::string& name) {
+    const std::string seeds = SeedFolder();
+    return seeds.empty() ? std::string() : seeds + "/" + name + ".dbm";
+}
 
 bool Exists(const std::string& p) {
     std::error_code ec;
-    return fs::exists(p, ec);
+    return !p.empty() && fs::exists(p, ec);
+}
+
+std::string WithoutSlash(std::string p) {
+    while (p.size() > 1 && p.back() == '/') p.pop_back();
+    return p;
+}
+
+// A sentence about the file joined to a phrase that names no file.
+std::string AboutFile(const std::string& text, const std::string& file) {
+    return text + "\n" + StartupMessageText(StartupText::FileConcerned, file);
 }
 
 db::Connection& ConnectionOf(const std::string& name) {
@@ -69,12 +75,12 @@ db::Connection& ConnectionOf(const std::string& name) {
     return DB.kelt;
 }
 
-// One table object, opened with its order; false with a message naming the table.
+// One table object, opened with its order; false with the table's name.
 bool OpenTable(std::unique_ptr<db::Dataset>& slot, db::Connection& conn, const std::string& table,
-               std::vector<std::string> order, bool cached, std::string& error) {
+               std::vector<std::string> order, bool cached, std::string& failedTable) {
     slot = std::make_unique<db::Dataset>(conn, table, cached);
     if (!slot->open()) {
-        error = table + ": " + slot->errorMessage();
+        failedTable = table;
         return false;
     }
     if (!order.empty()) slot->setOrder(std::move(order));
@@ -82,30 +88,103 @@ bool OpenTable(std::unique_ptr<db::Dataset>& slot, db::Connection& conn, const s
     return true;
 }
 
-}  // namespace
+// Copies the seed tree into `to`: databases through the online copy, other files as they are.
+bool CopySeedTree(const fs::path& from, const fs::path& to, bool onlyMissing, std::string* error) {
+    std::error_code ec;
+    auto checkedAtStart = [](const fs::path& rel) {
+        for (const char* n : kStartupDatabases)
+            if (rel == fs::path(std::string(n) + ".dbm")) return true;
+        return false;
+    };
+    for (fs::recursive_directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path rel = fs::relative(it->path(), from, ec);
+        if (ec) break;
+        const std::string relName = rel.string();
+        if (relName.empty() || relName[0] == '.') continue;  // build stamps and the like
+        const fs::path target = to / rel;
+        if (it->is_directory(ec)) {
+            fs::create_directories(target, ec);
+            if (ec) break;
+            continue;
+        }
+        if (!it->is_regular_file(ec)) continue;
+        // A missing database of the five is the start-up check's business (its copy comes first).
+        if (onlyMissing && (checkedAtStart(rel) || fs::exists(target, ec))) continue;
+        if (target.extension() == ".dbm") {
+            db::BackupResult r = db::Backup(it->path().string(), target.string());
+            if (!r.ok) {
+                if (error) *error = FaultDescription(r.fault);
+                return false;
+            }
+        } else {
+            const fs::path tmp = target.string() + ".tmp-seed";
+            fs::copy_file(it->path(), tmp, fs::copy_options::overwrite_existing, ec);
+            if (!ec) fs::rename(tmp, target, ec);
+            if (ec) {
+                fs::remove(tmp);
+                break;
+            }
+        }
+    }
+    if (ec) {
+        if (error) *error = FaultDescription(ec == std::errc::no_space_on_device ? db::Fault::NoSpace
+                                             : ec == std::errc::permission_denied ? db::Fault::NoPermission
+                                                                                   : db::Fault::Other);
+        return false;
+    }
+    return true;
+}
 
-std::string BuiltInStartupText(int phrase) {
-    static const char* const texts[3][3] = {
-        // 1200: a damaged database without a sound copy
-        {"Databázi se nepodařilo obnovit ze zálohy. Program bude ukončen.",
-         "Databázu sa nepodarilo obnoviť zo zálohy. Program bude ukončený.",
-         "The database could not be restored from its backup. The program will end."},
-        // 1202: the backup folder cannot be created
-        {"Složku záloh se nepodařilo vytvořit. Program poběží bez záloh.",
-         "Priečinok záloh sa nepodarilo vytvoriť. Program pobeží bez záloh.",
-         "The backup folder could not be created. The program will run without backups."},
-        // 1203: a database is missing and has no copy
-        {"Chybí databázový soubor a jeho záloha. Program bude ukončen.",
-         "Chýba databázový súbor a jeho záloha. Program bude ukončený.",
-         "A database file and its backup are missing. The program will end."}};
-    int lang = SystemLanguage();
-    switch (phrase) {
-        case 1200: return texts[0][lang];
-        case 1202: return texts[1][lang];
-        case 1203: return texts[2][lang];
-        default: return {};
+// True for a name that a temporary copy of ours carries: "<name>.tmp-XXXXXX" (+ "-journal").
+bool IsTemporaryName(const std::string& n) {
+    const size_t at = n.rfind(".tmp-");
+    if (at == std::string::npos || at == 0) return false;
+    std::string rest = n.substr(at + 5);
+    if (rest.size() > 8 && rest.compare(rest.size() - 8, 8, "-journal") == 0) rest.resize(rest.size() - 8);
+    return rest.size() == 6 || rest == "seed";
+}
+
+// Removes what an interrupted start or backup left behind: temporary copies in the
+// data folder and in "BackUp", and temporary data folders of an interrupted first
+// start (only those left for a while, not one that another start is building now).
+void RemoveLeftovers() {
+    std::error_code ec;
+    for (const std::string& dir : {DataFolder, DataFolder + "BackUp/"}) {
+        for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+            if (it->is_regular_file(ec) && IsTemporaryName(it->path().filename().string())) fs::remove(it->path(), ec);
+        }
+        ec.clear();
+    }
+    const fs::path folder = WithoutSlash(DataFolder);
+    const std::string prefix = folder.filename().string() + ".tmp-";
+    const auto now = fs::file_time_type::clock::now();
+    for (fs::directory_iterator it(folder.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string n = it->path().filename().string();
+        if (n.rfind(prefix, 0) != 0 || n.size() != prefix.size() + 6 || !it->is_directory(ec)) continue;
+        auto age = now - fs::last_write_time(it->path(), ec);
+        if (!ec && age > std::chrono::minutes(1)) fs::remove_all(it->path(), ec);
+        ec.clear();
     }
 }
+
+// The data folder exists: built from the seeds at the first start. False when the program must end.
+bool EnsureDataFolder(bool& firstStart) {
+    std::error_code ec;
+    firstStart = false;
+    if (fs::exists(DataFolder, ec)) return true;
+    std::string err;
+    if (!CreateDataFolderFromSeeds(DataFolder, &err)) {
+        const std::string folder = WithoutSlash(DataFolder);
+        Tell(SeedFolder().empty() || !Exists(SeedPath("program"))
+                 ? StartupMessageText(StartupText::SeedsMissing, folder)
+                 : StartupMessageText(StartupText::CannotCreateDataFolder, folder, err));
+        return false;
+    }
+    firstStart = true;
+    return true;
+}
+
+}  // namespace
 
 std::vector<std::string> RequiredTables(const std::string& dbName) {
     if (dbName == "personal") return {"Osoby", "Event", "Mista", "Stat", "LC", "Sets", "Orbis"};
@@ -114,6 +193,15 @@ std::vector<std::string> RequiredTables(const std::string& dbName) {
     if (dbName == "lunar") return {"Luna"};
     if (dbName == "kelt") return {"Kelt"};
     return {};
+}
+
+std::vector<db::NamedTables> NamedRequiredTables(const std::string& dbName) {
+    if (dbName == "texty") return {{"Sady", "Tbl"}};
+    return {};
+}
+
+db::CheckResult CheckDatabase(const std::string& dbName, const std::string& file) {
+    return db::IntegrityCheck(file, RequiredTables(dbName), NamedRequiredTables(dbName));
 }
 
 std::string SeedFolder() {
@@ -136,22 +224,33 @@ bool CreateDataFolderFromSeeds(const std::string& dataFolder, std::string* error
     std::string seeds = SeedFolder();
     std::error_code ec;
     if (seeds.empty() || !fs::exists(fs::path(seeds) / "program.dbm", ec)) {
-        if (error) *error = "the seed databases installed with the program were not found";
+        if (error) *error = FaultDescription(db::Fault::NotFound);
         return false;
     }
-    fs::create_directories(dataFolder, ec);
+    const fs::path target = WithoutSlash(dataFolder);
+    fs::create_directories(target.parent_path(), ec);
+    std::string tmpl = (target.parent_path() / (target.filename().string() + ".tmp-XXXXXX")).string();
+    if (!::mkdtemp(tmpl.data())) {
+        if (error) *error = FaultDescription(errno == EACCES || errno == EROFS ? db::Fault::NoPermission
+                                             : errno == ENOSPC                 ? db::Fault::NoSpace
+                                                                               : db::Fault::Other);
+        return false;
+    }
+    const fs::path tmp = tmpl;
+    fs::permissions(tmp, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                             fs::perms::others_read | fs::perms::others_exec, ec);
+    if (!CopySeedTree(seeds, tmp, false, error)) {
+        fs::remove_all(tmp, ec);
+        return false;
+    }
+    // Complete: it takes the data folder's name in one step.
+    fs::rename(tmp, target, ec);
     if (ec) {
-        if (error) *error = "cannot create " + dataFolder + ": " + ec.message();
+        std::error_code ignore;
+        fs::remove_all(tmp, ignore);
+        if (fs::is_directory(target, ignore)) return true;  // another start was quicker
+        if (error) *error = FaultDescription(db::Fault::Other);
         return false;
-    }
-    for (const char* name : {"personal", "program", "texty", "lunar", "kelt", "color"}) {
-        fs::path to = fs::path(dataFolder) / (std::string(name) + ".dbm");
-        if (fs::exists(to, ec)) continue;
-        db::BackupResult r = db::Backup((fs::path(seeds) / (std::string(name) + ".dbm")).string(), to.string());
-        if (!r.ok) {
-            if (error) *error = r.message;
-            return false;
-        }
     }
     return true;
 }
@@ -159,63 +258,109 @@ bool CreateDataFolderFromSeeds(const std::string& dataFolder, std::string* error
 bool RestoreDatabase(const std::string& name) {
     std::string from = BackupPath(name);
     // The program database is reference data: the installed copy comes first.
-    if (name == "program") {
-        std::string seeds = SeedFolder();
-        if (!seeds.empty() && Exists(seeds + "/program.dbm")) from = seeds + "/program.dbm";
-    }
+    if (name == "program" && Exists(SeedPath("program"))) from = SeedPath("program");
     if (!Exists(from)) {
-        Tell(BuiltInStartupText(1200));
+        Tell(AboutFile(BuiltInStartupText(1200), FilePath(name)));
         return false;
     }
     db::BackupResult r = db::Backup(from, FilePath(name));
     if (!r.ok) {
-        Tell(BuiltInStartupText(1200) + "\n" + r.message);
+        Tell(BuiltInStartupText(1200) + "\n" +
+             StartupMessageText(StartupText::RestoreFailed, from, FaultDescription(r.fault)));
         return false;
     }
     return true;
 }
 
+void TellRestored() {
+    const Byte before = LanguageIndex;
+    LanguageIndex = static_cast<Byte>(StartupLanguage());
+    const std::string text = GetPhrase(1206);
+    LanguageIndex = before;
+    Tell(text);
+}
+
+void TellCloseFailures(const std::vector<std::string>& failures) {
+    if (failures.empty()) return;
+    std::string text = StartupMessageText(StartupText::CloseWriteFailed);
+    for (const std::string& f : failures) text += "\n" + f;
+    Tell(text);
+}
+
 StartupOutcome OpenDatabases(bool& restored) {
     restored = false;
+    CloseWriteFailed = false;
+    bool firstStart = false;
+    if (!EnsureDataFolder(firstStart)) return StartupOutcome::Exit;
+    RemoveLeftovers();
+
     std::error_code ec;
     bool haveBackups = true;
-    if (!fs::exists(DataFolder + "BackUp", ec)) {
+    if (!fs::is_directory(DataFolder + "BackUp", ec)) {
         fs::create_directories(DataFolder + "BackUp", ec);
-        if (ec || !fs::exists(DataFolder + "BackUp", ec)) {
-            Tell(BuiltInStartupText(1202));
+        if (ec || !fs::is_directory(DataFolder + "BackUp", ec)) {
+            Tell(BuiltInStartupText(1202) + "\n" +
+                 StartupMessageText(StartupText::FolderConcerned, DataFolder + "BackUp"));
             haveBackups = false;
         }
     }
 
+    // A folder without any of the databases or their copies holds no data: a first start.
+    bool anyData = false;
+    for (const char* n : kStartupDatabases) anyData = anyData || Exists(FilePath(n)) || Exists(BackupPath(n));
+    if (!anyData) firstStart = true;
+    // Files of the seed besides the five databases (colour schemes, styles) that are missing.
+    if (!SeedFolder().empty()) {
+        std::string ignored;
+        CopySeedTree(SeedFolder(), WithoutSlash(DataFolder), true, &ignored);
+    }
+
+    std::vector<std::string> createdFromSeed;
+    std::vector<std::string> refreshFailures;
     for (const char* n : kStartupDatabases) {
         const std::string name = n;
         const std::string file = FilePath(name);
-        bool canRestore = Exists(BackupPath(name)) ||
-                          (name == "program" && !SeedFolder().empty() && Exists(SeedFolder() + "/program.dbm"));
+        bool canRestore = Exists(BackupPath(name)) || (name == "program" && Exists(SeedPath("program")));
         if (!Exists(file)) {
-            if (!canRestore) {
-                Tell(BuiltInStartupText(1203) + "\n" + file);
+            if (Exists(BackupPath(name))) {
+                if (!RestoreDatabase(name)) return StartupOutcome::Exit;
+                restored = true;
+            } else if (Exists(SeedPath(name))) {
+                // Missing together with its copy: no user data to lose, the seed takes its place.
+                db::BackupResult r = db::Backup(SeedPath(name), file);
+                if (!r.ok) {
+                    Tell(AboutFile(BuiltInStartupText(1203), file) + "\n" +
+                         StartupMessageText(StartupText::RestoreFailed, SeedPath(name), FaultDescription(r.fault)));
+                    return StartupOutcome::Exit;
+                }
+                // The program database is reference data: taking the installed copy is no news
+                // (the data update removes it and its copy on purpose).
+                if (name != "program") createdFromSeed.push_back(name + ".dbm");
+            } else {
+                Tell(AboutFile(BuiltInStartupText(1203), file));
                 return StartupOutcome::Exit;
             }
-            if (!RestoreDatabase(name)) return StartupOutcome::Exit;
-            restored = true;
         }
-        db::CheckResult check = db::IntegrityCheck(file, RequiredTables(name));
+        db::CheckResult check = CheckDatabase(name, file);
         if (check.status == db::CheckStatus::CouldNotCheck) {
             // Busy or not readable: not damaged, and the file is left untouched.
-            Tell(check.message);
+            Tell(StartupMessageText(StartupText::CouldNotCheck, file, FaultDescription(check.fault, check.table)));
             return StartupOutcome::Exit;
         }
         if (check.status == db::CheckStatus::Ok) {
             if (haveBackups) {
                 db::BackupResult b = db::Backup(file, BackupPath(name));
-                if (!b.ok) Tell(b.message);
+                if (!b.ok)
+                    refreshFailures.push_back(
+                        StartupMessageText(StartupText::BackupRefreshLine, BackupPath(name), FaultDescription(b.fault)));
             }
             continue;
         }
         // Damaged: keep it aside, restore the copy, check again.
+        const std::string damage =
+            StartupMessageText(StartupText::Damaged, file, FaultDescription(check.fault, check.table));
         if (!canRestore) {
-            Tell(BuiltInStartupText(1200) + "\n" + check.message);
+            Tell(BuiltInStartupText(1200) + "\n" + damage);
             return StartupOutcome::Exit;
         }
         fs::path aside = haveBackups ? fs::path(BackupPath(name) + ".damaged") : fs::path(file + ".damaged");
@@ -223,11 +368,26 @@ StartupOutcome OpenDatabases(bool& restored) {
         fs::rename(file, aside, ec);
         if (ec) fs::copy_file(file, aside, fs::copy_options::overwrite_existing, ec);
         if (!RestoreDatabase(name)) return StartupOutcome::Exit;
-        if (db::IntegrityCheck(file, RequiredTables(name)).status != db::CheckStatus::Ok) {
-            Tell(BuiltInStartupText(1200) + "\n" + check.message);
+        if (CheckDatabase(name, file).status != db::CheckStatus::Ok) {
+            Tell(BuiltInStartupText(1200) + "\n" + damage);
             return StartupOutcome::Exit;
         }
         restored = true;
+    }
+    // Failures of one kind are told together.
+    if (!refreshFailures.empty()) {
+        std::string text = StartupMessageText(StartupText::BackupRefreshFailed);
+        for (const std::string& line : refreshFailures) text += "\n" + line;
+        Tell(text);
+    }
+    if (!createdFromSeed.empty() && !firstStart) {
+        std::string list;
+        for (const std::string& f : createdFromSeed) list += (list.empty() ? "" : ", ") + ("„" + f + "“");
+        if (StartupLanguage() == 2) {
+            list.clear();
+            for (const std::string& f : createdFromSeed) list += (list.empty() ? "" : ", ") + ("\"" + f + "\"");
+        }
+        Tell(StartupMessageText(StartupText::CreatedFromSeed, list));
     }
 
     // Connect.
@@ -235,38 +395,56 @@ StartupOutcome OpenDatabases(bool& restored) {
         db::Connection& c = ConnectionOf(n);
         c.close();
         if (!c.open(FilePath(n), std::string(n) == "program" ? db::OpenMode::ReadOnly : db::OpenMode::ReadWrite)) {
-            Tell(c.errorMessage());
+            Tell(StartupMessageText(StartupText::CannotOpen, FilePath(n)));
             return StartupOutcome::Exit;
         }
         c.setBusyTimeout(2000);
     }
     if (!DB.personal.hasTable("PoznObjekt") &&
         !DB.personal.exec("CREATE TABLE PoznObjekt (ID integer not null, Pozice integer, Text TEXT)")) {
-        Tell(DB.personal.errorMessage());
+        Tell(StartupMessageText(StartupText::CannotWriteTable, FilePath("personal")));
         return StartupOutcome::Exit;
     }
 
-    std::string err;
-    bool ok = OpenTable(DB.TablePoznObjekt, DB.personal, "PoznObjekt", {}, true, err) &&
-              OpenTable(DB.TableNastav, DB.personal, "Sets", {"Klic"}, true, err) &&
-              OpenTable(DB.TableStat, DB.personal, "Stat", {"StatCZ"}, true, err) &&
-              OpenTable(DB.TableMista, DB.personal, "Mista", {"NazevCZ"}, true, err) &&
-              OpenTable(DB.TableLC, DB.personal, "LC", {}, true, err) &&
-              OpenTable(DB.TableOsoby, DB.personal, "Osoby", {"Jmeno"}, true, err) &&
-              OpenTable(DB.TableEvent, DB.personal, "Event", {"Datum"}, true, err) &&
-              OpenTable(DB.TableOrbis, DB.personal, "Orbis", {}, true, err) &&
-              OpenTable(DB.TableFraze, DB.program, "Fraze", {"ID"}, false, err) &&
-              OpenTable(DB.TableAsteroid, DB.program, "Asteroid", {"ID"}, true, err) &&
-              OpenTable(DB.TableSuma, DB.program, "Suma", {"ID"}, true, err) &&
-              OpenTable(DB.TableSymbol, DB.texty, "Symbol", {"Uhel", "Typ"}, true, err) &&
-              OpenTable(DB.TableNumera, DB.texty, "Numera", {"Cislo", "Krat"}, true, err) &&
-              OpenTable(DB.TableSada, DB.texty, "Sady", {"Nazev"}, true, err);
+    std::string failed;
+    auto tellTable = [&](db::Connection& c) {
+        Tell(StartupMessageText(StartupText::CannotReadTable, failed, c.path()));
+    };
+    bool ok = OpenTable(DB.TablePoznObjekt, DB.personal, "PoznObjekt", {}, true, failed) &&
+              OpenTable(DB.TableNastav, DB.personal, "Sets", {"Klic"}, true, failed) &&
+              OpenTable(DB.TableStat, DB.personal, "Stat", {"StatCZ"}, true, failed) &&
+              OpenTable(DB.TableMista, DB.personal, "Mista", {"NazevCZ"}, true, failed) &&
+              OpenTable(DB.TableLC, DB.personal, "LC", {}, true, failed) &&
+              OpenTable(DB.TableOsoby, DB.personal, "Osoby", {"Jmeno"}, true, failed) &&
+              OpenTable(DB.TableEvent, DB.personal, "Event", {"Datum"}, true, failed) &&
+              OpenTable(DB.TableOrbis, DB.personal, "Orbis", {}, true, failed);
     if (!ok) {
-        Tell(err);
+        tellTable(DB.personal);
         return StartupOutcome::Exit;
     }
-    if (!OpenSettingsStore(&DB.personal, &err) || !LoadPhrases(&DB.program, &err)) {
-        Tell(err);
+    ok = OpenTable(DB.TableFraze, DB.program, "Fraze", {"ID"}, false, failed) &&
+         OpenTable(DB.TableAsteroid, DB.program, "Asteroid", {"ID"}, true, failed) &&
+         OpenTable(DB.TableSuma, DB.program, "Suma", {"ID"}, true, failed);
+    if (!ok) {
+        tellTable(DB.program);
+        return StartupOutcome::Exit;
+    }
+    ok = OpenTable(DB.TableSymbol, DB.texty, "Symbol", {"Uhel", "Typ"}, true, failed) &&
+         OpenTable(DB.TableNumera, DB.texty, "Numera", {"Cislo", "Krat"}, true, failed) &&
+         OpenTable(DB.TableSada, DB.texty, "Sady", {"Nazev"}, true, failed);
+    if (!ok) {
+        tellTable(DB.texty);
+        return StartupOutcome::Exit;
+    }
+    std::string err;
+    if (!OpenSettingsStore(&DB.personal, &err)) {
+        failed = "Sets";
+        tellTable(DB.personal);
+        return StartupOutcome::Exit;
+    }
+    if (!LoadPhrases(&DB.program, &err)) {
+        failed = "Fraze";
+        tellTable(DB.program);
         return StartupOutcome::Exit;
     }
 
@@ -281,12 +459,16 @@ StartupOutcome OpenDatabases(bool& restored) {
         DB.TableAstro->first();
     } else {
         // A set table that the file does not have is refused, never pasted into SQL.
-        Tell(tbl + ": " + DB.TableAstro->errorMessage());
+        Tell(StartupMessageText(StartupText::SetUnreadable, tbl));
     }
-    ok = OpenTable(DB.TableLuna, DB.lunar, "Luna", {}, true, err) &&
-         OpenTable(DB.TableKelt, DB.kelt, "Kelt", {"StromCZ"}, false, err);
+    ok = OpenTable(DB.TableLuna, DB.lunar, "Luna", {}, true, failed);
     if (!ok) {
-        Tell(err);
+        tellTable(DB.lunar);
+        return StartupOutcome::Exit;
+    }
+    ok = OpenTable(DB.TableKelt, DB.kelt, "Kelt", {"StromCZ"}, false, failed);
+    if (!ok) {
+        tellTable(DB.kelt);
         return StartupOutcome::Exit;
     }
     return StartupOutcome::Ready;
@@ -366,6 +548,7 @@ std::vector<std::string> CloseDatabases() {
     }
     std::string err;
     if (SettingsWriteFailed(&err)) failures.push_back("Sets: " + err);
+    CloseWriteFailed = !failures.empty();
     if (DataUpdatePending) {
         DB.CloseAll();
         std::error_code ec;

@@ -214,3 +214,39 @@ TEST_F(IntegrityTest, BackupCreatesMissingTargetAndCopiesOpenSource) {
     ASSERT_TRUE(r.ok) << r.message;
     EXPECT_EQ(db::IntegrityCheck(dst, {"Sets"}).status, CheckStatus::Ok);
 }
+
+TEST_F(IntegrityTest, TablesNamedByAListingColumnAreRequired) {
+    struct Case {
+        const char* what;
+        const char* sql;  // run on a sound file with a listing table "Sady"
+        CheckStatus expected;
+        const char* missing;  // the table the result names
+    };
+    const Case cases[] = {
+        {"every listed table there", "", CheckStatus::Ok, ""},
+        {"a listed table dropped", "DROP TABLE SetB;", CheckStatus::Damaged, "SetB"},
+        {"names matched without letter case", "UPDATE Sady SET Tbl = 'seta' WHERE Tbl = 'SetA';", CheckStatus::Ok, ""},
+        {"empty and null names name nothing", "INSERT INTO Sady VALUES ('e', ''), ('n', NULL);", CheckStatus::Ok, ""},
+        {"a name that is no table", "INSERT INTO Sady VALUES ('x', 'Nowhere\"; DROP TABLE Sets; --');",
+         CheckStatus::Damaged, "Nowhere\"; DROP TABLE Sets; --"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string p = dir.file(std::string("sets-") + std::to_string(&c - cases) + ".dbm");
+        dbtest::MakeDatabase(p, std::string(kSchema) +
+                                    "CREATE TABLE Sady (Nazev TEXT, Tbl TEXT);"
+                                    "INSERT INTO Sady VALUES ('A', 'SetA'), ('B', 'SetB');"
+                                    "CREATE TABLE SetA (x); CREATE TABLE SetB (x);" + c.sql);
+        db::CheckResult r = db::IntegrityCheck(p, {"Sets", "Sady"}, {{"Sady", "Tbl"}});
+        EXPECT_STREQ(Name(r.status), Name(c.expected)) << r.message;
+        EXPECT_EQ(r.table, c.missing);
+        if (*c.missing) EXPECT_EQ(r.fault, db::Fault::MissingTable);
+        db::Connection check;
+        ASSERT_TRUE(check.open(p, db::OpenMode::ReadOnly));
+        EXPECT_TRUE(check.hasTable("Sets"));
+    }
+    // Without the listing table only the fixed list counts.
+    std::string p = dir.file("nolist.dbm");
+    dbtest::MakeDatabase(p, kSchema);
+    EXPECT_EQ(db::IntegrityCheck(p, {"Sets"}, {{"Sady", "Tbl"}}).status, CheckStatus::Ok);
+}

@@ -34,6 +34,7 @@ class StartupTest : public ::testing::Test {
 protected:
     void SetUp() override {
         shelltest::ResetShellState();
+        home.reset();
         home = std::make_unique<TempHome>();
         StartupMessageBox = [this](const std::string& t) { messages.push_back(t); };
         TFrmDotaz::AutoAnswer = true;
@@ -65,9 +66,11 @@ protected:
         DB.CloseAll();
         ResetSettingsStore();
     }
-    // The text of a phrase as the shipped phrase table holds it (English).
-    std::string SeedPhrase(int id) {
-        return QueryValue(shelltest::SeedDir() + "/program.dbm", "SELECT EN FROM Fraze WHERE ID = ?1", {id}).toText();
+    // The text of a phrase as the shipped phrase table holds it, by default in the
+    // language of the shipped "jazyk" (Czech).
+    std::string SeedPhrase(int id, const std::string& column = "CZ") {
+        return QueryValue(shelltest::SeedDir() + "/program.dbm", "SELECT " + column + " FROM Fraze WHERE ID = ?1", {id})
+            .toText();
     }
 
     std::unique_ptr<TempHome> home;
@@ -76,7 +79,18 @@ protected:
 };
 
 bool IsSound(const std::string& file, const std::string& name) {
-    return db::IntegrityCheck(file, RequiredTables(name)).status == db::CheckStatus::Ok;
+    return CheckDatabase(name, file).status == db::CheckStatus::Ok;
+}
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// Names in a folder that a temporary copy carries.
+std::vector<std::string> TemporaryFilesIn(const std::string& dir) {
+    std::vector<std::string> found;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(dir, ec))
+        if (Contains(e.path().filename().string(), ".tmp-")) found.push_back(e.path().string());
+    return found;
 }
 
 TEST_F(StartupTest, FreshHomeGetsDataFolderDatabasesAndBackups) {
@@ -414,6 +428,215 @@ TEST_F(StartupTest, StoredInterpretationSetOpensOrFallsBackToTheFirstByName) {
         EXPECT_EQ(DB.TableAstro->tableName(), expected);
         EXPECT_TRUE(DB.TableAstro->isOpen());
         Stop();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StartupTest, EmptyOrHalfFilledDataFolderStartsNormally) {
+    struct Case {
+        const char* what;
+        std::function<void(TempHome&)> prepare;
+        std::vector<std::string> told;  // databases the one notice names; none: no notice
+    };
+    auto seedInto = [](TempHome& h, const char* name, const std::string& to) {
+        fs::copy_file(shelltest::SeedDir() + "/" + name + ".dbm", to);
+    };
+    const Case cases[] = {
+        {"empty data folder", [](TempHome& h) { fs::create_directories(h.DataFolder()); }, {}},
+        {"half-filled by an interrupted first start",
+         [&](TempHome& h) {
+             fs::create_directories(h.DataFolder());
+             seedInto(h, "personal", h.File("personal"));
+             seedInto(h, "program", h.File("program"));
+             // A copy that was being written when the start was killed.
+             std::ofstream(h.File("texty") + ".tmp-Ab12Cd") << "half a database";
+         },
+         {"texty.dbm", "lunar.dbm", "kelt.dbm"}},
+        {"a database missing together with its copy",
+         [&](TempHome& h) {
+             fs::create_directories(h.DataFolder() + "BackUp");
+             for (const char* n : {"personal", "program", "texty", "kelt"}) {
+                 seedInto(h, n, h.File(n));
+                 seedInto(h, n, h.Backup(n));
+             }
+         },
+         {"lunar.dbm"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        home.reset();
+        home = std::make_unique<TempHome>();
+        c.prepare(*home);
+        ASSERT_TRUE(Start().Created()) << (messages.empty() ? "" : messages.front());
+        if (c.told.empty()) {
+            EXPECT_TRUE(messages.empty()) << messages.front();
+        } else {
+            ASSERT_EQ(messages.size(), 1u);
+            for (const std::string& f : c.told) EXPECT_TRUE(Contains(messages[0], f)) << messages[0];
+        }
+        for (const char* name : kStartupDatabases) {
+            EXPECT_TRUE(IsSound(home->File(name), name)) << name;
+            EXPECT_TRUE(IsSound(home->Backup(name), name)) << name;
+        }
+        EXPECT_TRUE(fs::exists(home->File("color")));
+        EXPECT_TRUE(TemporaryFilesIn(home->DataFolder()).empty());
+        Stop();
+        ASSERT_TRUE(Start().Created());
+        EXPECT_TRUE(messages.empty()) << messages.front();
+        Stop();
+    }
+}
+
+TEST_F(StartupTest, FirstStartThatFailsHalfwayLeavesNoDataFolder) {
+    const std::string seeds = home->UsePrivateSeeds();
+    // One seed that cannot be copied: the copy stops part of the way through.
+    fs::resize_file(seeds + "/kelt.dbm", 0);
+    EXPECT_FALSE(Start().Created());
+    EXPECT_EQ(messages.size(), 1u);
+    form.reset();
+    DB.CloseAll();
+    EXPECT_FALSE(fs::exists(home->DataFolder()));
+    EXPECT_TRUE(TemporaryFilesIn(home->path()).empty());
+
+    // Once the installed copy is whole again, the next start is a first start.
+    fs::copy_file(shelltest::SeedDir() + "/kelt.dbm", seeds + "/kelt.dbm", fs::copy_options::overwrite_existing);
+    ASSERT_TRUE(Start().Created());
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    for (const char* name : kStartupDatabases) EXPECT_TRUE(IsSound(home->File(name), name)) << name;
+    Stop();
+}
+
+TEST_F(StartupTest, LeftoversOfAnInterruptedStartAreRemoved) {
+    ASSERT_TRUE(Start().Created());
+    Stop();
+    const std::vector<std::string> leftovers = {
+        home->Backup("personal") + ".tmp-Ab12Cd", home->Backup("personal") + ".tmp-Ab12Cd-journal",
+        home->File("lunar") + ".tmp-Zz99Yy"};
+    for (const auto& f : leftovers) std::ofstream(f) << "partial copy";
+    const std::string kept = home->DataFolder() + "BackUp/notes.txt";
+    std::ofstream(kept) << "the user's own file";
+    const std::string oldFolder = home->path() + "/OB4.tmp-Qq11Ww";
+    const std::string newFolder = home->path() + "/OB4.tmp-Rr22Tt";  // another start may be building it now
+    for (const auto& d : {oldFolder, newFolder}) {
+        fs::create_directories(d);
+        std::ofstream(d + "/personal.dbm") << "partial";
+    }
+    fs::last_write_time(oldFolder, fs::file_time_type::clock::now() - std::chrono::hours(1));
+
+    ASSERT_TRUE(Start().Created());
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    for (const auto& f : leftovers) EXPECT_FALSE(fs::exists(f)) << f;
+    EXPECT_FALSE(fs::exists(oldFolder));
+    EXPECT_TRUE(fs::exists(newFolder));
+    EXPECT_TRUE(fs::exists(kept));
+    Stop();
+}
+
+TEST_F(StartupTest, EveryInterpretationSetTableIsRequiredAndTheSoundBackupStays) {
+    auto hasTable = [](const std::string& file, const char* table) {
+        return QueryValue(file, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = ?1", {table})
+                   .toInt() == 1;
+    };
+    for (const char* table : {"AstroCZ", "AstroEN"}) {  // the active set and another one
+        SCOPED_TRACE(table);
+        ASSERT_TRUE(Start().Created());
+        Stop();
+        ASSERT_TRUE(Exec(home->File("texty"), std::string("DROP TABLE ") + table));
+
+        ASSERT_TRUE(Start().Created());
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0], SeedPhrase(1206));
+        EXPECT_TRUE(hasTable(home->Backup("texty"), table)) << "the sound copy is not overwritten";
+        EXPECT_TRUE(hasTable(home->File("texty"), table));
+        EXPECT_FALSE(hasTable(home->Backup("texty") + ".damaged", table));
+        ASSERT_NE(DB.TableAstro, nullptr);
+        EXPECT_EQ(DB.TableAstro->tableName(), "AstroCZ");
+        EXPECT_TRUE(DB.TableAstro->isOpen());
+        Stop();
+    }
+}
+
+TEST_F(StartupTest, StartupMessagesFollowTheStoredLanguage) {
+    const char* const columns[3] = {"CZ", "SK", "EN"};
+    // The sentence that carries a path, in each language.
+    const char* const fileSentence[3] = {"Jde o soubor „", "Ide o súbor „", "The file is \""};
+    const char* const folderSentence[3] = {"Jde o složku „", "Ide o priečinok „", "The folder is \""};
+    const char* const checkSentence[3] = {"Soubor „", "Súbor „", "The file \""};
+    for (int lang = 0; lang < 3; ++lang) {
+        SCOPED_TRACE(columns[lang]);
+        home.reset();
+        home = std::make_unique<TempHome>();
+        const std::string seeds = home->UsePrivateSeeds();
+        ASSERT_TRUE(Start().Created());
+        Stop();
+        ASSERT_TRUE(Exec(home->File("personal"), "UPDATE Sets SET Value = ?1 WHERE Klic = 'jazyk'",
+                         {std::to_string(lang)}));
+        ASSERT_TRUE(Start().Created());  // the copy takes the language too
+        Stop();
+        const std::string col = columns[lang];
+        const std::string english = "cannot";  // the technical texts say it; no message may
+
+        // 1206: the personal file itself was missing; its copy tells the language.
+        ASSERT_TRUE(fs::remove(home->File("personal")));
+        ASSERT_TRUE(Start().Created());
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0], SeedPhrase(1206, col));
+        Stop();
+
+        // 1202: the backup folder cannot be created (a file has its name).
+        fs::rename(home->DataFolder() + "BackUp", home->path() + "/BackUp.saved");
+        std::ofstream(home->DataFolder() + "BackUp") << "in the way";
+        ASSERT_TRUE(Start().Created());
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].rfind(SeedPhrase(1202, col), 0), 0u) << messages[0];
+        EXPECT_TRUE(Contains(messages[0], folderSentence[lang] + home->DataFolder() + "BackUp")) << messages[0];
+        Stop();
+        fs::remove(home->DataFolder() + "BackUp");
+        fs::rename(home->path() + "/BackUp.saved", home->DataFolder() + "BackUp");
+
+        // A file that cannot be checked.
+        {
+            db::Connection holder;
+            ASSERT_TRUE(holder.open(home->File("lunar")));
+            ASSERT_TRUE(holder.exec("BEGIN EXCLUSIVE"));
+            ASSERT_TRUE(holder.exec("UPDATE Luna SET Tema = Tema"));
+            EXPECT_FALSE(Start().Created());
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_EQ(messages[0].rfind(checkSentence[lang] + home->File("lunar"), 0), 0u) << messages[0];
+            if (lang < 2) EXPECT_FALSE(Contains(messages[0], english)) << messages[0];
+            form.reset();
+            DB.CloseAll();
+            holder.rollback();
+        }
+
+        // 1200: damaged without a copy.
+        const std::string keltCopy = shelltest::ReadAll(home->Backup("kelt"));
+        const std::string keltFile = shelltest::ReadAll(home->File("kelt"));
+        ASSERT_TRUE(fs::remove(home->Backup("kelt")));
+        std::ofstream(home->File("kelt"), std::ios::trunc) << "not a database at all";
+        EXPECT_FALSE(Start().Created());
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].rfind(SeedPhrase(1200, col), 0), 0u) << messages[0];
+        EXPECT_TRUE(Contains(messages[0], home->File("kelt"))) << messages[0];
+        if (lang < 2) EXPECT_FALSE(Contains(messages[0], english)) << messages[0];
+        form.reset();
+        DB.CloseAll();
+        std::ofstream(home->File("kelt"), std::ios::trunc | std::ios::binary) << keltFile;
+        std::ofstream(home->Backup("kelt"), std::ios::binary) << keltCopy;
+
+        // 1203: missing without a copy, and no installed copy to take its place.
+        ASSERT_TRUE(fs::remove(home->File("lunar")));
+        ASSERT_TRUE(fs::remove(home->Backup("lunar")));
+        ASSERT_TRUE(fs::remove(seeds + "/lunar.dbm"));
+        EXPECT_FALSE(Start().Created());
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].rfind(SeedPhrase(1203, col), 0), 0u) << messages[0];
+        EXPECT_TRUE(Contains(messages[0], fileSentence[lang] + home->File("lunar"))) << messages[0];
+        form.reset();
+        DB.CloseAll();
     }
 }
 
