@@ -1,0 +1,350 @@
+// The states window: its controls, layout, captions and openers.
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "core/Phrases.h"
+#include "people/LC.h"
+#include "people/NewStat.h"
+#include "people/offsets/boxes.h"
+#include "shell/AppState.h"
+#include "ui/DateTimeEdit.h"
+#include "ui/Handler.h"
+
+TFrmLC* FrmLC = nullptr;
+std::function<void(TFrmLC&)> TFrmLC::ModalSeam;
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Colon(int phrase) { return Q(GetPhrase(phrase) + ":"); }
+
+template <class W>
+W* Named(QWidget* parent, const char* name) {
+    auto* w = new W(parent);
+    w->setObjectName(name);
+    return w;
+}
+
+DateTimeEdit* PeriodEdit(QWidget* parent, const char* name) {
+    auto* e = new DateTimeEdit(DateTimeEdit::Mode::DateTime, parent);
+    e->setObjectName(name);
+    e->setDisplayStyle(DateTimeEdit::Style::Czech);
+    e->setYearRange(1800, 3000);
+    return e;
+}
+
+// One period panel: title, start and end, offset hours and minutes.
+void LayPeriod(QWidget* panel, QLabel* title, QLabel* start, DateTimeEdit* from, QLabel* end, DateTimeEdit* to,
+               QLabel* offset, HoursBox* h, QLabel* hl, MinutesBox* m, QLabel* ml) {
+    auto* g = new QGridLayout(panel);
+    g->setContentsMargins(10, 8, 10, 8);
+    g->setHorizontalSpacing(8);
+    QFont f = title->font();
+    f.setBold(true);
+    title->setFont(f);
+    g->addWidget(title, 0, 0, 1, 6);
+    g->addWidget(start, 1, 0);
+    g->addWidget(from, 1, 1, 1, 4);
+    g->addWidget(end, 2, 0);
+    g->addWidget(to, 2, 1, 1, 4);
+    g->addWidget(offset, 3, 0);
+    g->addWidget(h, 3, 1);
+    g->addWidget(hl, 3, 2);
+    g->addWidget(m, 3, 3);
+    g->addWidget(ml, 3, 4);
+    g->setColumnStretch(5, 1);
+}
+
+}  // namespace
+
+TFrmLC::TFrmLC(QWidget* parent) : QDialog(parent) {
+    setObjectName("FrmLC");
+    setModal(true);
+    BuildControls();
+    BindGrid();
+    TranslateRulesForm();
+}
+
+TFrmLC::~TFrmLC() {
+    if (FrmLC == this) FrmLC = nullptr;
+}
+
+void TFrmLC::BuildControls() {
+    resize(980, 640);
+    auto* outer = new QHBoxLayout(this);
+    outer->setContentsMargins(10, 10, 10, 10);
+    outer->setSpacing(12);
+
+    // Left: the search and the states.
+    Panel1 = Named<QWidget>(this, "Panel1");
+    Panel1->setMinimumWidth(240);
+    auto* left = new QVBoxLayout(Panel1);
+    left->setContentsMargins(0, 0, 0, 0);
+    Edit1 = Named<QLineEdit>(Panel1, "Edit1");
+    Edit1->setClearButtonEnabled(true);
+    StringGrid1 = Named<QTableView>(Panel1, "StringGrid1");
+    StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    StringGrid1->horizontalHeader()->hide();
+    StringGrid1->verticalHeader()->hide();
+    StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    StringGrid1->setWordWrap(false);
+    left->addWidget(Edit1, 0, Qt::AlignLeft);
+    left->addWidget(StringGrid1, 1);
+    outer->addWidget(Panel1, 0);
+
+    // Right: the state, the year, the kind and its panels, the buttons.
+    auto* right = new QVBoxLayout();
+    right->setSpacing(10);
+    Label3 = Named<QLabel>(this, "Label3");
+    QFont big = Label3->font();
+    big.setPointSizeF(big.pointSizeF() * 1.5);
+    big.setBold(true);
+    Label3->setFont(big);
+    Label3->setWordWrap(true);
+    right->addWidget(Label3);
+
+    auto* yearRow = new QHBoxLayout();
+    Label4 = Named<QLabel>(this, "Label4");
+    SpinBox1 = Named<QSpinBox>(this, "SpinBox1");
+    SpinBox1->setRange(1900, CurrentYear + 5);
+    SpinBox1->setValue(CurrentYear);
+    SpinBox1->setMinimumWidth(90);
+    yearRow->addWidget(Label4);
+    yearRow->addWidget(SpinBox1);
+    yearRow->addStretch(1);
+    right->addLayout(yearRow);
+
+    RadioGroup1 = Named<QGroupBox>(this, "RadioGroup1");
+    RadioGroup1Items = new QButtonGroup(RadioGroup1);
+    RadioGroup1Items->setObjectName("RadioGroup1Items");
+    auto* radios = new QGridLayout(RadioGroup1);
+    radios->setHorizontalSpacing(24);
+    for (int i = 0; i < 4; ++i) {
+        RadioItems[i] = new QRadioButton(RadioGroup1);
+        RadioItems[i]->setObjectName(QString("RadioGroup1Item%1").arg(i));
+        RadioGroup1Items->addButton(RadioItems[i], i);
+        radios->addWidget(RadioItems[i], i % 2, i / 2);
+    }
+    right->addWidget(RadioGroup1);
+
+    auto* euRow = new QHBoxLayout();
+    Button5 = Named<QPushButton>(this, "Button5");
+    Button5->setAutoDefault(false);
+    CheckBox1 = Named<QCheckBox>(this, "CheckBox1");
+    euRow->addWidget(Button5);
+    euRow->addSpacing(12);
+    euRow->addWidget(CheckBox1);
+    euRow->addStretch(1);
+    right->addLayout(euRow);
+
+    // The whole-year offset.
+    Panel8 = Named<QGroupBox>(this, "Panel8");
+    Label6 = Named<QLabel>(Panel8, "Label6");
+    Label7 = Named<QLabel>(Panel8, "Label7");
+    SpinBox2 = Named<HoursBox>(Panel8, "SpinBox2");
+    Label8 = Named<QLabel>(Panel8, "Label8");
+    SpinBox3 = Named<MinutesBox>(Panel8, "SpinBox3");
+    Label9 = Named<QLabel>(Panel8, "Label9");
+    {
+        auto* g = new QGridLayout(Panel8);
+        g->setContentsMargins(10, 8, 10, 8);
+        g->setHorizontalSpacing(8);
+        QFont f = Label6->font();
+        f.setBold(true);
+        Label6->setFont(f);
+        g->addWidget(Label6, 0, 0, 1, 6);
+        g->addWidget(Label7, 1, 0);
+        g->addWidget(SpinBox2, 1, 1);
+        g->addWidget(Label8, 1, 2);
+        g->addWidget(SpinBox3, 1, 3);
+        g->addWidget(Label9, 1, 4);
+        g->setColumnStretch(5, 1);
+    }
+    right->addWidget(Panel8);
+
+    // The first and the second period.
+    Panel9 = Named<QGroupBox>(this, "Panel9");
+    Label10 = Named<QLabel>(Panel9, "Label10");
+    Label14 = Named<QLabel>(Panel9, "Label14");
+    DateTimeEdit1 = PeriodEdit(Panel9, "DateTimeEdit1");
+    Label15 = Named<QLabel>(Panel9, "Label15");
+    DateTimeEdit2 = PeriodEdit(Panel9, "DateTimeEdit2");
+    Label11 = Named<QLabel>(Panel9, "Label11");
+    SpinBox4 = Named<HoursBox>(Panel9, "SpinBox4");
+    Label12 = Named<QLabel>(Panel9, "Label12");
+    SpinBox5 = Named<MinutesBox>(Panel9, "SpinBox5");
+    Label13 = Named<QLabel>(Panel9, "Label13");
+    LayPeriod(Panel9, Label10, Label14, DateTimeEdit1, Label15, DateTimeEdit2, Label11, SpinBox4, Label12, SpinBox5,
+              Label13);
+    right->addWidget(Panel9);
+
+    Panel10 = Named<QGroupBox>(this, "Panel10");
+    Label16 = Named<QLabel>(Panel10, "Label16");
+    Label20 = Named<QLabel>(Panel10, "Label20");
+    DateTimeEdit3 = PeriodEdit(Panel10, "DateTimeEdit3");
+    Label21 = Named<QLabel>(Panel10, "Label21");
+    DateTimeEdit4 = PeriodEdit(Panel10, "DateTimeEdit4");
+    Label17 = Named<QLabel>(Panel10, "Label17");
+    SpinBox6 = Named<HoursBox>(Panel10, "SpinBox6");
+    Label18 = Named<QLabel>(Panel10, "Label18");
+    SpinBox7 = Named<MinutesBox>(Panel10, "SpinBox7");
+    Label19 = Named<QLabel>(Panel10, "Label19");
+    LayPeriod(Panel10, Label16, Label20, DateTimeEdit3, Label21, DateTimeEdit4, Label17, SpinBox6, Label18, SpinBox7,
+              Label19);
+    right->addWidget(Panel10);
+    right->addStretch(1);
+
+    auto* buttons = new QHBoxLayout();
+    Button7 = Named<QPushButton>(this, "Button7");
+    Button3 = Named<QPushButton>(this, "Button3");
+    Button2 = Named<QPushButton>(this, "Button2");
+    Button1 = Named<QPushButton>(this, "Button1");
+    Button6 = Named<QPushButton>(this, "Button6");
+    for (QPushButton* b : {Button7, Button3, Button2, Button1, Button6}) b->setAutoDefault(false);
+    buttons->addWidget(Button7);
+    buttons->addWidget(Button3);
+    buttons->addWidget(Button2);
+    buttons->addWidget(Button1);
+    buttons->addStretch(1);
+    buttons->addWidget(Button6);
+    right->addLayout(buttons);
+    outer->addLayout(right, 1);
+
+    whole_ = new OffsetPair(SpinBox2, SpinBox3, this);
+    first_ = new OffsetPair(SpinBox4, SpinBox5, this);
+    second_ = new OffsetPair(SpinBox6, SpinBox7, this);
+    bounds_[1].edit = DateTimeEdit1;
+    bounds_[2].edit = DateTimeEdit2;
+    bounds_[3].edit = DateTimeEdit3;
+    bounds_[4].edit = DateTimeEdit4;
+
+    // The handlers, each through the guard.
+    connect(Edit1, &QLineEdit::textEdited, this, [this] { Handle([&] { Edit1ChangeTracking(); }); });
+    connect(Edit1, &QLineEdit::editingFinished, this, [this] { Handle([&] { Edit1Change(); }); });
+    connect(SpinBox1, &QSpinBox::valueChanged, this, [this] { Handle([&] { SpinBox1ChangeTracking(); }); });
+    connect(RadioGroup1Items, &QButtonGroup::idClicked, this,
+            [this] { Handle([&] { RadioGroup1RadioButtonChange(); }); });
+    connect(DateTimeEdit1, &DateTimeEdit::changed, this, [this] { Handle([&] { DateTimeEdit1Change(); }); });
+    connect(DateTimeEdit2, &DateTimeEdit::changed, this, [this] { Handle([&] { DateTimeEdit2Change(); }); });
+    connect(DateTimeEdit3, &DateTimeEdit::changed, this, [this] { Handle([&] { DateTimeEdit3Change(); }); });
+    connect(DateTimeEdit4, &DateTimeEdit::changed, this, [this] { Handle([&] { DateTimeEdit4Change(); }); });
+    connect(Button5, &QPushButton::clicked, this, [this] { Handle([&] { Button5Click(); }); });
+    connect(first_, &OffsetPair::userChanged, this, [this] { Handle([&] { SpinBox4ChangeTracking(); }); });
+    connect(Button7, &QPushButton::clicked, this, [this] { Handle([&] { Button7Click(); }); });
+    connect(Button1, &QPushButton::clicked, this, [this] { Handle([&] { Button1Click(); }); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Handle([&] { Button2Click(); }); });
+    connect(Button3, &QPushButton::clicked, this, [this] { Handle([&] { Button3Click(); }); });
+    connect(Button6, &QPushButton::clicked, this, [this] { Handle([&] { Button4Click(); }); });
+    for (QWidget* w : std::initializer_list<QWidget*>{Edit1, SpinBox2, SpinBox3, SpinBox4, SpinBox5, SpinBox6,
+                                                      SpinBox7, Button7, Panel1})
+        w->installEventFilter(this);
+    // A spin box's text field receives the focus events.
+    for (QSpinBox* s : std::initializer_list<QSpinBox*>{SpinBox2, SpinBox3, SpinBox4, SpinBox5, SpinBox6, SpinBox7})
+        s->findChild<QLineEdit*>()->installEventFilter(this);
+}
+
+void TFrmLC::BindGrid() {}
+
+void TFrmLC::Handle(const std::function<void()>& body) { RunHandler(body, this); }
+
+bool TFrmLC::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::KeyPress && watched == Edit1) {
+        bool taken = false;
+        Handle([&] { taken = Edit1KeyDown(static_cast<QKeyEvent*>(e)->key()); });
+        if (taken) return true;
+    }
+    if (e->type() == QEvent::Resize && watched == Panel1) Handle([&] { Panel1Resize(); });
+    if (e->type() == QEvent::FocusOut) {
+        QObject* w = watched;
+        if (auto* le = qobject_cast<QLineEdit*>(w); le && le != Edit1) w = le->parent();
+        if (w == SpinBox2 || w == SpinBox3) Handle([&] { SpinBox2Exit(); });
+        if (w == SpinBox4 || w == SpinBox5) Handle([&] { SpinBox4Exit(); });
+        if (w == SpinBox6 || w == SpinBox7) Handle([&] { SpinBox6Exit(); });
+        if (w == Button7) Handle([&] { Button7Exit(); });
+    }
+    return QDialog::eventFilter(watched, e);
+}
+
+void TFrmLC::TranslateRulesForm() {
+    setWindowTitle(Q(GetPhrase(375)));
+    Edit1->setPlaceholderText(Q(GetPhrase(1271)));
+    Button1->setText(Q(GetPhrase(1273)));
+    Button2->setText(Q(GetPhrase(1274)));
+    Button3->setText(Q(GetPhrase(1275)));
+    Label4->setText(Colon(1276));
+    RadioGroup1->setTitle(Q(GetPhrase(1277)));
+    RadioItems[0]->setText(Q(GetPhrase(1278)));
+    RadioItems[1]->setText(Q(GetPhrase(1279)));
+    RadioItems[2]->setText(Q(GetPhrase(1280)));
+    RadioItems[3]->setText(Q(GetPhrase(1281)));
+    Button5->setText(Q(GetPhrase(EuMode ? 1294 : 1282)));
+    CheckBox1->setText(Q(GetPhrase(1283)));
+    Label6->setText(Q(GetPhrase(1284)));
+    for (QLabel* l : {Label7, Label11, Label17}) l->setText(Colon(1285));
+    for (QLabel* l : {Label8, Label12, Label18}) l->setText(Q(GetPhrase(84)));
+    for (QLabel* l : {Label9, Label13, Label19}) l->setText(Q(GetPhrase(103)));
+    Label10->setText(Q(GetPhrase(1286)));
+    for (QLabel* l : {Label14, Label20}) l->setText(Colon(1287));
+    for (QLabel* l : {Label15, Label21}) l->setText(Colon(1288));
+    Label16->setText(Q(GetPhrase(1289)));
+    Button7->setText(Q(GetPhrase(299)));
+    Button6->setText(Q(GetPhrase(1029)));
+}
+
+void TFrmLC::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (!e->spontaneous()) Handle([&] { FormShow(); });
+}
+
+void TFrmLC::done(int r) {
+    if (!closing_) {
+        closing_ = true;
+        Handle([&] { FormClose(); });
+        closing_ = false;
+    }
+    QDialog::done(r);
+}
+
+int TFrmLC::ShowModal() {
+    if (ModalSeam) {
+        show();
+        ModalSeam(*this);
+        if (isVisible()) done(Rejected);
+        return result();
+    }
+    return exec();
+}
+
+void CreateStatesWindows(QWidget* parent) {
+    if (!FrmNewStat) FrmNewStat = new TFrmNewStat(parent);
+    if (!FrmLC) FrmLC = new TFrmLC(parent);
+}
+
+void OpenStatesWindow() {
+    CreateStatesWindows(nullptr);
+    LCFromPerson = false;
+    FrmLC->ShowModal();
+}
+
+void OpenStatesWindowAt(int stateId, int year) {
+    CreateStatesWindows(nullptr);
+    LCFromPerson = true;
+    LCStateId = stateId;
+    LCYear = year;
+    FrmLC->ShowModal();
+}
