@@ -41,7 +41,7 @@ public:
     // Stores the panel widths and writes every pending change; returns the write failures.
     void FormClose();
 
-    // Applies the setting "vzhled": a style file of the data folder or the built-in style.
+    // Applies the setting "vzhled": the built-in style (0, 4) or a style file of the data folder (1..3).
     void ApplyVisualStyle();
     // The wheel picture's size changed: new picture size, then a redraw.
     void Image1Resize();

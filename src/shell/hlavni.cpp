@@ -214,7 +214,8 @@ void TForm1::FormCreate() {
 
 void TForm1::ApplyVisualStyle() {
     const std::string v = ReadSetting("vzhled", "0");
-    if (v == "4") {
+    // Style 0, the default, is the built-in look like style 4; 1 to 3 are style files.
+    if (v == "0" || v == "4") {
         qApp->setStyleSheet(QString());
         return;
     }

@@ -34,7 +34,7 @@ namespace keys {
 
 // Language 0 Czech, 1 Slovak, 2 English. Then: set LanguageIndex, ApplyLanguage, texts, redraw.
 inline const IntKey jazyk{"jazyk", 0};
-// Visual style 0..3 (a style file), 4 the built-in look. Then: ApplyVisualStyle.
+// Visual style: 0 (the default) and 4 the built-in look, 1..3 a style file. Then: ApplyVisualStyle.
 inline const TextKey vzhled{"vzhled", "0"};
 // Widths of the left and right panels. Then: nothing (applied at start and on re-opening).
 inline const IntKey PanelLevy{"PanelLevy", 220};

@@ -1,0 +1,317 @@
+/* Orbelun style sheet: Light.
+   Applied to the whole program; the chart wheel keeps the colours of its own settings.
+   The accents follow the main window's own colours: the sky blue of the section discs. */
+
+/* Window and the main window's panels */
+QMainWindow, QDialog, QMessageBox, QWidget#Central {
+    background-color: #ffffff;
+    color: #202020;
+}
+QWidget {
+    color: #202020;
+}
+QWidget#Panel2, QWidget#PanelStatus {
+    background-color: #f4f4f4;
+}
+QWidget#Panel2 {
+    border-bottom: 1px solid #c6c6c6;
+}
+QWidget#PanelStatus {
+    border-top: 1px solid #c6c6c6;
+}
+QWidget#PanelLevy, QWidget#PanelPravy {
+    background-color: #fafafa;
+}
+QWidget#Panel1 {
+    background-color: #ffffff;
+}
+QLabel {
+    background: transparent;
+}
+QLabel:disabled, QCheckBox:disabled, QRadioButton:disabled {
+    color: #9a9a9a;
+}
+
+/* Buttons */
+QPushButton, QToolButton {
+    background-color: #f7f7f7;
+    color: #202020;
+    border: 1px solid #c6c6c6;
+    border-radius: 4px;
+    padding: 2px 8px;
+    min-height: 18px;
+}
+QPushButton:hover, QToolButton:hover {
+    background-color: #eaf5fb;
+    border-color: #3aa3d6;
+}
+QPushButton:pressed, QToolButton:pressed, QPushButton:checked, QToolButton:checked {
+    background-color: #d4ecf8;
+}
+QPushButton:focus, QToolButton:focus {
+    border-color: #3aa3d6;
+}
+QPushButton:disabled, QToolButton:disabled {
+    background-color: #f4f4f4;
+    color: #9a9a9a;
+    border-color: #e0e0e0;
+}
+QPushButton:default {
+    border: 1px solid #3aa3d6;
+}
+
+/* Input fields, lists and tables */
+QLineEdit, QTextEdit, QPlainTextEdit, QTextBrowser, QListView, QTreeView, QTableView,
+QListWidget, QTreeWidget, QTableWidget {
+    background-color: #ffffff;
+    color: #202020;
+    border: 1px solid #c6c6c6;
+    border-radius: 3px;
+    selection-background-color: #bfe4f5;
+    selection-color: #102030;
+}
+QLineEdit {
+    padding: 1px 4px;
+    min-height: 18px;
+}
+QLineEdit:focus, QTextEdit:focus, QPlainTextEdit:focus, QListView:focus, QTreeView:focus,
+QTableView:focus {
+    border-color: #3aa3d6;
+}
+QLineEdit:disabled, QTextEdit:disabled, QPlainTextEdit:disabled {
+    background-color: #f5f5f5;
+    color: #9a9a9a;
+    border-color: #e0e0e0;
+}
+/* Selectors and spin fields keep the frame and arrows the platform draws, in these colours. */
+QSpinBox, QDoubleSpinBox, QDateEdit, QTimeEdit, QDateTimeEdit, QComboBox {
+    background-color: #ffffff;
+    color: #202020;
+    selection-background-color: #bfe4f5;
+    selection-color: #102030;
+}
+QSpinBox:disabled, QDoubleSpinBox:disabled, QDateEdit:disabled, QTimeEdit:disabled,
+QDateTimeEdit:disabled, QComboBox:disabled {
+    background-color: #f5f5f5;
+    color: #9a9a9a;
+}
+QAbstractItemView {
+    alternate-background-color: #f7f7f7;
+    gridline-color: #e0e0e0;
+}
+QAbstractItemView::item:hover {
+    background-color: #eef7fc;
+}
+QAbstractItemView::item:selected {
+    background-color: #bfe4f5;
+    color: #102030;
+}
+QComboBox QAbstractItemView {
+    background-color: #ffffff;
+    border: 1px solid #3aa3d6;
+    selection-background-color: #bfe4f5;
+    selection-color: #102030;
+}
+QHeaderView {
+    background-color: #fafafa;
+}
+QHeaderView::section {
+    background-color: #f1f1f1;
+    color: #202020;
+    border: none;
+    border-right: 1px solid #e0e0e0;
+    border-bottom: 1px solid #c6c6c6;
+    padding: 2px 6px;
+}
+QTableCornerButton::section {
+    background-color: #f1f1f1;
+    border: none;
+    border-bottom: 1px solid #c6c6c6;
+}
+
+/* Check boxes, radio buttons, groups */
+QCheckBox, QRadioButton {
+    background: transparent;
+    spacing: 6px;
+}
+QCheckBox::indicator, QRadioButton::indicator {
+    width: 12px;
+    height: 12px;
+    border: 1px solid #9a9a9a;
+    background-color: #ffffff;
+}
+QCheckBox::indicator {
+    border-radius: 2px;
+}
+QRadioButton::indicator {
+    border-radius: 7px;
+}
+QCheckBox::indicator:hover, QRadioButton::indicator:hover {
+    border-color: #3aa3d6;
+}
+QCheckBox::indicator:checked {
+    background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #3aa3d6, stop: 1 #1f7fb2);
+    border-color: #1f7fb2;
+}
+QCheckBox::indicator:indeterminate {
+    background-color: #e0e0e0;
+}
+QRadioButton::indicator:checked {
+    background-color: qradialgradient(cx: 0.5, cy: 0.5, radius: 0.5, fx: 0.5, fy: 0.5,
+                                      stop: 0 #1f7fb2, stop: 0.45 #1f7fb2,
+                                      stop: 0.55 #ffffff, stop: 1 #ffffff);
+    border-color: #1f7fb2;
+}
+QCheckBox::indicator:disabled, QRadioButton::indicator:disabled {
+    background-color: #f5f5f5;
+    border-color: #e0e0e0;
+}
+QGroupBox {
+    border: 1px solid #c6c6c6;
+    border-radius: 4px;
+    margin-top: 8px;
+    padding-top: 6px;
+}
+QGroupBox::title {
+    subcontrol-origin: margin;
+    subcontrol-position: top left;
+    left: 8px;
+    padding: 0 3px;
+    color: #1f6f9e;
+}
+
+/* Sliders, progress, splitters */
+QSlider::groove:horizontal {
+    height: 4px;
+    background-color: #c6c6c6;
+    border-radius: 2px;
+}
+QSlider::sub-page:horizontal {
+    background-color: #3aa3d6;
+    border-radius: 2px;
+}
+QSlider::handle:horizontal {
+    width: 12px;
+    margin: -5px 0;
+    border-radius: 6px;
+    border: 1px solid #1f7fb2;
+    background-color: #ffffff;
+}
+QSlider::groove:vertical {
+    width: 4px;
+    background-color: #c6c6c6;
+    border-radius: 2px;
+}
+QSlider::handle:vertical {
+    height: 12px;
+    margin: 0 -5px;
+    border-radius: 6px;
+    border: 1px solid #1f7fb2;
+    background-color: #ffffff;
+}
+QProgressBar {
+    background-color: #ffffff;
+    border: 1px solid #c6c6c6;
+    border-radius: 3px;
+    text-align: center;
+}
+QProgressBar::chunk {
+    background-color: #3aa3d6;
+}
+QSplitter::handle {
+    background-color: #c6c6c6;
+}
+
+/* Scroll bars */
+QScrollBar:vertical {
+    background-color: #f4f4f4;
+    width: 12px;
+    margin: 0;
+}
+QScrollBar:horizontal {
+    background-color: #f4f4f4;
+    height: 12px;
+    margin: 0;
+}
+QScrollBar::handle:vertical {
+    background-color: #cdcdcd;
+    min-height: 24px;
+    margin: 2px;
+    border-radius: 4px;
+}
+QScrollBar::handle:horizontal {
+    background-color: #cdcdcd;
+    min-width: 24px;
+    margin: 2px;
+    border-radius: 4px;
+}
+QScrollBar::handle:hover {
+    background-color: #3aa3d6;
+}
+QScrollBar::add-line, QScrollBar::sub-line {
+    width: 0;
+    height: 0;
+}
+QScrollBar::add-page, QScrollBar::sub-page {
+    background: none;
+}
+
+/* Tabs */
+QTabWidget::pane {
+    border: 1px solid #c6c6c6;
+    top: -1px;
+}
+QTabBar::tab {
+    background-color: #f7f7f7;
+    color: #202020;
+    border: 1px solid #c6c6c6;
+    border-bottom: none;
+    border-top-left-radius: 4px;
+    border-top-right-radius: 4px;
+    padding: 3px 10px;
+    margin-right: 1px;
+}
+QTabBar::tab:selected {
+    background-color: #ffffff;
+    color: #1f6f9e;
+}
+QTabBar::tab:hover {
+    background-color: #eaf5fb;
+}
+
+/* Menus and tips */
+QMenuBar {
+    background-color: #f4f4f4;
+}
+QMenuBar::item:selected {
+    background-color: #bfe4f5;
+    color: #102030;
+}
+QMenu {
+    background-color: #ffffff;
+    color: #202020;
+    border: 1px solid #c6c6c6;
+    padding: 3px 0;
+}
+QMenu::item {
+    padding: 3px 20px 3px 20px;
+    background: transparent;
+}
+QMenu::item:selected {
+    background-color: #bfe4f5;
+    color: #102030;
+}
+QMenu::item:disabled {
+    color: #9a9a9a;
+}
+QMenu::separator {
+    height: 1px;
+    background-color: #e0e0e0;
+    margin: 3px 8px;
+}
+QToolTip {
+    background-color: #ffffe8;
+    color: #202020;
+    border: 1px solid #1f7fb2;
+    padding: 2px 4px;
+}
