@@ -1,26 +1,27 @@
 // Orbelun: program entry.
 #include <QApplication>
 #include <QLocale>
-#include <QMessageBox>
 
 #include "core/Konstanty.h"
 #include "core/NumberFormat.h"
 #include "shell/Databases.h"
 #include "shell/Dotaz.h"
 #include "shell/Hlavni.h"
+#include "shell/Program.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    // The program ends when the main window has closed, never with the last window.
+    EndProgramWithMainWindow(true);
     InitKonstanty();
     // Decimal texts follow the system's separator.
     const QString point = QLocale().decimalPoint();
     if (point.size() == 1 && point[0].unicode() < 128) DecimalSeparator = static_cast<char>(point[0].unicode());
-    StartupMessageBox = [](const std::string& text) {
-        QMessageBox::warning(nullptr, QStringLiteral("Orbelun"), QString::fromStdString(text));
-    };
+    StartupMessageBox = ShowPlatformMessage;
     TForm1 form;
     if (!form.Created()) return 1;
     FrmDotaz = new TFrmDotaz(&form);
+    CloseOnTerminationSignals(&form);
     form.show();
     return app.exec();
 }

@@ -28,6 +28,7 @@
 #include "shell/Databases.h"
 #include "shell/Dotaz.h"
 #include "shell/Panels.h"
+#include "shell/Program.h"
 #include "shell/Pipeline.h"
 #include "shell/Slots.h"
 #include "shell/Zone.h"
@@ -288,6 +289,9 @@ void TForm1::closeEvent(QCloseEvent* e) {
     if (!closed_) {
         closed_ = true;
         RunHandler([&] { FormClose(); }, this);
+        e->accept();
+        MainWindowClosed();
+        return;
     }
     e->accept();
 }

@@ -1,0 +1,187 @@
+// The program's run: real message boxes (accepted by a timer and counted) at start
+// and at close, the exit code of a close whose write failed, and the termination
+// signals that close the started program the normal way.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTimer>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <thread>
+
+#include "core/DateCodec.h"
+#include "core/Settings.h"
+#include "shell/AppState.h"
+#include "shell/Databases.h"
+#include "shell/Dotaz.h"
+#include "shell/Hlavni.h"
+#include "shell/Program.h"
+#include "shell/Slots.h"
+#include "shell/support/shell_test_util.h"
+
+namespace fs = std::filesystem;
+using shelltest::Exec;
+using shelltest::QueryValue;
+using shelltest::TempHome;
+
+namespace {
+
+// Accepts every message box that comes up, as a user would, and keeps its text.
+class BoxAcceptor {
+public:
+    BoxAcceptor() {
+        timer_.setInterval(20);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                texts.push_back(box->text().toStdString());
+                box->accept();
+            }
+        });
+        timer_.start();
+    }
+    std::vector<std::string> texts;
+
+private:
+    QTimer timer_;
+};
+
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        shelltest::ResetShellState();
+        home = std::make_unique<TempHome>();
+        StartupMessageBox = ShowPlatformMessage;
+        TFrmDotaz::AutoAnswer = true;
+    }
+    void TearDown() override {
+        EndProgramWithMainWindow(false);
+        form.reset();
+        shelltest::ResetShellState();
+        StartupMessageBox = nullptr;
+        home.reset();
+    }
+    void FirstStart() {
+        form = std::make_unique<TForm1>();
+        ASSERT_TRUE(form->Created());
+        form->FormClose();
+        form.reset();
+        DB.CloseAll();
+        ResetSettingsStore();
+    }
+    std::unique_ptr<TempHome> home;
+    std::unique_ptr<TForm1> form;
+};
+
+int CountContaining(const std::vector<std::string>& texts, const std::string& part) {
+    int n = 0;
+    for (const auto& t : texts) n += t.find(part) != std::string::npos ? 1 : 0;
+    return n;
+}
+
+TEST_F(ProgramTest, EveryFailedBackupRefreshIsReported) {
+    FirstStart();
+    // Three backups that cannot be replaced: a folder stands where each copy goes.
+    const std::vector<std::string> names = {"personal", "texty", "lunar"};
+    for (const auto& n : names) {
+        fs::remove(home->Backup(n));
+        fs::create_directories(home->Backup(n) + "/in-the-way");
+    }
+    BoxAcceptor boxes;
+    form = std::make_unique<TForm1>();
+    ASSERT_TRUE(form->Created());
+    for (const auto& n : names) EXPECT_EQ(CountContaining(boxes.texts, home->Backup(n)), 1) << n;
+    for (const auto& t : boxes.texts) EXPECT_FALSE(t.empty());
+}
+
+TEST_F(ProgramTest, RestoreNoticeAndAFailedWriteAtCloseAreBothReportedAndTheExitCodeSaysSo) {
+    FirstStart();
+    ASSERT_TRUE(fs::remove(home->File("lunar")));
+    ASSERT_TRUE(Exec(home->File("personal"),
+                     "CREATE TRIGGER refuse BEFORE UPDATE ON Stat BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    BoxAcceptor boxes;
+    EndProgramWithMainWindow(true);
+    form = std::make_unique<TForm1>();
+    ASSERT_TRUE(form->Created());
+    ASSERT_EQ(boxes.texts.size(), 1u);
+    EXPECT_EQ(boxes.texts[0], QueryValue(shelltest::SeedDir() + "/program.dbm", "SELECT CZ FROM Fraze WHERE ID = 1206")
+                                  .toText());
+    // A change that only the close writes, and the file refuses it.
+    ASSERT_TRUE(DB.TableStat->locate("ID", db::Value(2)));
+    DB.TableStat->edit();
+    DB.TableStat->setValue("Zona", 3.5);
+    ASSERT_TRUE(DB.TableStat->post());
+
+    form->show();
+    TForm1* f = form.get();
+    QTimer::singleShot(300, f, [f] { f->close(); });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    watchdog.start(30000);
+    const int rc = qApp->exec();
+    EXPECT_NE(rc, 99) << "the program did not end with its main window";
+    EXPECT_NE(rc, 0);
+    ASSERT_EQ(boxes.texts.size(), 2u);
+    EXPECT_NE(boxes.texts[1].find("Stat"), std::string::npos) << boxes.texts[1];
+    EXPECT_NE(boxes.texts[1].find("refused"), std::string::npos) << boxes.texts[1];
+}
+
+// The program itself, started with a home of its own and closed by a signal.
+TEST(ProgramSignals, TerminationSignalsCloseTheProgramAndItsChangesAreWritten) {
+    const std::string binary = ORBELUN_BINARY;
+    ASSERT_TRUE(fs::exists(binary)) << binary;
+    for (int sig : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(sig);
+        std::string tmpl = (fs::temp_directory_path() / "orbelun-signal-XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        const std::string homeDir = tmpl;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", QString::fromStdString(homeDir));
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("ORBELUN_SEED_DIR", QString::fromStdString(shelltest::SeedDir()));
+
+        // A data folder whose personal file lacks the panel width that only the close stores.
+        fs::create_directories(homeDir + "/OB4");
+        for (const char* n : {"personal", "program", "texty", "lunar", "kelt", "color"})
+            fs::copy_file(shelltest::SeedDir() + "/" + n + ".dbm", homeDir + "/OB4/" + n + ".dbm");
+        const std::string personal = homeDir + "/OB4/personal.dbm";
+        ASSERT_TRUE(Exec(personal, "DELETE FROM Sets WHERE Klic IN ('PanelLevy', 'PanelPravy')"));
+
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.setProgram(QString::fromStdString(binary));
+        child.start();
+        ASSERT_TRUE(child.waitForStarted(10000));
+        // Ready when the program has taken over the signal (its handler is set).
+        const std::string status = "/proc/" + std::to_string(child.processId()) + "/status";
+        bool caught = false;
+        for (int i = 0; i < 1500 && !caught && child.state() == QProcess::Running; ++i) {
+            std::ifstream f(status);
+            std::string line;
+            while (std::getline(f, line)) {
+                if (line.rfind("SigCgt:", 0) != 0) continue;
+                const unsigned long long mask = std::stoull(line.substr(7), nullptr, 16);
+                caught = (mask >> (sig - 1)) & 1ULL;
+            }
+            if (!caught) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        ASSERT_TRUE(caught) << "the program never set its signal handler";
+        ::kill(static_cast<pid_t>(child.processId()), sig);
+        ASSERT_TRUE(child.waitForFinished(30000));
+        EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << "ended by the signal itself";
+        EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
+        const db::Value width = QueryValue(personal, "SELECT Value FROM Sets WHERE Klic = 'PanelLevy'");
+        EXPECT_FALSE(width.toText().empty()) << "the close handling did not run";
+        std::error_code ec;
+        fs::remove_all(homeDir, ec);
+    }
+}
+
+}  // namespace
