@@ -13,6 +13,7 @@
 #include "core/DateCodec.h"
 #include "core/Konstanty.h"
 #include "core/Phrases.h"
+#include "people/LC.h"
 #include "people/lc/store.h"
 #include "shell/AppState.h"
 #include "shell/Databases.h"
@@ -54,6 +55,24 @@ void BM_EuGroupSave(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_EuGroupSave)->Unit(benchmark::kMillisecond);
+
+// A state change in the list: the other state's rule of the shown year.
+void BM_ShowYearRulesAfterStateChange(benchmark::State& state) {
+    if (!OpenShippedTables()) {
+        state.SkipWithError("cannot open the shipped tables");
+        return;
+    }
+    TFrmLC window;
+    window.show();
+    const int states[2] = {2, 208};  // one period, two periods
+    int k = 0;
+    for (auto _ : state) {
+        DB.TableStat->locate("ID", db::Value(states[k ^= 1]));
+        window.ShowYearRules();
+    }
+    window.close();
+}
+BENCHMARK(BM_ShowYearRulesAfterStateChange)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
