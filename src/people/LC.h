@@ -22,6 +22,7 @@ class DateTimeEdit;
 class HoursBox;
 class MinutesBox;
 class OffsetPair;
+class DatasetModel;
 
 class TFrmLC : public QDialog {
     Q_OBJECT
@@ -109,6 +110,7 @@ private:
     };
     void BuildControls();
     void BindGrid();
+    void ReleaseGrid();
     void SetBound(int edit, double value);
     void DateChange(int edit);
     void KindChange(int item, bool keepEu);
@@ -120,6 +122,9 @@ private:
     OffsetPair *whole_, *first_, *second_;
     Bound bounds_[5];
     bool closing_ = false;
+    int handling_ = 0;  // depth of the window's own handlers
+    DatasetModel* model_ = nullptr;
+    const void* modelTable_ = nullptr;
 };
 
 extern TFrmLC* FrmLC;

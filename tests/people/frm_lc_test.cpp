@@ -496,6 +496,59 @@ TEST_F(FrmLCSearch, PrefixWhileTypingContainsOnCommit) {
     EXPECT_TRUE(lc->isVisible());
 }
 
+// The row of a name in the grid (-1 when it is not listed).
+int GridRow(QTableView* grid, const QString& name) {
+    QAbstractItemModel* m = grid->model();
+    for (int r = 0; r < m->rowCount(); ++r)
+        if (m->index(r, 0).data().toString() == name) return r;
+    return -1;
+}
+
+TEST_F(FrmLCSearch, GridListsTheNamesInTheLanguagesOrder) {
+    struct Case {
+        int language;
+        std::vector<QString> ascending;
+    };
+    const Case cases[] = {
+        {0, {"Čad", "Česko", "Honduras", "Chorvatsko", "Indie", "Švédsko", "Turecko"}},
+        {1, {"Honduras", "Chorvátsko", "Šalamúnove ostrovy", "Švédsko", "Taliansko"}},
+        {2, {"Chad", "Czechia", "Honduras", "Sweden", "Turkey"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        lc->close();
+        UseLanguage(c.language);
+        lc->show();
+        ASSERT_EQ(lc->StringGrid1->model()->rowCount(), DB.TableStat->recordCount());
+        int last = -1;
+        for (const QString& name : c.ascending) {
+            const int row = GridRow(lc->StringGrid1, name);
+            EXPECT_GT(row, last) << name.toStdString();
+            last = row;
+        }
+        // The first state is selected and shown.
+        EXPECT_EQ(lc->StringGrid1->currentIndex().row(), 0);
+        EXPECT_EQ(DB.TableStat->currentIndex(), 0);
+    }
+    UseLanguage(0);
+}
+
+TEST_F(FrmLCSearch, ClickInTheGridShowsThatState) {
+    const int row = GridRow(lc->StringGrid1, "Řecko");
+    ASSERT_GE(row, 0);
+    lc->StringGrid1->scrollTo(lc->StringGrid1->model()->index(row, 0));
+    QTest::mouseClick(lc->StringGrid1->viewport(), Qt::LeftButton, {},
+                      lc->StringGrid1->visualRect(lc->StringGrid1->model()->index(row, 0)).center());
+    EXPECT_EQ(DB.TableStat->asInt("ID"), 101);
+    EXPECT_TRUE(lc->Label3->text().startsWith("Řecko, "));
+    // Typing in the search moves the grid's selection with it.
+    lc->Edit1->setFocus();
+    QTest::keyClicks(lc->Edit1, "ital");
+    EXPECT_EQ(lc->StringGrid1->currentIndex().data().toString(), "Itálie");
+    QTest::keyClick(lc->Edit1, Qt::Key_Down);
+    EXPECT_TRUE(lc->StringGrid1->hasFocus() || !lc->isActiveWindow());
+}
+
 TEST_F(FrmLCSearch, OpenedFromAPersonOnItsStateAndYear) {
     lc->close();
     lc.reset();

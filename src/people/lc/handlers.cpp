@@ -59,7 +59,6 @@ void TFrmLC::FormShow() {
     TranslateRulesForm();
     EditorOpenFlags[0] = true;
     db::Dataset* stat = States();
-    if (stat && stat->hasField(StateNameField)) stat->setOrder({StateNameField});
     BindGrid();
     {
         const QSignalBlocker b1(CheckBox1), b2(Edit1), b3(SpinBox1);
@@ -82,6 +81,8 @@ void TFrmLC::FormShow() {
 
 void TFrmLC::FormClose() {
     UnfilterStates();
+    // The list lets go of the table while the window is closed (the table may go first at the end).
+    ReleaseGrid();
     LCFromPerson = false;
     EditorOpenFlags[0] = false;
 }

@@ -20,6 +20,10 @@
 #include "people/NewStat.h"
 #include "people/offsets/boxes.h"
 #include "shell/AppState.h"
+#include "db/Dataset.h"
+#include "shell/Databases.h"
+#include "ui/Collation.h"
+#include "ui/DatasetModel.h"
 #include "ui/DateTimeEdit.h"
 #include "ui/Handler.h"
 
@@ -74,11 +78,11 @@ TFrmLC::TFrmLC(QWidget* parent) : QDialog(parent) {
     setObjectName("FrmLC");
     setModal(true);
     BuildControls();
-    BindGrid();
     TranslateRulesForm();
 }
 
 TFrmLC::~TFrmLC() {
+    ReleaseGrid();
     if (FrmLC == this) FrmLC = nullptr;
 }
 
@@ -103,6 +107,8 @@ void TFrmLC::BuildControls() {
     StringGrid1->verticalHeader()->hide();
     StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     StringGrid1->setWordWrap(false);
+    StringGrid1->setShowGrid(false);
+    StringGrid1->verticalHeader()->setDefaultSectionSize(StringGrid1->fontMetrics().height() + 8);
     left->addWidget(Edit1, 0, Qt::AlignLeft);
     left->addWidget(StringGrid1, 1);
     outer->addWidget(Panel1, 0);
@@ -258,9 +264,41 @@ void TFrmLC::BuildControls() {
         s->findChild<QLineEdit*>()->installEventFilter(this);
 }
 
-void TFrmLC::BindGrid() {}
+// The grid shows the states table's name column of the language, in the
+// language's own name order; a click in it selects the state and shows its rule.
+void TFrmLC::BindGrid() {
+    db::Dataset* stat = DB.TableStat.get();
+    if (!stat || !stat->isOpen() || !stat->hasField(StateNameField)) return;
+    static const char* const locales[3] = {"cs_CZ", "sk_SK", "en_GB"};
+    stat->setTextCompare(CollatorTextCompare(QLocale(QString::fromLatin1(locales[LanguageIndex < 2 ? LanguageIndex : 2]))));
+    stat->setOrder({StateNameField});
+    if (!model_ || modelTable_ != stat) {
+        ReleaseGrid();
+        model_ = new DatasetModel(*stat, this);
+        modelTable_ = stat;
+        connect(model_, &DatasetModel::currentRowChanged, this, [this] {
+            // Moves made by the window's own handlers show the rule themselves.
+            if (handling_ == 0) Handle([&] { SpinBox1ChangeTracking(); });
+        });
+    }
+    model_->setColumns({DatasetColumn{StateNameField, {}, false, {}, {}}});
+    model_->attachView(StringGrid1);
+    Panel1Resize();
+}
 
-void TFrmLC::Handle(const std::function<void()>& body) { RunHandler(body, this); }
+void TFrmLC::ReleaseGrid() {
+    if (!model_) return;
+    StringGrid1->setModel(nullptr);
+    delete model_;
+    model_ = nullptr;
+    modelTable_ = nullptr;
+}
+
+void TFrmLC::Handle(const std::function<void()>& body) {
+    ++handling_;
+    RunHandler(body, this);
+    --handling_;
+}
 
 bool TFrmLC::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::KeyPress && watched == Edit1) {
