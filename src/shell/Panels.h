@@ -1,54 +1,39 @@
-// What the chart pipeline and the slot fillers show in the main window's
-// birth-data panels, person-button panels and buttons. The windows draw these
-// values and feed the user's changes back; the pipeline never needs a widget.
+// What the chart pipeline and the slot fillers read and write in the main
+// window: the birth-data panel and the person buttons of a slot, the
+// here-and-now box, the analysis and event buttons. The controls are filled
+// with their signals blocked, so a fill never runs a handler. Without a main
+// window the writes are skipped and the reads give the panel's defaults.
 #pragma once
 
 #include <functional>
 #include <string>
 
-// One birth-data panel: FramePravy1 (slots 0..2), FramePravy2 (slot 3), FramePravy3 (slot 4).
-struct ChartPanel {
-    std::string LabelJmenoNativita, LabelJDNativita, LabelZonaNativita, LabelMistoNativita,
-        LabelSouradniceNativita;
-    double DateNativita = 0, TimeNativita = 0;
-    bool DateTimeEmpty = false;          // date and time edits in their empty state
-    bool GridPanelLayout1 = true;        // date-and-time row enabled
-    bool GridPanelLayout2 = true;        // sex row enabled
-    bool GridPanelLayout3 = true;        // place row enabled
-    bool GridPanelLayout4 = true;        // house-system row enabled
-    bool DateEnabled = true, TimeEnabled = true;
-    bool CheckCasNeznamyNativita = false, CasNeznamyEnabled = true;
-    int ComboSex = 2;
-    bool ComboSexEnabled = true;
-    int ComboDomyNativita = 0;           // house system index (system - 1)
-    bool ComboDomyEnabled = true;
-    bool CheckDomyNativita = true;       // houses shown
-    bool CheckDomyEnabled = true;
-    bool CheckKresliAspekty = true;      // aspects drawn
-    bool CheckBox1 = true;               // aspects with the house cusps
-    bool CornerButton11 = true;          // "objects" button enabled
-};
+class TFramePravy;
+class TFrameUlozOsoby;
 
-// One person-button panel: FrameUlozOsoby1 (slots 0..2), FrameUlozOsoby2 (slot 3).
-struct PersonButtons {
-    bool RowEnabled = true;
-    bool Ulozit = true, UlozitJako = true, Detail = true, NovaOsoba = true, Poznamka = true,
-         Smazat = true;
-};
+// Birth-data panel of a chart slot: FramePravy1 for slots 0..2, FramePravy2 for
+// slot 3, FramePravy3 for slot 4; null without a main window.
+TFramePravy* PanelOfSlot(int slot);
+// Person buttons of a slot: FrameUlozOsoby1 for slots 0..2, FrameUlozOsoby2 for
+// slot 3; null for slot 4 or without a main window.
+TFrameUlozOsoby* PersonButtonsOfSlot(int slot);
 
-struct MainControlsState {
-    bool AnalysisButtons = true;  // animation, numerology, Tibet, tattvas, Celts, biorhythms
-    bool CheckTadyTed = true;     // the here-and-now chart is shown
-    bool ButtEventOpen = false, ButtEventSave = false, ButtEventSaveAs = false,
-         ButtEventDelete = false, ButtEventDetail = false;
-};
+// Index (house system − 1) the house-system selector of a slot's panel shows; 0
+// without a window.
+int PanelHouseIndex(int slot);
+void SetPanelHouseIndex(int slot, int index);
+// The show-houses box of a slot's panel; true without a window.
+bool PanelShowsHouses(int slot);
 
-extern ChartPanel FramePravy[4];        // 1..3
-extern PersonButtons FrameUlozOsoby[3]; // 1..2
-extern MainControlsState MainControls;
-
-// Birth-data panel of a chart slot: 1 for slots 0..2, 2 for slot 3, 3 for slot 4.
-int PanelOfSlot(int slot);
+// The here-and-now box (CheckTadyTed): checked while slot 0 is the chart shown.
+bool CheckTadyTedChecked();
+void SetCheckTadyTed(bool checked);
+// The natal panel for the here-and-now chart (on) or for a natal person (off):
+// the time-not-given box, the sex list, the date and time edits and the five
+// person buttons but "save as".
+void SetHereAndNowPanel(bool on);
+// Controls of the natal panel and its person buttons enabled for a loaded person.
+void EnableNatalPersonControls();
 // Person buttons of the shown slot's panel for an unsaved chart (only "save as")
 // or a saved one (all).
 void SetUnsavedChartButtons(bool unsaved);
@@ -56,14 +41,11 @@ void SetUnsavedChartButtons(bool unsaved);
 // and delete are off; with events open is on, and save as, delete and detail
 // follow whether slot 4 is a saved event.
 void UpdateEventButtons();
+// The analysis buttons (animation, numerology, Tibet, tattvas, Celts, biorhythms).
+void SetAnalysisButtonsEnabled(bool enabled);
 
 // The local clock: day count of the date plus the time of day (tests replace it).
 extern std::function<double()> LocalNow;
-
-// Called when the pipeline has changed the panels, so the window can show them.
-extern std::function<void()> PanelsChangedHook;
-// Called by FillObjectCheckList with the names of the chosen objects in body-slot order.
-extern std::function<void()> ObjectCheckListHook;
 
 // Status-bar texts of the hovered object.
 struct StatusTexts {

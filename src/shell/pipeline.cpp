@@ -3,6 +3,15 @@
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimeEdit>
 
 #include "core/DateCodec.h"
 #include "core/Konstanty.h"
@@ -12,10 +21,16 @@
 #include "core/vypocty/houses.h"
 #include "db/SilentAbort.h"
 #include "shell/Databases.h"
+#include "shell/FrameOsobyUloz.h"
+#include "shell/FramePravyVyber.h"
+#include "shell/Hlavni.h"
+#include "shell/hlavni/widgets.h"
 #include "shell/Panels.h"
 #include "wheel/Kresli.h"
 
 namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 std::string JdText(double jd) {
     char buf[64];
@@ -23,67 +38,91 @@ std::string JdText(double jd) {
     return WithDecimalSeparator(buf);
 }
 
+void SetChecked(QCheckBox* box, bool on) {
+    QSignalBlocker block(box);
+    box->setChecked(on);
+}
+
 // The three boxes of a panel from the slot's keys; ShowHouses follows the houses box.
-void SetPanelBoxes(ChartPanel& p, int slot) {
+void SetPanelBoxes(TFramePravy* p, int slot) {
     const std::string s = std::to_string(slot);
-    p.CheckDomyNativita = ReadBoolSetting("UkazDomy" + s, true);
-    ShowHouses[slot] = p.CheckDomyNativita;
-    p.CheckKresliAspekty = ReadBoolSetting("KreslitAspekty" + s, true);
-    p.CheckBox1 = ReadBoolSetting("AspektDum" + s, true);
+    const bool houses = ReadBoolSetting("UkazDomy" + s, true);
+    ShowHouses[slot] = houses;
+    if (!p) return;
+    SetChecked(p->CheckDomyNativita, houses);
+    SetChecked(p->CheckKresliAspekty, ReadBoolSetting("KreslitAspekty" + s, true));
+    SetChecked(p->CheckBox1, ReadBoolSetting("AspektDum" + s, true));
 }
 
 void ShowCompositeSlot() {
-    MainControls.AnalysisButtons = false;
-    ChartPanel& p = FramePravy[1];
-    p.GridPanelLayout1 = false;
-    p.DateTimeEmpty = true;
-    p.LabelJDNativita.clear();
-    p.LabelZonaNativita.clear();
-    p.LabelMistoNativita.clear();
-    p.LabelSouradniceNativita.clear();
-    p.CheckCasNeznamyNativita = ChartSlots[kCompositeSlot].CasNeznamy;
-    p.CasNeznamyEnabled = false;
-    p.GridPanelLayout3 = p.GridPanelLayout2 = p.GridPanelLayout4 = false;
-    p.CornerButton11 = false;
-    FrameUlozOsoby[1].RowEnabled = false;
+    SetAnalysisButtonsEnabled(false);
+    TFramePravy* p = PanelOfSlot(kCompositeSlot);
+    if (p) {
+        p->GridPanelLayout1->setEnabled(false);
+        p->ShowEmptyMoment();
+        for (QLabel* l : {p->LabelJDNativita, p->LabelZonaNativita, p->LabelMistoNativita, p->LabelSouradniceNativita})
+            l->clear();
+        SetChecked(p->CheckCasNeznamyNativita, ChartSlots[kCompositeSlot].CasNeznamy);
+        p->CheckCasNeznamyNativita->setEnabled(false);
+        for (QWidget* w : {p->GridPanelLayout3, p->GridPanelLayout2, p->GridPanelLayout4,
+                           static_cast<QWidget*>(p->CornerButton11)})
+            w->setEnabled(false);
+    }
+    if (TFrameUlozOsoby* b = PersonButtonsOfSlot(kCompositeSlot)) b->ButtonRow->setEnabled(false);
     SetPanelBoxes(p, kCompositeSlot);
-    if (PanelsChangedHook) PanelsChangedHook();
+}
+
+void SetEventButtons(bool open, bool save, bool rest) {
+    if (!Form1) return;
+    Form1->ButtEventOpen->setEnabled(open);
+    Form1->ButtEventSave->setEnabled(save);
+    for (QPushButton* b : {Form1->ButtEventSaveAs, Form1->ButtEventDelete, Form1->ButtEventDetail}) b->setEnabled(rest);
 }
 
 // Availability of the person-database buttons and event buttons by the slot's ID.
-void SetAvailability(int slot, ChartPanel& p) {
+void SetAvailability(int slot, TFramePravy* p) {
     const Clovek& c = ChartSlots[slot];
     if (slot <= kNatalSlot) {
-        PersonButtons& b = FrameUlozOsoby[1];
-        b.RowEnabled = true;
+        TFrameUlozOsoby* b = PersonButtonsOfSlot(slot);
+        if (b) b->ButtonRow->setEnabled(true);
         if (c.ID == -2) {
-            b.RowEnabled = false;
-            p.CasNeznamyEnabled = false;
+            if (b) b->ButtonRow->setEnabled(false);
+            if (p) p->CheckCasNeznamyNativita->setEnabled(false);
         } else if (c.ID < 0 && c.ID != -3) {
             SetUnsavedChartButtons(true);
-            p.CasNeznamyEnabled = false;
+            if (p) p->CheckCasNeznamyNativita->setEnabled(false);
         } else {
             SetUnsavedChartButtons(slot == kNatalSlot && c.ID == -3);
-            p.CasNeznamyEnabled = p.ComboSexEnabled = p.DateEnabled = p.TimeEnabled = true;
+            if (p)
+                for (QWidget* w : std::initializer_list<QWidget*>{p->CheckCasNeznamyNativita, p->ComboSex,
+                                                                  p->DateNativita, p->TimeNativita})
+                    w->setEnabled(true);
         }
     } else if (slot == kPartnerSlot) {
-        FrameUlozOsoby[2].RowEnabled = true;
+        if (TFrameUlozOsoby* b = PersonButtonsOfSlot(kPartnerSlot)) b->ButtonRow->setEnabled(true);
         SetUnsavedChartButtons(c.ID < 0);
+    } else if (ChartSlots[kNatalSlot].ID < 0) {
+        SetEventButtons(false, false, false);
     } else {
-        if (ChartSlots[kNatalSlot].ID < 0) {
-            MainControls.ButtEventOpen = MainControls.ButtEventSave = MainControls.ButtEventSaveAs =
-                MainControls.ButtEventDelete = MainControls.ButtEventDetail = false;
-        } else {
-            db::Dataset* e = DB.TableEvent.get();
-            MainControls.ButtEventOpen = e && !e->isEmpty();
-            MainControls.ButtEventSave = true;
-            MainControls.ButtEventSaveAs = MainControls.ButtEventDelete = MainControls.ButtEventDetail =
-                c.ID > 0;
-        }
+        db::Dataset* e = DB.TableEvent.get();
+        SetEventButtons(e && !e->isEmpty(), true, c.ID > 0);
     }
 }
 
 }  // namespace
+
+int PreferredHouseSystem() {
+    const int d = ReadIntSetting("PreferDum", 1);
+    return d >= 1 && d <= 16 ? d : 1;
+}
+
+int PolarHouseSystem() {
+    // A system from 5 to 16; anything else (1 to 4 cannot be computed there) reads as 5.
+    std::optional<std::string> stored = FindSetting("PreferDumKruh");
+    double v = 5;
+    if (!stored || !ParseSettingNumber(*stored, v) || v != std::floor(v) || v < 5 || v > 16) return 5;
+    return static_cast<int>(v);
+}
 
 void ShowCurrentSlot() {
     const int slot = CurrentChartSlot;
@@ -92,38 +131,45 @@ void ShowCurrentSlot() {
         return;
     }
     if (slot > kTransitSlot) return;
-    ChartPanel& p = FramePravy[PanelOfSlot(slot)];
+    TFramePravy* p = PanelOfSlot(slot);
     const Clovek& c = ChartSlots[slot];
-    MainControls.AnalysisButtons = true;
-    p.GridPanelLayout1 = p.GridPanelLayout2 = p.GridPanelLayout3 = p.GridPanelLayout4 = true;
-    p.CornerButton11 = true;
-    if (slot <= kNatalSlot) FrameUlozOsoby[1].RowEnabled = true;
-    p.DateTimeEmpty = false;
-    if (slot == kNowSlot) {
-        double now = LocalNow();
-        double d = std::floor(now);
-        // "Here and now: <date time>"
-        p.LabelJmenoNativita = GetPhrase(364) + ": " + FormatDateTimeShort(d, now - d);
-    } else {
-        p.LabelJmenoNativita = c.Jmeno;
+    SetAnalysisButtonsEnabled(true);
+    if (p) {
+        for (QWidget* w : {p->GridPanelLayout1, p->GridPanelLayout2, p->GridPanelLayout3, p->GridPanelLayout4,
+                           static_cast<QWidget*>(p->CornerButton11)})
+            w->setEnabled(true);
+        if (slot == kNowSlot) {
+            double now = LocalNow();
+            double d = std::floor(now);
+            // "Here and now: <date time>"
+            p->LabelJmenoNativita->setText(Q(GetPhrase(364) + ": " + FormatDateTimeShort(d, now - d)));
+        } else {
+            p->LabelJmenoNativita->setText(Q(c.Jmeno));
+        }
+        p->LabelJmenoNativita->setCursorPosition(0);
+        p->ShowMoment(c.Datum, c.Cas);
+        SetChecked(p->CheckCasNeznamyNativita, c.CasNeznamy);
+        p->LabelJDNativita->setText(Q("JD: " + JdText(c.JD)));
+        p->LabelZonaNativita->setText(Q(GetPhrase(222) + FormatZoneOffset(c.Zona)));  // "Zone: "
+        p->LabelMistoNativita->setText(Q(c.MistoNazev));
+        p->LabelSouradniceNativita->setText(Q(FormatDegrees(c.MistoSirka) + " / " + FormatDegrees(c.MistoDelka)));
+        {
+            QSignalBlocker block(p->ComboSex);
+            p->ComboSex->setCurrentIndex(c.Sex <= 2 ? c.Sex : 2);
+        }
     }
-    p.DateNativita = c.Datum;
-    p.TimeNativita = c.Cas;
-    p.CheckCasNeznamyNativita = c.CasNeznamy;
-    p.LabelJDNativita = "JD: " + JdText(c.JD);
-    p.LabelZonaNativita = GetPhrase(222) + FormatZoneOffset(c.Zona);  // "Zone: "
-    p.LabelMistoNativita = c.MistoNazev;
-    p.LabelSouradniceNativita = FormatDegrees(c.MistoSirka) + " / " + FormatDegrees(c.MistoDelka);
-    p.ComboSex = c.Sex;
+    if (slot <= kNatalSlot)
+        if (TFrameUlozOsoby* b = PersonButtonsOfSlot(slot)) b->ButtonRow->setEnabled(true);
     // The selector shows the preferred system; the polar rule holds north and south alike.
-    int index = std::fabs(c.MistoSirka) < kQuadrantHouseLatitudeLimit ? ReadIntSetting("PreferDum", 1) - 1
-                                                                       : ReadIntSetting("PreferDumKruh", 5) - 1;
-    p.ComboDomyNativita = (index >= 0 && index <= 15) ? index : 0;
+    SetPanelHouseIndex(slot, (std::fabs(c.MistoSirka) < kQuadrantHouseLatitudeLimit ? PreferredHouseSystem()
+                                                                                    : PolarHouseSystem()) - 1);
     SetPanelBoxes(p, slot);
     SetAvailability(slot, p);
-    if (slot == kNatalSlot) p.ComboDomyEnabled = p.TimeEnabled = !c.CasNeznamy;
+    if (slot == kNatalSlot && p) {
+        p->ComboDomyNativita->setEnabled(!c.CasNeznamy);
+        p->TimeNativita->setEnabled(!c.CasNeznamy);
+    }
     HousesValid[slot] = !c.CasNeznamy;
-    if (PanelsChangedHook) PanelsChangedHook();
     BuildBodyMasks();
     ComputeChart(CurrentChartSlot);
 }
@@ -135,5 +181,9 @@ void ComputeChart(int slot) {
 }
 
 void FillObjectCheckList() {
-    if (ObjectCheckListHook) ObjectCheckListHook();
+    if (!Form1) return;
+    TCheckGroup* g = Form1->CheckObjekty;
+    g->Clear();
+    for (int b = 1; b <= kBodySlots; ++b)
+        if (BodySlots[b].Cislo > 0) g->AddItem(QString::fromStdString(BodySlots[b].Nazev));
 }

@@ -181,17 +181,13 @@ bool LoadPersonIntoSlot() {
     TakePlace(c);
     if (!FillMoment(c)) return RefuseSlotInput();
     if (CurrentChartSlot <= kNatalSlot) {
-        MainControls.CheckTadyTed = false;
+        SetCheckTadyTed(false);
         CurrentChartSlot = kNatalSlot;
-        ChartPanel& p = FramePravy[1];
-        p.CasNeznamyEnabled = p.CheckDomyEnabled = p.ComboSexEnabled = true;
-        p.DateEnabled = p.TimeEnabled = true;
-        FrameUlozOsoby[1] = PersonButtons{};
+        EnableNatalPersonControls();
     }
-    const ChartPanel& panel = FramePravy[PanelOfSlot(slot)];
-    c.Dum = static_cast<Byte>(panel.ComboDomyNativita + 1);
+    c.Dum = static_cast<Byte>(PanelHouseIndex(slot) + 1);
     ChartSlots[slot] = c;
-    ShowHouses[slot] = panel.CheckDomyNativita;
+    ShowHouses[slot] = PanelShowsHouses(slot);
     ShowCurrentSlot();
     PersonLoaded = true;
     return true;
@@ -209,14 +205,12 @@ bool SetPlaceOfShownSlot() {
         WriteSetting("Domov", std::to_string(c.MistoID));
         SetStatusNotice({});
     }
-    ChartPanel& panel = FramePravy[PanelOfSlot(slot)];
     // The polar rule holds north and south alike.
-    if (std::fabs(c.MistoSirka) >= kQuadrantHouseLatitudeLimit && panel.ComboDomyNativita <= 3)
-        panel.ComboDomyNativita = ReadIntSetting("PreferDumKruh", 5) - 1;
+    if (std::fabs(c.MistoSirka) >= kQuadrantHouseLatitudeLimit && PanelHouseIndex(slot) <= 3)
+        SetPanelHouseIndex(slot, PolarHouseSystem() - 1);
     else
-        panel.ComboDomyNativita = ReadIntSetting("PreferDum", 1) - 1;
-    if (panel.ComboDomyNativita < 0 || panel.ComboDomyNativita > 15) panel.ComboDomyNativita = 0;
-    c.Dum = static_cast<Byte>(panel.ComboDomyNativita + 1);
+        SetPanelHouseIndex(slot, PreferredHouseSystem() - 1);
+    c.Dum = static_cast<Byte>(PanelHouseIndex(slot) + 1);
     ChartSlots[slot] = c;
     ShowCurrentSlot();
     return true;
@@ -236,9 +230,9 @@ bool LoadEventIntoSlot4() {
     c.CasNeznamy = false;
     TakePlace(c);
     if (!FillMoment(c)) return RefuseSlotInput();  // the event's stored zone is not used
-    c.Dum = static_cast<Byte>(FramePravy[3].ComboDomyNativita + 1);
+    c.Dum = static_cast<Byte>(PanelHouseIndex(kTransitSlot) + 1);
     ChartSlots[kTransitSlot] = c;
-    ShowHouses[kTransitSlot] = FramePravy[3].CheckDomyNativita;
+    ShowHouses[kTransitSlot] = PanelShowsHouses(kTransitSlot);
     ShowCurrentSlot();
     UpdateEventButtons();
     return true;
@@ -273,8 +267,8 @@ bool SetSlotToNow(bool homePlace) {
     if (!SlotComputable(c)) return RefuseSlotInput();
     c.Jmeno = GetPhrase(364) + ": " + FormatDateTimeShort(c.Datum, c.Cas);  // "Here and now: ..."
     c.CasNeznamy = false;
-    c.Dum = static_cast<Byte>(FramePravy[1].ComboDomyNativita + 1);
-    if (MainControls.CheckTadyTed) CurrentChartSlot = kNowSlot;
+    c.Dum = static_cast<Byte>(PanelHouseIndex(kNowSlot) + 1);
+    if (CheckTadyTedChecked()) CurrentChartSlot = kNowSlot;
     ChartSlots[kNowSlot] = c;
     ShowCurrentSlot();
     return true;
@@ -324,7 +318,7 @@ bool MakeCombinedChart() {
     ChartSlots[kNatalSlot] = n;
     CurrentChartSlot = kNatalSlot;
     ComputeChart(kNatalSlot);
-    MainControls.CheckTadyTed = false;
+    SetCheckTadyTed(false);
     ShowCurrentSlot();
     return true;
 }
@@ -346,7 +340,7 @@ void MakeComposite() {
     // The first drawing already shows the houses as the slot's key says.
     ShowHouses[kCompositeSlot] = ReadBoolSetting(keys::UkazDomy(kCompositeSlot));
     ComputeChart(kCompositeSlot);
-    MainControls.CheckTadyTed = false;
+    SetCheckTadyTed(false);
     ShowCurrentSlot();
 }
 

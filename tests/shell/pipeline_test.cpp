@@ -5,7 +5,12 @@
 
 #include "core/astrocalcul/sidereal.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QImage>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimeEdit>
 #include <cmath>
 
 #include "core/DateCodec.h"
@@ -13,6 +18,8 @@
 #include "core/Settings.h"
 #include "core/vypocty/asteroids.h"
 #include "db/SilentAbort.h"
+#include "shell/FramePravyVyber.h"
+#include "shell/Hlavni.h"
 #include "shell/Panels.h"
 #include "shell/Pipeline.h"
 #include "shell/Slots.h"
@@ -33,6 +40,12 @@ int BodySlotOf(int code) {
 
 class PipelineTest : public ::testing::Test {
 protected:
+    // The window's controls without its databases: the panels the pipeline writes.
+    static void SetUpTestSuite() { form = new TForm1(nullptr, false); }
+    static void TearDownTestSuite() {
+        delete form;
+        form = nullptr;
+    }
     void SetUp() override {
         shelltest::ResetShellState();
         for (int i = 0; i <= kBodySlots; ++i) BodySlots[i] = Objekt{};
@@ -56,7 +69,7 @@ protected:
             c.ID = 1;
         }
         CurrentChartSlot = 2;
-        MainControls = MainControlsState{};
+        SetAnalysisButtonsEnabled(true);
         LocalNow = [] { return EncodeDate(1990, 7, 1) + EncodeTime(12, 0); };
     }
     void TearDown() override {
@@ -72,7 +85,9 @@ protected:
     }
     QImage image;
     int draws = 0;
+    static TForm1* form;
 };
+TForm1* PipelineTest::form = nullptr;
 
 TEST_F(PipelineTest, PlutoAndAsteroidsByYear) {
     struct Case {
@@ -110,8 +125,8 @@ TEST_F(PipelineTest, NoBirthTimeLeavesAnglesPartsAndHousesOut) {
         for (int u = 1; u <= 12; ++u) Houses[2][u].delka = 123.0;  // a cusp nobody computed
         ShowCurrentSlot();
         EXPECT_EQ(HousesValid[2], !unknown);
-        EXPECT_EQ(FramePravy[1].ComboDomyEnabled, !unknown);
-        EXPECT_EQ(FramePravy[1].TimeEnabled, !unknown);
+        EXPECT_EQ(form->FramePravy1->ComboDomyNativita->isEnabled(), !unknown);
+        EXPECT_EQ(form->FramePravy1->TimeNativita->isEnabled(), !unknown);
         for (int code : {13, 14, 15, 16, 19, 20, 201, 272}) EXPECT_EQ(IsObjectInSlot(code, 2), !unknown) << code;
         for (int code : {1, 10, 11, 12, 17, 18}) EXPECT_TRUE(IsObjectInSlot(code, 2)) << code;
         EXPECT_EQ(ActiveBodyCounts[2].Body, unknown ? 0 : 2);
@@ -161,7 +176,7 @@ TEST_F(PipelineTest, PolarRuleOfTheHouseSelectorNorthAndSouth) {
         ChartSlots[2].MistoSirka = lat;
         ChartSlots[2].Dum = 1;
         ShowCurrentSlot();
-        EXPECT_EQ(FramePravy[1].ComboDomyNativita, index);
+        EXPECT_EQ(form->FramePravy1->ComboDomyNativita->currentIndex(), index);
         EXPECT_EQ(ChartSlots[2].Dum, 1);  // the selector shows; the slot keeps its system
     }
 }
@@ -183,18 +198,20 @@ TEST_F(PipelineTest, HiddenSlotZeroIsComputedButEndsSilentlyWithoutDrawing) {
 
 TEST_F(PipelineTest, CompositeSlotShowsEmptyFieldsAndComputesNothing) {
     CountDraws();
-    FramePravy[1].LabelJDNativita = "JD: 1";
+    const TFramePravy& p = *form->FramePravy1;
+    p.LabelJDNativita->setText("JD: 1");
     CurrentChartSlot = 1;
     ShowCurrentSlot();
     EXPECT_EQ(draws, 0);
-    const ChartPanel& p = FramePravy[1];
-    EXPECT_TRUE(p.DateTimeEmpty);
-    EXPECT_TRUE(p.LabelJDNativita.empty());
-    EXPECT_TRUE(p.LabelZonaNativita.empty());
-    EXPECT_TRUE(p.LabelMistoNativita.empty());
-    EXPECT_TRUE(p.LabelSouradniceNativita.empty());
-    EXPECT_FALSE(MainControls.AnalysisButtons);
-    EXPECT_FALSE(p.GridPanelLayout1);
+    EXPECT_TRUE(p.LabelJDNativita->text().isEmpty());
+    EXPECT_TRUE(p.LabelZonaNativita->text().isEmpty());
+    EXPECT_TRUE(p.LabelMistoNativita->text().isEmpty());
+    EXPECT_TRUE(p.LabelSouradniceNativita->text().isEmpty());
+    for (QPushButton* b : {form->CornerButton[24], form->CornerButton[30], form->CornerButton[35],
+                           form->CornerButton[36], form->CornerButton[38], form->CornerButtonBio})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    EXPECT_FALSE(p.GridPanelLayout1->isEnabled());
+    EXPECT_FALSE(p.CornerButton11->isEnabled());
 }
 
 TEST_F(PipelineTest, TheFirstCompositeDrawsItsHousesByTheSlotsKey) {

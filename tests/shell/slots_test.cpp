@@ -19,6 +19,8 @@
 #include "shell/Databases.h"
 #include "shell/Dotaz.h"
 #include "shell/Hlavni.h"
+#include <QCheckBox>
+#include <QPushButton>
 #include "shell/Panels.h"
 #include "shell/Pipeline.h"
 #include "shell/Slots.h"
@@ -316,11 +318,11 @@ TEST_F(SlotsTest, PersonBornIn1850GetsTheJulianDayOfNineUniversalTime) {
                                   {"Necas", 0}});
     ASSERT_TRUE(osoby.locate("ID", db::Value(id)));
     CurrentChartSlot = 0;
-    MainControls.CheckTadyTed = true;
+    SetCheckTadyTed(true);
     PersonLoaded = false;
     LoadPersonIntoSlot();
     EXPECT_EQ(CurrentChartSlot, 2);
-    EXPECT_FALSE(MainControls.CheckTadyTed);
+    EXPECT_FALSE(form->CheckTadyTed->isChecked());
     EXPECT_TRUE(PersonLoaded);
     const Clovek& c = ChartSlots[2];
     EXPECT_EQ(c.ID, id);
@@ -397,7 +399,7 @@ TEST_F(SlotsTest, ChoosingAPlace) {
         const std::string domovBefore = ReadSetting("Domov", "");
         ChartSlots[k.slot] = Sample(5, "P", 10, 10, 2451545.0);
         CurrentChartSlot = static_cast<Byte>(k.slot);
-        FramePravy[1].ComboDomyNativita = k.selector;
+        SetPanelHouseIndex(k.slot, k.selector);
         ASSERT_TRUE(mista.locate("ID", db::Value(k.place)));
         SetPlaceOfShownSlot();
         const Clovek& c = ChartSlots[k.slot];
@@ -476,8 +478,8 @@ TEST_F(SlotsTest, LoadingAnEventComputesItsZoneAnew) {
     EXPECT_FALSE(c.CasNeznamy);
     EXPECT_DOUBLE_EQ(c.Zona, 2.0);
     EXPECT_NEAR(c.JD, JulianDayOfLocal(EncodeDate(1990, 7, 1), 0.5, 2.0), 1e-9);
-    EXPECT_TRUE(MainControls.ButtEventOpen);
-    EXPECT_TRUE(MainControls.ButtEventDetail);
+    EXPECT_TRUE(form->ButtEventOpen->isEnabled());
+    EXPECT_TRUE(form->ButtEventDetail->isEnabled());
     ev.CancelUpdates();
 }
 
@@ -594,15 +596,12 @@ TEST_F(SlotsTest, EventsOfTheNatalPersonAndTheEventButtons) {
 
     // Slot 4 with no natal person: every event button is off.
     ChartSlots[4] = Sample(600, "E", 50, 14, 2450000.5);
-    MainControls.ButtEventOpen = MainControls.ButtEventSave = MainControls.ButtEventSaveAs =
-        MainControls.ButtEventDelete = MainControls.ButtEventDetail = true;
+    const QPushButton* const buttons[] = {form->ButtEventOpen, form->ButtEventSave, form->ButtEventSaveAs,
+                                          form->ButtEventDelete, form->ButtEventDetail};
+    for (const QPushButton* b : buttons) const_cast<QPushButton*>(b)->setEnabled(true);
     CurrentChartSlot = 4;
     ShowCurrentSlot();
-    EXPECT_FALSE(MainControls.ButtEventOpen);
-    EXPECT_FALSE(MainControls.ButtEventSave);
-    EXPECT_FALSE(MainControls.ButtEventSaveAs);
-    EXPECT_FALSE(MainControls.ButtEventDelete);
-    EXPECT_FALSE(MainControls.ButtEventDetail);
+    for (const QPushButton* b : buttons) EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     ev.setFiltered(false);
     ev.CancelUpdates();
 }

@@ -1,0 +1,388 @@
+// The birth-data panel: its controls from top to bottom.
+#include "shell/FramePravyVyber.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+#include <QEvent>
+#include <cmath>
+
+#include "core/DateCodec.h"
+#include "core/Konstanty.h"
+#include "core/Phrases.h"
+#include "core/Settings.h"
+#include "core/astrocalcul/aspect_kinds.h"
+#include "core/vypocty/houses.h"
+#include "shell/AppState.h"
+#include "shell/Databases.h"
+#include "shell/Dotaz.h"
+#include "shell/Hlavni.h"
+#include "shell/Panels.h"
+#include "shell/Pipeline.h"
+#include "shell/Zone.h"
+#include "shell/hlavni/widgets.h"
+#include "ui/Handler.h"
+#include "wheel/Kresli.h"
+
+namespace {
+
+template <class W>
+W* Named(W* w, const char* name) {
+    w->setObjectName(name);
+    return w;
+}
+
+QWidget* Row(const char* name, QWidget* parent, QHBoxLayout*& layout) {
+    auto* row = Named(new QWidget(parent), name);
+    layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(4);
+    return row;
+}
+
+}  // namespace
+
+TFramePravy::TFramePravy(int index, QWidget* parent) : QWidget(parent), index_(index) {
+    setObjectName(QStringLiteral("FramePravy%1").arg(index));
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(4, 2, 4, 2);
+    v->setSpacing(2);
+
+    QHBoxLayout* h = nullptr;
+    QWidget* nameRow = Row("NameRow", this, h);
+    ImageControl1 = Named(new QLabel(QStringLiteral("\u270E"), nameRow), "ImageControl1");
+    ImageControl1->setFixedWidth(18);
+    ImageControl1->setCursor(Qt::PointingHandCursor);
+    LabelJmenoNativita = Named(new QLineEdit(nameRow), "LabelJmenoNativita");
+    LabelJmenoNativita->setFrame(false);
+    LabelJmenoNativita->setPlaceholderText(QStringLiteral("Zadejte jméno osoby"));
+    QFont bold = LabelJmenoNativita->font();
+    bold.setBold(true);
+    LabelJmenoNativita->setFont(bold);
+    h->addWidget(ImageControl1);
+    h->addWidget(LabelJmenoNativita, 1);
+    v->addWidget(nameRow);
+
+    Label10 = Named(new QLabel(QStringLiteral("Datum a čas narození:"), this), "Label10");
+    v->addWidget(Label10);
+    GridPanelLayout1 = Row("GridPanelLayout1", this, h);
+    DateNativita = Named(new QDateEdit(GridPanelLayout1), "DateNativita");
+    DateNativita->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+    DateNativita->setDateRange(QDate(100, 1, 1), QDate(3000, 12, 31));
+    TimeNativita = Named(new QTimeEdit(GridPanelLayout1), "TimeNativita");
+    TimeNativita->setDisplayFormat(QStringLiteral("HH:mm"));
+    h->addWidget(DateNativita, 3);
+    h->addWidget(TimeNativita, 2);
+    v->addWidget(GridPanelLayout1);
+    LabelJDNativita = Named(new QLabel(this), "LabelJDNativita");
+    LabelZonaNativita = Named(new QLabel(this), "LabelZonaNativita");
+    v->addWidget(LabelJDNativita);
+    v->addWidget(LabelZonaNativita);
+    CheckCasNeznamyNativita = Named(new QCheckBox(QStringLiteral("Neznám čas narození"), this), "CheckCasNeznamyNativita");
+    v->addWidget(CheckCasNeznamyNativita);
+
+    Label11 = Named(new QLabel(QStringLiteral("Místo narození:"), this), "Label11");
+    v->addWidget(Label11);
+    GridPanelLayout3 = Named(new QWidget(this), "GridPanelLayout3");
+    auto* place = new QGridLayout(GridPanelLayout3);
+    place->setContentsMargins(0, 0, 0, 0);
+    place->setHorizontalSpacing(4);
+    place->setVerticalSpacing(2);
+    LabelMistoNativita = Named(new QLabel(GridPanelLayout3), "LabelMistoNativita");
+    LabelMistoNativita->setWordWrap(true);
+    LabelSouradniceNativita = Named(new QLabel(GridPanelLayout3), "LabelSouradniceNativita");
+    CornerButton9 = Named(new QPushButton(QStringLiteral("Jiné místo"), GridPanelLayout3), "CornerButton9");
+    CornerButton10 = Named(new QPushButton(QStringLiteral("Upravit místo"), GridPanelLayout3), "CornerButton10");
+    place->addWidget(LabelMistoNativita, 0, 0, 1, 2);
+    place->addWidget(LabelSouradniceNativita, 1, 0, 1, 2);
+    place->addWidget(CornerButton9, 2, 0);
+    place->addWidget(CornerButton10, 2, 1);
+    v->addWidget(GridPanelLayout3);
+
+    GridPanelLayout2 = Row("GridPanelLayout2", this, h);
+    Label12 = Named(new QLabel(QStringLiteral("Pohlaví"), GridPanelLayout2), "Label12");
+    ComboSex = Named(new QComboBox(GridPanelLayout2), "ComboSex");
+    ComboSex->addItems({QStringLiteral("žena"), QStringLiteral("muž"), QStringLiteral("neuvedeno")});
+    h->addWidget(Label12, 2);
+    h->addWidget(ComboSex, 3);
+    v->addWidget(GridPanelLayout2);
+
+    GridPanelLayout4 = Row("GridPanelLayout4", this, h);
+    Label13 = Named(new QLabel(QStringLiteral("Domy"), GridPanelLayout4), "Label13");
+    ComboDomyNativita = Named(new QComboBox(GridPanelLayout4), "ComboDomyNativita");
+    ComboDomyNativita->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ComboDomyNativita->setMinimumContentsLength(8);
+    // Item i is house system i + 1; the names come with the language.
+    for (int n = 1; n <= 16; ++n) ComboDomyNativita->addItem(QString::fromStdString(HouseSystemNames[n]));
+    h->addWidget(Label13, 2);
+    h->addWidget(ComboDomyNativita, 3);
+    v->addWidget(GridPanelLayout4);
+
+    CheckDomyNativita = Named(new QCheckBox(QStringLiteral("Zobrazit domy"), this), "CheckDomyNativita");
+    CheckKresliAspekty = Named(new QCheckBox(QStringLiteral("Kreslit aspekty"), this), "CheckKresliAspekty");
+    v->addWidget(CheckDomyNativita);
+    v->addWidget(CheckKresliAspekty);
+    QWidget* indent = Row("IndentRow", this, h);
+    CheckBox1 = Named(new QCheckBox(QStringLiteral("Aspekty s domy"), indent), "CheckBox1");
+    h->addSpacing(18);
+    h->addWidget(CheckBox1, 1);
+    v->addWidget(indent);
+    for (QCheckBox* c : {CheckDomyNativita, CheckKresliAspekty, CheckBox1}) c->setChecked(true);
+
+    QWidget* buttons = Row("ButtonRow", this, h);
+    CornerButton11 = Named(new QPushButton(QStringLiteral("Objekty"), buttons), "CornerButton11");
+    CornerButton12 = Named(new QPushButton(QStringLiteral("Aspekty"), buttons), "CornerButton12");
+    h->addWidget(CornerButton11);
+    h->addWidget(CornerButton12);
+    v->addWidget(buttons);
+    Connect();
+}
+
+void TFramePravy::ShowMoment(double datum, double cas) {
+    QSignalBlocker d(DateNativita), t(TimeNativita);
+    const CivilDate c = DecodeDate(datum);
+    DateNativita->setSpecialValueText(QString());
+    DateNativita->setDate(QDate(c.year, c.month, c.day));
+    SetTimeValue(cas);
+}
+
+void TFramePravy::ShowEmptyMoment() {
+    QSignalBlocker d(DateNativita), t(TimeNativita);
+    DateNativita->setSpecialValueText(QStringLiteral(" "));
+    DateNativita->setDate(DateNativita->minimumDate());
+}
+
+double TFramePravy::DateValue() const {
+    const QDate d = DateNativita->date();
+    return EncodeDate(d.year(), d.month(), d.day());
+}
+
+double TFramePravy::TimeValue() const {
+    const QTime t = TimeNativita->time();
+    return EncodeTime(t.hour(), t.minute(), t.second(), t.msec());
+}
+
+void TFramePravy::SetTimeValue(double cas) {
+    QSignalBlocker t(TimeNativita);
+    const CivilTime c = DecodeTime(cas);
+    TimeNativita->setTime(QTime(c.hour, c.minute, c.second));
+}
+
+// ---- handlers -----------------------------------------------------------------------
+
+std::function<void()> TFramePravy::RunPersonsWindowOnce;
+std::function<void()> TFramePravy::ShowPlacesWindow;
+
+namespace {
+
+Clovek& Shown() { return ChartSlots[CurrentChartSlot]; }
+
+// The slot's moment from its date and time: zone (0 without a state) and Julian day.
+void TakeMoment(Clovek& c) {
+    c.Zona = c.stat < 0 ? 0 : ZoneOffsetAt(c.stat, CombineStoredDateTime(c.Datum, c.Cas));
+    c.JD = JulianDayOfLocal(c.Datum, c.Cas, c.Zona);
+}
+
+void SetBox(QCheckBox* box, bool on) {
+    QSignalBlocker block(box);
+    box->setChecked(on);
+}
+
+}  // namespace
+
+void TFramePravy::Connect() {
+    auto guard = [this](auto&& body) { return [this, body] { RunHandler(body, this); }; };
+    connect(LabelJmenoNativita, &QLineEdit::editingFinished, this,
+            guard([this] { LabelJmenoNativitaEditStop(LabelJmenoNativita->text()); }));
+    connect(DateNativita, &QDateEdit::dateChanged, this, guard([this] { DateNativitaChange(true); }));
+    connect(TimeNativita, &QTimeEdit::timeChanged, this, guard([this] { DateNativitaChange(true); }));
+    connect(CheckCasNeznamyNativita, &QCheckBox::toggled, this, guard([this] { CheckCasNeznamyNativitaChange(); }));
+    connect(ComboSex, &QComboBox::activated, this, guard([this] { ComboSexChange(); }));
+    connect(ComboDomyNativita, &QComboBox::activated, this, guard([this] { ComboDomyNativitaChange(); }));
+    connect(CheckDomyNativita, &QCheckBox::toggled, this, guard([this] { CheckDomyNativitaChange(); }));
+    connect(CheckKresliAspekty, &QCheckBox::toggled, this, guard([this] { CheckKresliAspektyChange(); }));
+    connect(CheckBox1, &QCheckBox::toggled, this, guard([this] { CheckBox1Change(); }));
+    connect(CornerButton9, &QPushButton::clicked, this, guard([this] { CornerButton9Click(); }));
+    connect(CornerButton10, &QPushButton::clicked, this, guard([this] { CornerButton10Click(); }));
+    connect(CornerButton11, &QPushButton::clicked, this, guard([this] { CornerButton11Click(); }));
+    connect(CornerButton12, &QPushButton::clicked, this, guard([this] { CornerButton12Click(); }));
+    ImageControl1->installEventFilter(this);
+}
+
+bool TFramePravy::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == ImageControl1 && e->type() == QEvent::MouseButtonRelease) {
+        RunHandler([this] { ImageControl1Click(); }, this);
+        return true;
+    }
+    return QWidget::eventFilter(watched, e);
+}
+
+void TFramePravy::LabelJmenoNativitaEditStop(const QString& text) { Shown().Jmeno = text.toStdString(); }
+
+void TFramePravy::DateNativitaChange(bool byUser) {
+    // Years 2 to 3000 in every slot.
+    const QDate d = DateNativita->date();
+    if (d.isValid() && (d.year() < MinYear || d.year() > MaxYear)) {
+        QSignalBlocker block(DateNativita);
+        DateNativita->setDate(d.year() < MinYear ? QDate(MinYear, 1, 1) : QDate(MaxYear, 12, 31));
+    }
+    if (!byUser) return;
+    if (Form1) Form1->HidePopupPanels();
+    Clovek& c = Shown();
+    c.Datum = DateValue();
+    c.Cas = TimeValue();
+    TakeMoment(c);
+    ShowCurrentSlot();
+}
+
+void TFramePravy::CheckCasNeznamyNativitaChange() {
+    if (Form1) Form1->HidePopupPanels();
+    const int slot = CurrentChartSlot;
+    Clovek& c = Shown();
+    TFramePravy* p = PanelOfSlot(slot);
+    if (!p) p = this;
+    c.CasNeznamy = CheckCasNeznamyNativita->isChecked();
+    if (c.CasNeznamy) {
+        p->SetTimeValue(0.5);
+        c.Cas = 0.5;
+    } else if (slot <= 3 && c.ID > 0 && DB.TableOsoby && DB.TableOsoby->isOpen()) {
+        // A person's own birth time comes back from the person's row (found without moving the table).
+        const db::Dataset& t = *DB.TableOsoby;
+        for (int i = 0; i < t.totalCount(); ++i) {
+            const db::Record r = t.anyRecordAt(i);
+            if (r.asInt("ID") != c.ID) continue;
+            double date = 0, time = 0;
+            SplitStoredDateTime(r.asDouble("Datum"), date, time);
+            p->SetTimeValue(time);
+            break;
+        }
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{p->TimeNativita, p->ComboDomyNativita, p->CheckDomyNativita})
+        w->setEnabled(!c.CasNeznamy);
+    c.Cas = p->TimeValue();
+    TakeMoment(c);
+    ShowCurrentSlot();
+    HousesValid[slot] = !c.CasNeznamy;
+    ComputeChart(slot);
+}
+
+void TFramePravy::ComboSexChange() {
+    const int i = ComboSex->currentIndex();
+    Shown().Sex = static_cast<Byte>(i >= 0 && i <= 2 ? i : 2);
+}
+
+void TFramePravy::ComboDomyNativitaChange() {
+    const int slot = CurrentChartSlot;
+    Clovek& c = Shown();
+    int index = ComboDomyNativita->currentIndex();
+    if (std::fabs(c.MistoSirka) >= kQuadrantHouseLatitudeLimit && index <= 3) {
+        // The quadrant systems cannot be computed in the polar circles, north or south.
+        ShowNotice(GetPhrase(1254));
+        index = PolarHouseSystem() - 1;
+        QSignalBlocker block(ComboDomyNativita);
+        ComboDomyNativita->setCurrentIndex(index);
+    }
+    c.Dum = static_cast<Byte>(std::clamp(index, 0, 15) + 1);
+    ComputeChart(slot);
+}
+
+void TFramePravy::CheckDomyNativitaChange() {
+    if (Form1) Form1->HidePopupPanels();
+    const int slot = CurrentChartSlot;
+    if (slot == 2 && ChartSlots[2].CasNeznamy) {
+        // Without a birth time the natal houses stay as they are.
+        SetBox(CheckDomyNativita, !CheckDomyNativita->isChecked());
+        return;
+    }
+    const bool on = CheckDomyNativita->isChecked();
+    WriteBoolSetting("UkazDomy" + std::to_string(slot), on);
+    ShowHouses[slot] = on;
+    ComputeChart(slot);
+}
+
+void TFramePravy::CheckKresliAspektyChange() {
+    const bool on = CheckKresliAspekty->isChecked();
+    WriteBoolSetting("KreslitAspekty" + std::to_string(CurrentChartSlot), on);
+    if (!on && CheckBox1->isChecked()) CheckBox1->setChecked(false);  // its handler stores its key
+    DrawChartWheel();
+}
+
+void TFramePravy::CheckBox1Change() {
+    const bool on = CheckBox1->isChecked();
+    WriteBoolSetting("AspektDum" + std::to_string(CurrentChartSlot), on);
+    if (on && !CheckKresliAspekty->isChecked()) CheckKresliAspekty->setChecked(true);  // its handler stores its key
+    DrawChartWheel();
+}
+
+void TFramePravy::CornerButton9Click() {
+    if (!Form1) return;
+    TForm1& f = *Form1;
+    f.HidePopupPanels();
+    f.PlacePlacesPopup();
+    f.PanelMista->show();
+    f.PanelMista->raise();
+    {
+        QSignalBlocker block(f.SearchMistaPopup);
+        f.SearchMistaPopup->clear();
+    }
+    if (db::Dataset* m = DB.TableMista.get(); m && m->isOpen()) {
+        if (m->filtered()) m->setFiltered(false);
+        m->locate("ID", db::Value(Shown().MistoID));
+    }
+    f.SearchMistaPopup->setFocus();
+}
+
+void TFramePravy::CornerButton10Click() {
+    PersonWindowState.PlaceId = Shown().MistoID;
+    if (Form1) Form1->HidePopupPanels();
+    if (!EditorOpenFlags[1] && RunPersonsWindowOnce) RunPersonsWindowOnce();
+    PlaceSyncEnabled = false;
+    if (ShowPlacesWindow) ShowPlacesWindow();
+}
+
+void TFramePravy::CornerButton11Click() {
+    if (!Form1) return;
+    TForm1& f = *Form1;
+    f.HidePopupPanels();
+    int n = 0;
+    for (int b = 1; b <= kBodySlots; ++b)
+        if (BodySlots[b].Cislo > 0) ++n;
+    const int columns = std::max(1, (n + 9) / 10);
+    f.CheckObjekty->SetColumns(columns);
+    f.PanelObjekty->setFixedWidth(100 * columns);
+    f.PanelObjekty->adjustSize();
+    f.PlaceObjectsPopup();
+    f.PanelObjekty->show();
+    const int slot = CurrentChartSlot;
+    for (int j = 1; j <= n && j <= f.CheckObjekty->Count(); ++j) {
+        f.CheckObjekty->SetChecked(j - 1, ObjectShown[slot][j]);
+        // The seven fixed objects cannot be switched off; nor an object the slot cannot compute.
+        f.CheckObjekty->Item(j - 1)->setEnabled(j > 7 && BodyComputable[slot][j]);
+    }
+}
+
+void TFramePravy::CornerButton12Click() {
+    if (!Form1) return;
+    TForm1& f = *Form1;
+    f.HidePopupPanels();
+    f.PanelAspekty->adjustSize();
+    f.PlaceAspectsPopup();
+    f.PanelAspekty->show();
+    ShowAspectFlags();
+    f.CheckAspekty->setFocus();
+}
+
+void TFramePravy::ImageControl1Click() {
+    TFramePravy* p = PanelOfSlot(CurrentChartSlot);
+    if (!p) p = this;
+    p->LabelJmenoNativita->setFocus();
+    p->LabelJmenoNativita->selectAll();
+}

@@ -1,0 +1,200 @@
+// The accordion of the two side panels, the section titles that switch the
+// shown chart slot, the here-and-now button, and the side panel widths.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QPushButton>
+#include <QTimeEdit>
+#include <cmath>
+
+#include "core/Settings.h"
+#include "db/SilentAbort.h"
+#include "shell/AppState.h"
+#include "shell/Databases.h"
+#include "shell/FrameOsobyUloz.h"
+#include "shell/FramePravyVyber.h"
+#include "shell/Hlavni.h"
+#include "shell/Panels.h"
+#include "shell/Pipeline.h"
+#include "shell/Slots.h"
+#include "shell/hlavni/widgets.h"
+#include "wheel/Kresli.h"
+
+namespace {
+
+void OpenOrClose(TSection* s, QWidget* content, TDisc* disc, bool open, int openHeight) {
+    disc->setFillColor(open ? TDisc::kOpen : TDisc::kClosed);
+    content->setVisible(open);
+    s->AnimateTo(open ? openHeight : TSection::kTitleHeight);
+}
+
+// The width a collapsed side panel re-opens at: the stored one, 230 when that
+// is 10 or less or no number.
+int ReopenWidth(const char* key) {
+    std::optional<std::string> stored = FindSetting(key);
+    if (!stored) return 220;
+    double w = 0;
+    if (!ParseSettingNumber(*stored, w) || !std::isfinite(w) || w <= 10) return 230;
+    return static_cast<int>(std::min(w, 1.0e6));
+}
+
+}  // namespace
+
+void TForm1::SelectSection(int n) {
+    CurrentSection = static_cast<Byte>(n);
+    HidePopupPanels();
+    struct Left {
+        TSection* s;
+        QWidget* content;
+        TDisc* disc;
+        int open;
+    };
+    const Left left[] = {{PanelLevyNativita, Panel6, Circle4, 320},
+                         {PanelLevyPartner, Panel7, Circle5, 205},
+                         {PanelLevyTranzit, Panel8, Circle6, 205},
+                         {PanelLevyNastav, Panel5, Circle7, 310}};
+    for (int k = 1; k <= 4; ++k) {
+        const Left& l = left[k - 1];
+        OpenOrClose(l.s, l.content, l.disc, k == n, l.open);
+    }
+    if (n == 4) return;  // the settings leave the right panel as it is
+    const Left right[] = {{PanelPravyNativita, PanelPravyNat, Circle1, 640},
+                          {PanelPravyPartner, PanelPravyPar, Circle2, 600},
+                          {PanelPravyTranzit, PanelPravyTran, Circle3, 520}};
+    for (int k = 1; k <= 3; ++k) {
+        const Left& r = right[k - 1];
+        OpenOrClose(r.s, r.content, r.disc, k == n, r.open);
+    }
+}
+
+void TForm1::Label3Click() {
+    if (CloseDirectionsWindow) CloseDirectionsWindow();
+    if (CurrentChartSlot == 0 && ChartSlots[2].ID == -1) {
+        // Nothing to show yet: choose a person.
+        CornerButton[8]->click();
+        return;
+    }
+    if (ChartSlots[2].ID == -2 && DB.TableOsoby && DB.TableOsoby->isOpen()) {
+        // The combined chart gives way to the natal person again, into slot 2.
+        db::Dataset& t = *DB.TableOsoby;
+        if (t.filtered()) t.setFiltered(false);
+        if (t.locate("ID", db::Value(SavedNatalId))) {
+            CurrentChartSlot = 2;
+            LoadPersonIntoSlot();
+        }
+    }
+    if (CurrentChartSlot == 1) {
+        CurrentChartSlot = 2;
+        SelectSection(1);
+        SetCheckTadyTed(false);
+        ShowCurrentSlot();
+        DrawChartWheel();
+    }
+    if (CurrentChartSlot > 2 || CurrentSection == 4) {
+        if (CurrentChartSlot > 2) CurrentChartSlot = 2;
+        SelectSection(1);
+        SetCheckTadyTed(false);
+        ShowCurrentSlot();
+        DrawChartWheel();
+    }
+}
+
+namespace {
+
+// An unsaved chart shown (slot 0 or 1) without a natal person becomes a
+// temporary person first; without the silent save the section stays as it is.
+void MakeTemporaryPerson() {
+    if (!(CurrentChartSlot == 0 || CurrentChartSlot == 1) || ChartSlots[2].ID != -1) return;
+    SaveNoticeEnabled = false;
+    struct Restore {
+        ~Restore() { SaveNoticeEnabled = true; }
+    } restore;
+    int id = SaveShownChartAsNewPerson();
+    if (id <= 0) throw SilentAbort{};
+    TempPersonId = id;
+}
+
+}  // namespace
+
+void TForm1::Label4Click() {
+    if (CurrentChartSlot == 3 && CurrentSection != 4) return;
+    if (CloseDirectionsWindow) CloseDirectionsWindow();
+    if (CloseAnimationWindow) CloseAnimationWindow();
+    MakeTemporaryPerson();
+    CurrentChartSlot = 3;
+    SelectSection(2);
+    if (ChartSlots[3].ID == -1) {
+        // The partner starts as a copy of the natal chart that no save can write back over.
+        CopyChartSlot(2, 3);
+        ChartSlots[3].ID = -1;
+    }
+    ShowCurrentSlot();
+}
+
+void TForm1::Label5Click() {
+    if (CurrentChartSlot == 4 && CurrentSection != 4) return;
+    if (CloseAnimationWindow) CloseAnimationWindow();
+    MakeTemporaryPerson();
+    CurrentChartSlot = 4;
+    SelectSection(3);
+    if (ChartSlots[4].ID == -1 || EventsPersonId != ChartSlots[2].ID) SetTransitToNow();
+    FilterEventsOfNatal();
+    UpdateEventButtons();
+    EventsPersonId = ChartSlots[2].ID;
+    ShowCurrentSlot();
+}
+
+void TForm1::Label6Click() { SelectSection(4); }
+
+void TForm1::CornerButton6Click() {
+    HidePopupPanels();
+    SetCheckTadyTed(!CheckTadyTed->isChecked());
+    if (CheckTadyTed->isChecked()) {
+        CurrentChartSlot = 0;
+        SetHereAndNowPanel(true);
+        SetSlotToNow(true);
+        return;
+    }
+    if (ChartSlots[2].ID == -1) {
+        // No natal person to go back to: stay here and choose one.
+        SetCheckTadyTed(true);
+        CornerButton[8]->click();
+        return;
+    }
+    CurrentChartSlot = 2;
+    SetHereAndNowPanel(false);
+    ShowCurrentSlot();
+}
+
+// ---- side panels --------------------------------------------------------------------
+
+void TForm1::SetSidePanelWidth(QWidget* panel, int width) {
+    const int limit = std::max(0, this->width() / 3);
+    panel->setFixedWidth(std::clamp(width, 0, limit));
+}
+
+void TForm1::ButtLevyClick() {
+    if (PanelLevy->width() > 0) {
+        WriteSetting("PanelLevy", std::to_string(PanelLevy->width()));
+        PanelLevy->setFixedWidth(0);
+    } else {
+        SetSidePanelWidth(PanelLevy, ReopenWidth("PanelLevy"));
+    }
+}
+
+void TForm1::ButtPravyClick() {
+    if (PanelPravy->width() > 0) {
+        WriteSetting("PanelPravy", std::to_string(PanelPravy->width()));
+        PanelPravy->setFixedWidth(0);
+    } else {
+        SetSidePanelWidth(PanelPravy, ReopenWidth("PanelPravy"));
+    }
+}
+
+void TForm1::PanelLevyResize() {
+    if (PanelLevy->width() > width() / 3) PanelLevy->setFixedWidth(width() / 3);
+}
+
+void TForm1::PanelPravyResize() {
+    if (PanelPravy->width() > width() / 3) PanelPravy->setFixedWidth(width() / 3);
+}

@@ -1,0 +1,156 @@
+// Small widgets of the main window.
+#include "shell/hlavni/widgets.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPropertyAnimation>
+#include <QVBoxLayout>
+
+#include "ui/Handler.h"
+
+bool ImmediateAnimations = false;
+
+// ---- TSection -----------------------------------------------------------------------
+
+TSection::TSection(const char* name, QWidget* parent) : QWidget(parent) {
+    setObjectName(name);
+    setFixedHeight(height_);
+    Layout = new QVBoxLayout(this);
+    Layout->setContentsMargins(0, 0, 0, 0);
+    Layout->setSpacing(0);
+    TitleRow = new QWidget(this);
+    TitleRow->setFixedHeight(kTitleHeight);
+    Layout->addWidget(TitleRow);
+    Animation = new QPropertyAnimation(this, "sectionHeight", this);
+    Animation->setDuration(400);
+}
+
+void TSection::setSectionHeight(int h) {
+    height_ = std::max(kTitleHeight, h);
+    setFixedHeight(height_);
+}
+
+void TSection::AnimateTo(int target) {
+    target_ = target;
+    Animation->stop();
+    if (ImmediateAnimations || !isVisible()) {
+        setSectionHeight(target);
+        return;
+    }
+    Animation->setStartValue(height_);
+    Animation->setEndValue(target);
+    Animation->start();
+}
+
+// ---- titles, icons, discs -----------------------------------------------------------
+
+TTitleLabel::TTitleLabel(const char* name, QWidget* parent) : QLabel(parent) {
+    setObjectName(name);
+    setCursor(Qt::PointingHandCursor);
+    QFont f = font();
+    f.setBold(true);
+    setFont(f);
+}
+
+void TTitleLabel::mouseReleaseEvent(QMouseEvent* e) {
+    QLabel::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
+}
+
+TTitleIcon::TTitleIcon(const QString& symbol, QWidget* parent) : QLabel(symbol, parent) {
+    setFixedWidth(24);
+    setAlignment(Qt::AlignCenter);
+}
+
+void TTitleIcon::mousePressEvent(QMouseEvent* e) { e->accept(); }
+void TTitleIcon::mouseReleaseEvent(QMouseEvent* e) { e->accept(); }
+
+TDisc::TDisc(const char* name, QWidget* parent) : QWidget(parent) {
+    setObjectName(name);
+    setFixedSize(14, 14);
+}
+
+void TDisc::setFillColor(QRgb argb) {
+    argb_ = argb;
+    update();
+}
+
+void TDisc::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x50, 0x50, 0x50), 1));
+    p.setBrush(QColor::fromRgba(argb_));
+    p.drawEllipse(QRectF(1, 1, width() - 2, height() - 2));
+}
+
+// ---- TSideSplitter ------------------------------------------------------------------
+
+TSideSplitter::TSideSplitter(const char* name, QWidget* panel, int sign, QWidget* parent)
+    : QWidget(parent), panel_(panel), sign_(sign) {
+    setObjectName(name);
+    setFixedWidth(5);
+    setCursor(Qt::SplitHCursor);
+}
+
+void TSideSplitter::mousePressEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton) return;
+    dragging_ = true;
+    startX_ = e->globalPosition().x();
+    startWidth_ = panel_->width();
+}
+
+void TSideSplitter::mouseMoveEvent(QMouseEvent* e) {
+    if (!dragging_ || !WidthRequested) return;
+    const int w = startWidth_ + sign_ * static_cast<int>(e->globalPosition().x() - startX_);
+    RunHandler([&] { WidthRequested(std::max(0, w)); }, this);
+}
+
+void TSideSplitter::mouseReleaseEvent(QMouseEvent*) { dragging_ = false; }
+
+// ---- TCheckGroup --------------------------------------------------------------------
+
+TCheckGroup::TCheckGroup(const char* name, QWidget* parent) : QGroupBox(parent) {
+    setObjectName(name);
+    grid_ = new QGridLayout(this);
+    grid_->setContentsMargins(6, 4, 6, 4);
+    grid_->setHorizontalSpacing(8);
+    grid_->setVerticalSpacing(2);
+}
+
+void TCheckGroup::Clear() {
+    for (QCheckBox* c : items_) delete c;
+    items_.clear();
+}
+
+void TCheckGroup::AddItem(const QString& text) {
+    auto* c = new QCheckBox(text, this);
+    const int index = Count();
+    connect(c, &QCheckBox::clicked, this, [this, index](bool on) { emit itemChanged(index, on); });
+    items_.push_back(c);
+    Relayout();
+}
+
+QCheckBox* TCheckGroup::Item(int index) const {
+    return index >= 0 && index < Count() ? items_[static_cast<size_t>(index)] : nullptr;
+}
+
+void TCheckGroup::SetColumns(int columns) {
+    columns_ = std::max(1, columns);
+    Relayout();
+}
+
+void TCheckGroup::SetChecked(int index, bool checked) {
+    if (QCheckBox* c = Item(index)) {
+        QSignalBlocker block(c);
+        c->setChecked(checked);
+    }
+}
+
+void TCheckGroup::Relayout() {
+    for (QCheckBox* c : items_) grid_->removeWidget(c);
+    const int rows = std::max(1, (Count() + columns_ - 1) / columns_);
+    for (int i = 0; i < Count(); ++i) grid_->addWidget(items_[static_cast<size_t>(i)], i % rows, i / rows);
+}
