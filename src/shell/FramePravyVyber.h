@@ -10,11 +10,11 @@
 
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTimeEdit;
+class DateEdit;
+class TimeEdit;
 
 class TFramePravy : public QWidget {
     Q_OBJECT
@@ -36,8 +36,8 @@ public:
     QLineEdit* LabelJmenoNativita;  // name, with a prompt
     QLabel* Label10;                // date and time heading
     QWidget* GridPanelLayout1;      // date-and-time row
-    QDateEdit* DateNativita;
-    QTimeEdit* TimeNativita;
+    DateEdit* DateNativita;   // years 2..3000
+    TimeEdit* TimeNativita;
     QLabel* LabelJDNativita;
     QLabel* LabelZonaNativita;
     QCheckBox* CheckCasNeznamyNativita;

@@ -29,6 +29,7 @@ class QSlider;
 class QSpinBox;
 class QTimer;
 class QPropertyAnimation;
+class FadingNotice;
 class TCheckGroup;
 class TDisc;
 class TFramePravy;
@@ -215,8 +216,7 @@ public:
     QFrame* PanelObjekty;
     TCheckGroup* CheckObjekty;
     QPushButton* ButtonObjekty;  // close
-    QFrame* PanelUlozeno;  // the fading "saved" notice
-    QLabel* MemoUlozeno;
+    FadingNotice* PanelUlozeno;  // the fading "saved" notice
 
     // Program settings panel.
     QFrame* PanelProgram;

@@ -17,6 +17,7 @@
 #include "shell/Hlavni.h"
 #include "shell/Panels.h"
 #include "shell/Slots.h"
+#include "ui/FadingNotice.h"
 
 TFrameUlozOsoby::TFrameUlozOsoby(int index, QWidget* parent) : QWidget(parent), index_(index) {
     setObjectName(QStringLiteral("FrameUlozOsoby%1").arg(index));
@@ -62,13 +63,10 @@ void EditName(int slot) {
 void ShowSavedNotice(int phrase, const TFrameUlozOsoby* frame) {
     if (!Form1) return;
     TForm1& f = *Form1;
-    f.MemoUlozeno->setText(QString::fromStdString(GetPhrase(phrase)));
     const int y = frame->Label14->height() + f.Panel2->height() +
                   f.Panel1->mapFromGlobal(frame->mapToGlobal(QPoint(0, 0))).y();
     f.PanelUlozeno->move(f.Panel1->width() - f.PanelUlozeno->width(), std::max(0, y));
-    f.PanelUlozeno->show();
-    f.PanelUlozeno->raise();
-    QTimer::singleShot(2000, f.PanelUlozeno, &QWidget::hide);
+    f.PanelUlozeno->showNotice(QString::fromStdString(GetPhrase(phrase)));
 }
 
 }  // namespace
@@ -93,7 +91,7 @@ int SaveShownChartAsNewPerson() {
     }
     if (Form1) {
         Form1->HidePopupPanels();
-        Form1->MemoUlozeno->clear();
+        Form1->PanelUlozeno->clear();
     }
     int id = 0;
     if (!SaveSlotAsPerson(true, &id) || id <= 0) return 0;

@@ -3,13 +3,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimeEdit>
 #include <QVBoxLayout>
 
 #include <QEvent>
@@ -29,6 +27,7 @@
 #include "shell/Pipeline.h"
 #include "shell/Zone.h"
 #include "shell/hlavni/widgets.h"
+#include "ui/DateTimeEdit.h"
 #include "ui/Handler.h"
 #include "wheel/Kresli.h"
 
@@ -74,11 +73,11 @@ TFramePravy::TFramePravy(int index, QWidget* parent) : QWidget(parent), index_(i
     Label10 = Named(new QLabel(QStringLiteral("Datum a čas narození:"), this), "Label10");
     v->addWidget(Label10);
     GridPanelLayout1 = Row("GridPanelLayout1", this, h);
-    DateNativita = Named(new QDateEdit(GridPanelLayout1), "DateNativita");
-    DateNativita->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    DateNativita->setDateRange(QDate(100, 1, 1), QDate(3000, 12, 31));
-    TimeNativita = Named(new QTimeEdit(GridPanelLayout1), "TimeNativita");
-    TimeNativita->setDisplayFormat(QStringLiteral("HH:mm"));
+    DateNativita = Named(new DateEdit(GridPanelLayout1), "DateNativita");
+    // A year typed below 2 gives 1 January of year 2, above 3000 the last day of 3000.
+    DateNativita->setYearRange(MinYear, MaxYear);
+    DateNativita->setYearClamp(DateTimeEdit::YearClamp::YearEnds);
+    TimeNativita = Named(new TimeEdit(GridPanelLayout1), "TimeNativita");
     h->addWidget(DateNativita, 3);
     h->addWidget(TimeNativita, 2);
     v->addWidget(GridPanelLayout1);
@@ -147,34 +146,18 @@ TFramePravy::TFramePravy(int index, QWidget* parent) : QWidget(parent), index_(i
 }
 
 void TFramePravy::ShowMoment(double datum, double cas) {
-    QSignalBlocker d(DateNativita), t(TimeNativita);
-    const CivilDate c = DecodeDate(datum);
-    DateNativita->setSpecialValueText(QString());
-    DateNativita->setDate(QDate(c.year, c.month, c.day));
-    SetTimeValue(cas);
+    DateNativita->setDate(datum);
+    TimeNativita->setTime(cas);
 }
 
 void TFramePravy::ShowEmptyMoment() {
-    QSignalBlocker d(DateNativita), t(TimeNativita);
-    DateNativita->setSpecialValueText(QStringLiteral(" "));
-    DateNativita->setDate(DateNativita->minimumDate());
+    DateNativita->setEmpty(true);
+    TimeNativita->setEmpty(true);
 }
 
-double TFramePravy::DateValue() const {
-    const QDate d = DateNativita->date();
-    return EncodeDate(d.year(), d.month(), d.day());
-}
-
-double TFramePravy::TimeValue() const {
-    const QTime t = TimeNativita->time();
-    return EncodeTime(t.hour(), t.minute(), t.second(), t.msec());
-}
-
-void TFramePravy::SetTimeValue(double cas) {
-    QSignalBlocker t(TimeNativita);
-    const CivilTime c = DecodeTime(cas);
-    TimeNativita->setTime(QTime(c.hour, c.minute, c.second));
-}
+double TFramePravy::DateValue() const { return DateNativita->date(); }
+double TFramePravy::TimeValue() const { return TimeNativita->time(); }
+void TFramePravy::SetTimeValue(double cas) { TimeNativita->setTime(cas); }
 
 // ---- handlers -----------------------------------------------------------------------
 
@@ -202,8 +185,9 @@ void TFramePravy::Connect() {
     auto guard = [this](auto&& body) { return [this, body] { RunHandler(body, this); }; };
     connect(LabelJmenoNativita, &QLineEdit::editingFinished, this,
             guard([this] { LabelJmenoNativitaEditStop(LabelJmenoNativita->text()); }));
-    connect(DateNativita, &QDateEdit::dateChanged, this, guard([this] { DateNativitaChange(true); }));
-    connect(TimeNativita, &QTimeEdit::timeChanged, this, guard([this] { DateNativitaChange(true); }));
+    // Only the user's own changes arrive: the program's writes send nothing.
+    connect(DateNativita, &DateTimeEdit::changed, this, guard([this] { DateNativitaChange(true); }));
+    connect(TimeNativita, &DateTimeEdit::changed, this, guard([this] { DateNativitaChange(true); }));
     connect(CheckCasNeznamyNativita, &QCheckBox::toggled, this, guard([this] { CheckCasNeznamyNativitaChange(); }));
     connect(ComboSex, &QComboBox::activated, this, guard([this] { ComboSexChange(); }));
     connect(ComboDomyNativita, &QComboBox::activated, this, guard([this] { ComboDomyNativitaChange(); }));
@@ -228,12 +212,11 @@ bool TFramePravy::eventFilter(QObject* watched, QEvent* e) {
 void TFramePravy::LabelJmenoNativitaEditStop(const QString& text) { Shown().Jmeno = text.toStdString(); }
 
 void TFramePravy::DateNativitaChange(bool byUser) {
-    // Years 2 to 3000 in every slot.
-    const QDate d = DateNativita->date();
-    if (d.isValid() && (d.year() < MinYear || d.year() > MaxYear)) {
-        QSignalBlocker block(DateNativita);
-        DateNativita->setDate(d.year() < MinYear ? QDate(MinYear, 1, 1) : QDate(MaxYear, 12, 31));
-    }
+    // Years 2 to 3000 in every slot (the edit clamps what the user types the same way).
+    const CivilDate d = DateNativita->civilDate();
+    const CivilDate kept = DateTimeEdit::ClampYear(d, MinYear, MaxYear, DateTimeEdit::YearClamp::YearEnds);
+    if (kept.year != d.year || kept.month != d.month || kept.day != d.day)
+        DateNativita->setCivilDate(kept.year, kept.month, kept.day);
     if (!byUser) return;
     if (Form1) Form1->HidePopupPanels();
     Clovek& c = Shown();

@@ -36,6 +36,7 @@
 #include "shell/Slots.h"
 #include "shell/Zone.h"
 #include "shell/hlavni/widgets.h"
+#include "ui/FadingNotice.h"
 #include "ui/Handler.h"
 #include "wheel/Kresli.h"
 

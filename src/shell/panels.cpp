@@ -4,16 +4,15 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDateTime>
 #include <QPushButton>
-#include <QTimeEdit>
 
 #include "core/DateCodec.h"
 #include "core/Konstanty.h"
 #include "shell/Databases.h"
 #include "shell/FrameOsobyUloz.h"
 #include "shell/FramePravyVyber.h"
+#include "ui/DateTimeEdit.h"
 #include "shell/Hlavni.h"
 
 StatusTexts StatusBar;

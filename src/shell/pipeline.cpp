@@ -7,11 +7,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimeEdit>
 
 #include "core/DateCodec.h"
 #include "core/Konstanty.h"
@@ -23,6 +21,7 @@
 #include "shell/Databases.h"
 #include "shell/FrameOsobyUloz.h"
 #include "shell/FramePravyVyber.h"
+#include "ui/DateTimeEdit.h"
 #include "shell/Hlavni.h"
 #include "shell/hlavni/widgets.h"
 #include "shell/Panels.h"

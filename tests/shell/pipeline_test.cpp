@@ -10,7 +10,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimeEdit>
 #include <cmath>
 
 #include "core/DateCodec.h"
@@ -19,6 +18,7 @@
 #include "core/vypocty/asteroids.h"
 #include "db/SilentAbort.h"
 #include "shell/FramePravyVyber.h"
+#include "ui/DateTimeEdit.h"
 #include "shell/Hlavni.h"
 #include "shell/Panels.h"
 #include "shell/Pipeline.h"

@@ -24,6 +24,7 @@
 #include "shell/FramePravyVyber.h"
 #include "shell/Hlavni.h"
 #include "shell/hlavni/widgets.h"
+#include "ui/FadingNotice.h"
 
 namespace {
 
@@ -390,15 +391,13 @@ void TForm1::BuildPopups() {
         v->addWidget(CheckObjekty);
         v->addWidget(ButtonObjekty);
     }
-    PanelUlozeno = Floating("PanelUlozeno", Panel1);
-    {
-        auto* v = Column(PanelUlozeno, 8, 0);
-        MemoUlozeno = Named(new QLabel(PanelUlozeno), "MemoUlozeno");
-        MemoUlozeno->setWordWrap(true);
-        MemoUlozeno->setAlignment(Qt::AlignCenter);
-        v->addWidget(MemoUlozeno);
-        PanelUlozeno->resize(220, 60);
-    }
+    PanelUlozeno = Named(new FadingNotice(Panel1), "PanelUlozeno");
+    PanelUlozeno->setWordWrap(true);
+    PanelUlozeno->setAlignment(Qt::AlignCenter);
+    PanelUlozeno->setFrameShape(QFrame::StyledPanel);
+    PanelUlozeno->setAutoFillBackground(true);
+    PanelUlozeno->setFixedSize(220, 60);
+    PanelUlozeno->hide();
 }
 
 void TForm1::BuildSettingsPanels() {

@@ -2,9 +2,7 @@
 // shown chart slot, the here-and-now button, and the side panel widths.
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QPushButton>
-#include <QTimeEdit>
 #include <cmath>
 
 #include "core/Settings.h"
@@ -13,6 +11,7 @@
 #include "shell/Databases.h"
 #include "shell/FrameOsobyUloz.h"
 #include "shell/FramePravyVyber.h"
+#include "ui/DateTimeEdit.h"
 #include "shell/Hlavni.h"
 #include "shell/Panels.h"
 #include "shell/Pipeline.h"

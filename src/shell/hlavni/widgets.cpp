@@ -9,9 +9,8 @@
 #include <QPropertyAnimation>
 #include <QVBoxLayout>
 
+#include "ui/Animation.h"
 #include "ui/Handler.h"
-
-bool ImmediateAnimations = false;
 
 // ---- TSection -----------------------------------------------------------------------
 
@@ -36,7 +35,7 @@ void TSection::setSectionHeight(int h) {
 void TSection::AnimateTo(int target) {
     target_ = target;
     Animation->stop();
-    if (ImmediateAnimations || !isVisible()) {
+    if (AnimationsImmediate || !isVisible()) {
         setSectionHeight(target);
         return;
     }

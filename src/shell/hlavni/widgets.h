@@ -15,9 +15,6 @@ class QGridLayout;
 class QPropertyAnimation;
 class QVBoxLayout;
 
-// Animations and the here-and-now timer end at once (tests).
-extern bool ImmediateAnimations;
-
 // One accordion section: a title row of 40 px and a content panel below it.
 // Its height is fixed and changed by its own animation.
 class TSection : public QWidget {
