@@ -152,7 +152,7 @@ TEST_F(SlotsTest, AHomePlaceWithoutAUsableRowGivesPrahaOfTheSeedAndSaysSo) {
         ChartSlots[kNowSlot].MistoID = 123;
         ChartSlots[kNowSlot].stat = 163;
         WriteSetting("Domov", k.domov);
-        MainControls.CheckTadyTed = true;
+        SetCheckTadyTed(true);
         TFrmDotaz::ShownTexts.clear();
         ASSERT_TRUE(SetSlotToNow(true));
         const Clovek& c = ChartSlots[kNowSlot];
