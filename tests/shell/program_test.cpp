@@ -142,6 +142,13 @@ TEST(ProgramSignals, TerminationSignalsCloseTheProgramAndItsChangesAreWritten) {
         std::string tmpl = (fs::temp_directory_path() / "orbelun-signal-XXXXXX").string();
         ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
         const std::string homeDir = tmpl;
+        struct RemoveAtEnd {
+            std::string dir;
+            ~RemoveAtEnd() {
+                std::error_code ec;
+                fs::remove_all(dir, ec);
+            }
+        } removeAtEnd{homeDir};
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", QString::fromStdString(homeDir));
         env.insert("QT_QPA_PLATFORM", "offscreen");
@@ -179,8 +186,6 @@ TEST(ProgramSignals, TerminationSignalsCloseTheProgramAndItsChangesAreWritten) {
         EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
         const db::Value width = QueryValue(personal, "SELECT Value FROM Sets WHERE Klic = 'PanelLevy'");
         EXPECT_FALSE(width.toText().empty()) << "the close handling did not run";
-        std::error_code ec;
-        fs::remove_all(homeDir, ec);
     }
 }
 
