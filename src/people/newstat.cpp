@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QShowEvent>
 #include <QSignalBlocker>
 
 #include "core/Phrases.h"
@@ -121,7 +122,7 @@ bool TFrmNewStat::eventFilter(QObject* watched, QEvent* e) {
 
 void TFrmNewStat::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
-    RunHandler([&] { FormShow(); }, this);
+    if (!e->spontaneous()) RunHandler([&] { FormShow(); }, this);
 }
 
 std::function<void(TFrmNewStat&)> TFrmNewStat::ModalSeam;

@@ -176,6 +176,23 @@ TEST_F(FrmNewStat, UntouchedShippedStatesSaveUnchanged) {
     }
 }
 
+TEST_F(FrmNewStat, StoredZoneThatIsNoNumberReadsAsZero) {
+    Open(true);
+    Fill("Bez zóny", 2, 0, false);
+    Save();
+    const int id = NewId();
+    for (const db::Value& bad : {db::Value(), db::Value("abc")}) {
+        DB.TableStat->edit();
+        DB.TableStat->setValue("Zona", bad);
+        ASSERT_TRUE(DB.TableStat->post());
+        Open(false, id);
+        EXPECT_EQ(Child<HoursBox>("SpinBox1")->value(), 0);
+        EXPECT_EQ(Child<MinutesBox>("SpinBox2")->value(), 0);
+        Save();
+        EXPECT_DOUBLE_EQ(Zona(id), 0.0);
+    }
+}
+
 TEST_F(FrmNewStat, EditWithoutAnyStateWritesNothing) {
     DB.TableStat->setFilter([](const db::Record&) { return false; });
     DB.TableStat->setFiltered(true);
