@@ -40,7 +40,7 @@ PeriodCheck CheckPeriod(const PeriodChoice& p, const std::vector<int>& codes,
                         const std::function<bool()>& windowCheck) {
     bool asteroid = false, pluto = false;
     for (int c : codes) {
-        if (c > 100) asteroid = true;
+        if (c > kAsteroidBase) asteroid = true;
         if (c == 10) pluto = true;
     }
     if (asteroid && (p.fromYear < AsteroidMinYear || p.toYear > AsteroidMaxYear))

@@ -115,7 +115,9 @@ AsteroidEvaluation EvaluateAsteroid(const asteroidy& el, double jd) {
     const double delta = std::sqrt(xg * xg + yg * yg + zg * zg);
 
     // Equatorial and back to ecliptic longitude and latitude.
-    const EquatorialEcliptic q = RectangularToEcliptic(xg, yg, zg, MeanObliquity(jd));
+    double se, ce;
+    SharedSinCos(MeanObliquity(jd), se, ce);
+    const EquatorialEcliptic q = RectangularToEcliptic(xg, yg, zg, se, ce);
     out.r = r;
     out.delta = delta;
     out.g.longitude = q.lambda * kRadToDeg;

@@ -195,15 +195,15 @@ void CalcMoon(int slot, double jd) {
     moon.delka = lambda * kRadToDeg;
     moon.sirka = beta * kRadToDeg;
     moon.Vzdalenost_Geo = dist;
-    moon.deklinace = EclipticDeclination(lambda, beta, eps) * kRadToDeg;
+    double se, ce;
+    SharedSinCos(eps, se, ce);
+    moon.deklinace = EclipticDeclination(lambda, beta, se, ce) * kRadToDeg;
 
     // Mean apogee and mean nodes.
     Points[slot][17].delka = NormalizeQuick(a.peri * kRadToDeg + 180, 0, 360, 360);
     const double node = NormalizeQuick(a.node * kRadToDeg, 0, 360, 360);
     Points[slot][11].delka = node;
     Points[slot][12].delka = NormalizeQuick(node + 180, 0, 360, 360);
-    double se, ce;
-    SharedSinCos(eps, se, ce);
     NodeDeclination[0][slot] = std::asin(se * std::sin(a.node)) * kRadToDeg;
     NodeDeclination[1][slot] = std::asin(se * std::sin(a.node + kPi)) * kRadToDeg;
 

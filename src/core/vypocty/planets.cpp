@@ -133,12 +133,13 @@ GeocentricResult EvaluateVenus(PL& pl, double jd, bool withDeclination) {
     pl.Vzdalenost_helio = r;
 
     // Equatorial, then back to the ecliptic of date (no precession: elements of date).
-    const double eps = MeanObliquity(jd);
-    const EquatorialEcliptic q = RectangularToEcliptic(xg, yg, zg, eps);
+    double se, ce;
+    SharedSinCos(MeanObliquity(jd), se, ce);
+    const EquatorialEcliptic q = RectangularToEcliptic(xg, yg, zg, se, ce);
     GeocentricResult g;
     g.longitude = NormalizeQuick(q.lambda * kRadToDeg, 0, 360, 360);
     g.latitude = q.beta * kRadToDeg;
-    if (withDeclination) g.declination = EclipticDeclination(q.lambda, q.beta, eps) * kRadToDeg;
+    if (withDeclination) g.declination = EclipticDeclination(q.lambda, q.beta, se, ce) * kRadToDeg;
     return g;
 }
 
@@ -164,39 +165,6 @@ double LongitudeFromDirection(double cx, double sy) {
     const double l = std::atan2(sy, cx);
     if (std::isnan(l)) return 0;
     return l < 0 ? l + kTwoPi : l;
-}
-
-GeocentricDirection HeliocentricToGeocentric(double r, double l, double b) {
-    const double x = r * std::cos(b) * std::cos(l) + SunVector.x;
-    const double y = r * std::cos(b) * std::sin(l) + SunVector.y;
-    const double z = r * std::sin(b) + SunVector.z;
-    GeocentricDirection g;
-    g.delta = std::sqrt(x * x + y * y + z * z);
-    g.beta = SafeAsin(z / g.delta);
-    const double cb = g.delta * std::cos(g.beta);
-    g.lambda = LongitudeFromDirection(x / cb, y / cb);
-    return g;
-}
-
-double EclipticDeclination(double lambda, double beta, double eps) {
-    double se, ce;
-    SharedSinCos(eps, se, ce);
-    return SafeAsin(std::sin(beta) * ce + std::cos(beta) * se * std::sin(lambda));
-}
-
-EquatorialEcliptic RectangularToEcliptic(double x, double y, double z, double eps) {
-    double se, ce;
-    SharedSinCos(eps, se, ce);
-    const double xe = x, ye = y * ce - z * se, ze = y * se + z * ce;
-    EquatorialEcliptic q;
-    q.alpha = std::atan2(ye, xe);
-    q.dec = std::atan2(ze, std::sqrt(xe * xe + ye * ye));
-    q.beta = SafeAsin(std::sin(q.dec) * ce - std::cos(q.dec) * se * std::sin(q.alpha));
-    const double cb = std::cos(q.beta);
-    q.lambda = LongitudeFromDirection(
-        std::cos(q.dec) * std::cos(q.alpha) / cb,
-        (std::sin(q.dec) * se + std::cos(q.dec) * ce * std::sin(q.alpha)) / cb);
-    return q;
 }
 
 }  // namespace vypocty_detail
@@ -265,7 +233,11 @@ GeocentricResult ToGeocentric(int code, int slot, double a, double lambda, doubl
     const double lg = d.lambda + P;
     g.longitude = NormalizeQuick(lg * kRadToDeg, 0, 360, 360);
     g.latitude = d.beta * kRadToDeg;
-    if (withDeclination) g.declination = EclipticDeclination(lg, d.beta, eps) * kRadToDeg;
+    if (withDeclination) {
+        double se, ce;
+        SharedSinCos(eps, se, ce);
+        g.declination = EclipticDeclination(lg, d.beta, se, ce) * kRadToDeg;
+    }
     return g;
 }
 

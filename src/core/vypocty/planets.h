@@ -2,6 +2,8 @@
 // daily elements of date) turned into geocentric positions.
 #pragma once
 
+#include <cmath>
+
 #include "core/Konstanty.h"
 #include "core/vypocty/series.h"
 #include "core/vypocty/sun.h"
@@ -91,18 +93,42 @@ struct GeocentricDirection {
 // SunVector: the distance, the latitude by the arcsine of z over it (pi/2
 // where that cannot be formed) and the longitude by LongitudeFromDirection, in
 // the frame of the vector and of l.
-GeocentricDirection HeliocentricToGeocentric(double r, double l, double b);
+inline GeocentricDirection HeliocentricToGeocentric(double r, double l, double b) {
+    const double x = r * std::cos(b) * std::cos(l) + SunVector.x;
+    const double y = r * std::cos(b) * std::sin(l) + SunVector.y;
+    const double z = r * std::sin(b) + SunVector.z;
+    GeocentricDirection g;
+    g.delta = std::sqrt(x * x + y * y + z * z);
+    g.beta = SafeAsin(z / g.delta);
+    const double cb = g.delta * std::cos(g.beta);
+    g.lambda = LongitudeFromDirection(x / cb, y / cb);
+    return g;
+}
 
-// Declination of an ecliptic longitude and latitude at the obliquity eps; pi/2
-// where the arcsine cannot be formed.
-double EclipticDeclination(double lambda, double beta, double eps);
+// Declination of an ecliptic longitude and latitude at an obliquity given by
+// its sine se and cosine ce; pi/2 where the arcsine cannot be formed.
+inline double EclipticDeclination(double lambda, double beta, double se, double ce) {
+    return SafeAsin(std::sin(beta) * ce + std::cos(beta) * se * std::sin(lambda));
+}
 
 // A rectangular geocentric ecliptic vector of date turned equatorial (right
-// ascension alpha, declination dec), and from those back to the ecliptic
-// latitude beta (pi/2 where the arcsine cannot be formed) and longitude lambda.
+// ascension alpha, declination dec) at an obliquity given by its sine se and
+// cosine ce, and from those back to the ecliptic latitude beta (pi/2 where the
+// arcsine cannot be formed) and longitude lambda.
 struct EquatorialEcliptic {
     double alpha = 0, dec = 0, beta = 0, lambda = 0;
 };
-EquatorialEcliptic RectangularToEcliptic(double x, double y, double z, double eps);
+inline EquatorialEcliptic RectangularToEcliptic(double x, double y, double z, double se, double ce) {
+    const double xe = x, ye = y * ce - z * se, ze = y * se + z * ce;
+    EquatorialEcliptic q;
+    q.alpha = std::atan2(ye, xe);
+    q.dec = std::atan2(ze, std::sqrt(xe * xe + ye * ye));
+    q.beta = SafeAsin(std::sin(q.dec) * ce - std::cos(q.dec) * se * std::sin(q.alpha));
+    const double cb = std::cos(q.beta);
+    q.lambda = LongitudeFromDirection(
+        std::cos(q.dec) * std::cos(q.alpha) / cb,
+        (std::sin(q.dec) * se + std::cos(q.dec) * ce * std::sin(q.alpha)) / cb);
+    return q;
+}
 
 }  // namespace vypocty_detail

@@ -96,7 +96,9 @@ GeocentricResult EvaluatePluto(PL& pl, double jd) {
     const GeocentricDirection d = HeliocentricToGeocentric(R, L, B);
     pl.Vzdalenost_Geo = d.delta;
 
-    pl.deklinace = EclipticDeclination(d.lambda, d.beta, MeanObliquity(jd)) * kRadToDeg;
+    double se, ce;
+    SharedSinCos(MeanObliquity(jd), se, ce);
+    pl.deklinace = EclipticDeclination(d.lambda, d.beta, se, ce) * kRadToDeg;
     GeocentricResult g;
     g.longitude = d.lambda * kRadToDeg;
     g.latitude = d.beta * kRadToDeg;

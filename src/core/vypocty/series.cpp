@@ -4,6 +4,7 @@
 #include "core/vypocty/series.h"
 
 #include <cmath>
+#include <limits>
 
 namespace vypocty_detail {
 
@@ -294,25 +295,17 @@ void SumPeriodicTerms(const PeriodicTerm* terms, int count, const double lam[8],
     sums[3] += acc1[1];
 }
 
-void SharedSinCos(double x, double& s, double& c) {
-    struct Entry {
-        double x = std::nan(""), s = 0, c = 0;
-    };
-    static Entry entries[4];
+constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
+SharedSinCosEntry gSharedSinCos[kSharedSinCosEntries] = {
+    {kNoValue, 0, 0}, {kNoValue, 0, 0}, {kNoValue, 0, 0}, {kNoValue, 0, 0}};
+
+void SharedSinCosMiss(double x, double& s, double& c) {
     static int next = 0;
-    for (const Entry& e : entries)
-        if (e.x == x) {
-            s = e.s;
-            c = e.c;
-            return;
-        }
     s = std::sin(x);
     c = std::cos(x);
-    Entry& e = entries[next];
-    next = (next + 1) % 4;
-    e.x = x;
-    e.s = s;
-    e.c = c;
+    SharedSinCosEntry& e = gSharedSinCos[next];
+    next = (next + 1) % kSharedSinCosEntries;
+    e = {x, s, c};
 }
 
 double SolveKeplerFixedPoint(double M, double e) {
@@ -334,28 +327,6 @@ double SolveKeplerFixedPoint(double M, double e) {
         prev = next;
     }
     return prev;
-}
-
-double SolveKeplerIterated(double M, double e) {
-    double E = M;
-    for (int j = 1; j < 1001; ++j) {
-        const double next = M + e * std::sin(E);
-        const bool done = std::fabs(E - next) < 1e-7;
-        E = next;
-        if (done) break;
-    }
-    return E;
-}
-
-double SolveKeplerNewton(double M, double e) {
-    double E = M;
-    for (int j = 1; j < 1001; ++j) {
-        const double next = E - (E - e * std::sin(E) - M) / (1 - e * std::cos(E));
-        const bool done = std::fabs(E - next) < 1e-7;
-        E = next;
-        if (done) break;
-    }
-    return E;
 }
 
 }  // namespace vypocty_detail

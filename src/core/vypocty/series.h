@@ -63,18 +63,51 @@ double SolveKeplerFixedPoint(double M, double e);
 
 // E = M + e sin E by fixed-point iteration from E = M until a step is below
 // 1e-7, at most 1000 steps; the value after that step. Radians.
-double SolveKeplerIterated(double M, double e);
+inline double SolveKeplerIterated(double M, double e) {
+    double E = M;
+    for (int j = 1; j < 1001; ++j) {
+        const double next = M + e * std::sin(E);
+        const bool done = std::fabs(E - next) < 1e-7;
+        E = next;
+        if (done) break;
+    }
+    return E;
+}
 
 // E - e sin E = M by Newton's method from E = M until a step is below 1e-7, at
 // most 1000 steps; the value after that step. Radians.
-double SolveKeplerNewton(double M, double e);
+inline double SolveKeplerNewton(double M, double e) {
+    double E = M;
+    for (int j = 1; j < 1001; ++j) {
+        const double next = E - (E - e * std::sin(E) - M) / (1 - e * std::cos(E));
+        const bool done = std::fabs(E - next) < 1e-7;
+        E = next;
+        if (done) break;
+    }
+    return E;
+}
 
 // ---- shared helpers --------------------------------------------------------
 
 // sin and cos of an angle in radians that many evaluations share (the
 // obliquity of a moment): the last few values are remembered. Same values as
 // std::sin and std::cos.
-void SharedSinCos(double x, double& s, double& c);
+struct SharedSinCosEntry {
+    double x, s, c;
+};
+constexpr int kSharedSinCosEntries = 4;
+extern SharedSinCosEntry gSharedSinCos[kSharedSinCosEntries];
+// Computes and remembers a value that SharedSinCos did not find.
+void SharedSinCosMiss(double x, double& s, double& c);
+inline void SharedSinCos(double x, double& s, double& c) {
+    for (const SharedSinCosEntry& e : gSharedSinCos)
+        if (e.x == x) {
+            s = e.s;
+            c = e.c;
+            return;
+        }
+    SharedSinCosMiss(x, s, c);
+}
 
 // NormalizeAngle with its common case inline: a value already in [lo, hi] is
 // returned at once; anything else goes through NormalizeAngle.
