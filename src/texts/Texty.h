@@ -1,0 +1,96 @@
+// Texty: the interpretation report and its window TFrmTextyVykladu (object
+// FrmTextyVykladu), which shows the report in a rich-text editor, inserts the
+// chart picture and saves the document as RTF, TXT or PDF.
+#pragma once
+
+#include <QDialog>
+#include <QImage>
+#include <QSize>
+#include <functional>
+#include <string>
+
+#include "core/Konstanty.h"
+
+class QCheckBox;
+class QPushButton;
+class QWidget;
+namespace richtext {
+class RichEditor;
+class FormatToolBar;
+class EditToolBar;
+}  // namespace richtext
+class ReportWriter;
+
+// 1 the astrological report of the shown chart, 2 the numerology report,
+// 3 the caller has filled the document (showing builds nothing).
+extern Byte ReportMode;
+// The numbers of the last numerology: 0 the life number, 1..9 the digit counts, 10..17 the lines.
+extern Byte NumerologyNumbers[18];
+// True while the report is being built.
+extern bool BuildingReport;
+
+// The wheel picture the report takes: the bitmap and the size of the picture control.
+struct WheelPictureShot {
+    QImage bitmap;
+    QSize control;
+};
+// Where the chart picture comes from (the main window's wheel; tests replace it).
+extern std::function<WheelPictureShot()> WheelPictureSource;
+// The picture's shown height for the width of 550: halves to even.
+int ReportPictureHeight(int controlWidth, int controlHeight);
+
+// Builds the report of ReportMode into the writer (the document is cleared first).
+// `picture` adds the chart picture at the end; `notice` shows a message to the user.
+void BuildReport(ReportWriter& writer, const std::function<void()>& picture);
+
+class TFrmTextyVykladu : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFrmTextyVykladu(QWidget* parent = nullptr);
+
+    // Captions of the window in the current language.
+    void TranslateTextWindow();
+    // The show handler's build: captions, the report, the focus.
+    void FormShow();
+    void Button1Click();
+    void CheckBox1Change();
+    void ButtRTFClick();
+    void ButtTXTClick();
+    void ButtPDFClick();
+    void ButtObrClick();
+    void FormClose();
+
+    // Test seams: the save dialog (empty: cancelled) and the hand-over of a saved file to the system.
+    std::function<QString(const QString& suffix, const QString& filter, const QString& folder)> ChooseSaveFile;
+    std::function<void(const QString& path)> OpenSavedFile;
+
+    QWidget *Panel1, *Panel2, *Panel3, *Panel4;
+    richtext::FormatToolBar* TMSFMXRichEditorFormatToolBar1;
+    richtext::EditToolBar* TMSFMXRichEditorEditToolBar1;
+    QPushButton *ButtRTF, *ButtTXT, *ButtPDF, *ButtObr, *Button1;
+    QCheckBox* CheckBox1;
+    richtext::RichEditor* RTF1;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    // Closing by the button, the window's close box or the cancel key.
+    void reject() override;
+
+private:
+    enum class Format { Rtf, Txt, Pdf };
+    void Save(Format f);
+    // Saves the wheel as "sghd.jpg" and returns its bytes (empty when there is no picture).
+    QByteArray WheelJpeg(double* width, double* height);
+    bool building_ = false;
+};
+
+extern TFrmTextyVykladu* FrmTextyVykladu;
+
+// Creates the three windows of the report (report, sections, set choice) once; they live with `parent`.
+void CreateTextWindows(QWidget* parent);
+// Shows the report window without blocking: closed first when it is visible, so showing rebuilds it.
+void ShowReportWindow();
+// The main window's report command: the report sections dialog, modally.
+void OpenReportSections();
+// The set choice, modally (also from the result table and the object detail window); true for OK.
+bool OpenSetChoice();

@@ -1,0 +1,57 @@
+// Vyklady: the report sections dialog TFrmVyklady (object FrmVyklady) and the
+// text set choice TFrmVyberSady (object FrmVyberSady).
+#pragma once
+
+#include <QDialog>
+
+class QCheckBox;
+class QGroupBox;
+class QPlainTextEdit;
+class QPushButton;
+class QTableWidget;
+
+class TFrmVyklady : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFrmVyklady(QWidget* parent = nullptr);
+    void FormShow();
+    // The user changed item a.
+    void CheckVyberCheckBoxChange(int a);
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    // Item i (0..9) of the check group.
+    QCheckBox* Item(int i) const { return items_[i]; }
+
+    QWidget *Panel1, *Panel2;
+    QGroupBox* CheckVyber;
+    QPushButton *Button1, *Button2, *Button3;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    QCheckBox* items_[10];
+};
+
+class TFrmVyberSady : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFrmVyberSady(QWidget* parent = nullptr);
+    void FormShow();
+    void Button1Click();
+    void Button2Click();
+
+    QTableWidget* Grid1;
+    QPlainTextEdit* Memo1;
+    QPushButton *Button1, *Button2;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void ShowCurrentSet();
+};
+
+extern TFrmVyklady* FrmVyklady;
+extern TFrmVyberSady* FrmVyberSady;

@@ -1,0 +1,270 @@
+// The report window: the editor with its toolbars, the chart picture and the three save buttons.
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QImageWriter>
+#include <QBuffer>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "core/Konstanty.h"
+#include "core/Phrases.h"
+#include "core/Settings.h"
+#include "shell/AppState.h"
+#include "shell/Dotaz.h"
+#include "shell/Hlavni.h"
+#include "texts/Texty.h"
+#include "texts/texty/report_writer.h"
+#include "ui/Handler.h"
+#include "ui/richtext/Export.h"
+#include "ui/richtext/RichEditor.h"
+
+TFrmTextyVykladu* FrmTextyVykladu = nullptr;
+
+std::function<WheelPictureShot()> WheelPictureSource = [] {
+    WheelPictureShot shot;
+    if (Form1 && Form1->Image1) {
+        shot.bitmap = Form1->Image1->image;
+        shot.control = Form1->Image1->size();
+    }
+    return shot;
+};
+
+int ReportPictureHeight(int controlWidth, int controlHeight) {
+    if (controlWidth <= 0 || controlHeight <= 0) return 0;
+    return RoundHalfEvenInt(550.0 / controlWidth * controlHeight);
+}
+
+namespace {
+
+QString Q(int phrase) { return QString::fromStdString(GetPhrase(phrase)); }
+
+QWidget* Panel(QWidget* parent, const char* name) {
+    auto* w = new QWidget(parent);
+    w->setObjectName(QString::fromLatin1(name));
+    return w;
+}
+
+QPushButton* Btn(QWidget* parent, const char* name, const QString& text) {
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+void CentreOnMainWindow(QWidget* w) {
+    QWidget* main = Form1 ? static_cast<QWidget*>(Form1) : w->parentWidget();
+    if (!main || !main->isVisible()) return;
+    const QRect r = main->frameGeometry();
+    w->move(r.center() - QPoint(w->width() / 2, w->height() / 2));
+}
+
+}  // namespace
+
+TFrmTextyVykladu::TFrmTextyVykladu(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FrmTextyVykladu"));
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    setModal(false);
+    resize(920, 860);
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(0);
+
+    RTF1 = new richtext::RichEditor(nullptr);
+    RTF1->setObjectName(QStringLiteral("RTF1"));
+    RTF1->SetDefaultFontSize(14);
+    RTF1->setTabChangesFocus(false);
+
+    Panel1 = Panel(this, "Panel1");
+    auto* p1 = new QHBoxLayout(Panel1);
+    p1->setContentsMargins(4, 4, 4, 0);
+    TMSFMXRichEditorFormatToolBar1 = new richtext::FormatToolBar(RTF1, Panel1);
+    TMSFMXRichEditorFormatToolBar1->setObjectName(QStringLiteral("TMSFMXRichEditorFormatToolBar1"));
+    p1->addWidget(TMSFMXRichEditorFormatToolBar1);
+
+    Panel3 = Panel(this, "Panel3");
+    auto* p3 = new QHBoxLayout(Panel3);
+    p3->setContentsMargins(4, 0, 4, 4);
+    TMSFMXRichEditorEditToolBar1 = new richtext::EditToolBar(RTF1, Panel3);
+    TMSFMXRichEditorEditToolBar1->setObjectName(QStringLiteral("TMSFMXRichEditorEditToolBar1"));
+    ButtRTF = Btn(Panel3, "ButtRTF", QStringLiteral("RTF"));
+    ButtTXT = Btn(Panel3, "ButtTXT", QStringLiteral("TXT"));
+    ButtPDF = Btn(Panel3, "ButtPDF", QStringLiteral("PDF"));
+    CheckBox1 = new QCheckBox(Panel3);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    ButtObr = Btn(Panel3, "ButtObr", QString());
+    p3->addWidget(TMSFMXRichEditorEditToolBar1);
+    p3->addSpacing(12);
+    p3->addWidget(ButtRTF);
+    p3->addWidget(ButtTXT);
+    p3->addWidget(ButtPDF);
+    p3->addSpacing(8);
+    p3->addWidget(CheckBox1);
+    p3->addStretch(1);
+    p3->addWidget(ButtObr);
+
+    Panel4 = Panel(this, "Panel4");
+    auto* p4 = new QVBoxLayout(Panel4);
+    p4->setContentsMargins(4, 0, 4, 0);
+    RTF1->setParent(Panel4);
+    p4->addWidget(RTF1);
+
+    Panel2 = Panel(this, "Panel2");
+    auto* p2 = new QHBoxLayout(Panel2);
+    p2->setContentsMargins(4, 6, 8, 6);
+    Button1 = Btn(Panel2, "Button1", QString());
+    p2->addStretch(1);
+    p2->addWidget(Button1);
+
+    lay->addWidget(Panel1);
+    lay->addWidget(Panel3);
+    lay->addWidget(Panel4, 1);
+    lay->addWidget(Panel2);
+
+    ChooseSaveFile = [this](const QString& suffix, const QString& filter, const QString& folder) {
+        QFileDialog dlg(this);
+        dlg.setObjectName(QStringLiteral("SaveDialog1"));
+        dlg.setAcceptMode(QFileDialog::AcceptSave);
+        dlg.setDefaultSuffix(suffix);
+        dlg.setNameFilter(filter);
+        dlg.setDirectory(folder);
+        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return QString();
+        return dlg.selectedFiles().first();
+    };
+    OpenSavedFile = [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+
+    TMSFMXRichEditorEditToolBar1->Notice = [](richtext::OpenNotice n, const QString& path) {
+        ShowNotice(GetPhrase(n == richtext::OpenNotice::Damaged ? 1914 : 1913) + "\n" + path.toStdString());
+    };
+
+    connect(Button1, &QPushButton::clicked, this, [this] { RunHandler([&] { Button1Click(); }, this); });
+    connect(CheckBox1, &QCheckBox::toggled, this, [this] { RunHandler([&] { CheckBox1Change(); }, this); });
+    connect(ButtRTF, &QPushButton::clicked, this, [this] { RunHandler([&] { ButtRTFClick(); }, this); });
+    connect(ButtTXT, &QPushButton::clicked, this, [this] { RunHandler([&] { ButtTXTClick(); }, this); });
+    connect(ButtPDF, &QPushButton::clicked, this, [this] { RunHandler([&] { ButtPDFClick(); }, this); });
+    connect(ButtObr, &QPushButton::clicked, this, [this] { RunHandler([&] { ButtObrClick(); }, this); });
+}
+
+void TFrmTextyVykladu::TranslateTextWindow() {
+    setWindowTitle(Q(326));
+    CheckBox1->setText(Q(1133));
+    ButtObr->setText(Q(650));
+    Button1->setText(Q(1029));
+    QStringList format, edit;
+    for (int n = 1920; n <= 1929; ++n) format << Q(n);
+    for (int n = 1930; n <= 1935; ++n) edit << Q(n);
+    TMSFMXRichEditorFormatToolBar1->SetToolTips(format);
+    TMSFMXRichEditorEditToolBar1->SetToolTips(edit);
+}
+
+void TFrmTextyVykladu::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (e->spontaneous()) return;
+    RunHandler([&] {
+        TranslateTextWindow();
+        CentreOnMainWindow(this);
+    }, this);
+    // The report is built once the window stands on the screen, so a notice never opens inside the show.
+    if (!building_) {
+        building_ = true;
+        QTimer::singleShot(0, this, [this] {
+            RunHandler([&] { FormShow(); }, this);
+            building_ = false;
+        });
+    }
+}
+
+void TFrmTextyVykladu::FormShow() {
+    TranslateTextWindow();
+    {
+        QSignalBlocker b(CheckBox1);
+        CheckBox1->setChecked(ReadBoolSetting("RTFOpen", true));
+    }
+    ButtObr->setVisible(ReportMode != 2);
+    if (ReportMode == 3) return;
+    EditorReportWriter writer(RTF1);
+    BuildReport(writer, [this] { ButtObrClick(); });
+}
+
+void TFrmTextyVykladu::Button1Click() { close(); }
+
+void TFrmTextyVykladu::CheckBox1Change() { WriteBoolSetting("RTFOpen", CheckBox1->isChecked()); }
+
+void TFrmTextyVykladu::ButtRTFClick() { Save(Format::Rtf); }
+void TFrmTextyVykladu::ButtTXTClick() { Save(Format::Txt); }
+void TFrmTextyVykladu::ButtPDFClick() { Save(Format::Pdf); }
+
+QByteArray TFrmTextyVykladu::WheelJpeg(double* width, double* height) {
+    const WheelPictureShot shot = WheelPictureSource ? WheelPictureSource() : WheelPictureShot{};
+    if (shot.bitmap.isNull()) return {};
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    if (!shot.bitmap.save(&buffer, "JPG", 92)) return {};
+    // The temporary picture of the data folder; a failed write stays silent.
+    QFile file(QString::fromStdString(DataFolder + "sghd.jpg"));
+    if (file.open(QIODevice::WriteOnly)) file.write(jpeg);
+    const QSize control = shot.control.isValid() && !shot.control.isEmpty() ? shot.control : shot.bitmap.size();
+    *width = 550;
+    *height = ReportPictureHeight(control.width(), control.height());
+    return jpeg;
+}
+
+void TFrmTextyVykladu::ButtObrClick() {
+    double w = 0, h = 0;
+    const QByteArray jpeg = WheelJpeg(&w, &h);
+    if (jpeg.isEmpty() || h <= 0) return;
+    if (BuildingReport)
+        RTF1->AddPicture(jpeg, w, h);
+    else
+        RTF1->InsertPictureAtCaret(jpeg, w, h);
+}
+
+void TFrmTextyVykladu::Save(Format f) {
+    static const char* const kSuffix[] = {"rtf", "txt", "pdf"};
+    static const char* const kFilter[] = {"RTF (*.rtf *.RTF)", "TXT (*.txt *.TXT)", "PDF (*.pdf *.PDF)"};
+    const int k = int(f);
+    const QString folder = QString::fromStdString(DataFolder + "Dokument");
+    QDir().mkpath(folder);
+    QString path = ChooseSaveFile ? ChooseSaveFile(QString::fromLatin1(kSuffix[k]), QString::fromLatin1(kFilter[k]), folder)
+                                  : QString();
+    if (path.isEmpty()) return;
+    if (QFileInfo(path).suffix().isEmpty()) path += QLatin1Char('.') + QString::fromLatin1(kSuffix[k]);
+    QString error;
+    bool ok = false;
+    switch (f) {
+    case Format::Rtf: ok = richtext::SaveRtf(*RTF1->document(), path, &error); break;
+    case Format::Txt: ok = richtext::SaveText(*RTF1->document(), path, &error); break;
+    case Format::Pdf: ok = richtext::SavePdf(*RTF1->document(), path, &error); break;
+    }
+    if (!ok) {
+        ShowNotice(GetPhrase(1912) + "\n" + path.toStdString() + "\n" + error.toStdString());
+        return;
+    }
+    if (ReadBoolSetting("RTFOpen", true) && OpenSavedFile) OpenSavedFile(path);
+}
+
+void TFrmTextyVykladu::FormClose() {
+    const QString pic = QString::fromStdString(DataFolder + "sghd.jpg");
+    if (QFile::exists(pic)) QFile::remove(pic);
+}
+
+void TFrmTextyVykladu::reject() {
+    RunHandler([&] { FormClose(); }, this);
+    QDialog::reject();
+}
+
+void ShowReportWindow() {
+    if (!FrmTextyVykladu) return;
+    if (FrmTextyVykladu->isVisible()) FrmTextyVykladu->close();
+    FrmTextyVykladu->show();
+    FrmTextyVykladu->raise();
+}

@@ -1,0 +1,229 @@
+#include "texts/Vyklady.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "core/Konstanty.h"
+#include "core/Phrases.h"
+#include "core/Settings.h"
+#include "shell/Databases.h"
+#include "shell/Hlavni.h"
+#include "texts/Texty.h"
+#include "ui/Handler.h"
+
+TFrmVyklady* FrmVyklady = nullptr;
+TFrmVyberSady* FrmVyberSady = nullptr;
+
+namespace {
+
+QString Q(int phrase) { return QString::fromStdString(GetPhrase(phrase)); }
+
+void CentreOnMainWindow(QWidget* w) {
+    if (!Form1 || !Form1->isVisible()) return;
+    w->move(Form1->frameGeometry().center() - QPoint(w->width() / 2, w->height() / 2));
+}
+
+// Captions of the check items by index.
+const int kItemPhrases[10] = {1432, 318, 165, 326, 558, 561, 562, 563, 1433, 1124};
+
+std::string Key(int i) { return "Vyklad" + std::to_string(i); }
+
+}  // namespace
+
+TFrmVyklady::TFrmVyklady(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FrmVyklady"));
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    setModal(true);
+    auto* lay = new QVBoxLayout(this);
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    auto* p1 = new QVBoxLayout(Panel1);
+    p1->setContentsMargins(0, 0, 0, 0);
+    CheckVyber = new QGroupBox(Panel1);
+    CheckVyber->setObjectName(QStringLiteral("CheckVyber"));
+    auto* g = new QVBoxLayout(CheckVyber);
+    g->setContentsMargins(9, 9, 9, 9);
+    for (int i = 0; i < 10; ++i) {
+        items_[i] = new QCheckBox(CheckVyber);
+        items_[i]->setObjectName(QStringLiteral("CheckVyberItem%1").arg(i));
+        if (i >= 5 && i <= 7) {
+            // The three symbol systems stand indented at x = 25.
+            auto* row = new QHBoxLayout;
+            row->setContentsMargins(0, 0, 0, 0);
+            row->addSpacing(25 - g->contentsMargins().left());
+            row->addWidget(items_[i]);
+            row->addStretch(1);
+            g->addLayout(row);
+        } else {
+            g->addWidget(items_[i]);
+        }
+        const int a = i;
+        connect(items_[i], &QCheckBox::toggled, this, [this, a] { RunHandler([&] { CheckVyberCheckBoxChange(a); }, this); });
+    }
+    Button3 = new QPushButton(Panel1);
+    Button3->setObjectName(QStringLiteral("Button3"));
+    Button3->setAutoDefault(false);
+    p1->addWidget(CheckVyber);
+    p1->addWidget(Button3);
+    Panel2 = new QWidget(this);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    auto* p2 = new QHBoxLayout(Panel2);
+    p2->setContentsMargins(0, 6, 0, 0);
+    Button2 = new QPushButton(Panel2);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2->setAutoDefault(false);
+    Button1 = new QPushButton(QStringLiteral("OK"), Panel2);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setDefault(true);
+    p2->addStretch(1);
+    p2->addWidget(Button2);
+    p2->addWidget(Button1);
+    lay->addWidget(Panel1, 1);
+    lay->addWidget(Panel2);
+    connect(Button1, &QPushButton::clicked, this, [this] { RunHandler([&] { Button1Click(); }, this); });
+    connect(Button2, &QPushButton::clicked, this, [this] { RunHandler([&] { Button2Click(); }, this); });
+    connect(Button3, &QPushButton::clicked, this, [this] { RunHandler([&] { Button3Click(); }, this); });
+}
+
+void TFrmVyklady::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (e->spontaneous()) return;
+    RunHandler([&] {
+        FormShow();
+        adjustSize();
+        CentreOnMainWindow(this);
+    }, this);
+}
+
+void TFrmVyklady::FormShow() {
+    setWindowTitle(Q(326));
+    CheckVyber->setTitle(Q(508));
+    Button3->setText(Q(1395));
+    Button2->setText(Q(1029));
+    const int s = CurrentChartSlot;
+    for (int i = 0; i < 10; ++i) {
+        QSignalBlocker b(items_[i]);
+        items_[i]->setText((i >= 5 && i <= 7 ? QStringLiteral(" - ") : QString()) + Q(kItemPhrases[i]));
+        items_[i]->setChecked(ReadBoolSetting(Key(i), true));
+        bool enabled = true;
+        if (i == 2 || i == 9) enabled = s == 0 || s == 2;
+        if (i >= 4 && i <= 7) enabled = s <= 2;
+        items_[i]->setEnabled(enabled);
+    }
+}
+
+void TFrmVyklady::CheckVyberCheckBoxChange(int a) {
+    WriteBoolSetting(Key(a), items_[a]->isChecked());
+    QSignalBlocker b(items_[4]);
+    items_[4]->setChecked(items_[5]->isChecked() || items_[6]->isChecked() || items_[7]->isChecked());
+}
+
+void TFrmVyklady::Button1Click() {
+    for (int i = 1; i <= 9; ++i) WriteBoolSetting(Key(i), items_[i]->isChecked());
+    ReportMode = 1;
+    ShowReportWindow();
+    accept();
+}
+
+void TFrmVyklady::Button2Click() { reject(); }
+
+void TFrmVyklady::Button3Click() { OpenSetChoice(); }
+
+TFrmVyberSady::TFrmVyberSady(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("FrmVyberSady"));
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    setModal(true);
+    setWindowTitle(QString::fromUtf8("Výběr sady výkladů"));
+    resize(420, 420);
+    auto* lay = new QVBoxLayout(this);
+    Grid1 = new QTableWidget(this);
+    Grid1->setObjectName(QStringLiteral("Grid1"));
+    Grid1->setColumnCount(1);
+    Grid1->horizontalHeader()->setVisible(false);
+    Grid1->horizontalHeader()->setStretchLastSection(true);
+    Grid1->verticalHeader()->setVisible(false);
+    Grid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    Grid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setReadOnly(true);
+    Memo1->setMaximumHeight(110);
+    auto* buttons = new QHBoxLayout;
+    Button2 = new QPushButton(this);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2->setAutoDefault(false);
+    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setDefault(true);
+    buttons->addStretch(1);
+    buttons->addWidget(Button2);
+    buttons->addWidget(Button1);
+    lay->addWidget(Grid1, 1);
+    lay->addWidget(Memo1);
+    lay->addLayout(buttons);
+    connect(Grid1, &QTableWidget::currentCellChanged, this, [this](int row) {
+        RunHandler([&] {
+            if (DB.TableSada && row >= 0) DB.TableSada->moveTo(row);
+            ShowCurrentSet();
+        }, this);
+    });
+    connect(Button1, &QPushButton::clicked, this, [this] { RunHandler([&] { Button1Click(); }, this); });
+    connect(Button2, &QPushButton::clicked, this, [this] { RunHandler([&] { Button2Click(); }, this); });
+}
+
+void TFrmVyberSady::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    if (e->spontaneous()) return;
+    RunHandler([&] {
+        FormShow();
+        CentreOnMainWindow(this);
+    }, this);
+}
+
+void TFrmVyberSady::FormShow() {
+    Button2->setText(Q(1029));
+    QSignalBlocker b(Grid1);
+    Grid1->setRowCount(0);
+    db::Dataset* sady = DB.TableSada.get();
+    if (!sady || !sady->isOpen()) return;
+    // The active set by the setting "Sada"; a name that no row has leaves the table where it was.
+    sady->locate("Tbl", db::Value(ReadSetting("Sada", "AstroCZ")));
+    Grid1->setRowCount(sady->recordCount());
+    for (int r = 0; r < sady->recordCount(); ++r)
+        Grid1->setItem(r, 0, new QTableWidgetItem(QString::fromStdString(sady->recordAt(r).asText("Nazev"))));
+    if (sady->currentIndex() >= 0) Grid1->setCurrentCell(sady->currentIndex(), 0);
+    ShowCurrentSet();
+}
+
+void TFrmVyberSady::ShowCurrentSet() {
+    db::Dataset* sady = DB.TableSada.get();
+    Memo1->setPlainText(sady && sady->currentIndex() >= 0 ? QString::fromStdString(sady->asText("Popis")) : QString());
+}
+
+void TFrmVyberSady::Button1Click() {
+    db::Dataset* sady = DB.TableSada.get();
+    if (sady && sady->currentIndex() >= 0) SelectInterpretationSet(sady->asText("Tbl"));
+    accept();
+}
+
+void TFrmVyberSady::Button2Click() { reject(); }
+
+void CreateTextWindows(QWidget* parent) {
+    if (!FrmTextyVykladu) FrmTextyVykladu = new TFrmTextyVykladu(parent);
+    if (!FrmVyklady) FrmVyklady = new TFrmVyklady(parent);
+    if (!FrmVyberSady) FrmVyberSady = new TFrmVyberSady(parent);
+}
+
+void OpenReportSections() {
+    if (FrmVyklady) FrmVyklady->exec();
+}
+
+bool OpenSetChoice() { return FrmVyberSady && FrmVyberSady->exec() == QDialog::Accepted; }
