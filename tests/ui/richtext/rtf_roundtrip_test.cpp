@@ -217,6 +217,7 @@ TEST(RtfRoundTrip, UnrtfReadsTheSameText) {
     f.write(WriteRtf(*e.document()));
     f.close();
     QProcess p;
+    p.setWorkingDirectory(dir.path());  // unrtf writes the pictures it finds beside it
     p.start(QStringLiteral("unrtf"), {QStringLiteral("--html"), path});
     ASSERT_TRUE(p.waitForFinished(20000));
     ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
