@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "core/AstroCalcul.h"
 #include "core/Settings.h"
@@ -431,6 +432,49 @@ TEST_F(ChartFixture, CompositeAspectsUseNatalOrbs) {
     CalcComposite();
     CalcChartAspects(1);
     EXPECT_EQ(Cell(1, 1, 2).Cislo, 5);
+}
+
+TEST_F(ChartFixture, CompositeAspectsAllowTheFullNatalOrbOfEachKind) {
+    // Partner and transit charts take a share of the table's orbs; the composite takes it whole.
+    WriteSetting("orbis_partner", "50");
+    WriteSetting("orbis_tranzit", "25");
+    ShowMajors(1);
+    // Sun (class 1) with Moon (class 2): conjunction 8, sextile 3, square 5, trine 6, opposition 7.
+    const double orbs[6] = {0, 8, 3, 5, 6, 7};
+    for (int kind = 1; kind <= 5; ++kind) {
+        OrbTable[1 + 18 * AspectOrbGroup(kind)][2] = static_cast<Byte>(orbs[kind]);
+        OrbTable[2 + 18 * AspectOrbGroup(kind)][1] = static_cast<Byte>(orbs[kind]);
+    }
+    struct Case {
+        int kind;
+        double deviation;
+        bool aspect;
+    };
+    const Case cases[] = {
+        {1, 7.5, true},  {1, -8.0, true},  {1, 8.2, false},  {2, 2.9, true},  {2, -3.1, false},
+        {3, 4.9, true},  {3, 5.05, false}, {4, -5.9, true},  {4, 6.1, false}, {5, 6.9, true},
+        {5, -7.0, true}, {5, 7.2, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kind) + " " + std::to_string(c.deviation));
+        // Midpoints: the Sun at 100, the Moon at the kind's angle plus the deviation from it;
+        // each pair of natal and partner positions lies 20 degrees apart.
+        const double moon = 100.0 + AspectList[c.kind].Uhel + c.deviation;
+        Put(2, 1, 90.0);
+        Put(3, 1, 110.0);
+        Put(2, 2, moon - 10.0);
+        Put(3, 2, moon + 10.0);
+        ASSERT_TRUE(ComputeChartSlot(kCompositeSlot));
+        ASSERT_NEAR(Planets[1][1].delka, 100.0, kEps);
+        ASSERT_NEAR(Planets[1][2].delka, moon, kEps);
+        const Aspekt& a = Cell(1, SlotOf(1), SlotOf(2));
+        EXPECT_EQ(a.Cislo, c.aspect ? c.kind : 0);
+        if (c.aspect) {
+            EXPECT_NEAR(a.Orbis, std::fabs(c.deviation), 1e-9);
+            EXPECT_DOUBLE_EQ(a.MaxOrbis, orbs[c.kind]);
+        }
+        EXPECT_EQ(Cell(1, SlotOf(2), SlotOf(1)).Cislo, a.Cislo);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "core/DateCodec.h"
 #include "core/vypocty/sun.h"
@@ -112,6 +114,28 @@ TEST_F(EphemerisSun, SunRiseSetPrague) {
     EXPECT_NEAR(SunRiseSet.DelkaDne, SunRiseSet.Zapad - SunRiseSet.Vychod, 1e-12);
     // The routine works in slot 6.
     EXPECT_NE(Planets[6][1].delka, 0);
+}
+
+TEST_F(EphemerisSun, SunRiseSetFollowsTheEquationOfTime) {
+    // On the zone's own meridian the Sun culminates at 12:00 minus the equation of
+    // time (sundial minus clock). Its values, from the almanac: early November the
+    // sundial is about 16 minutes ahead of the clock, mid-February 14 behind, mid-May
+    // nearly 4 ahead, late July 6.5 behind.
+    struct Case {
+        int year, month, day;
+        double minutes;  // equation of time
+    };
+    const Case cases[] = {{2024, 11, 3, 16.4}, {2023, 11, 3, 16.4}, {2024, 2, 11, -14.2},
+                          {2024, 5, 14, 3.7},  {2024, 7, 26, -6.5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month) + "-" + std::to_string(c.day));
+        for (const auto& [longitude, zone] : {std::pair{15.0, 1.0}, std::pair{0.0, 0.0}, std::pair{-75.0, -5.0}}) {
+            CalcSunRiseSet(EncodeDate(c.year, c.month, c.day), longitude, 50.0, zone, -0.833);
+            EXPECT_NEAR(SunRiseSet.Kulminace, 12.0 - c.minutes / 60.0, 1.0 / 60.0) << longitude;
+            // Rise and set lie symmetric about the culmination.
+            EXPECT_NEAR(SunRiseSet.Kulminace - SunRiseSet.Vychod, SunRiseSet.Zapad - SunRiseSet.Kulminace, 1e-9);
+        }
+    }
 }
 
 TEST_F(EphemerisSun, Refraction) {

@@ -236,6 +236,32 @@ TEST_F(SummaryFixture, HemispheresByAngles) {
     EXPECT_EQ(HorizonCounts[2][1] + HorizonCounts[2][2], 0);
 }
 
+TEST_F(SummaryFixture, SunAndMoonWeighTwiceInBothHemisphereCounts) {
+    // Ascendant 0, IC 90, Descendant 180, MC 270: 45 lies below the horizon, in the east.
+    const int weight[11] = {0, 2, 2, 1, 1, 1, 1, 1, 1, 1, 1};
+    for (int p = 1; p <= 10; ++p) {
+        SCOPED_TRACE(p);
+        ResetChartState();
+        Points[2][13].delka = 0;
+        Points[2][14].delka = 180;
+        Points[2][15].delka = 270;
+        Points[2][16].delka = 90;
+        for (int code = 13; code <= 16; ++code) Active(2, code);
+        Place(2, p, 45);
+        CountHemispheresAsc(2);
+        CountHemispheresMC(2);
+        EXPECT_EQ(HorizonCounts[2][2], weight[p]);
+        EXPECT_EQ(HorizonCounts[2][1], 0);
+        EXPECT_EQ(MeridianCounts[2][1], weight[p]);
+        EXPECT_EQ(MeridianCounts[2][2], 0);
+        // An inactive planet weighs nothing.
+        Active(2, p, false);
+        CountHemispheresAsc(2);
+        CountHemispheresMC(2);
+        EXPECT_EQ(HorizonCounts[2][1] + HorizonCounts[2][2] + MeridianCounts[2][1] + MeridianCounts[2][2], 0);
+    }
+}
+
 // ---- dignities ------------------------------------------------------------
 
 TEST_F(SummaryFixture, DomicileExaltationAndReception) {
@@ -309,9 +335,11 @@ TEST_F(SummaryFixture, DecanFaceAndTermTables) {
         {8, 310.0, false, false, false},
         {9, 115.0, true, false, false},
         {9, 335.0, true, false, false},
-        {10, 0.0, true, false, false},
-        {10, 255.0, true, false, false},
-        {10, 260.0, false, false, false},
+        {10, 0.0, false, false, false},   // Pluto takes the decans of Scorpio
+        {10, 105.0, true, false, false},
+        {10, 215.0, true, false, false},
+        {10, 355.0, true, false, false},
+        {10, 255.0, false, false, false},
         {1, 5.0, false, false, false},   // decan 1 is Mars's
         {1, 10.0, true, true, false},    // decan 2: the Sun; face 10
     };

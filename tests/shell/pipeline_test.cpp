@@ -156,7 +156,8 @@ TEST_F(PipelineTest, AnglesStandInTheirOwnHousesInTheInnerSlotsOnly) {
     ComputeChart(2);
     ASSERT_EQ(Points[2][13].delka, Houses[2][1].delka);
     EXPECT_EQ(Points[2][13].Dum, 1);
-    if (Points[2][15].delka == Houses[2][10].delka) EXPECT_EQ(Points[2][15].Dum, 10);
+    ASSERT_EQ(Points[2][15].delka, Houses[2][10].delka);  // the MC is cusp 10 of a quadrant system
+    EXPECT_EQ(Points[2][15].Dum, 10);
     // An outer slot keeps the plain rule: exactly on cusp 1 is house 12.
     ChartSlots[3].JD = ChartSlots[2].JD + 3000.25;
     CurrentChartSlot = 3;

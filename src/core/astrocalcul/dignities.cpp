@@ -35,24 +35,26 @@ const DignityRow kDignities[11] = {
     {{8}, {1, 12, 8}, {7}, {2}, {}},           // Pluto
 };
 
-// Terms: per sign five (planet, end degree) pairs, each from the previous end.
+// The Egyptian terms: per sign five (planet, end degree) pairs, each from the
+// previous end. Each planet's terms add up to its years: Jupiter 79, Venus 82,
+// Mercury 76, Mars 66, Saturn 57.
 struct Term {
     Byte planet, end;
 };
 const Term kTerms[13][5] = {
     {},
     {{6, 6}, {4, 12}, {3, 20}, {5, 25}, {7, 30}},   // Aries
-    {{4, 8}, {3, 15}, {6, 22}, {7, 27}, {5, 30}},   // Taurus
+    {{4, 8}, {3, 14}, {6, 22}, {7, 27}, {5, 30}},   // Taurus
     {{3, 6}, {6, 12}, {4, 17}, {5, 24}, {7, 30}},   // Gemini
-    {{5, 8}, {4, 13}, {3, 19}, {6, 26}, {7, 30}},   // Cancer
+    {{5, 7}, {4, 13}, {3, 19}, {6, 26}, {7, 30}},   // Cancer
     {{6, 6}, {4, 11}, {7, 18}, {3, 24}, {5, 30}},   // Leo
-    {{3, 6}, {4, 16}, {6, 21}, {5, 28}, {7, 30}},   // Virgo
-    {{7, 6}, {3, 14}, {6, 21}, {4, 26}, {5, 30}},   // Libra
-    {{5, 7}, {4, 12}, {3, 19}, {6, 24}, {7, 30}},   // Scorpio
+    {{3, 7}, {4, 17}, {6, 21}, {5, 28}, {7, 30}},   // Virgo
+    {{7, 6}, {3, 14}, {6, 21}, {4, 28}, {5, 30}},   // Libra
+    {{5, 7}, {4, 11}, {3, 19}, {6, 24}, {7, 30}},   // Scorpio
     {{6, 12}, {4, 17}, {3, 21}, {7, 26}, {5, 30}},  // Sagittarius
-    {{3, 7}, {6, 12}, {4, 21}, {7, 26}, {5, 30}},   // Capricorn
+    {{3, 7}, {6, 14}, {4, 22}, {7, 26}, {5, 30}},   // Capricorn
     {{3, 7}, {4, 13}, {6, 20}, {5, 25}, {7, 30}},   // Aquarius
-    {{4, 11}, {6, 16}, {3, 19}, {5, 28}, {7, 30}},  // Pisces
+    {{4, 12}, {6, 16}, {3, 19}, {5, 28}, {7, 30}},  // Pisces
 };
 
 // Start of the faces of planets 1..7 (Mars 0, Sun 10, ... Jupiter 60), repeating every 70 degrees.
@@ -106,11 +108,12 @@ void FlagsOf(int slot, int p, sila_planet& f) {
         if (p <= 7) {
             f.dekan = DecanRulers[DecanOf(l)] == p;
         } else if (p == 8) {
+            // The decans of Aquarius, Pisces and Scorpio in their triplicities.
             f.dekan = InRange(l, 80, 90) || InRange(l, 190, 200) || InRange(l, 300, 310);
         } else if (p == 9) {
             f.dekan = InRange(l, 110, 120) || InRange(l, 220, 230) || InRange(l, 330, 340);
         } else {
-            f.dekan = InRange(l, 0, 10) || InRange(l, 210, 220) || InRange(l, 250, 260);
+            f.dekan = InRange(l, 100, 110) || InRange(l, 210, 220) || InRange(l, 350, 360);
         }
         if (p <= 7) {
             for (int k = 0; k <= 5; ++k) {
