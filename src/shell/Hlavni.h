@@ -95,8 +95,10 @@ public:
     void PanelLevyResize();
     void PanelPravyResize();
     void Panel1Resize();
-    // Sets a side panel's width, cut to a third of the window.
+    // Sets a side panel's width, cut to a third of the window (and to what leaves
+    // the wheel area its minimum width).
     void SetSidePanelWidth(QWidget* panel, int width);
+    int SidePanelLimit(const QWidget* panel) const;
 
     // ---- popups ---------------------------------------------------------------------
     void HidePopupPanels();

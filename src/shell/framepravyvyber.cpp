@@ -63,9 +63,6 @@ TFramePravy::TFramePravy(int index, QWidget* parent) : QWidget(parent), index_(i
     LabelJmenoNativita = Named(new QLineEdit(nameRow), "LabelJmenoNativita");
     LabelJmenoNativita->setFrame(false);
     LabelJmenoNativita->setPlaceholderText(QStringLiteral("Zadejte jméno osoby"));
-    QFont bold = LabelJmenoNativita->font();
-    bold.setBold(true);
-    LabelJmenoNativita->setFont(bold);
     h->addWidget(ImageControl1);
     h->addWidget(LabelJmenoNativita, 1);
     v->addWidget(nameRow);
@@ -78,6 +75,8 @@ TFramePravy::TFramePravy(int index, QWidget* parent) : QWidget(parent), index_(i
     DateNativita->setYearRange(MinYear, MaxYear);
     DateNativita->setYearClamp(DateTimeEdit::YearClamp::YearEnds);
     TimeNativita = Named(new TimeEdit(GridPanelLayout1), "TimeNativita");
+    DateNativita->setMinimumWidth(80);
+    TimeNativita->setMinimumWidth(50);
     h->addWidget(DateNativita, 3);
     h->addWidget(TimeNativita, 2);
     v->addWidget(GridPanelLayout1);
@@ -102,8 +101,8 @@ TFramePravy::TFramePravy(int index, QWidget* parent) : QWidget(parent), index_(i
     CornerButton10 = Named(new QPushButton(QStringLiteral("Upravit místo"), GridPanelLayout3), "CornerButton10");
     place->addWidget(LabelMistoNativita, 0, 0, 1, 2);
     place->addWidget(LabelSouradniceNativita, 1, 0, 1, 2);
-    place->addWidget(CornerButton9, 2, 0);
-    place->addWidget(CornerButton10, 2, 1);
+    place->addWidget(CornerButton9, 2, 0, 1, 2);
+    place->addWidget(CornerButton10, 3, 0, 1, 2);
     v->addWidget(GridPanelLayout3);
 
     GridPanelLayout2 = Row("GridPanelLayout2", this, h);
@@ -114,15 +113,19 @@ TFramePravy::TFramePravy(int index, QWidget* parent) : QWidget(parent), index_(i
     h->addWidget(ComboSex, 3);
     v->addWidget(GridPanelLayout2);
 
-    GridPanelLayout4 = Row("GridPanelLayout4", this, h);
+    // The house-system names are long: the selector takes a row of its own.
+    GridPanelLayout4 = Named(new QWidget(this), "GridPanelLayout4");
+    auto* houses = new QVBoxLayout(GridPanelLayout4);
+    houses->setContentsMargins(0, 0, 0, 0);
+    houses->setSpacing(1);
     Label13 = Named(new QLabel(QStringLiteral("Domy"), GridPanelLayout4), "Label13");
     ComboDomyNativita = Named(new QComboBox(GridPanelLayout4), "ComboDomyNativita");
     ComboDomyNativita->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     ComboDomyNativita->setMinimumContentsLength(8);
     // Item i is house system i + 1; the names come with the language.
     for (int n = 1; n <= 16; ++n) ComboDomyNativita->addItem(QString::fromStdString(HouseSystemNames[n]));
-    h->addWidget(Label13, 2);
-    h->addWidget(ComboDomyNativita, 3);
+    houses->addWidget(Label13);
+    houses->addWidget(ComboDomyNativita);
     v->addWidget(GridPanelLayout4);
 
     CheckDomyNativita = Named(new QCheckBox(QStringLiteral("Zobrazit domy"), this), "CheckDomyNativita");
@@ -136,12 +139,10 @@ TFramePravy::TFramePravy(int index, QWidget* parent) : QWidget(parent), index_(i
     v->addWidget(indent);
     for (QCheckBox* c : {CheckDomyNativita, CheckKresliAspekty, CheckBox1}) c->setChecked(true);
 
-    QWidget* buttons = Row("ButtonRow", this, h);
-    CornerButton11 = Named(new QPushButton(QStringLiteral("Objekty"), buttons), "CornerButton11");
-    CornerButton12 = Named(new QPushButton(QStringLiteral("Aspekty"), buttons), "CornerButton12");
-    h->addWidget(CornerButton11);
-    h->addWidget(CornerButton12);
-    v->addWidget(buttons);
+    CornerButton11 = Named(new QPushButton(QStringLiteral("Počítat objekty"), this), "CornerButton11");
+    CornerButton12 = Named(new QPushButton(QStringLiteral("Počítat aspekty"), this), "CornerButton12");
+    v->addWidget(CornerButton11);
+    v->addWidget(CornerButton12);
     Connect();
 }
 

@@ -29,3 +29,5 @@ struct CaptionEntry {
 const std::vector<CaptionEntry>& MainWindowCaptions();
 // Writes one caption below root; false when the control or the item is missing.
 bool ApplyCaption(QObject* root, const CaptionEntry& e, const QString& text);
+// The text a caption entry shows now; found is false when the control or item is missing.
+QString CaptionText(QObject* root, const CaptionEntry& e, bool* found = nullptr);

@@ -167,9 +167,15 @@ void TForm1::CornerButton6Click() {
 
 // ---- side panels --------------------------------------------------------------------
 
+int TForm1::SidePanelLimit(const QWidget* panel) const {
+    // A third of the window, and never so wide that the wheel area loses its 300 px.
+    const QWidget* other = panel == PanelLevy ? PanelPravy : PanelLevy;
+    const int room = width() - Panel1->minimumWidth() - Splitter2->width() - Splitter3->width() - other->width();
+    return std::max(0, std::min(width() / 3, room));
+}
+
 void TForm1::SetSidePanelWidth(QWidget* panel, int width) {
-    const int limit = std::max(0, this->width() / 3);
-    panel->setFixedWidth(std::clamp(width, 0, limit));
+    panel->setFixedWidth(std::clamp(width, 0, SidePanelLimit(panel)));
 }
 
 void TForm1::ButtLevyClick() {
@@ -191,9 +197,9 @@ void TForm1::ButtPravyClick() {
 }
 
 void TForm1::PanelLevyResize() {
-    if (PanelLevy->width() > width() / 3) PanelLevy->setFixedWidth(width() / 3);
+    if (PanelLevy->width() > SidePanelLimit(PanelLevy)) PanelLevy->setFixedWidth(SidePanelLimit(PanelLevy));
 }
 
 void TForm1::PanelPravyResize() {
-    if (PanelPravy->width() > width() / 3) PanelPravy->setFixedWidth(width() / 3);
+    if (PanelPravy->width() > SidePanelLimit(PanelPravy)) PanelPravy->setFixedWidth(SidePanelLimit(PanelPravy));
 }

@@ -8,11 +8,13 @@
 #include <QLineEdit>
 #include <cmath>
 
+#include "core/NumberFormat.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
 #include "core/astrocalcul/aspect_kinds.h"
 #include "core/vypocty/houses.h"
 #include "shell/FramePravyVyber.h"
+#include "ui/DateTimeEdit.h"
 #include "shell/Hlavni.h"
 #include "shell/Panels.h"
 #include "shell/Pipeline.h"
@@ -183,9 +185,45 @@ bool ApplyCaption(QObject* root, const CaptionEntry& e, const QString& text) {
     }
 }
 
+QString CaptionText(QObject* root, const CaptionEntry& e, bool* found) {
+    if (found) *found = true;
+    QObject* o = e.path.empty() ? root : FindControl(root, e.path);
+    const int item = static_cast<int>(e.property) - static_cast<int>(P::Item0);
+    if (o && item >= 0) {
+        if (auto* c = qobject_cast<QComboBox*>(o); c && item < c->count()) return c->itemText(item);
+        if (auto* g = qobject_cast<QGroupBox*>(o)) {
+            const QList<QAbstractButton*> buttons = g->findChildren<QAbstractButton*>();
+            if (item < buttons.size()) return buttons[item]->text();
+        }
+    } else if (o) {
+        if (e.property == P::Prompt)
+            if (auto* l = qobject_cast<QLineEdit*>(o)) return l->placeholderText();
+        if (e.property == P::Title) {
+            if (auto* g = qobject_cast<QGroupBox*>(o)) return g->title();
+            if (auto* w = qobject_cast<QWidget*>(o)) return w->windowTitle();
+        }
+        if (e.property == P::Text) {
+            if (auto* b = qobject_cast<QAbstractButton*>(o)) return b->text();
+            if (auto* l = qobject_cast<QLabel*>(o)) return l->text();
+            if (auto* a = qobject_cast<QAction*>(o)) return a->text();
+        }
+    }
+    if (found) *found = false;
+    return {};
+}
+
 void TForm1::TranslateMainForm() {
     for (const CaptionEntry& e : MainWindowCaptions())
         ApplyCaption(this, e, QString::fromStdString(GetPhrase(e.phrase) + e.suffix));
+    for (TFramePravy* p : {FramePravy1, FramePravy2, FramePravy3}) {
+        p->DateNativita->retranslate();
+        p->TimeNativita->retranslate();
+    }
+    // The zone label of the shown slot's panel is its caption followed by the slot's zone.
+    if (CurrentChartSlot != kCompositeSlot)
+        if (TFramePravy* p = PanelOfSlot(CurrentChartSlot))
+            p->LabelZonaNativita->setText(
+                QString::fromStdString(GetPhrase(222) + FormatZoneOffset(ChartSlots[CurrentChartSlot].Zona)));
     // The sex selection of the shown slot's panel stays what the slot holds.
     if (CurrentChartSlot <= 3)
         if (TFramePravy* p = PanelOfSlot(CurrentChartSlot)) {
