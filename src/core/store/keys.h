@@ -92,6 +92,24 @@ inline BoolKey UkazDomy(int s) { return {"UkazDomy" + std::to_string(s), true}; 
 inline BoolKey KreslitAspekty(int s) { return {"KreslitAspekty" + std::to_string(s), true}; }
 inline BoolKey AspektDum(int s) { return {"AspektDum" + std::to_string(s), true}; }
 
+// ---- places window and its map (then: nothing; read when the window opens) ---
+
+// Position and size of the places window; the map's zoom (three o's, as stored).
+inline const IntKey MistaX{"MistaX", 0};
+inline const IntKey MistaY{"MistaY", 0};
+inline const IntKey MistaHeight{"MistaHeight", 600};
+inline const IntKey MistaWidth{"MistaWidth", 900};
+inline const IntKey GmapZooom{"GmapZooom", 10};
+// Address template of the map tiles ("{z}", "{x}", "{y}"; https, or http to
+// 127.0.0.1) and the credit drawn on the map; empty: a map without tiles.
+inline const TextKey MapTileUrl{"MapTileUrl", ""};
+inline const TextKey MapTileAttribution{"MapTileAttribution", ""};
+// Address of the geocoding service; empty: address search and the state of a
+// place at the marker answer "unreachable" at once.
+inline const TextKey GeocodeUrl{"GeocodeUrl", ""};
+// Key of the geocoding service (never shipped, shown or logged; sent over https only).
+inline const TextKey GmapApiKey{"GmapApiKey", ""};
+
 // ---- wheel drawing (then: redraw) ------------------------------------------
 
 // Wheel orientation: "0" the Ascendant at the left, else 0 Aries at the left.
