@@ -8,16 +8,6 @@ using namespace kresli;
 
 namespace {
 
-const char* const kLineDefault[21] = {"",
-    "Brown", "Royalblue", "Red", "Blue", "Deeppink", "Darkslategray", "Darkslategray",
-    "Darkslategray", "Darkslategray", "Darkslategray", "Darkslategray", "Darkslategray",
-    "Darkslategray", "Darkslategray", "Darkslategray", "Darkslategray", "Darkslategray",
-    "Darkslategray", "Darkslategray", "Darkslategray"};
-
-const char* SymbolDefault(int kind) { return kind == 1 ? "black" : kLineDefault[kind]; }
-
-std::string KindKey(int kind) { return "ColorC1_" + std::to_string(kind - 1); }
-
 bool HousesDrawn(int slot) { return HousesValid[slot] && ShowHouses[slot]; }
 
 QPointF Glyph(int slot, int n) { return QPointF(GlyphPositions[slot][n].x, GlyphPositions[slot][n].y); }
@@ -33,9 +23,8 @@ void Line(const Aspekt& a, QPointF p1, bool c1, QPointF p2, bool c2, int kind = 
 // Which of the two drawings runs, by the settings and the hovered object.
 template <typename Draw>
 void ChooseAspects(Draw draw) {
-    const std::string slot = std::to_string(int(CurrentChartSlot));
-    const bool aspects = Flag("KreslitAspekty" + slot, true);
-    const bool hover = Flag("MysAspekt", true);
+    const bool aspects = Flag(keys::KreslitAspekty(CurrentChartSlot));
+    const bool hover = Flag(keys::MysAspekt);
     if (aspects && hover) draw(HoverObject);
     else if (aspects) draw(0);
     else if (hover && HoverObject != 0) draw(HoverObject);
@@ -59,7 +48,7 @@ void DrawChartAspects(int h) {
             for (int j = i + 1; j <= kBodySlots; ++j)
                 if (Aspects[c][i][j].Cislo != 0 && placed(i) && placed(j))
                     Line(Aspects[c][i][j], Glyph(c, j), false, Glyph(c, i), false);
-        if (houses && Flag("AspektDum" + std::to_string(c), true))
+        if (houses && Flag(keys::AspektDum(c)))
             for (int i = 1; i <= kBodySlots; ++i)
                 for (int k = 1; k <= 12; ++k)
                     if (Aspects[c][i][kCuspBase + k].Cislo != 0 && placed(i))
@@ -96,7 +85,7 @@ void DrawBiwheelAspects(int h) {
     auto in = [&](int n) { return GlyphPlaced[kNatalSlot][n]; };
     auto out = [&](int n) { return GlyphPlaced[c][n]; };
     if (h == 0) {
-        const bool cusps = Flag("AspektDum" + std::to_string(c), true);
+        const bool cusps = Flag(keys::AspektDum(c));
         for (int j = 1; j <= kBodySlots; ++j)
             for (int r = 1; r <= kBodySlots; ++r)
                 if (A[j][r].Cislo != 0 && in(j) && out(r))
@@ -167,16 +156,16 @@ void DrawAspectLine(QPointF p1, QPointF p2, int kind, bool centre1, bool centre2
     const bool hovered = HoverObject != 0;
     if (!centre1) p1 += QPointF(GlyphSize / 2, GlyphSize / 2);
     if (!centre2) p2 += QPointF(GlyphSize / 2, GlyphSize / 2);
-    const bool widths = Flag("AspektyAccu", true) && (!Flag("MysAspektOnly", false) || hovered);
+    const bool widths = Flag(keys::AspektyAccu) && (!Flag(keys::MysAspektOnly) || hovered);
     SolidRound(widths ? width : 1);
-    c.setStrokeColor(Color(KindKey(kind), kLineDefault[kind]));
+    c.setStrokeColor(Color(keys::AspectLineColor(kind)));
     c.drawLine(p1, p2);
 
     const double S = AspectSymbolSize;
     const QPointF box((p1.x() + p2.x()) / 2 - S / 2, (p1.y() + p2.y()) / 2 - S / 2);
-    if (Flag("AspektSymbol", true) && (!Flag("AspektSymbolMys", true) || hovered) && p1 != p2) {
+    if (Flag(keys::AspektSymbol) && (!Flag(keys::AspektSymbolMys) || hovered) && p1 != p2) {
         c.setStrokeWidth(1);
-        c.setFillColor(Color("ColorP0_0", "white"));
+        c.setFillColor(Color(keys::ColorP0(0)));
         c.setOpacity(0.7);
         c.fillRoundRect(QRectF(box.x(), box.y(), S, S), 3, 3);
         c.setOpacity(1);
@@ -193,7 +182,7 @@ void PaintAspectSymbol(int kind, QPointF o) {
     c.setStrokeWidth(AspectSymbolLineWidth);
     c.setDash(WheelDash::Solid);
     c.setJoin(WheelJoin::Round);
-    c.setStrokeColor(Color(KindKey(kind), SymbolDefault(kind)));
+    c.setStrokeColor(Color(keys::AspectSymbolColor(kind)));
     c.setOpacity(1);
     auto P = [&](double u, double v) { return UV(o, u, v, S); };
     auto L = [&](double u1, double v1, double u2, double v2) { c.drawLine(P(u1, v1), P(u2, v2)); };

@@ -84,7 +84,7 @@ void ComputeSizes(int current) {
     const bool biwheel = current > kNatalSlot;
     const double m = std::min(PictureWidth, PictureHeight);
     // The main window writes 5..15; anything absurd is kept within reach.
-    const int zoom = std::clamp(ReadIntSetting("ZoomObjektu", 10), 1, 40);
+    const int zoom = std::clamp(ReadIntSetting(keys::ZoomObjektu), 1, 40);
     ObjectZoom = zoom / 10.0;
     WheelCenterX = static_cast<float>(PictureWidth / 2);
     WheelCenterY = static_cast<float>(PictureHeight / 2);
@@ -97,7 +97,7 @@ void ComputeSizes(int current) {
 
     const int s = std::min(current, kNatalSlot);
     WheelRotation = 0;
-    if (ReadSetting("Orientace", "0") == "0" && IsObjectInSlot(13, s)) {
+    if (ReadSetting(keys::Orientace) == "0" && IsObjectInSlot(13, s)) {
         double asc = Points[s][13].delka;
         if (std::isfinite(asc)) WheelRotation = asc;
     }
@@ -202,7 +202,7 @@ void ClearWheelBitmap() {
     C().mark("clear");
     C().clear(RoundHalfEvenInt(PictureWidth * PictureScale),
               RoundHalfEvenInt(PictureHeight * PictureScale), PictureScale,
-              Color("ColorP0_0", "white"));
+              Color(keys::ColorP0(0)));
 }
 
 // ---- zodiac ring ----------------------------------------------------------------
@@ -212,7 +212,7 @@ void DrawZodiacRing() {
     c.mark("ring");
     const int R = WheelRadius;
     const double rot = WheelRotation;
-    ChartBackColor = Color("ColorP0_0", "white").rgba();
+    ChartBackColor = Color(keys::ColorP0(0)).rgba();
 
     int w = RoundHalfEvenInt(R / 5.0);
     if (w <= 19) w = 20;
@@ -221,7 +221,7 @@ void DrawZodiacRing() {
     c.setStrokeWidth(2);
     c.setDash(WheelDash::Solid);
     c.setJoin(WheelJoin::Round);
-    c.setStrokeColor(Color("ColorC0_0", "black"));
+    c.setStrokeColor(Color(keys::ColorC0(0)));
     c.setOpacity(1);
     const QPointF centre(WheelCenterX, WheelCenterY);
     c.drawEllipse(QRectF(centre.x() - R, centre.y() - R, 2.0 * R, 2.0 * R));
@@ -241,12 +241,11 @@ void DrawZodiacRing() {
     }
 
     // Sign glyphs in element-coloured cells.
-    const bool decans = Flag("KreslitDekany", false);
+    const bool decans = Flag(keys::KreslitDekany);
     c.setFontFamily(kSignFont);
     c.setFontSize(r(0.3 * w));
     c.setBold(true);
     const double f = decans ? 0.3 : 0.4;
-    static const char* const kElementFill[4] = {"Red", "Green", "Dimgray", "Blue"};
     for (int k = 0; k < 12; ++k) {
         const QPointF P = Polar(R - f * w, (rot - 30.0 * k - 15 + 180) * kDeg);
         const QString glyph(QChar(char16_t(0x2648 + k)));
@@ -254,17 +253,16 @@ void DrawZodiacRing() {
         const double e = r(ts.width() / 5);
         const QRectF cell(P.x() - ts.width() / 2 - e, P.y() - ts.height() / 2 - e,
                           ts.width() + 2 * e, ts.height() + 2 * e);
-        const int el = k % 4;
-        const std::string n = std::to_string(el + 1);
-        c.setFillColor(Flag("ColorPoz0_" + n, true) ? Color("ColorP0_" + n, kElementFill[el])
-                                                    : Color("ColorP0_0", "white"));
+        const int element = k % 4 + 1;  // fire, earth, air, water
+        c.setFillColor(Flag(keys::ColorPoz0(element)) ? Color(keys::ColorP0(element))
+                                                      : Color(keys::ColorP0(0)));
         c.fillEllipse(cell);
-        c.setFillColor(Color("ColorC0_" + n, "white"));
+        c.setFillColor(Color(keys::ColorC0(element)));
         c.fillText(cell, glyph);
     }
 
     if (decans) DrawDecans();
-    if (Flag("InfoText", true)) DrawChartHeader();
+    if (Flag(keys::InfoText)) DrawChartHeader();
 }
 
 void DrawDecans() {
@@ -344,10 +342,10 @@ void DrawChartHeader() {
     c.mark("header");
     c.setFontFamily(kArial);
     c.setFontSize(12);  // the bold of the sign glyphs stays in force
-    c.setFillColor(Color("ColorC0_8", "black"));
+    c.setFillColor(Color(keys::ColorC0(8)));
     const int current = CurrentChartSlot;
     const int s = std::min(current, kNatalSlot);
-    const bool sider = Flag("Sider", false);
+    const bool sider = Flag(keys::Sider);
 
     // Phrases 533 "sidereal zodiac", 530 "ayanamsa".
     if (s == kCompositeSlot) {

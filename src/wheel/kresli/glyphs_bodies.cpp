@@ -6,24 +6,23 @@
 
 namespace kresli {
 
-void BeginGlyph(QPointF p, int i, const char* strokeDefault, Plate plate, bool keepCap) {
+void BeginGlyph(QPointF p, int i, Plate plate, bool keepCap) {
     WheelCanvas& c = C();
     c.setDash(WheelDash::Solid);
     c.setJoin(WheelJoin::Round);
     if (!keepCap) c.setCap(WheelCap::Round);
     c.setOpacity(1);
-    c.setStrokeColor(Color("ColorC2_" + std::to_string(i), strokeDefault));
+    c.setStrokeColor(Color(keys::ColorC2(i)));
     if (plate != Plate::None) {
         c.setFillColor(plate == Plate::Background ? QColor::fromRgba(ChartBackColor)
-                                                  : Color("ColorP0_0", "White"));
+                                                  : Color(keys::ColorP0(0)));
         c.fillRoundRect(QRectF(p.x(), p.y(), GlyphSize, GlyphSize), 3, 3);
     }
     c.setStrokeWidth(GlyphLineWidth);
 }
 
-QColor GlyphFill(int i, const char* def) {
-    const std::string n = std::to_string(i);
-    return Flag("ColorPoz2_" + n, true) ? Color("ColorP2_" + n, def) : Color("ColorP0_0", "White");
+QColor GlyphFill(int i) {
+    return Flag(keys::ColorPoz2(i)) ? Color(keys::ColorP2(i)) : Color(keys::ColorP0(0));
 }
 
 void FillAndOutline(const QRectF& r, const QColor& fill) {
@@ -36,7 +35,7 @@ void RetrogradeMark(QPointF p, Corner corner) {
     WheelCanvas& c = C();
     const double S = GlyphSize;
     c.setFontSize(S / 3.5);
-    c.setFillColor(Color("ColorC0_9", "Red"));
+    c.setFillColor(Color(keys::ColorC0(9)));
     c.setFontFamily(kArial);
     const QString R = QStringLiteral("R");
     const QSizeF t = c.textSize(R);
@@ -51,7 +50,7 @@ void RetrogradeMark(QPointF p, Corner corner) {
 
 void Lettering(int i, const QString& name, const QRectF& box) {
     WheelCanvas& c = C();
-    c.setFillColor(Color("ColorC2_" + std::to_string(i), "Black"));
+    c.setFillColor(Color(keys::ColorC2(i)));
     c.setFontSize(r(GlyphSize / 3));
     c.setFontFamily(kArial);
     if (name.isEmpty()) return;
@@ -76,29 +75,29 @@ inline void Ln(QPointF p, double u1, double v1, double u2, double v2) {
 
 void PaintSunGlyph(QPointF p, bool plate) {
     const double S = GlyphSize, x = p.x(), y = p.y();
-    BeginGlyph(p, 0, "Black", plate ? Plate::Background : Plate::None, true);
-    FillAndOutline(QRectF(x, y, S, S), GlyphFill(0, "Yellow"));
-    C().setFillColor(Color("ColorC2_0", "Black"));
+    BeginGlyph(p, 0, plate ? Plate::Background : Plate::None, true);
+    FillAndOutline(QRectF(x, y, S, S), GlyphFill(0));
+    C().setFillColor(Color(keys::ColorC2(0)));
     const double off = r(S / 2) - r(S / 10), side = r(S / 5);
     C().fillEllipse(QRectF(x + off, y + off, side, side));
 }
 
 void PaintMoonGlyph(QPointF p, bool plate) {
     const double S = GlyphSize, x = p.x(), y = p.y();
-    BeginGlyph(p, 1, "Black", plate ? Plate::Background : Plate::None);
+    BeginGlyph(p, 1, plate ? Plate::Background : Plate::None);
     const QPointF centre(x + 3 * r(S / 4), y + r(S / 2));
-    C().setStrokeColor(GlyphFill(1, "Yellow"));
+    C().setStrokeColor(GlyphFill(1));
     CrescentFill(centre, RoundHalfEvenInt(S / 5), RoundHalfEvenInt(S / 2), r(S / 2), 90);
-    C().setStrokeColor(Color("ColorC2_1", "Black"));
+    C().setStrokeColor(Color(keys::ColorC2(1)));
     C().drawArc(centre, r(S / 2), r(S / 2), 90, 180);
     C().drawArc(centre, r(S / 5), r(S / 2), 90, 180);
 }
 
 void PaintMercuryGlyph(QPointF p, bool plate, bool retro) {
     const double S = GlyphSize;
-    BeginGlyph(p, 2, "Black", plate ? Plate::Background : Plate::None);
+    BeginGlyph(p, 2, plate ? Plate::Background : Plate::None);
     C().drawArc(At(p, 0.5, 0), r(S / 4), r(S / 4), 0, 180);
-    FillAndOutline(QRectF(At(p, 0.25, 0.25), At(p, 0.75, 0.75)), GlyphFill(2, "Violet"));
+    FillAndOutline(QRectF(At(p, 0.25, 0.25), At(p, 0.75, 0.75)), GlyphFill(2));
     Ln(p, 0.5, 0.75, 0.5, 1);
     Ln(p, 1.0 / 3, 7.0 / 8, 2.0 / 3, 7.0 / 8);
     if (retro) RetrogradeMark(p, Corner::BottomRight);
@@ -106,9 +105,9 @@ void PaintMercuryGlyph(QPointF p, bool plate, bool retro) {
 
 void PaintVenusGlyph(QPointF p, bool plate, bool retro) {
     const double S = GlyphSize, x = p.x(), y = p.y();
-    BeginGlyph(p, 3, "Black", plate ? Plate::Background : Plate::None);
+    BeginGlyph(p, 3, plate ? Plate::Background : Plate::None);
     FillAndOutline(QRectF(QPointF(r(x + S / 6), y), QPointF(x + r(5 * S / 6), y + r(2 * S / 3))),
-                   GlyphFill(3, "Aquamarine"));
+                   GlyphFill(3));
     Ln(p, 0.5, 2.0 / 3, 0.5, 1);
     Ln(p, 1.0 / 3, 5.0 / 6, 2.0 / 3, 5.0 / 6);
     if (retro) RetrogradeMark(p, Corner::BottomRight);
@@ -116,8 +115,8 @@ void PaintVenusGlyph(QPointF p, bool plate, bool retro) {
 
 void PaintMarsGlyph(QPointF p, bool plate, bool retro) {
     const double S = GlyphSize, x = p.x(), y = p.y();
-    BeginGlyph(p, 4, "Black", plate ? Plate::Background : Plate::None);
-    FillAndOutline(QRectF(QPointF(x, r(y + S / 4)), QPointF(x + r(3 * S / 4), y + S)), GlyphFill(4, "Red"));
+    BeginGlyph(p, 4, plate ? Plate::Background : Plate::None);
+    FillAndOutline(QRectF(QPointF(x, r(y + S / 4)), QPointF(x + r(3 * S / 4), y + S)), GlyphFill(4));
     C().drawLine(QPointF(x + 3 * S / 8 + r(kSin45 * 3 * S / 8), y + r(S / 4) + r(3 * S / 32)),
                  QPointF(x + S, y));
     Ln(p, 2.0 / 3, 0, 1, 0);
@@ -127,7 +126,7 @@ void PaintMarsGlyph(QPointF p, bool plate, bool retro) {
 
 void PaintJupiterGlyph(QPointF p, bool plate, bool retro) {
     const double S = GlyphSize, x = p.x(), y = p.y();
-    BeginGlyph(p, 5, "Navy", plate ? Plate::Background : Plate::None);
+    BeginGlyph(p, 5, plate ? Plate::Background : Plate::None);
     C().drawArc(At(p, 1.0 / 6, 1.0 / 3), r(S / 3), r(S / 3), 270, 180);
     C().drawLine(QPointF(x + r(S / 6), y + r(2 * S / 3) + 1), QPointF(x + r(5 * S / 6), y + r(2 * S / 3) + 1));
     C().drawLine(QPointF(x + r(S / 1.6), y), QPointF(x + r(S / 1.6), y + S));
@@ -136,7 +135,7 @@ void PaintJupiterGlyph(QPointF p, bool plate, bool retro) {
 
 void PaintSaturnGlyph(QPointF p, bool plate, bool retro) {
     const double S = GlyphSize;
-    BeginGlyph(p, 6, "Black", plate ? Plate::Background : Plate::None);
+    BeginGlyph(p, 6, plate ? Plate::Background : Plate::None);
     Ln(p, 0.5, 0, 0.5, 0.5);
     Ln(p, 0.25, 0.25, 0.75, 0.25);
     C().drawArc(At(p, 0.5, 0.75), r(S / 3), r(S / 4), 270, 200);
@@ -145,19 +144,19 @@ void PaintSaturnGlyph(QPointF p, bool plate, bool retro) {
 
 void PaintUranusGlyph(QPointF p, bool retro) {
     const double S = GlyphSize, x = p.x(), y = p.y();
-    BeginGlyph(p, 7, "Black", Plate::Background);
+    BeginGlyph(p, 7, Plate::Background);
     Ln(p, 0.2, 0, 0.2, 2.0 / 3);
     Ln(p, 0.8, 0, 0.8, 2.0 / 3);
     Ln(p, 0.5, 0, 0.5, 2.0 / 3);
     FillAndOutline(QRectF(QPointF(r(x + S / 3), r(y + 2 * S / 3)), QPointF(x + r(2 * S / 3), y + S)),
-                   GlyphFill(7, "Skyblue"));
+                   GlyphFill(7));
     Ln(p, 0.2, 1.0 / 3, 0.8, 1.0 / 3);
     if (retro) RetrogradeMark(p, Corner::BottomRight);
 }
 
 void PaintNeptuneGlyph(QPointF p, bool retro) {
     const double S = GlyphSize, x = p.x(), y = p.y();
-    BeginGlyph(p, 8, "Darkslateblue", Plate::Background);
+    BeginGlyph(p, 8, Plate::Background);
     C().drawArc(At(p, 0.5, 0), r(S / 3), r(2 * S / 3), 0, 180);
     Ln(p, 0.5, 0, 0.5, 1);
     Ln(p, 1.0 / 3, 7.0 / 8, 2.0 / 3, 7.0 / 8);
@@ -173,9 +172,9 @@ void PaintNeptuneGlyph(QPointF p, bool retro) {
 
 void PaintPlutoGlyph(QPointF p, bool retro) {
     const double S = GlyphSize, x = p.x(), y = p.y();
-    BeginGlyph(p, 9, "Black", Plate::Setting);
+    BeginGlyph(p, 9, Plate::Setting);
     FillAndOutline(QRectF(QPointF(r(x + S / 4), r(y)), QPointF(x + r(3 * S / 4), y + r(S / 2))),
-                   GlyphFill(9, "Darkgray"));
+                   GlyphFill(9));
     C().drawArc(At(p, 0.5, 0.25), r(2 * S / 5), r(2 * S / 5), 0, 180);
     Ln(p, 0.5, 13.0 / 20, 0.5, 1);
     Ln(p, 1.0 / 3, 17.0 / 20, 2.0 / 3, 17.0 / 20);

@@ -10,10 +10,10 @@ enum class Corner { BottomRight, BottomLeft, TopLeft };
 
 // Steps 1 to 4 of every painter: stroke style (no cap change when keepCap),
 // stroke colour "ColorC2_" + i, the plate, stroke width GlyphLineWidth.
-void BeginGlyph(QPointF p, int i, const char* strokeDefault, Plate plate, bool keepCap = false);
+void BeginGlyph(QPointF p, int i, Plate plate, bool keepCap = false);
 // The fill colour of glyph i: "ColorP2_" + i when "ColorPoz2_" + i is on,
 // else the chart background.
-QColor GlyphFill(int i, const char* def);
+QColor GlyphFill(int i);
 // Fills an ellipse in the fill colour, then outlines it in the stroke colour.
 void FillAndOutline(const QRectF& r, const QColor& fill);
 // The red "R" in one corner of the glyph square.

@@ -46,8 +46,9 @@ inline QPointF Polar(double rad, double a) {
     return WheelToScreen(QPointF(rad * std::cos(a), rad * std::sin(a)));
 }
 
-inline QColor Color(const std::string& key, const char* def) { return ReadColorSetting(key, def); }
-inline bool Flag(const std::string& key, bool def) { return ReadBoolSetting(key, def); }
+// A colour or a switch of the settings, name and default from the keys table.
+inline QColor Color(const TextKey& key) { return ReadColorSetting(key.name, key.def); }
+inline bool Flag(const BoolKey& key) { return ReadBoolSetting(key); }
 
 // Stroke settings of most drawings: solid, round joins and caps.
 inline void SolidRound(double width) {

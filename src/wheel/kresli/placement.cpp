@@ -132,7 +132,7 @@ bool OuterGlyphFree(int n, int slot) {
 void DrawGlyphPointer(QPointF topLeft, bool inner, double angle) {
     WheelCanvas& c = C();
     SolidRound(0.5);
-    c.setStrokeColor(Color("ColorC0_10", "Black"));
+    c.setStrokeColor(Color(keys::ColorC0(10)));
     const QPointF from(topLeft.x() + GlyphSize / 2, topLeft.y() + GlyphSize / 2);
     c.drawLine(from, Polar(inner ? WheelRadius - ZodiacRingWidth : WheelRadius, angle));
 }
@@ -163,9 +163,9 @@ void CuspDisc(int slot, int i) {
     const double half = CuspLabelSize / 2.0;
     const QRectF sq(CuspPoints[slot][i].x - half, CuspPoints[slot][i].y - half, CuspLabelSize,
                     CuspLabelSize);
-    c.setFillColor(Color("ColorP0_6", "purple"));
+    c.setFillColor(Color(keys::ColorP0(6)));
     c.fillEllipse(sq);
-    c.setFillColor(Color("ColorC0_6", "Lightyellow"));
+    c.setFillColor(Color(keys::ColorC0(6)));
     c.fillText(sq, QString::fromStdString(RomanNumeral(i)));
 }
 
@@ -186,7 +186,7 @@ void DrawHouses(int slot) {
     c.setJoin(WheelJoin::Round);
     for (int i = 1; i <= 6; ++i) {
         if (slot <= kNatalSlot) {
-            c.setStrokeColor(Color("ColorC0_5", "DarkGreen"));
+            c.setStrokeColor(Color(keys::ColorC0(5)));
             const bool main = (i == 1 || i == 4);
             c.setStrokeWidth(main ? 3 : 1);
             c.setDash(main ? WheelDash::Solid : WheelDash::Dashed);
@@ -196,11 +196,10 @@ void DrawHouses(int slot) {
         CuspDisc(slot, i + 6);
     }
 
-    if (slot > kNatalSlot && Flag("VnitrniKruh", true)) {
+    if (slot > kNatalSlot && Flag(keys::VnitrniKruh)) {
         double m = WheelRadius / 4.0;
-        c.setStrokeColor(Color("ColorC0_7", "DarkGreen"));
-        c.setFillColor(Flag("ColorPoz0_7", true) ? Color("ColorP0_7", "Palegreen")
-                                                 : Color("ColorP0_0", "white"));
+        c.setStrokeColor(Color(keys::ColorC0(7)));
+        c.setFillColor(Flag(keys::ColorPoz0(7)) ? Color(keys::ColorP0(7)) : Color(keys::ColorP0(0)));
         // The circle's outline is solid and one pixel wide; its axes follow the
         // inner chart's pattern (Ascendant and IC axes solid, the others dashed).
         c.setStrokeWidth(1);
@@ -219,7 +218,7 @@ void DrawHouses(int slot) {
             c.drawLine(Polar(m, theta), Polar(m, theta + kPi));
         }
         m = 0.8 * m;
-        c.setFillColor(Color("ColorC0_7", "DarkGreen"));
+        c.setFillColor(Color(keys::ColorC0(7)));
         for (int i = 1; i <= 6; ++i) {
             const double a = Houses[slot][i].delka, b = Houses[slot][i + 1].delka;
             const double F = b > a ? std::fabs(a - b) / 2 : (360 - a + b) / 2;
