@@ -2,6 +2,9 @@
 // and writing a slot back as a person or an event.
 #pragma once
 
+struct Clovek;
+namespace db { class Record; }
+
 // Sets Zona by ZoneOffsetAt and JD by the moment rule.
 void ApplyMomentRule(int slot);
 
@@ -9,6 +12,14 @@ void ApplyMomentRule(int slot);
 // is not finite or out of range (latitude -90..90, longitude -180..180, years
 // MinYear..MaxYear) is refused with a notice before anything is computed, and the
 // slot keeps what it held.
+
+// A row of "Osoby" into a slot record: ID, name, sex, the birth-time flag, the
+// date and time of day as the codec splits the stored Datum, the place of Misto
+// from the places table (its filter switched off, the table moved to that row;
+// a Misto that no row has gives no place: empty name, 0/0, state -1), Zona by
+// ZoneOffsetAt and JD by the moment rule. Dum is left alone. False when the
+// stored moment or the place cannot be computed (the record is then partly written).
+bool TakePersonPlaceAndMoment(Clovek& c, const db::Record& person);
 
 // Current row of the persons table into the natal slot or the shown outer slot.
 bool LoadPersonIntoSlot();

@@ -165,21 +165,26 @@ void SplitNow(double& date, double& time) {
 
 void ApplyMomentRule(int slot) { ApplyMomentRuleTo(ChartSlots[slot]); }
 
+bool TakePersonPlaceAndMoment(Clovek& c, const db::Record& person) {
+    // Every field of the row is read before the places table moves.
+    c.ID = static_cast<int>(person.asInt("ID"));
+    c.Jmeno = person.asText("Jmeno");
+    c.Sex = static_cast<Byte>(person.asInt("Sex"));
+    const double stored = person.asDouble("Datum");
+    if (!std::isfinite(stored)) return false;  // the codec would read it as 30.12.1899
+    SplitStoredDateTime(stored, c.Datum, c.Cas);
+    c.MistoID = static_cast<int>(person.asInt("Misto"));
+    c.CasNeznamy = person.asBool("Necas");
+    TakePlace(c);
+    return FillMoment(c);
+}
+
 bool LoadPersonIntoSlot() {
     db::Dataset* t = DB.TableOsoby.get();
     if (!t || t->isEmpty()) return false;
     const int slot = CurrentChartSlot <= kNatalSlot ? kNatalSlot : CurrentChartSlot;
     Clovek c = ChartSlots[slot];
-    c.ID = static_cast<int>(t->asInt("ID"));
-    c.Jmeno = t->asText("Jmeno");
-    c.Sex = static_cast<Byte>(t->asInt("Sex"));
-    const double stored = t->asDouble("Datum");
-    if (!std::isfinite(stored)) return RefuseSlotInput();  // the codec would read it as 30.12.1899
-    SplitStoredDateTime(stored, c.Datum, c.Cas);
-    c.MistoID = static_cast<int>(t->asInt("Misto"));
-    c.CasNeznamy = t->asBool("Necas");
-    TakePlace(c);
-    if (!FillMoment(c)) return RefuseSlotInput();
+    if (!TakePersonPlaceAndMoment(c, t->record())) return RefuseSlotInput();
     if (CurrentChartSlot <= kNatalSlot) {
         SetCheckTadyTed(false);
         CurrentChartSlot = kNatalSlot;

@@ -1,0 +1,32 @@
+// A person of the persons table into a chart slot.
+#include <cmath>
+
+#include "core/Konstanty.h"
+#include "core/Phrases.h"
+#include "core/vypocty/houses.h"
+#include "people/Osoby.h"
+#include "shell/Databases.h"
+#include "shell/Dotaz.h"
+#include "shell/Pipeline.h"
+#include "shell/Slots.h"
+
+namespace {
+// "The chart cannot be computed: ..." (the slot fillers' refusal).
+constexpr int kSlotInputRefused = 1521;
+}  // namespace
+
+bool LoadPersonToSlot(int slot) {
+    if (slot < 0 || slot >= kUserSlots) return false;
+    db::Dataset* t = DB.TableOsoby.get();
+    if (!t || !t->isOpen() || t->isEmpty()) return false;
+    Clovek c = ChartSlots[slot];
+    if (!TakePersonPlaceAndMoment(c, t->record())) {
+        ShowNotice(GetPhrase(kSlotInputRefused));
+        return false;
+    }
+    // The polar rule holds north and south alike.
+    c.Dum = static_cast<Byte>(std::fabs(c.MistoSirka) < kQuadrantHouseLatitudeLimit ? PreferredHouseSystem()
+                                                                                    : PolarHouseSystem());
+    ChartSlots[slot] = c;
+    return true;
+}
