@@ -25,6 +25,27 @@ QWidget#PanelLevy, QWidget#PanelPravy {
 QWidget#Panel1 {
     background-color: #f3f5f8;
 }
+QWidget#PanelLevyScroll, QWidget#PanelPravyScroll, QScrollArea {
+    background: transparent;
+    border: none;
+}
+QScrollArea > QWidget#qt_scrollarea_viewport, QScrollArea > QWidget#qt_scrollarea_viewport > QWidget {
+    background: transparent;
+}
+/* The popups and settings panels over the wheel */
+QFrame#PanelOsoby, QFrame#PanelMista, QFrame#PanelEvent, QFrame#PanelAspekty, QFrame#PanelObjekty,
+QFrame#PanelProgram, QFrame#PanelAstrologie, QFrame#PanelKresli {
+    background-color: #eaeef3;
+    border: 1px solid #b7c1cc;
+    border-radius: 4px;
+}
+/* The fading "saved" notice */
+QLabel#PanelUlozeno {
+    background-color: #fffff0;
+    color: #1e2630;
+    border: 1px solid #2f7fae;
+    border-radius: 4px;
+}
 QLabel {
     background: transparent;
 }
@@ -38,8 +59,7 @@ QPushButton, QToolButton {
     color: #1e2630;
     border: 1px solid #b7c1cc;
     border-radius: 4px;
-    padding: 2px 8px;
-    min-height: 18px;
+    padding: 2px 4px;
 }
 QPushButton:hover, QToolButton:hover {
     background-color: #eef6fb;
@@ -71,8 +91,7 @@ QListWidget, QTreeWidget, QTableWidget {
     selection-color: #0f1f2b;
 }
 QLineEdit {
-    padding: 1px 4px;
-    min-height: 18px;
+    padding: 1px 3px;
 }
 QLineEdit:focus, QTextEdit:focus, QPlainTextEdit:focus, QListView:focus, QTreeView:focus,
 QTableView:focus {
@@ -84,16 +103,21 @@ QLineEdit:disabled, QTextEdit:disabled, QPlainTextEdit:disabled {
     border-color: #d3dae2;
 }
 /* Selectors and spin fields keep the frame and arrows the platform draws, in these colours. */
-QSpinBox, QDoubleSpinBox, QDateEdit, QTimeEdit, QDateTimeEdit, QComboBox {
+QAbstractSpinBox, QComboBox {
     background-color: #ffffff;
     color: #1e2630;
     selection-background-color: #87ceeb;
     selection-color: #0f1f2b;
 }
-QSpinBox:disabled, QDoubleSpinBox:disabled, QDateEdit:disabled, QTimeEdit:disabled,
-QDateTimeEdit:disabled, QComboBox:disabled {
+QAbstractSpinBox:disabled, QComboBox:disabled {
     background-color: #f1f3f6;
     color: #8a94a0;
+}
+/* Their own text field is part of them. */
+QAbstractSpinBox > QLineEdit, QComboBox > QLineEdit {
+    background: transparent;
+    border: none;
+    padding: 0;
 }
 QAbstractItemView {
     alternate-background-color: #f6f8fa;
@@ -165,6 +189,16 @@ QRadioButton::indicator:checked {
 QCheckBox::indicator:disabled, QRadioButton::indicator:disabled {
     background-color: #f1f3f6;
     border-color: #d3dae2;
+}
+QCheckBox::indicator:checked:disabled {
+    background-color: #8a94a0;
+    border-color: #8a94a0;
+}
+QRadioButton::indicator:checked:disabled {
+    background-color: qradialgradient(cx: 0.5, cy: 0.5, radius: 0.5, fx: 0.5, fy: 0.5,
+                                      stop: 0 #8a94a0, stop: 0.45 #8a94a0,
+                                      stop: 0.55 #f1f3f6, stop: 1 #f1f3f6);
+    border-color: #8a94a0;
 }
 QGroupBox {
     border: 1px solid #b7c1cc;

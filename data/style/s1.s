@@ -25,6 +25,27 @@ QWidget#PanelLevy, QWidget#PanelPravy {
 QWidget#Panel1 {
     background-color: #ffffff;
 }
+QWidget#PanelLevyScroll, QWidget#PanelPravyScroll, QScrollArea {
+    background: transparent;
+    border: none;
+}
+QScrollArea > QWidget#qt_scrollarea_viewport, QScrollArea > QWidget#qt_scrollarea_viewport > QWidget {
+    background: transparent;
+}
+/* The popups and settings panels over the wheel */
+QFrame#PanelOsoby, QFrame#PanelMista, QFrame#PanelEvent, QFrame#PanelAspekty, QFrame#PanelObjekty,
+QFrame#PanelProgram, QFrame#PanelAstrologie, QFrame#PanelKresli {
+    background-color: #fafafa;
+    border: 1px solid #c6c6c6;
+    border-radius: 4px;
+}
+/* The fading "saved" notice */
+QLabel#PanelUlozeno {
+    background-color: #ffffe8;
+    color: #202020;
+    border: 1px solid #1f7fb2;
+    border-radius: 4px;
+}
 QLabel {
     background: transparent;
 }
@@ -38,8 +59,7 @@ QPushButton, QToolButton {
     color: #202020;
     border: 1px solid #c6c6c6;
     border-radius: 4px;
-    padding: 2px 8px;
-    min-height: 18px;
+    padding: 2px 4px;
 }
 QPushButton:hover, QToolButton:hover {
     background-color: #eaf5fb;
@@ -71,8 +91,7 @@ QListWidget, QTreeWidget, QTableWidget {
     selection-color: #102030;
 }
 QLineEdit {
-    padding: 1px 4px;
-    min-height: 18px;
+    padding: 1px 3px;
 }
 QLineEdit:focus, QTextEdit:focus, QPlainTextEdit:focus, QListView:focus, QTreeView:focus,
 QTableView:focus {
@@ -84,16 +103,21 @@ QLineEdit:disabled, QTextEdit:disabled, QPlainTextEdit:disabled {
     border-color: #e0e0e0;
 }
 /* Selectors and spin fields keep the frame and arrows the platform draws, in these colours. */
-QSpinBox, QDoubleSpinBox, QDateEdit, QTimeEdit, QDateTimeEdit, QComboBox {
+QAbstractSpinBox, QComboBox {
     background-color: #ffffff;
     color: #202020;
     selection-background-color: #bfe4f5;
     selection-color: #102030;
 }
-QSpinBox:disabled, QDoubleSpinBox:disabled, QDateEdit:disabled, QTimeEdit:disabled,
-QDateTimeEdit:disabled, QComboBox:disabled {
+QAbstractSpinBox:disabled, QComboBox:disabled {
     background-color: #f5f5f5;
     color: #9a9a9a;
+}
+/* Their own text field is part of them. */
+QAbstractSpinBox > QLineEdit, QComboBox > QLineEdit {
+    background: transparent;
+    border: none;
+    padding: 0;
 }
 QAbstractItemView {
     alternate-background-color: #f7f7f7;
@@ -165,6 +189,16 @@ QRadioButton::indicator:checked {
 QCheckBox::indicator:disabled, QRadioButton::indicator:disabled {
     background-color: #f5f5f5;
     border-color: #e0e0e0;
+}
+QCheckBox::indicator:checked:disabled {
+    background-color: #9a9a9a;
+    border-color: #9a9a9a;
+}
+QRadioButton::indicator:checked:disabled {
+    background-color: qradialgradient(cx: 0.5, cy: 0.5, radius: 0.5, fx: 0.5, fy: 0.5,
+                                      stop: 0 #9a9a9a, stop: 0.45 #9a9a9a,
+                                      stop: 0.55 #f5f5f5, stop: 1 #f5f5f5);
+    border-color: #9a9a9a;
 }
 QGroupBox {
     border: 1px solid #c6c6c6;

@@ -25,6 +25,27 @@ QWidget#PanelLevy, QWidget#PanelPravy {
 QWidget#Panel1 {
     background-color: #a4a9ae;
 }
+QWidget#PanelLevyScroll, QWidget#PanelPravyScroll, QScrollArea {
+    background: transparent;
+    border: none;
+}
+QScrollArea > QWidget#qt_scrollarea_viewport, QScrollArea > QWidget#qt_scrollarea_viewport > QWidget {
+    background: transparent;
+}
+/* The popups and settings panels over the wheel */
+QFrame#PanelOsoby, QFrame#PanelMista, QFrame#PanelEvent, QFrame#PanelAspekty, QFrame#PanelObjekty,
+QFrame#PanelProgram, QFrame#PanelAstrologie, QFrame#PanelKresli {
+    background-color: #b3b8bd;
+    border: 1px solid #6c7279;
+    border-radius: 4px;
+}
+/* The fading "saved" notice */
+QLabel#PanelUlozeno {
+    background-color: #ffff99;
+    color: #121518;
+    border: 1px solid #1d5a80;
+    border-radius: 4px;
+}
 QLabel {
     background: transparent;
 }
@@ -38,8 +59,7 @@ QPushButton, QToolButton {
     color: #121518;
     border: 1px solid #6c7279;
     border-radius: 4px;
-    padding: 2px 8px;
-    min-height: 18px;
+    padding: 2px 4px;
 }
 QPushButton:hover, QToolButton:hover {
     background-color: #cfe3ec;
@@ -71,8 +91,7 @@ QListWidget, QTreeWidget, QTableWidget {
     selection-color: #ffffff;
 }
 QLineEdit {
-    padding: 1px 4px;
-    min-height: 18px;
+    padding: 1px 3px;
 }
 QLineEdit:focus, QTextEdit:focus, QPlainTextEdit:focus, QListView:focus, QTreeView:focus,
 QTableView:focus {
@@ -84,16 +103,21 @@ QLineEdit:disabled, QTextEdit:disabled, QPlainTextEdit:disabled {
     border-color: #868c93;
 }
 /* Selectors and spin fields keep the frame and arrows the platform draws, in these colours. */
-QSpinBox, QDoubleSpinBox, QDateEdit, QTimeEdit, QDateTimeEdit, QComboBox {
+QAbstractSpinBox, QComboBox {
     background-color: #dde0e3;
     color: #121518;
     selection-background-color: #4f8fb5;
     selection-color: #ffffff;
 }
-QSpinBox:disabled, QDoubleSpinBox:disabled, QDateEdit:disabled, QTimeEdit:disabled,
-QDateTimeEdit:disabled, QComboBox:disabled {
+QAbstractSpinBox:disabled, QComboBox:disabled {
     background-color: #b9bdc2;
     color: #5d636a;
+}
+/* Their own text field is part of them. */
+QAbstractSpinBox > QLineEdit, QComboBox > QLineEdit {
+    background: transparent;
+    border: none;
+    padding: 0;
 }
 QAbstractItemView {
     alternate-background-color: #d3d7da;
@@ -165,6 +189,16 @@ QRadioButton::indicator:checked {
 QCheckBox::indicator:disabled, QRadioButton::indicator:disabled {
     background-color: #b9bdc2;
     border-color: #868c93;
+}
+QCheckBox::indicator:checked:disabled {
+    background-color: #5d636a;
+    border-color: #5d636a;
+}
+QRadioButton::indicator:checked:disabled {
+    background-color: qradialgradient(cx: 0.5, cy: 0.5, radius: 0.5, fx: 0.5, fy: 0.5,
+                                      stop: 0 #5d636a, stop: 0.45 #5d636a,
+                                      stop: 0.55 #b9bdc2, stop: 1 #b9bdc2);
+    border-color: #5d636a;
 }
 QGroupBox {
     border: 1px solid #6c7279;

@@ -25,6 +25,27 @@ QWidget#PanelLevy, QWidget#PanelPravy {
 QWidget#Panel1 {
     background-color: #23272e;
 }
+QWidget#PanelLevyScroll, QWidget#PanelPravyScroll, QScrollArea {
+    background: transparent;
+    border: none;
+}
+QScrollArea > QWidget#qt_scrollarea_viewport, QScrollArea > QWidget#qt_scrollarea_viewport > QWidget {
+    background: transparent;
+}
+/* The popups and settings panels over the wheel */
+QFrame#PanelOsoby, QFrame#PanelMista, QFrame#PanelEvent, QFrame#PanelAspekty, QFrame#PanelObjekty,
+QFrame#PanelProgram, QFrame#PanelAstrologie, QFrame#PanelKresli {
+    background-color: #2a2f37;
+    border: 1px solid #4a525e;
+    border-radius: 4px;
+}
+/* The fading "saved" notice */
+QLabel#PanelUlozeno {
+    background-color: #2a2f37;
+    color: #ffe66d;
+    border: 1px solid #4fa6cf;
+    border-radius: 4px;
+}
 QLabel {
     background: transparent;
 }
@@ -38,8 +59,7 @@ QPushButton, QToolButton {
     color: #e3e6ea;
     border: 1px solid #4a525e;
     border-radius: 4px;
-    padding: 2px 8px;
-    min-height: 18px;
+    padding: 2px 4px;
 }
 QPushButton:hover, QToolButton:hover {
     background-color: #3c4350;
@@ -71,8 +91,7 @@ QListWidget, QTreeWidget, QTableWidget {
     selection-color: #ffffff;
 }
 QLineEdit {
-    padding: 1px 4px;
-    min-height: 18px;
+    padding: 1px 3px;
 }
 QLineEdit:focus, QTextEdit:focus, QPlainTextEdit:focus, QListView:focus, QTreeView:focus,
 QTableView:focus {
@@ -84,16 +103,21 @@ QLineEdit:disabled, QTextEdit:disabled, QPlainTextEdit:disabled {
     border-color: #3a414b;
 }
 /* Selectors and spin fields keep the frame and arrows the platform draws, in these colours. */
-QSpinBox, QDoubleSpinBox, QDateEdit, QTimeEdit, QDateTimeEdit, QComboBox {
+QAbstractSpinBox, QComboBox {
     background-color: #1b1e23;
     color: #e3e6ea;
     selection-background-color: #2f6f95;
     selection-color: #ffffff;
 }
-QSpinBox:disabled, QDoubleSpinBox:disabled, QDateEdit:disabled, QTimeEdit:disabled,
-QDateTimeEdit:disabled, QComboBox:disabled {
+QAbstractSpinBox:disabled, QComboBox:disabled {
     background-color: #262a31;
     color: #7d8591;
+}
+/* Their own text field is part of them. */
+QAbstractSpinBox > QLineEdit, QComboBox > QLineEdit {
+    background: transparent;
+    border: none;
+    padding: 0;
 }
 QAbstractItemView {
     alternate-background-color: #20242a;
@@ -165,6 +189,16 @@ QRadioButton::indicator:checked {
 QCheckBox::indicator:disabled, QRadioButton::indicator:disabled {
     background-color: #262a31;
     border-color: #3a414b;
+}
+QCheckBox::indicator:checked:disabled {
+    background-color: #7d8591;
+    border-color: #7d8591;
+}
+QRadioButton::indicator:checked:disabled {
+    background-color: qradialgradient(cx: 0.5, cy: 0.5, radius: 0.5, fx: 0.5, fy: 0.5,
+                                      stop: 0 #7d8591, stop: 0.45 #7d8591,
+                                      stop: 0.55 #262a31, stop: 1 #262a31);
+    border-color: #7d8591;
 }
 QGroupBox {
     border: 1px solid #4a525e;
