@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QLocale>
 
+#include "analyses/Analyses.h"
 #include "core/Konstanty.h"
 #include "core/NumberFormat.h"
 #include "shell/Databases.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     TForm1 form;
     if (!form.Created()) return 1;
     FrmDotaz = new TFrmDotaz(&form);
+    CreateAnalysisWindows(&form);
     CloseOnTerminationSignals(&form);
     form.show();
     return app.exec();

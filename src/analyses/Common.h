@@ -1,0 +1,51 @@
+// Texts and moments shared by the analysis windows: phrases as QString, the
+// decimal text of a Julian day and its reading back, dates in the system's
+// short format (with the full year), local moments of universal ones, the
+// sidereal note of titles, the placement of windows over the main window.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <string>
+
+namespace analyses {
+
+inline QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// A Julian day as decimal text: general format, up to 15 significant digits,
+// the program's decimal separator.
+QString JdText(double jd);
+// Reads such a text back ("." or ","): false unless it is a Julian day of the
+// years 2 to 3000.
+bool ParseJd(const QString& text, double& jd);
+
+// The date of a day count in the system's short date format, the year always
+// with all its digits.
+QString ShortDate(double dayCount);
+// "hh:nn" of the time of day of a day count (with its fraction).
+QString TimeHM(double localMoment);
+// The system's long time format of that time of day.
+QString LongTime(double localMoment);
+
+// The zone offset (hours) that shows a universal moment in local time at a
+// state: z := ZoneOffsetAt(state, t + z0/24) with z0 := ZoneOffsetAt(state, t),
+// both moments read as local.
+double LocalZoneOf(int state, double jd);
+// That local moment as a day count with the time of day.
+double LocalMomentOf(int state, double jd);
+
+// " (" + phrase 533 in lower case + ")" when the setting "Sider" is on, else "".
+QString SiderealNote();
+
+// The main window's section chooser (1 natal, 2 partner, 3 transit, 4 settings);
+// the main window sets it. Empty: nothing happens.
+extern std::function<void(int section)> SelectSectionHook;
+void SelectSection(int section);
+
+// Moves a window to a whole-pixel place; nothing without a main window.
+void PlaceAtTopLeftOfChart(QWidget* w);      // period windows: chart area, below the tool bar
+void PlaceBesideRightPanel(QWidget* w);     // result windows: right edge at the right panel
+
+}  // namespace analyses

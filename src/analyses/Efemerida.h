@@ -1,0 +1,25 @@
+// Efemerida: TFrmEfemeridy, the daily ephemeris of one chart object over a
+// period, with exact sign entries, lunar phases and seasons.
+#pragma once
+
+#include "analyses/FrameObdobiVyber.h"
+#include "analyses/Groups.h"
+
+class TFrmEfemeridy : public TPeriodWindow {
+    Q_OBJECT
+public:
+    explicit TFrmEfemeridy(QWidget* parent = nullptr);
+
+    void TranslateEphemerisForm();
+    void FormShow();
+    void FrameObdobi1Button1Click();
+    void FrameObdobi1Button2Click() { close(); }
+
+    analyses::ItemGroup* RadioPlaneta;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    std::vector<QWidget*> RunControls() override { return {RadioPlaneta}; }
+};
+
+extern TFrmEfemeridy* FrmEfemeridy;

@@ -1,0 +1,60 @@
+// The result tables of the period searches, filled without any window: each
+// runs its search of the core and writes the rows into a string grid by the
+// contract of the result window (Tabulka.h). Tests and benchmarks run them
+// headless; the windows run them with their progress bar and event yields.
+#pragma once
+
+#include "core/astrocalcul/periods.h"
+#include "ui/grid/StringGrid.h"
+
+namespace analyses {
+
+// Default column width of the result grid.
+constexpr int kResultColumnWidth = 140;
+
+// ---- source 1: aspects over a period -------------------------------------------------
+
+// Columns, captions and widths of Grid1 and Grid2 (header row only).
+void SetUpAspectTables(ui::StringGrid& grid1, ui::StringGrid& grid2);
+// Runs the search from T0 over N days and appends its rows; dates are the
+// local dates of the steps at the period's zone. True when a row was found;
+// `stopped` tells whether the yield ended it.
+bool RunAspectsOverPeriod(ui::StringGrid& grid1, ui::StringGrid& grid2, double firstStep, int days,
+                          double periodZone, const PeriodProgress& progress, bool* stopped = nullptr);
+
+// ---- sources 2 to 5: constellations and returns --------------------------------------------
+
+// Source 2: the aspect of a transit object to a natal object, or a return:
+// three columns (date, time, hidden moment), moments local at `natalState`.
+bool RunAspectSearch(ui::StringGrid& grid, int transitCode, int natalCode, int aspect, double firstStep,
+                     int days, int natalState, const PeriodProgress& progress, bool* stopped = nullptr);
+// Sources 3 and 4: entries and exits of the arc from lower forward to upper.
+bool RunArcSearch(ui::StringGrid& grid, int transitCode, double lower, double upper, double firstStep,
+                  int days, int natalState, const PeriodProgress& progress, bool* stopped = nullptr);
+// Source 5: the returns of the natal Moon's elongation, with the fertility column.
+bool RunPhaseReturnSearch(ui::StringGrid& grid, bool fertility, double firstStep, int days, int natalState,
+                          const PeriodProgress& progress, bool* stopped = nullptr);
+
+// ---- source 6: ephemerides ------------------------------------------------------------
+
+// The ephemeris of an object code in its kind's table; `state` is the state
+// (of slot 0) whose clock shows the exact moments. False when the code has no
+// table.
+bool EphemerisOfObject(ui::StringGrid& grid, int code, double firstStep, int days, double periodZone, int state,
+                       const PeriodProgress& progress, bool* stopped = nullptr);
+bool EphemerisOfSun(ui::StringGrid& grid, double firstStep, int days, double periodZone, int state,
+                    const PeriodProgress& progress = {});
+bool EphemerisOfMoon(ui::StringGrid& grid, double firstStep, int days, double periodZone, int state,
+                     const PeriodProgress& progress = {});
+bool EphemerisOfPlanet(ui::StringGrid& grid, int code, double firstStep, int days, double periodZone, int state,
+                       const PeriodProgress& progress = {});
+bool EphemerisOfExtraBody(ui::StringGrid& grid, int code, double firstStep, int days, double periodZone,
+                          int state, const PeriodProgress& progress = {});
+bool EphemerisOfPoint(ui::StringGrid& grid, int code, double firstStep, int days, double periodZone, int state,
+                      const PeriodProgress& progress = {});
+
+// Number texts of the ephemeris: a value taken to `digits` significant digits
+// and written with `decimals` decimals and the program's decimal separator.
+QString SignificantFixed(double value, int digits, int decimals);
+
+}  // namespace analyses

@@ -1,0 +1,88 @@
+// Tabulka: TFrmTabulka, the result window of every period search. Each search
+// opens a new one; several may be open at once; each frees itself on close.
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+#include "core/Konstanty.h"
+#include "ui/grid/StringGrid.h"
+
+class QPushButton;
+class TFrameTabUloz;
+
+// Which search filled a result window: 1 aspects over a period, 2 aspect or
+// return, 3 house entries, 4 sign entries, 5 lunar-phase returns, 6 ephemeris.
+extern Byte ResultTableSource;
+
+class TFrmTabulka : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFrmTabulka(QWidget* owner = nullptr);
+    ~TFrmTabulka() override;
+
+    // Captions, placement, the export frame's boxes and binding, the captured
+    // natal person and source, the interpretation buttons (step list "Show").
+    void FormShow();
+    void TranslateResultTable();
+    // A click on cell (column, row) of Grid1: the cell's moment into a chart slot.
+    void Grid1CellClick(int col, int row);
+    void Grid1GetCellLayout(int col, int row, ui::CellLayout& layout) const;
+    // The interpretation listing of the found aspects (source 1).
+    void ButtVykladyClick();
+    void ButtSadaClick();
+    void FrameTabUloz1Button2Click();
+    void FrameTabUloz1Button3Click();
+    void Button1Click();
+
+    int IDOsoby = -1;
+    int IDMIsta = -1;
+    Byte IDOdkud = 0;
+    // Set by the search while it fills the window: the cells ignore clicks.
+    bool SearchRunning = false;
+
+    TFrameTabUloz* FrameTabUloz1;
+    ui::StringGridView* Grid1;  // the view; its model is Cells
+    ui::StringGrid Cells;       // the result grid
+    ui::StringGrid Grid2;       // source 1: codes of each row (transit, aspect, natal)
+    QWidget* Panel1;
+    QPushButton* ButtVyklady;
+    QPushButton* ButtSada;
+    QPushButton* Button1;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    // Asks question phrase q and loads the window's person as the natal chart;
+    // false when declined or the person is gone.
+    bool PersonCheck(int question);
+    bool shown_ = false;
+};
+
+// The result window opened last.
+extern TFrmTabulka* FrmTabulka;
+
+// One text of the interpretation listing.
+struct InterpretationEntry {
+    std::string title;  // Titul + " (" + begin + " - " + end + ")"
+    std::string text;   // Vyklad
+};
+// The texts of the active set (TableAstro) for the aspect rows of a source-1
+// window, in row order and table order.
+std::vector<InterpretationEntry> CollectAspectTexts(const TFrmTabulka& w);
+// Where the listing is written: the report window's document (heading 24 bold,
+// title 18, each entry's title 18 bold and its text). The report window sets
+// it; empty: the listing is not shown.
+extern std::function<void(const std::string& heading, const std::string& title,
+                          const std::vector<InterpretationEntry>& entries)>
+    InterpretationListingHook;
+// The set choice window, shown modally (ButtSada). Empty: nothing happens.
+extern std::function<void()> ChooseInterpretationSetHook;
+
+// Creates a result window for a search: ResultTableSource := source, a new
+// window shown at once and kept in FrmTabulka.
+TFrmTabulka* OpenResultWindow(Byte source, QWidget* owner);

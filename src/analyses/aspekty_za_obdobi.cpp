@@ -1,0 +1,214 @@
+// Aspects over a period.
+#include "analyses/AspektyZaObdobi.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "analyses/Common.h"
+#include "analyses/PeriodTables.h"
+#include "analyses/Tabulka.h"
+#include "analyses/FrameTabulkuUlozit.h"
+#include "core/DateCodec.h"
+#include "core/Phrases.h"
+#include "shell/Dotaz.h"
+#include "shell/Zone.h"
+#include "ui/Handler.h"
+
+using analyses::ItemGroup;
+using analyses::Q;
+
+TFrmAspektyObdobi* FrmAspektyObdobi = nullptr;
+
+namespace {
+
+QGraphicsDropShadowEffect* Shadow(QWidget* w, const char* name) {
+    auto* s = new QGraphicsDropShadowEffect(w);
+    s->setObjectName(QString::fromLatin1(name));
+    s->setColor(QColor(255, 0, 0, 255));
+    s->setBlurRadius(14);
+    s->setOffset(0, 0);
+    s->setEnabled(false);
+    w->setGraphicsEffect(s);
+    return s;
+}
+
+QPushButton* Button(QWidget* parent, const char* name) {
+    auto* b = new QPushButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+// Transit objects: no Moon, angles, vertex or antivertex, nothing from 200 on.
+bool IsTransitItem(int code) {
+    return code != 0 && code != 2 && !(code >= 13 && code <= 16) && code != 19 && code != 20 && code < 200;
+}
+
+}  // namespace
+
+TFrmAspektyObdobi::TFrmAspektyObdobi(QWidget* parent) : TPeriodWindow(parent) {
+    setObjectName(QStringLiteral("FrmAspektyObdobi"));
+    auto* v = new QVBoxLayout(this);
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    QFont f = Label1->font();
+    f.setBold(true);
+    Label1->setFont(f);
+    v->addWidget(Label1);
+    auto* groups = new QHBoxLayout;
+    auto column = [&](ItemGroup*& group, const char* name, QGraphicsDropShadowEffect*& shadow, const char* sname,
+                      QPushButton*& all, const char* allName, QPushButton*& none, const char* noneName) {
+        auto* c = new QVBoxLayout;
+        group = new ItemGroup(this, name, 2, false);
+        shadow = Shadow(group, sname);
+        c->addWidget(group, 1);
+        auto* b = new QHBoxLayout;
+        all = Button(this, allName);
+        none = Button(this, noneName);
+        b->addWidget(all);
+        b->addWidget(none);
+        c->addLayout(b);
+        groups->addLayout(c, 1);
+    };
+    column(CheckTranzit, "CheckTranzit", ShadowTranzit, "ShadowTranzit", Button1, "Button1", Button2, "Button2");
+    column(CheckNat, "CheckNat", ShadowNat, "ShadowNat", Button3, "Button3", Button4, "Button4");
+    v->addLayout(groups, 1);
+    v->addWidget(FrameObdobi1);
+
+    CheckTranzit->OnItemClick = [this](int) { CheckTranzitCheckBoxClick(); };
+    CheckNat->OnItemClick = [this](int) { CheckNatCheckBoxClick(); };
+    connect(Button1, &QPushButton::clicked, this, [this] { RunHandler([this] { Button1Click(); }, this); });
+    connect(Button2, &QPushButton::clicked, this, [this] { RunHandler([this] { Button2Click(); }, this); });
+    connect(Button3, &QPushButton::clicked, this, [this] { RunHandler([this] { Button3Click(); }, this); });
+    connect(Button4, &QPushButton::clicked, this, [this] { RunHandler([this] { Button4Click(); }, this); });
+    connect(FrameObdobi1->Button1, &QPushButton::clicked, this,
+            [this] { RunHandler([this] { FrameObdobi1Button1Click(); }, this); });
+}
+
+void TFrmAspektyObdobi::TranslatePeriodAspectsForm() {
+    setWindowTitle(Q(GetPhrase(577)));
+    Label1->setText(Q(GetPhrase(578)));
+    CheckTranzit->setTitle(Q(GetPhrase(579)));
+    CheckNat->setTitle(Q(GetPhrase(580)));
+    Button1->setText(Q(GetPhrase(1220)));
+    Button2->setText(Q(GetPhrase(1221)));
+    Button3->setText(Q(GetPhrase(1220)));
+    Button4->setText(Q(GetPhrase(1221)));
+    FrameObdobi1->Translate(false);
+}
+
+void TFrmAspektyObdobi::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    RunHandler([this] { FormShow(); }, this);
+}
+
+void TFrmAspektyObdobi::FormShow() {
+    TranslatePeriodAspectsForm();
+    ShowPeriodWindow();
+    for (int n = 1; n <= kBodySlots; ++n) SavedNatalActive[n] = BodyActive[kNatalSlot][n];
+    CheckNat->Clear();
+    CheckTranzit->Clear();
+    for (int n = 1; n <= kBodySlots; ++n)
+        if (BodySlots[n].Cislo != 0 && BodyActive[kNatalSlot][n])
+            CheckNat->AddItem(Q(BodySlots[n].Nazev), BodySlots[n].Cislo, n);
+    for (int n = 1; n <= kBodySlots; ++n)
+        if (BodyActive[kTransitSlot][n] && IsTransitItem(BodySlots[n].Cislo))
+            CheckTranzit->AddItem(Q(BodySlots[n].Nazev), BodySlots[n].Cislo, n);
+    ShadowTranzit->setEnabled(false);
+    ShadowNat->setEnabled(false);
+}
+
+void TFrmAspektyObdobi::FormClose() {
+    for (int n = 1; n <= kBodySlots; ++n) BodyActive[kNatalSlot][n] = SavedNatalActive[n];
+}
+
+void TFrmAspektyObdobi::Button1Click() {
+    for (int i = 0; i < CheckTranzit->Count(); ++i)
+        if (CheckTranzit->Button(i)->isEnabled()) CheckTranzit->SetChecked(i, true);
+    ShadowTranzit->setEnabled(false);
+}
+
+void TFrmAspektyObdobi::Button2Click() {
+    for (int i = 0; i < CheckTranzit->Count(); ++i) CheckTranzit->SetChecked(i, false);
+}
+
+void TFrmAspektyObdobi::Button3Click() {
+    for (int i = 0; i < CheckNat->Count(); ++i)
+        if (CheckNat->Button(i)->isEnabled()) CheckNat->SetChecked(i, true);
+    ShadowNat->setEnabled(false);
+}
+
+void TFrmAspektyObdobi::Button4Click() {
+    for (int i = 0; i < CheckNat->Count(); ++i) CheckNat->SetChecked(i, false);
+}
+
+std::vector<QWidget*> TFrmAspektyObdobi::RunControls() {
+    return {CheckTranzit, CheckNat, Button1, Button2, Button3, Button4};
+}
+
+void TFrmAspektyObdobi::Glow(ItemGroup* group, QGraphicsDropShadowEffect* shadow) {
+    group->setFocus();
+    shadow->setColor(QColor(255, 0, 0, 255));
+    shadow->setEnabled(true);
+}
+
+void TFrmAspektyObdobi::FrameObdobi1Button1Click() {
+    if (Running()) return;
+    auto ticked = [](const ItemGroup* g) {
+        std::vector<int> items;
+        for (int i = 0; i < g->Count(); ++i)
+            if (g->Button(i)->isEnabled() && g->Checked(i)) items.push_back(i);
+        return items;
+    };
+    const std::vector<int> transit = ticked(CheckTranzit), natal = ticked(CheckNat);
+    std::vector<int> codes;
+    for (int i : transit) codes.push_back(CheckTranzit->Value(i));
+    const PeriodCheck c = CheckPeriodAndNotify(codes, true, [&] { return !transit.empty() && !natal.empty(); });
+    if (c == PeriodCheck::AsteroidYears || c == PeriodCheck::PlutoYears) {
+        Glow(CheckTranzit, ShadowTranzit);
+        return;
+    }
+    if (c == PeriodCheck::WindowCheck) {
+        ShowNotice(GetPhrase(1225));
+        if (transit.empty()) Glow(CheckTranzit, ShadowTranzit);
+        else Glow(CheckNat, ShadowNat);
+        return;
+    }
+    if (c != PeriodCheck::Passed) return;
+    FrameObdobi1->StorePeriod();
+
+    for (int n = 1; n <= kBodySlots; ++n) BodyActive[kNatalSlot][n] = BodyActive[kSearchSlot][n] = false;
+    for (int i : natal) BodyActive[kNatalSlot][CheckNat->BodySlot(i)] = true;
+    for (int i : transit) BodyActive[kSearchSlot][CheckTranzit->BodySlot(i)] = true;
+
+    const PeriodChoice p = FrameObdobi1->Choice();
+    const int days = PeriodDayCount(p);
+    Clovek& s = ChartSlots[kSearchSlot];
+    const Clovek& tr = ChartSlots[kTransitSlot];
+    s.ID = -1;
+    s.CasNeznamy = true;
+    s.Dum = tr.Dum;
+    s.MistoID = tr.MistoID;
+    s.MistoNazev = tr.MistoNazev;
+    s.MistoSirka = tr.MistoSirka;
+    s.MistoDelka = tr.MistoDelka;
+    s.stat = tr.stat;
+    s.Datum = PeriodFirstDay(p);
+    s.Cas = 0;
+    s.Zona = ZoneOffsetAt(s.stat, s.Datum);
+    const double t0 = PeriodFirstStep(p, s.Zona);
+    HousesValid[kSearchSlot] = false;
+
+    TFrmTabulka* w = StartRun(1);
+    analyses::SetUpAspectTables(w->Cells, w->Grid2);
+    w->FrameTabUloz1->LabelJmeno->setText(Q(ChartSlots[kNatalSlot].Jmeno) + QStringLiteral(": ") + Q(GetPhrase(1227)) +
+                                          QStringLiteral(" %1/%2 - %3/%4").arg(p.fromMonth).arg(p.fromYear).arg(p.toMonth).arg(p.toYear) +
+                                          analyses::SiderealNote());
+    for (int k = 1; k <= kAspectKinds; ++k) AspectShown[kSearchSlot][k] = AspectShown[kTransitSlot][k];
+    bool stopped = false;
+    const bool found = analyses::RunAspectsOverPeriod(w->Cells, w->Grid2, t0, days, s.Zona, Progress(days), &stopped);
+    FinishRun(w, found, stopped, 1228);
+}

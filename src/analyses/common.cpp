@@ -1,0 +1,140 @@
+// Texts and moments shared by the analysis windows.
+#include "analyses/Common.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QTime>
+
+#include <cmath>
+#include <cstdio>
+
+#include "core/DateCodec.h"
+#include "core/NumberFormat.h"
+#include "core/Phrases.h"
+#include "core/Settings.h"
+#include "core/vypocty/time.h"
+#include "shell/Hlavni.h"
+#include "shell/Zone.h"
+
+namespace analyses {
+
+std::function<void(int)> SelectSectionHook;
+
+void SelectSection(int section) {
+    if (SelectSectionHook) SelectSectionHook(section);
+}
+
+QString JdText(double jd) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15g", jd);
+    return Q(WithDecimalSeparator(buf));
+}
+
+bool ParseJd(const QString& text, double& jd) {
+    QString t = text.trimmed();
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    if (t.isEmpty()) return false;
+    bool ok = false;
+    const double v = QLocale::c().toDouble(t, &ok);
+    // 1 January of the year 2 to 31 December 3000.
+    const double lo = static_cast<double>(JulianDayNumber(2, 1, 1)) - 0.5;
+    const double hi = static_cast<double>(JulianDayNumber(3000, 12, 31)) + 0.5;
+    if (!ok || !std::isfinite(v) || v < lo || v > hi) return false;
+    jd = v;
+    return true;
+}
+
+namespace {
+
+// The short date format, parsed once into its pieces; "yy" becomes the full year.
+struct DatePattern {
+    struct Piece {
+        char field;  // 'd', 'M', 'y' or 0 for a literal
+        int width;
+        QString text;
+    };
+    std::vector<Piece> pieces;
+    DatePattern() {
+        const QString f = QLocale().dateFormat(QLocale::ShortFormat);
+        for (int i = 0; i < f.size();) {
+            const QChar c = f[i];
+            if (c == QLatin1Char('d') || c == QLatin1Char('M') || c == QLatin1Char('y')) {
+                int n = 1;
+                while (i + n < f.size() && f[i + n] == c) ++n;
+                if (c != QLatin1Char('y') && n <= 2) pieces.push_back({c.toLatin1(), n, {}});
+                else if (c == QLatin1Char('y')) pieces.push_back({'y', 4, {}});
+                else pieces.push_back({0, 0, QLocale().toString(QDate(2000, 1, 1), QString(n, c))});
+                i += n;
+            } else if (c == QLatin1Char('\'')) {
+                int j = f.indexOf(QLatin1Char('\''), i + 1);
+                if (j < 0) j = f.size();
+                pieces.push_back({0, 0, f.mid(i + 1, j - i - 1)});
+                i = j + 1;
+            } else {
+                pieces.push_back({0, 0, QString(c)});
+                ++i;
+            }
+        }
+    }
+};
+
+}  // namespace
+
+QString ShortDate(double dayCount) {
+    static const DatePattern pattern;
+    const CivilDate d = DecodeDate(std::floor(dayCount));
+    QString out;
+    for (const auto& p : pattern.pieces) {
+        switch (p.field) {
+        case 'd': out += p.width == 2 ? QString::asprintf("%02d", d.day) : QString::number(d.day); break;
+        case 'M': out += p.width == 2 ? QString::asprintf("%02d", d.month) : QString::number(d.month); break;
+        case 'y': out += QString::number(d.year); break;
+        default: out += p.text; break;
+        }
+    }
+    return out;
+}
+
+QString TimeHM(double localMoment) {
+    const double f = localMoment - std::floor(localMoment);
+    int minutes = static_cast<int>(std::floor(f * 1440.0 + 1e-4));
+    if (minutes >= 1440) minutes = 1439;
+    return QString::asprintf("%02d:%02d", minutes / 60, minutes % 60);
+}
+
+QString LongTime(double localMoment) {
+    const double f = localMoment - std::floor(localMoment);
+    int seconds = static_cast<int>(std::floor(f * 86400.0 + 1e-3));
+    if (seconds >= 86400) seconds = 86399;
+    return QLocale().toString(QTime(seconds / 3600, seconds / 60 % 60, seconds % 60), QLocale::LongFormat);
+}
+
+double LocalZoneOf(int state, double jd) {
+    const double asLocal = jd - kDayCountZeroJD;
+    const double z0 = ZoneOffsetAt(state, asLocal);
+    return ZoneOffsetAt(state, asLocal + z0 / 24.0);
+}
+
+double LocalMomentOf(int state, double jd) { return jd - kDayCountZeroJD + LocalZoneOf(state, jd) / 24.0; }
+
+QString SiderealNote() {
+    if (!ReadBoolSetting(keys::Sider)) return {};
+    return QStringLiteral(" (") + Q(GetPhrase(533)).toLower() + QStringLiteral(")");
+}
+
+void PlaceAtTopLeftOfChart(QWidget* w) {
+    if (!Form1 || !Form1->Panel1 || !Form1->Panel2) return;
+    const QPoint origin = Form1->geometry().topLeft();
+    const QPoint chart = Form1->Panel1->mapTo(Form1, QPoint(0, 0));
+    w->move(origin.x() + chart.x(), origin.y() + Form1->Panel2->height());
+}
+
+void PlaceBesideRightPanel(QWidget* w) {
+    if (!Form1 || !Form1->PanelPravy || !Form1->Panel1) return;
+    const QPoint origin = Form1->geometry().topLeft();
+    const QPoint right = Form1->PanelPravy->mapTo(Form1, QPoint(0, 0));
+    const QPoint chart = Form1->Panel1->mapTo(Form1, QPoint(0, 0));
+    w->move(origin.x() + right.x() - w->width(), origin.y() + chart.y());
+}
+
+}  // namespace analyses

@@ -1,0 +1,73 @@
+// Ephemerides.
+#include "analyses/Efemerida.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "analyses/Common.h"
+#include "analyses/FrameTabulkuUlozit.h"
+#include "analyses/PeriodTables.h"
+#include "analyses/Tabulka.h"
+#include "core/Phrases.h"
+#include "shell/Zone.h"
+#include "ui/Handler.h"
+
+using analyses::Q;
+
+TFrmEfemeridy* FrmEfemeridy = nullptr;
+
+TFrmEfemeridy::TFrmEfemeridy(QWidget* parent) : TPeriodWindow(parent) {
+    setObjectName(QStringLiteral("FrmEfemeridy"));
+    auto* v = new QVBoxLayout(this);
+    RadioPlaneta = new analyses::ItemGroup(this, "RadioPlaneta", 3, true);
+    v->addWidget(RadioPlaneta, 1);
+    v->addWidget(FrameObdobi1);
+    connect(FrameObdobi1->Button1, &QPushButton::clicked, this,
+            [this] { RunHandler([this] { FrameObdobi1Button1Click(); }, this); });
+}
+
+void TFrmEfemeridy::TranslateEphemerisForm() {
+    setWindowTitle(Q(GetPhrase(281)));
+    RadioPlaneta->setTitle(Q(GetPhrase(1247)) + QStringLiteral(":"));
+    FrameObdobi1->Translate(true);
+}
+
+void TFrmEfemeridy::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    RunHandler([this] { FormShow(); }, this);
+}
+
+void TFrmEfemeridy::FormShow() {
+    TranslateEphemerisForm();
+    ShowPeriodWindow();
+    const int shown = CurrentChartSlot < kUserSlots ? CurrentChartSlot : 0;
+    RadioPlaneta->Clear();
+    for (int n = 1; n <= kBodySlots; ++n) {
+        const int code = BodySlots[n].Cislo;
+        if (code == 0 || !BodyActive[shown][n] || (code >= 13 && code <= 16) || code == 19 || code == 20 || code >= 200)
+            continue;
+        RadioPlaneta->AddItem(Q(BodySlots[n].Nazev), code, n);
+    }
+    RadioPlaneta->SetItemIndex(0);
+}
+
+void TFrmEfemeridy::FrameObdobi1Button1Click() {
+    if (Running()) return;
+    const int i = RadioPlaneta->ItemIndex();
+    if (i < 0) return;
+    const int code = RadioPlaneta->Value(i);
+    if (CheckPeriodAndNotify({code}, false) != PeriodCheck::Passed) return;
+    FrameObdobi1->StorePeriod();
+    const PeriodChoice p = FrameObdobi1->Choice();
+    const int days = PeriodDayCount(p);
+    const int state = ChartSlots[kNowSlot].stat;
+    const double zone = ZoneOffsetAt(state, PeriodFirstDay(p) + 0.5);
+    const double t0 = PeriodFirstStep(p, zone);
+    TFrmTabulka* w = StartRun(6);
+    w->FrameTabUloz1->LabelJmeno->setText(Q(GetPhrase(281)) + QStringLiteral(": ") + Q(GetObjectName(code)) +
+                                          analyses::SiderealNote());
+    bool stopped = false;
+    analyses::EphemerisOfObject(w->Cells, code, t0, days, zone, state, Progress(100), &stopped);
+    FinishRun(w, true, stopped, 0);
+}

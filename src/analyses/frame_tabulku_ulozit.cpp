@@ -1,0 +1,174 @@
+// The table export frame.
+#include "analyses/FrameTabulkuUlozit.h"
+
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "analyses/Common.h"
+#include "core/Phrases.h"
+#include "core/Settings.h"
+#include "shell/Dotaz.h"
+#include "ui/Handler.h"
+#include "ui/grid/GridExport.h"
+#include "ui/grid/StringGrid.h"
+
+using analyses::Q;
+
+std::deque<QString> TFrameTabUloz::QueuedFileNames;
+std::function<void(const QUrl&)> TFrameTabUloz::OpenUrl = [](const QUrl& u) { QDesktopServices::openUrl(u); };
+
+namespace {
+const char* const kPdfColor = "PDFColor";
+const char* const kFitToPage = "FitToPage";
+const char* const kOpenAfterSave = "OpenAfterSave";
+}  // namespace
+
+TFrameTabUloz::TFrameTabUloz(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("FrameTabUloz1"));
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(0);
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setMinimumHeight(33);
+    auto* h1 = new QHBoxLayout(Panel1);
+    h1->setContentsMargins(4, 2, 4, 2);
+    LabelJmeno = new QLabel(Panel1);
+    LabelJmeno->setObjectName(QStringLiteral("LabelJmeno"));
+    LabelJmeno->setAlignment(Qt::AlignCenter);
+    QFont f = LabelJmeno->font();
+    f.setPointSize(18);
+    LabelJmeno->setFont(f);
+    LabelJmeno->setWordWrap(true);
+    h1->addWidget(LabelJmeno);
+    Panel3 = new QWidget(this);
+    Panel3->setObjectName(QStringLiteral("Panel3"));
+    Panel3->setMinimumHeight(33);
+    auto* h3 = new QHBoxLayout(Panel3);
+    h3->setContentsMargins(4, 2, 4, 2);
+    Button2 = new QPushButton(Panel3);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    CheckBox1 = new QCheckBox(Panel3);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox3 = new QCheckBox(Panel3);
+    CheckBox3->setObjectName(QStringLiteral("CheckBox3"));
+    CheckBox2 = new QCheckBox(Panel3);
+    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
+    Button3 = new QPushButton(Panel3);
+    Button3->setObjectName(QStringLiteral("Button3"));
+    for (QWidget* w : {static_cast<QWidget*>(Button2), static_cast<QWidget*>(CheckBox1),
+                       static_cast<QWidget*>(CheckBox3), static_cast<QWidget*>(CheckBox2),
+                       static_cast<QWidget*>(Button3)})
+        h3->addWidget(w);
+    h3->addStretch(1);
+    v->addWidget(Panel1);
+    v->addWidget(Panel3);
+
+    // The boxes write their settings only on the user's own change.
+    connect(CheckBox1, &QCheckBox::clicked, this, [this] { RunHandler([this] { CheckBox1Change(); }, this); });
+    connect(CheckBox2, &QCheckBox::clicked, this, [this] { RunHandler([this] { CheckBox2Change(); }, this); });
+    connect(CheckBox3, &QCheckBox::clicked, this, [this] { RunHandler([this] { CheckBox3Change(); }, this); });
+    connect(Button2, &QPushButton::clicked, this, [this] {
+        RunHandler([this] { OnButton2 ? OnButton2() : void(Button2Click()); }, this);
+    });
+    connect(Button3, &QPushButton::clicked, this, [this] {
+        RunHandler([this] { OnButton3 ? OnButton3() : void(Button3Click()); }, this);
+    });
+    Translate();
+}
+
+void TFrameTabUloz::Translate() {
+    Button2->setText(Q(GetPhrase(1215)));
+    CheckBox1->setText(Q(GetPhrase(1216)));
+    CheckBox3->setText(Q(GetPhrase(1217)));
+    CheckBox2->setText(Q(GetPhrase(1133)));
+    Button3->setText(Q(GetPhrase(1218)));
+}
+
+void TFrameTabUloz::LoadChecks() {
+    const QSignalBlocker b1(CheckBox1), b2(CheckBox2), b3(CheckBox3);
+    CheckBox1->setChecked(ReadBoolSetting(kPdfColor, true));
+    CheckBox2->setChecked(ReadBoolSetting(kOpenAfterSave, true));
+    CheckBox3->setChecked(ReadBoolSetting(kFitToPage, true));
+}
+
+void TFrameTabUloz::CheckBox1Change() { WriteBoolSetting(kPdfColor, CheckBox1->isChecked()); }
+void TFrameTabUloz::CheckBox2Change() { WriteBoolSetting(kOpenAfterSave, CheckBox2->isChecked()); }
+void TFrameTabUloz::CheckBox3Change() { WriteBoolSetting(kFitToPage, CheckBox3->isChecked()); }
+
+QString TFrameTabUloz::SaveDialogShow() {
+    const QString folder = QString::fromStdString(dataFolder_) + QStringLiteral("Dokument");
+    if (!dataFolder_.empty()) QDir().mkpath(folder);
+    return folder;
+}
+
+QString TFrameTabUloz::ChooseFile(const QString& suffix, const QString& filter) {
+    const QString start = SaveDialogShow();
+    QString name;
+    if (!QueuedFileNames.empty()) {
+        name = QueuedFileNames.front();
+        QueuedFileNames.pop_front();
+    } else {
+        QFileDialog dialog(this, QString(), start, filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+        name = dialog.selectedFiles().first();
+    }
+    if (name.isEmpty()) return {};
+    if (QFileInfo(name).isRelative()) name = QDir(start).filePath(name);
+    // The default extension first, so the question is about the file that is written.
+    if (QFileInfo(name).suffix().isEmpty()) name += QLatin1Char('.') + suffix;
+    if (QFileInfo::exists(name) && !AskQuestion(GetPhrase(1620) + " " + QFileInfo(name).fileName().toStdString()))
+        return {};
+    return name;
+}
+
+void TFrameTabUloz::Saved(const QString& path) {
+    if (ReadBoolSetting(kOpenAfterSave, true) && OpenUrl) OpenUrl(QUrl::fromLocalFile(path));
+}
+
+void TFrameTabUloz::Failed(const QString& path, const QString& reason) {
+    ShowNotice(GetPhrase(1621) + " " + path.toStdString() + "\n" + reason.toStdString());
+}
+
+QString TFrameTabUloz::Button2Click() {
+    ui::GridPdfOptions o;
+    o.header = LabelJmeno->text();
+    o.footer = Q(GetPhrase(1255));
+    o.colour = ReadSetting(kPdfColor, "1") == "1";
+    o.fitToPage = ReadBoolSetting(kFitToPage, true);
+    o.orientation = orientation_;
+    const QString path = ChooseFile(QStringLiteral("pdf"), QStringLiteral("PDF (*.pdf *.PDF)"));
+    if (path.isEmpty() || !grid_) return {};
+    QString error;
+    if (!ui::WriteGridPdf(*grid_, path, o, &error)) {
+        Failed(path, error);
+        return {};
+    }
+    Saved(path);
+    return path;
+}
+
+QString TFrameTabUloz::Button3Click() {
+    if (grid_ && grid_->RowCount() > ui::kSheetRowLimit) {
+        ShowNotice(GetPhrase(1622) + " " + std::to_string(ui::kSheetRowLimit) + ".");
+        return {};
+    }
+    const QString path = ChooseFile(QStringLiteral("xlsx"), QStringLiteral("Excel (*.xlsx)"));
+    if (path.isEmpty() || !grid_) return {};
+    QString error;
+    if (!ui::WriteGridXlsx(*grid_, path, &error)) {
+        Failed(path, error);
+        return {};
+    }
+    Saved(path);
+    return path;
+}

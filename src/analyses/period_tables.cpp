@@ -1,0 +1,325 @@
+// The result tables of the period searches.
+#include "analyses/PeriodTables.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "analyses/Common.h"
+#include "core/Konstanty.h"
+#include "core/NumberFormat.h"
+#include "core/Phrases.h"
+#include "core/Settings.h"
+#include "core/vypocty/time.h"
+#include "shell/Zone.h"
+
+namespace analyses {
+
+namespace {
+
+// The local date text of a step at the period's zone.
+QString StepDate(double step, double zone) { return ShortDate(std::floor(step - kDayCountZeroJD + zone / 24.0)); }
+
+void Header(ui::StringGrid& g, int cols, std::initializer_list<std::pair<int, QString>> captions) {
+    g.SetColCount(cols);
+    g.SetRowCount(1);
+    g.SetDefaultColumnWidth(kResultColumnWidth);
+    for (const auto& [c, text] : captions) g.SetCell(c, 0, text);
+}
+
+int AddRow(ui::StringGrid& g) {
+    const int r = g.RowCount();
+    g.SetRowCount(r + 1);
+    return r;
+}
+
+// Date and time of an exact moment in local time.
+QString DateAndLongTime(double local) {
+    const double f = local - std::floor(local);
+    if (std::fabs(f) < 1e-9) return ShortDate(local);
+    return ShortDate(local) + QLatin1Char(' ') + LongTime(local);
+}
+
+void WriteSpanMoment(ui::StringGrid& g, int col, int row, const SpanMoment& m, int natalState, int openPhrase) {
+    switch (m.kind) {
+    case SpanMoment::Exact:
+        g.SetCell(col, row, DateAndLongTime(LocalMomentOf(natalState, m.jd)));
+        g.SetCell(col + 2, row, JdText(m.jd));
+        break;
+    case SpanMoment::Unknown: g.SetCell(col, row, QStringLiteral("?")); break;
+    case SpanMoment::AtStart:
+    case SpanMoment::StillOpen: g.SetCell(col, row, Q(GetPhrase(openPhrase))); break;
+    }
+}
+
+}  // namespace
+
+// ---- source 1 --------------------------------------------------------------------------
+
+void SetUpAspectTables(ui::StringGrid& grid1, ui::StringGrid& grid2) {
+    Header(grid1, 5, {{0, Q(GetPhrase(310))}, {1, Q(GetPhrase(295))}, {2, Q(GetPhrase(164))}});
+    grid1.SetColumnWidth(0, 200);
+    grid1.SetColumnWidth(3, 0);
+    grid1.SetColumnWidth(4, 0);
+    grid2.SetColCount(3);
+    grid2.SetRowCount(1);
+}
+
+bool RunAspectsOverPeriod(ui::StringGrid& g1, ui::StringGrid& g2, double firstStep, int days, double zone,
+                          const PeriodProgress& progress, bool* stopped) {
+    std::vector<PeriodAspectRow> rows;
+    const bool done = SearchAspectsOverPeriod(firstStep, days, rows, progress);
+    if (stopped) *stopped = !done;
+    const int base = g1.RowCount();
+    g1.SetRowCount(base + static_cast<int>(rows.size()));
+    g2.SetRowCount(base + static_cast<int>(rows.size()));
+    const QString open = Q(GetPhrase(291)), still = Q(GetPhrase(293));
+    // Names of the objects and aspects, looked up once.
+    QString names[kBodySlots + 1], aspects[kAspectKinds + 1];
+    for (int i = 1; i <= kBodySlots; ++i) names[i] = Q(BodySlots[i].Nazev);
+    for (int k = 1; k <= kAspectKinds; ++k) aspects[k] = Q(AspectList[k].Nazev);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const PeriodAspectRow& row = rows[i];
+        const int r = base + static_cast<int>(i);
+        g1.SetCell(0, r, names[row.transitSlot] + QLatin1Char(' ') + aspects[row.aspect] + QLatin1Char(' ') +
+                             names[row.natalSlot]);
+        if (row.begin == kNotFound) {
+            g1.SetCell(1, r, open);
+        } else {
+            g1.SetCell(1, r, StepDate(row.begin, zone));
+            g1.SetCell(3, r, JdText(row.begin));
+        }
+        if (row.end == kNotFound) {
+            g1.SetCell(2, r, still);
+        } else {
+            g1.SetCell(2, r, StepDate(row.end, zone));
+            g1.SetCell(4, r, JdText(row.end));
+        }
+        g2.SetCell(0, r, QString::number(BodySlots[row.transitSlot].Cislo));
+        g2.SetCell(1, r, QString::number(row.aspect));
+        g2.SetCell(2, r, QString::number(BodySlots[row.natalSlot].Cislo));
+    }
+    return !rows.empty();
+}
+
+// ---- sources 2 to 5 ------------------------------------------------------------------------
+
+bool RunAspectSearch(ui::StringGrid& g, int transitCode, int natalCode, int aspect, double firstStep, int days,
+                     int natalState, const PeriodProgress& progress, bool* stopped) {
+    Header(g, 3, {{0, Q(GetPhrase(177))}, {1, Q(GetPhrase(112))}});
+    g.SetColumnWidth(2, 0);
+    const double p = NatalLongitude(natalCode);
+    const double a = aspect >= 1 && aspect <= kAspectKinds ? AspectList[aspect].Uhel : 0;
+    const double a1 = NormalizeAngle(p + a, 0, 360, 360);
+    const double a2 = (aspect == 1 || aspect == 5) ? -1.0 : NormalizeAngle(p - a, 0, 360, 360);
+    std::vector<double> found;
+    const bool done = SearchLongitudeCrossings(transitCode, a1, a2, firstStep, days, found, progress);
+    if (stopped) *stopped = !done;
+    for (double e : found) {
+        const int r = AddRow(g);
+        const double local = LocalMomentOf(natalState, e);
+        g.SetCell(0, r, ShortDate(local));
+        g.SetCell(1, r, TimeHM(local));
+        g.SetCell(2, r, JdText(e));
+    }
+    return !found.empty();
+}
+
+bool RunArcSearch(ui::StringGrid& g, int transitCode, double lower, double upper, double firstStep, int days,
+                  int natalState, const PeriodProgress& progress, bool* stopped) {
+    Header(g, 4, {{0, Q(GetPhrase(295))}, {1, Q(GetPhrase(164))}});
+    g.SetColumnWidth(2, 0);
+    g.SetColumnWidth(3, 0);
+    std::vector<ArcStay> stays;
+    const bool done = SearchArcStays(transitCode, lower, upper, firstStep, days, stays, progress);
+    if (stopped) *stopped = !done;
+    for (const ArcStay& s : stays) {
+        const int r = AddRow(g);
+        WriteSpanMoment(g, 0, r, s.entry, natalState, 291);
+        WriteSpanMoment(g, 1, r, s.exit, natalState, 293);
+    }
+    return !stays.empty();
+}
+
+bool RunPhaseReturnSearch(ui::StringGrid& g, bool fertility, double firstStep, int days, int natalState,
+                          const PeriodProgress& progress, bool* stopped) {
+    if (fertility)
+        Header(g, 4, {{0, Q(GetPhrase(177))}, {1, Q(GetPhrase(112))}, {3, Q(GetPhrase(298))}});
+    else
+        Header(g, 3, {{0, Q(GetPhrase(177))}, {1, Q(GetPhrase(112))}});
+    g.SetColumnWidth(2, 0);
+    std::vector<PhaseReturn> found;
+    const bool done = SearchPhaseReturns(Planets[kNatalSlot][2].FazeStupne, firstStep, days, found, progress);
+    if (stopped) *stopped = !done;
+    for (const PhaseReturn& f : found) {
+        const int r = AddRow(g);
+        const double local = LocalMomentOf(natalState, f.jd);
+        g.SetCell(0, r, ShortDate(local));
+        g.SetCell(1, r, TimeHM(local));
+        g.SetCell(2, r, JdText(f.jd));
+        if (fertility) g.SetCell(3, r, Q(f.moonSign % 2 == 1 ? GetPhrase(250) : GetPhrase(251)));
+    }
+    return !found.empty();
+}
+
+// ---- source 6 -----------------------------------------------------------------------------
+
+QString SignificantFixed(double value, int digits, int decimals) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*g", digits, value);
+    const double rounded = std::strtod(buf, nullptr);
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, rounded);
+    return Q(WithDecimalSeparator(buf));
+}
+
+namespace {
+
+enum class Column { Position, Declination, Latitude, Speed, Direction, Helio, Geo, SunDistance, MoonDistance, Phase, Entry };
+
+bool BuildTable(ui::StringGrid& g, int code, EphemerisKind kind, std::vector<Column> columns, double firstStep,
+                int days, double zone, int state, const PeriodProgress& progress, bool* stopped) {
+    const bool sidereal = ReadBoolSetting(keys::Sider);
+    std::vector<EphemerisRow> rows;
+    const bool done = BuildEphemeris(code, firstStep, days, zone, [state](double jd) { return LocalZoneOf(state, jd); },
+                                     rows, progress);
+    if (stopped) *stopped = !done;
+    const int cols = 1 + static_cast<int>(columns.size());
+    g.SetColCount(cols);
+    g.SetRowCount(1 + static_cast<int>(rows.size()));
+    g.SetDefaultColumnWidth(90);
+    g.SetFixedFirstColumn(true);
+    g.SetCell(0, 0, Q(GetPhrase(177)));
+    int entryCol = -1, phaseCol = -1;
+    for (size_t i = 0; i < columns.size(); ++i) {
+        const int c = static_cast<int>(i) + 1;
+        int phrase = 0;
+        switch (columns[i]) {
+        case Column::Position: phrase = 194; break;
+        case Column::Declination: phrase = 197; break;
+        case Column::Latitude: phrase = 196; break;
+        case Column::Speed: phrase = 198; break;
+        case Column::Direction: phrase = 195; break;
+        case Column::Helio: phrase = 1248; break;
+        case Column::Geo: phrase = 1249; break;
+        case Column::SunDistance:
+        case Column::MoonDistance: phrase = 118; break;
+        case Column::Phase: phrase = 185; phaseCol = c; break;
+        case Column::Entry: phrase = 132; entryCol = c; break;
+        }
+        g.SetCell(c, 0, Q(GetPhrase(phrase)));
+    }
+    (void)kind;
+    const QString waxing = Q(GetPhrase(87)), waning = Q(GetPhrase(88));
+    QString signNames[13];
+    for (int s = 1; s <= 12; ++s) signNames[s] = Q(SignNames[s]);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const EphemerisRow& row = rows[i];
+        const int r = static_cast<int>(i) + 1;
+        g.SetCell(0, r, ShortDate(row.date));
+        g.SetComment(0, r, JdText(row.step));
+        for (size_t k = 0; k < columns.size(); ++k) {
+            const int c = static_cast<int>(k) + 1;
+            QString text;
+            switch (columns[k]) {
+            case Column::Position: text = Q(FormatEclipticPosition(row.longitude)); break;
+            case Column::Declination: text = Q(FormatDegrees(row.declination)); break;
+            case Column::Latitude: text = Q(FormatDegrees(row.latitude)); break;
+            case Column::Speed: text = SignificantFixed(row.speed, 5, 3); break;
+            case Column::Direction: text = row.retrograde ? QStringLiteral("R") : QStringLiteral("D"); break;
+            case Column::Helio: text = SignificantFixed(row.distanceHelio, 5, 3); break;
+            case Column::Geo: text = SignificantFixed(row.distanceGeo, 5, 3); break;
+            case Column::SunDistance: text = SignificantFixed(row.distanceGeo, 7, 5); break;
+            case Column::MoonDistance: text = QString::number(RoundHalfEvenInt(row.distanceGeo)); break;
+            case Column::Phase: text = row.elongation < 180 ? waxing : waning; break;
+            case Column::Entry: break;
+            }
+            g.SetCell(c, r, text);
+        }
+        if (phaseCol > 0 && row.phase.present()) {
+            static const int kPhasePhrase[] = {90, 91, 89, 92};
+            const int which = row.phase.value / 90;
+            g.SetCell(phaseCol, r, Q(GetPhrase(kPhasePhrase[which])) + QLatin1Char(' ') + TimeHM(row.phase.local));
+            g.SetComment(phaseCol, r, JdText(row.phase.jd));
+        }
+        if (entryCol > 0 && row.entry.present()) {
+            const int s = row.entry.value;
+            QString text = signNames[s] + QLatin1Char(' ') + TimeHM(row.entry.local);
+            if (code == 1 && !sidereal && (s - 1) % 3 == 0) {
+                static const int kSeason[] = {82, 79, 80, 81};
+                text += QLatin1Char('(') + Q(GetPhrase(kSeason[(s - 1) / 3])) + QLatin1Char(')');
+            }
+            g.SetCell(entryCol, r, text);
+            g.SetComment(entryCol, r, JdText(row.entry.jd));
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool EphemerisOfSun(ui::StringGrid& g, double t0, int days, double zone, int state, const PeriodProgress& p) {
+    return BuildTable(g, 1, EphemerisKind::Sun,
+                      {Column::Position, Column::Declination, Column::Speed, Column::SunDistance, Column::Entry}, t0,
+                      days, zone, state, p, nullptr);
+}
+
+bool EphemerisOfMoon(ui::StringGrid& g, double t0, int days, double zone, int state, const PeriodProgress& p) {
+    return BuildTable(g, 2, EphemerisKind::Moon,
+                      {Column::Position, Column::Declination, Column::Latitude, Column::Speed, Column::MoonDistance,
+                       Column::Phase, Column::Entry},
+                      t0, days, zone, state, p, nullptr);
+}
+
+bool EphemerisOfPlanet(ui::StringGrid& g, int code, double t0, int days, double zone, int state,
+                       const PeriodProgress& p) {
+    return BuildTable(g, code, EphemerisKind::Planet,
+                      {Column::Position, Column::Declination, Column::Latitude, Column::Speed, Column::Direction,
+                       Column::Helio, Column::Geo, Column::Entry},
+                      t0, days, zone, state, p, nullptr);
+}
+
+bool EphemerisOfExtraBody(ui::StringGrid& g, int code, double t0, int days, double zone, int state,
+                          const PeriodProgress& p) {
+    return BuildTable(g, code, EphemerisKind::ExtraBody,
+                      {Column::Position, Column::Declination, Column::Latitude, Column::Direction, Column::Helio,
+                       Column::Geo, Column::Entry},
+                      t0, days, zone, state, p, nullptr);
+}
+
+bool EphemerisOfPoint(ui::StringGrid& g, int code, double t0, int days, double zone, int state,
+                      const PeriodProgress& p) {
+    return BuildTable(g, code, EphemerisKind::Point, {Column::Position, Column::Entry}, t0, days, zone, state, p,
+                      nullptr);
+}
+
+bool EphemerisOfObject(ui::StringGrid& g, int code, double t0, int days, double zone, int state,
+                       const PeriodProgress& p, bool* stopped) {
+    std::vector<Column> cols;
+    switch (EphemerisKindOf(code)) {
+    case EphemerisKind::Sun:
+        return BuildTable(g, 1, EphemerisKind::Sun,
+                          {Column::Position, Column::Declination, Column::Speed, Column::SunDistance, Column::Entry},
+                          t0, days, zone, state, p, stopped);
+    case EphemerisKind::Moon:
+        return BuildTable(g, 2, EphemerisKind::Moon,
+                          {Column::Position, Column::Declination, Column::Latitude, Column::Speed,
+                           Column::MoonDistance, Column::Phase, Column::Entry},
+                          t0, days, zone, state, p, stopped);
+    case EphemerisKind::Planet:
+        return BuildTable(g, code, EphemerisKind::Planet,
+                          {Column::Position, Column::Declination, Column::Latitude, Column::Speed, Column::Direction,
+                           Column::Helio, Column::Geo, Column::Entry},
+                          t0, days, zone, state, p, stopped);
+    case EphemerisKind::ExtraBody:
+        return BuildTable(g, code, EphemerisKind::ExtraBody,
+                          {Column::Position, Column::Declination, Column::Latitude, Column::Direction,
+                           Column::Helio, Column::Geo, Column::Entry},
+                          t0, days, zone, state, p, stopped);
+    case EphemerisKind::Point:
+        return BuildTable(g, code, EphemerisKind::Point, {Column::Position, Column::Entry}, t0, days, zone, state,
+                          p, stopped);
+    case EphemerisKind::None: break;
+    }
+    return false;
+}
+
+}  // namespace analyses

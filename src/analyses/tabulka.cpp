@@ -1,0 +1,284 @@
+// The result window of the period searches.
+#include "analyses/Tabulka.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+#include "analyses/Common.h"
+#include "analyses/FrameTabulkuUlozit.h"
+#include "analyses/PeriodTables.h"
+#include "core/DateCodec.h"
+#include "core/Phrases.h"
+#include "core/Settings.h"
+#include "core/vypocty/time.h"
+#include "db/SilentAbort.h"
+#include "shell/AppState.h"
+#include "shell/Databases.h"
+#include "shell/Dotaz.h"
+#include "shell/Hlavni.h"
+#include "shell/Panels.h"
+#include "shell/Pipeline.h"
+#include "shell/Slots.h"
+#include "shell/Zone.h"
+#include "ui/Handler.h"
+#include "wheel/Kresli.h"
+
+using analyses::Q;
+
+Byte ResultTableSource = 0;
+TFrmTabulka* FrmTabulka = nullptr;
+std::function<void(const std::string&, const std::string&, const std::vector<InterpretationEntry>&)>
+    InterpretationListingHook;
+std::function<void()> ChooseInterpretationSetHook;
+
+TFrmTabulka::TFrmTabulka(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::WindowStaysOnTopHint) {
+    setObjectName(QStringLiteral("FrmTabulka"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(640, 560);
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(0, 0, 0, 0);
+    FrameTabUloz1 = new TFrameTabUloz(this);
+    FrameTabUloz1->SetDataFolder(DataFolder);
+    v->addWidget(FrameTabUloz1);
+    Cells.SetDefaultColumnWidth(analyses::kResultColumnWidth);
+    Grid1 = new ui::StringGridView(this);
+    Grid1->setObjectName(QStringLiteral("Grid1"));
+    Grid1->SetGrid(&Cells);
+    Cells.SetLayoutCallback([this](int c, int r, ui::CellLayout& l) { Grid1GetCellLayout(c, r, l); });
+    Grid1->OnCellClick = [this](int c, int r) { RunHandler([&] { Grid1CellClick(c, r); }, this); };
+    v->addWidget(Grid1, 1);
+    Grid2.setObjectName(QStringLiteral("Grid2"));
+    Grid2.SetColCount(3);
+    Grid2.SetRowCount(1);
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    auto* h = new QHBoxLayout(Panel1);
+    ButtVyklady = new QPushButton(Panel1);
+    ButtVyklady->setObjectName(QStringLiteral("ButtVyklady"));
+    ButtSada = new QPushButton(Panel1);
+    ButtSada->setObjectName(QStringLiteral("ButtSada"));
+    Button1 = new QPushButton(Panel1);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    h->addWidget(ButtVyklady);
+    h->addWidget(ButtSada);
+    h->addStretch(1);
+    h->addWidget(Button1);
+    v->addWidget(Panel1);
+    connect(ButtVyklady, &QPushButton::clicked, this, [this] { RunHandler([this] { ButtVykladyClick(); }, this); });
+    connect(ButtSada, &QPushButton::clicked, this, [this] { RunHandler([this] { ButtSadaClick(); }, this); });
+    connect(Button1, &QPushButton::clicked, this, [this] { RunHandler([this] { Button1Click(); }, this); });
+    FrameTabUloz1->OnButton2 = [this] { FrameTabUloz1Button2Click(); };
+    FrameTabUloz1->OnButton3 = [this] { FrameTabUloz1Button3Click(); };
+}
+
+TFrmTabulka::~TFrmTabulka() {
+    if (FrmTabulka == this) FrmTabulka = nullptr;
+}
+
+void TFrmTabulka::TranslateResultTable() {
+    setWindowTitle(Q(GetPhrase(1394)));
+    Button1->setText(Q(GetPhrase(1029)));
+    ButtVyklady->setText(Q(GetPhrase(326)));
+    ButtSada->setText(Q(GetPhrase(1395)));
+    FrameTabUloz1->Translate();
+}
+
+void TFrmTabulka::FormShow() {
+    TranslateResultTable();
+    analyses::PlaceBesideRightPanel(this);
+    FrameTabUloz1->LoadChecks();
+    FrameTabUloz1->Bind(&Cells);
+    IDOsoby = ChartSlots[kNatalSlot].ID;
+    IDMIsta = ChartSlots[kNatalSlot].MistoID;
+    IDOdkud = ResultTableSource;
+    ButtVyklady->setVisible(IDOdkud == 1);
+    ButtSada->setVisible(IDOdkud == 1);
+}
+
+void TFrmTabulka::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (shown_) return;
+    shown_ = true;
+    RunHandler([this] { FormShow(); }, this);
+}
+
+void TFrmTabulka::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        RunHandler([this] { Button1Click(); }, this);
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void TFrmTabulka::Grid1GetCellLayout(int, int row, ui::CellLayout& l) const {
+    l.alignment = row == 0 ? Qt::AlignCenter : (Qt::AlignRight | Qt::AlignVCenter);
+}
+
+bool TFrmTabulka::PersonCheck(int question) {
+    if (!AskQuestion(GetPhrase(question))) return false;
+    db::Dataset* t = DB.TableOsoby.get();
+    if (!t || !t->locate("ID", db::Value(IDOsoby))) {
+        ShowNotice(GetPhrase(1397));
+        return false;
+    }
+    CurrentChartSlot = kNatalSlot;
+    LoadPersonIntoSlot();
+    CurrentChartSlot = kTransitSlot;
+    analyses::SelectSection(3);
+    return true;
+}
+
+void TFrmTabulka::Grid1CellClick(int col, int row) {
+    if (SearchRunning || row <= 0 || row >= Cells.RowCount()) return;
+    double t = 0;
+    if (IDOdkud == 6) {
+        const int c = Cells.HasComment(col, row) ? col : 0;
+        if (!analyses::ParseJd(Cells.Comment(c, row), t)) return;
+        Clovek& n = ChartSlots[kNatalSlot];
+        const Clovek& now = ChartSlots[kNowSlot];
+        n.JD = t;
+        n.stat = now.stat;
+        n.Dum = now.Dum;
+        n.MistoID = now.MistoID;
+        n.MistoNazev = now.MistoNazev;
+        n.MistoSirka = now.MistoSirka;
+        n.MistoDelka = now.MistoDelka;
+        n.Zona = analyses::LocalZoneOf(n.stat, t);
+        LocalFromJulianDay(t, n.Zona, n.Datum, n.Cas);
+        n.Jmeno = GetPhrase(204);
+        n.ID = -3;
+        n.Sex = 2;
+        n.CasNeznamy = false;
+        CurrentChartSlot = kNatalSlot;
+        BuildBodyMasks();
+        ComputeChart(kNatalSlot);
+        analyses::SelectSection(1);
+        MainControls.CheckTadyTed = false;
+        DrawChartWheel();
+        ShowCurrentSlot();
+        return;
+    }
+    if (IDOdkud == 1) {
+        if (col != 1 && col != 2) return;
+        if (!analyses::ParseJd(Cells.Cell(col + 2, row), t)) return;
+        if (CurrentChartSlot != kTransitSlot || ChartSlots[kNatalSlot].ID != IDOsoby)
+            if (!PersonCheck(1396)) return;
+        Clovek& s = ChartSlots[kTransitSlot];
+        const double d = std::floor(analyses::LocalMomentOf(s.stat, t));
+        s.Datum = d;
+        s.Cas = 0.5;
+        s.Zona = ZoneOffsetAt(s.stat, d + 0.5);
+        s.JD = JulianDayOfLocal(d, 0.5, s.Zona);
+        s.Jmeno = GetPhrase(534) + ": " + ChartSlots[kNatalSlot].Jmeno;
+        ShowCurrentSlot();
+        return;
+    }
+    if (IDOdkud >= 2 && IDOdkud <= 5) {
+        if (col != 0 && col != 1) return;
+        const int hidden = (IDOdkud == 3 || IDOdkud == 4) ? col + 2 : 2;
+        if (!analyses::ParseJd(Cells.Cell(hidden, row), t)) return;
+        if (ChartSlots[kNatalSlot].ID != IDOsoby)
+            if (!PersonCheck(1398)) return;
+        Clovek& s = ChartSlots[kTransitSlot];
+        const Clovek& n = ChartSlots[kNatalSlot];
+        s.stat = n.stat;
+        s.Dum = n.Dum;
+        s.MistoID = n.MistoID;
+        s.MistoNazev = n.MistoNazev;
+        s.MistoSirka = n.MistoSirka;
+        s.MistoDelka = n.MistoDelka;
+        s.Zona = analyses::LocalZoneOf(s.stat, t);
+        LocalFromJulianDay(t, s.Zona, s.Datum, s.Cas);
+        s.JD = t;
+        s.Jmeno = GetPhrase(534) + ": " + n.Jmeno;
+        if (CurrentChartSlot != kTransitSlot) {
+            CurrentChartSlot = kTransitSlot;
+            analyses::SelectSection(3);
+        }
+        ShowCurrentSlot();
+    }
+}
+
+namespace {
+
+// Sign and house of a natal object by its code; house 0 without natal houses.
+void NatalSignAndHouse(int code, int& sign, int& house) {
+    sign = house = 0;
+    const int x = ObjectIndexOf(code);
+    if (x == 0) return;
+    switch (ObjectKindOf(code)) {
+    case ObjectKind::Body: sign = Planets[kNatalSlot][x].znameni; house = Planets[kNatalSlot][x].Dum; break;
+    case ObjectKind::Point: sign = Points[kNatalSlot][x].znameni; house = Points[kNatalSlot][x].Dum; break;
+    case ObjectKind::Asteroid:
+        sign = AsteroidPositions[kNatalSlot][x].znameni;
+        house = AsteroidPositions[kNatalSlot][x].Dum;
+        break;
+    case ObjectKind::Part: sign = ArabicParts[kNatalSlot][x].znameni; house = ArabicParts[kNatalSlot][x].Dum; break;
+    case ObjectKind::Star: sign = StarPositions[kNatalSlot][x].znameni; house = StarPositions[kNatalSlot][x].Dum; break;
+    default: break;
+    }
+    if (!HousesValid[kNatalSlot]) house = 0;
+}
+
+}  // namespace
+
+std::vector<InterpretationEntry> CollectAspectTexts(const TFrmTabulka& w) {
+    std::vector<InterpretationEntry> out;
+    db::Dataset* t = DB.TableAstro.get();
+    if (!t || !t->isOpen()) return out;
+    static const char* const kColumns[] = {"Typ", "Planeta1", "Aspekt", "Planeta2", "Znameni2", "Dum2", "Titul", "Vyklad"};
+    for (const char* c : kColumns)
+        if (!t->hasField(c)) return out;
+    for (int r = 1; r < w.Cells.RowCount() && r < w.Grid2.RowCount(); ++r) {
+        const int p1 = w.Grid2.Cell(0, r).toInt(), k = w.Grid2.Cell(1, r).toInt(), p2 = w.Grid2.Cell(2, r).toInt();
+        int sign = 0, house = 0;
+        NatalSignAndHouse(p2, sign, house);
+        const std::string span = " (" + w.Cells.Cell(1, r).toStdString() + " - " + w.Cells.Cell(2, r).toStdString() + ")";
+        for (int i = 0; i < t->totalCount(); ++i) {
+            const db::Record rec = t->anyRecordAt(i);
+            if (rec.asInt("Typ") != 3 || rec.asInt("Planeta1") != p1 || rec.asInt("Aspekt") != k ||
+                rec.asInt("Planeta2") != p2)
+                continue;
+            const int z2 = static_cast<int>(rec.asInt("Znameni2")), d2 = static_cast<int>(rec.asInt("Dum2"));
+            if (z2 != 0 && z2 != sign) continue;
+            if (d2 != 0 && d2 != house) continue;
+            out.push_back({rec.asText("Titul") + span, rec.asText("Vyklad")});
+        }
+    }
+    return out;
+}
+
+void TFrmTabulka::ButtVykladyClick() {
+    if (IDOdkud != 1) return;
+    const std::vector<InterpretationEntry> entries = CollectAspectTexts(*this);
+    if (InterpretationListingHook)
+        InterpretationListingHook(GetPhrase(577), FrameTabUloz1->LabelJmeno->text().toStdString(), entries);
+}
+
+void TFrmTabulka::ButtSadaClick() {
+    if (ChooseInterpretationSetHook) ChooseInterpretationSetHook();
+}
+
+void TFrmTabulka::FrameTabUloz1Button2Click() {
+    FrameTabUloz1->Bind(&Cells);
+    FrameTabUloz1->Button2Click();
+}
+
+void TFrmTabulka::FrameTabUloz1Button3Click() {
+    FrameTabUloz1->Bind(&Cells);
+    FrameTabUloz1->Button3Click();
+}
+
+void TFrmTabulka::Button1Click() { close(); }
+
+TFrmTabulka* OpenResultWindow(Byte source, QWidget* owner) {
+    ResultTableSource = source;
+    auto* w = new TFrmTabulka(owner ? owner : static_cast<QWidget*>(Form1));
+    FrmTabulka = w;
+    w->show();
+    return w;
+}
