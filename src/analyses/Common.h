@@ -39,8 +39,8 @@ double LocalMomentOf(int state, double jd);
 // " (" + phrase 533 in lower case + ")" when the setting "Sider" is on, else "".
 QString SiderealNote();
 
-// The main window's section chooser (1 natal, 2 partner, 3 transit, 4 settings);
-// the main window sets it. Empty: nothing happens.
+// The main window's section chooser (1 natal, 2 partner, 3 transit, 4 settings):
+// TForm1::SelectSection of the main window by default; tests may replace it.
 extern std::function<void(int section)> SelectSectionHook;
 void SelectSection(int section);
 

@@ -18,7 +18,9 @@
 
 namespace analyses {
 
-std::function<void(int)> SelectSectionHook;
+std::function<void(int)> SelectSectionHook = [](int section) {
+    if (Form1) Form1->SelectSection(section);
+};
 
 void SelectSection(int section) {
     if (SelectSectionHook) SelectSectionHook(section);

@@ -157,7 +157,7 @@ void TFrmTabulka::Grid1CellClick(int col, int row) {
         BuildBodyMasks();
         ComputeChart(kNatalSlot);
         analyses::SelectSection(1);
-        MainControls.CheckTadyTed = false;
+        SetCheckTadyTed(false);
         DrawChartWheel();
         ShowCurrentSlot();
         return;
