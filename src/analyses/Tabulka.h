@@ -74,13 +74,17 @@ struct InterpretationEntry {
 // The texts of the active set (TableAstro) for the aspect rows of a source-1
 // window, in row order and table order.
 std::vector<InterpretationEntry> CollectAspectTexts(const TFrmTabulka& w);
-// Where the listing is written: the report window's document (heading 24 bold,
-// title 18, each entry's title 18 bold and its text). The report window sets
-// it; empty: the listing is not shown.
+// The listing written as the whole text of the report window FrmTextyVykladu
+// (closed first when open, shown with ReportMode 3): the heading 24 bold, the
+// title 18, each entry's title 18 bold and its text.
+void WriteInterpretationListing(const std::string& heading, const std::string& title,
+                                const std::vector<InterpretationEntry>& entries);
+// The set choice FrmVyberSady, shown modally.
+void ChooseInterpretationSet();
+// Where ButtVyklady and ButtSada go: the two above unless a test sets its own.
 extern std::function<void(const std::string& heading, const std::string& title,
                           const std::vector<InterpretationEntry>& entries)>
     InterpretationListingHook;
-// The set choice window, shown modally (ButtSada). Empty: nothing happens.
 extern std::function<void()> ChooseInterpretationSetHook;
 
 // Creates a result window for a search: ResultTableSource := source, a new

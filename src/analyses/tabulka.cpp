@@ -32,8 +32,8 @@ using analyses::Q;
 Byte ResultTableSource = 0;
 TFrmTabulka* FrmTabulka = nullptr;
 std::function<void(const std::string&, const std::string&, const std::vector<InterpretationEntry>&)>
-    InterpretationListingHook;
-std::function<void()> ChooseInterpretationSetHook;
+    InterpretationListingHook = WriteInterpretationListing;
+std::function<void()> ChooseInterpretationSetHook = ChooseInterpretationSet;
 
 TFrmTabulka::TFrmTabulka(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("FrmTabulka"));

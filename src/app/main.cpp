@@ -9,6 +9,7 @@
 #include "shell/Dotaz.h"
 #include "shell/Hlavni.h"
 #include "shell/Program.h"
+#include "texts/Texty.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     if (!form.Created()) return 1;
     FrmDotaz = new TFrmDotaz(&form);
     CreateAnalysisWindows(&form);
+    CreateTextWindows(&form);
     CloseOnTerminationSignals(&form);
     form.show();
     return app.exec();

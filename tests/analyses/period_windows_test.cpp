@@ -22,6 +22,8 @@
 #include "analyses/PeriodTables.h"
 #include "analyses/Tabulka.h"
 #include "core/AstroCalcul.h"
+#include "texts/Texty.h"
+#include "ui/richtext/RichEditor.h"
 #include "core/DateCodec.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
@@ -495,7 +497,7 @@ TEST_F(PeriodWindows, ListingReadsTheActiveSetWithTheNatalConditions) {
     };
     t->FrameTabUloz1->LabelJmeno->setText("Listing");
     t->ButtVykladyClick();
-    InterpretationListingHook = nullptr;
+    InterpretationListingHook = WriteInterpretationListing;
     EXPECT_EQ(heading, GetPhrase(577));
     EXPECT_EQ(title, "Listing");
     std::vector<std::string> titles;
@@ -504,6 +506,17 @@ TEST_F(PeriodWindows, ListingReadsTheActiveSetWithTheNatalConditions) {
     ASSERT_EQ(titles.size(), 2u);
     EXPECT_EQ(titles[0], "any sign (1.2.2024 - 9.2.2024)");
     EXPECT_EQ(titles[1], "own sign (1.2.2024 - 9.2.2024)");
+    // Into the report window as its whole text, which showing leaves alone.
+    CreateTextWindows(form);
+    ASSERT_NE(FrmTextyVykladu, nullptr);
+    t->ButtVykladyClick();
+    EXPECT_TRUE(FrmTextyVykladu->isVisible());
+    const QString text = FrmTextyVykladu->RTF1->toPlainText();
+    EXPECT_TRUE(text.startsWith(analyses::Q(GetPhrase(577)))) << text.toStdString();
+    EXPECT_TRUE(text.contains("Listing"));
+    EXPECT_TRUE(text.contains("own sign (1.2.2024 - 9.2.2024)"));
+    EXPECT_FALSE(text.contains("other sign"));
+    FrmTextyVykladu->close();
     astro->CancelUpdates();
 }
 
