@@ -29,7 +29,7 @@ std::string ChartCaption() {
                         GetPhrase(100) + ")";  // "h", hours
         caption = c.Jmeno + ", " + t + ", " + c.MistoNazev;
     }
-    if (ReadBoolSetting("Sider", false)) caption += ", " + GetPhrase(533);  // "sidereal zodiac"
+    if (ReadBoolSetting(keys::Sider)) caption += ", " + GetPhrase(533);  // "sidereal zodiac"
     return caption;
 }
 

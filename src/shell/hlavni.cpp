@@ -89,7 +89,7 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::ApplyVisualStyle() {
-    const std::string v = ReadSetting("vzhled", "0");
+    const std::string v = ReadSetting(keys::vzhled);
     // Style 0, the default, is the built-in look like style 4; 1 to 3 are style files.
     if (v == "0" || v == "4") {
         qApp->setStyleSheet(QString());
@@ -115,16 +115,16 @@ void TForm1::FormShow() {
     PersonLoaded = false;
     StartupDone = false;
     // Stored widths never make the window wider than its screen: a third of the window at most.
-    SetSidePanelWidth(PanelLevy, ReadIntSetting("PanelLevy", 220));
-    SetSidePanelWidth(PanelPravy, ReadIntSetting("PanelPravy", 220));
+    SetSidePanelWidth(PanelLevy, ReadIntSetting(keys::PanelLevy));
+    SetSidePanelWidth(PanelPravy, ReadIntSetting(keys::PanelPravy));
     {
         QSignalBlocker block(CheckJPGOpen);
-        CheckJPGOpen->setChecked(ReadBoolSetting("JPGOpen", true));
+        CheckJPGOpen->setChecked(ReadBoolSetting(keys::JPGOpen));
     }
     PanelUlozeno->hide();
     PanelKresli->hide();
     LoadOrbTable(&DB.personal);
-    LanguageIndex = static_cast<Byte>(std::clamp(ReadIntSetting("jazyk", 0), 0, 255));
+    LanguageIndex = static_cast<Byte>(std::clamp(ReadIntSetting(keys::jazyk), 0, 255));
     LastAppliedLanguage = LanguageIndex;
     ApplyLanguage();
     CurrentYear = QDate::currentDate().year();
@@ -150,11 +150,11 @@ void TForm1::FormShow() {
     SetSlotToNow(true);
     EditorOpenFlags[1] = false;
     for (int s = 0; s < kChartSlots; ++s) ChartSlots[s].ID = -1;
-    DegreesDecimal = ReadBoolSetting("StupneDecimal", false);
+    DegreesDecimal = ReadBoolSetting(keys::StupneDecimal);
     {
         QSignalBlocker a(FramePravy1->CheckKresliAspekty), b(FramePravy1->CheckBox1);
-        FramePravy1->CheckKresliAspekty->setChecked(ReadBoolSetting("KreslitAspekty0", true));
-        FramePravy1->CheckBox1->setChecked(ReadBoolSetting("AspektDum0", true));
+        FramePravy1->CheckKresliAspekty->setChecked(ReadBoolSetting(keys::KreslitAspekty(kNowSlot)));
+        FramePravy1->CheckBox1->setChecked(ReadBoolSetting(keys::AspektDum(kNowSlot)));
     }
     // The transit panel has no time-not-given box and no sex row.
     for (QWidget* w : {static_cast<QWidget*>(FramePravy3->CheckCasNeznamyNativita), FramePravy3->GridPanelLayout2}) {

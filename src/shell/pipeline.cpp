@@ -44,13 +44,12 @@ void SetChecked(QCheckBox* box, bool on) {
 
 // The three boxes of a panel from the slot's keys; ShowHouses follows the houses box.
 void SetPanelBoxes(TFramePravy* p, int slot) {
-    const std::string s = std::to_string(slot);
-    const bool houses = ReadBoolSetting("UkazDomy" + s, true);
+    const bool houses = ReadBoolSetting(keys::UkazDomy(slot));
     ShowHouses[slot] = houses;
     if (!p) return;
     SetChecked(p->CheckDomyNativita, houses);
-    SetChecked(p->CheckKresliAspekty, ReadBoolSetting("KreslitAspekty" + s, true));
-    SetChecked(p->CheckBox1, ReadBoolSetting("AspektDum" + s, true));
+    SetChecked(p->CheckKresliAspekty, ReadBoolSetting(keys::KreslitAspekty(slot)));
+    SetChecked(p->CheckBox1, ReadBoolSetting(keys::AspektDum(slot)));
 }
 
 void ShowCompositeSlot() {
@@ -111,13 +110,13 @@ void SetAvailability(int slot, TFramePravy* p) {
 }  // namespace
 
 int PreferredHouseSystem() {
-    const int d = ReadIntSetting("PreferDum", 1);
+    const int d = ReadIntSetting(keys::PreferDum);
     return d >= 1 && d <= 16 ? d : 1;
 }
 
 int PolarHouseSystem() {
     // A system from 5 to 16; anything else (1 to 4 cannot be computed there) reads as 5.
-    std::optional<std::string> stored = FindSetting("PreferDumKruh");
+    std::optional<std::string> stored = FindSetting(keys::PreferDumKruh.name);
     double v = 5;
     if (!stored || !ParseSettingNumber(*stored, v) || v != std::floor(v) || v < 5 || v > 16) return 5;
     return static_cast<int>(v);

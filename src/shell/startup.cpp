@@ -451,7 +451,7 @@ StartupOutcome OpenDatabases(bool& restored) {
     }
 
     // The interpretation set named by "Sada", else the first set in name order.
-    std::string set = ReadSetting("Sada", "AstroCZ");
+    std::string set = ReadSetting(keys::Sada);
     DB.TableSada->first();
     if (!DB.TableSada->locate("Tbl", db::Value(set))) DB.TableSada->first();
     std::string tbl = DB.TableSada->isEmpty() ? set : DB.TableSada->asText("Tbl");
@@ -501,10 +501,11 @@ void LoadSumTexts() {
 }
 
 void MigrateOldColourKeys() {
-    if (ReadSetting("BarvaHoroskopu", "\x01") == "\x01") return;
-    WriteSetting("ColorP0_0", ReadSetting("BarvaHoroskopu", "White"));
-    DeleteSetting("BarvaHoroskopu");
-    DeleteSetting("BarvaPlanet");
+    const std::optional<std::string> old = FindSetting(keys::BarvaHoroskopu.name);
+    if (!old) return;
+    WriteSetting(keys::ColorP0(0).name, *old);
+    DeleteSetting(keys::BarvaHoroskopu.name);
+    DeleteSetting(keys::BarvaPlanet.name);
 }
 
 std::vector<db::Dataset*> Databases::TablesWrittenAtClose() {

@@ -152,7 +152,7 @@ const char* FaultText(db::Fault f, int lang) {
 
 int StartupLanguage() {
     // Once the settings are open they are the source; before that the file is read directly.
-    if (DB.personal.isOpen() && DB.TableNastav) return LanguageOfSetting(ReadSetting("jazyk", "0"));
+    if (DB.personal.isOpen() && DB.TableNastav) return LanguageOfSetting(ReadSetting(keys::jazyk.name, std::to_string(keys::jazyk.def)));
     int language = 0;
     if (!DataFolder.empty()) {
         for (const std::string& file : {DataFolder + "personal.dbm", DataFolder + "BackUp/personal.dbm"})

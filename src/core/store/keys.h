@@ -11,6 +11,7 @@
 //   nothing   = the value is read afresh where it is next needed.
 #pragma once
 
+#include <cstdlib>
 #include <iterator>
 #include <string>
 
@@ -192,6 +193,9 @@ inline BoolKey ColorPoz2(int glyph) { return {"ColorPoz2_" + std::to_string(glyp
 // ---- readers that take name and default from a key --------------------------
 
 inline std::string ReadSetting(const TextKey& k) { return ReadSetting(k.name, k.def); }
+// A text key that holds a whole number, read as one (the default's number when
+// the stored text is none).
+inline int ReadIntSetting(const TextKey& k) { return ReadIntSetting(k.name, std::atoi(k.def)); }
 inline bool ReadBoolSetting(const BoolKey& k) { return ReadBoolSetting(k.name, k.def); }
 inline int ReadIntSetting(const IntKey& k) { return ReadIntSetting(k.name, k.def); }
 inline double ReadNumberSetting(const NumberKey& k) { return ReadNumberSetting(k.name, k.def); }

@@ -106,7 +106,7 @@ void TForm1::Image1MouseMove(double x, double y) {
         glyphHit(inner, 0);
     }
     ShowStatus();
-    if (ReadBoolSetting("MysAspekt", true) && HoverObject != lastHover_) {
+    if (ReadBoolSetting(keys::MysAspekt) && HoverObject != lastHover_) {
         lastHover_ = HoverObject;
         DrawChartWheel();
     }
