@@ -8,6 +8,7 @@ class QCheckBox;
 class QGroupBox;
 class QPlainTextEdit;
 class QPushButton;
+class QSpacerItem;
 class QTableWidget;
 
 class TFrmVyklady : public QDialog {
@@ -31,7 +32,9 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    void PlaceIndents();
     QCheckBox* items_[10];
+    QSpacerItem* indents_[3];
 };
 
 class TFrmVyberSady : public QDialog {

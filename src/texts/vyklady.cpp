@@ -7,6 +7,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QSpacerItem>
+#include <algorithm>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -57,7 +59,9 @@ TFrmVyklady::TFrmVyklady(QWidget* parent) : QDialog(parent) {
             // The three symbol systems stand indented at x = 25.
             auto* row = new QHBoxLayout;
             row->setContentsMargins(0, 0, 0, 0);
-            row->addSpacing(25 - g->contentsMargins().left());
+            row->setSpacing(0);
+            indents_[i - 5] = new QSpacerItem(25 - g->contentsMargins().left(), 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+            row->addSpacerItem(indents_[i - 5]);
             row->addWidget(items_[i]);
             row->addStretch(1);
             g->addLayout(row);
@@ -98,8 +102,21 @@ void TFrmVyklady::showEvent(QShowEvent* e) {
     RunHandler([&] {
         FormShow();
         adjustSize();
+        PlaceIndents();
         CentreOnMainWindow(this);
     }, this);
+}
+
+void TFrmVyklady::PlaceIndents() {
+    // The style's frame of the group decides where its content begins: the indent is measured.
+    layout()->activate();
+    for (int k = 0; k < 3; ++k) {
+        const int x = items_[5 + k]->geometry().x();
+        const int width = indents_[k]->sizeHint().width() + 25 - x;
+        indents_[k]->changeSize(std::max(0, width), 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    }
+    CheckVyber->layout()->invalidate();
+    layout()->activate();
 }
 
 void TFrmVyklady::FormShow() {

@@ -265,14 +265,14 @@ void WriteNumerologyLines(ReportWriter& w) {
     const std::string note = "(" + P(168) + "=0, " + P(169) + "=9)";
     w.Rule();
     for (int block = 0; block < 2; ++block) {
-        const int heading = block == 0 ? 167 : 173, first = block == 0 ? 9 : 12;
+        const int heading = block == 0 ? 167 : 173, labels = block == 0 ? 169 : 173, first = block == 0 ? 9 : 12;
         if (block == 1) w.Break();
         w.Text(RunFormat::Subheading, P(heading));
         w.Break();
         w.Text(RunFormat::Note, note);
         w.Break();
         for (int k = 1; k <= 3; ++k) {
-            w.Text(RunFormat::Plain, P(heading + k) + ": " + std::to_string(NumerologyNumbers[first + k]));
+            w.Text(RunFormat::Plain, P(labels + k) + ": " + std::to_string(NumerologyNumbers[first + k]));
             w.Break();
         }
     }

@@ -8,6 +8,7 @@
 #include "core/Settings.h"
 #include "shell/AppState.h"
 #include "shell/Databases.h"
+#include "texts/texty/filters.h"
 
 namespace textstest {
 
@@ -43,7 +44,7 @@ void TextsTest::TearDown() {
 
 void TextsTest::OpenSet(const std::string& set) {
     DB.TableAstro = std::make_unique<db::Dataset>(DB.texty, set);
-    if (DB.TableAstro->open())
+    if (DB.TableAstro->open() && IsReadableTextSet(*DB.TableAstro))
         DB.TableAstro->setOrder({"Typ", "Planeta1", "Znameni1", "Dum1", "Aspekt", "Planeta2", "Znameni2", "Dum2"});
 }
 
