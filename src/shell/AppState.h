@@ -1,7 +1,6 @@
 // Start-up and shutdown state of the program shell.
 #pragma once
 
-#include <functional>
 #include <string>
 
 // Home folder + "/OB4/": every data file of the program lives here.
@@ -20,10 +19,3 @@ extern int LastAppliedLanguage;
 extern int CurrentYear;         // year of the local clock at start
 extern int SavedNatalId;        // natal person kept while the combined chart is in slot 2
 extern int EventsPersonId;      // person whose events the events table shows
-// Zone offset (hours east of UT) of the person or event being edited in the
-// persons window; written into the row's Zona at its save.
-extern double EditZone;
-// The persons window's RecalcEditZone (set by that window; empty without it):
-// the zone of the edited person or event anew from the chosen place's state and
-// the window's date and time.
-extern std::function<void()> RecalcEditZoneHook;

@@ -33,8 +33,6 @@ int LastAppliedLanguage = 0;
 int CurrentYear = 2026;
 int SavedNatalId = -1;
 int EventsPersonId = -1;
-double EditZone = 0;
-std::function<void()> RecalcEditZoneHook;
 
 std::function<void(const std::string&)> StartupMessageBox;
 bool CloseWriteFailed = false;
