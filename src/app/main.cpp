@@ -9,6 +9,7 @@
 #include "shell/Dotaz.h"
 #include "shell/Hlavni.h"
 #include "shell/Program.h"
+#include "shell/StartupWindows.h"
 #include "texts/Texty.h"
 
 int main(int argc, char** argv) {
@@ -22,7 +23,8 @@ int main(int argc, char** argv) {
     StartupMessageBox = ShowPlatformMessage;
     TForm1 form;
     if (!form.Created()) return 1;
-    FrmDotaz = new TFrmDotaz(&form);
+    // The windows of the creation list in its order, then those created in groups.
+    CreateStartupWindows(&form);
     CreateAnalysisWindows(&form);
     CreateTextWindows(&form);
     CloseOnTerminationSignals(&form);

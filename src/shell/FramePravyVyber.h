@@ -11,7 +11,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QLineEdit;
+class TLabelEdit;
 class QPushButton;
 class DateEdit;
 class TimeEdit;
@@ -33,7 +33,7 @@ public:
     void SetTimeValue(double cas);
 
     QLabel* ImageControl1;          // the name icon
-    QLineEdit* LabelJmenoNativita;  // name, with a prompt
+    TLabelEdit* LabelJmenoNativita;  // name, with a prompt
     QLabel* Label10;                // date and time heading
     QWidget* GridPanelLayout1;      // date-and-time row
     DateEdit* DateNativita;   // years 2..3000

@@ -15,6 +15,7 @@
 #include "shell/Dotaz.h"
 #include "shell/FramePravyVyber.h"
 #include "shell/Hlavni.h"
+#include "shell/hlavni/widgets.h"
 #include "shell/Panels.h"
 #include "shell/Slots.h"
 #include "ui/FadingNotice.h"
@@ -55,8 +56,7 @@ namespace {
 // The name edit of the shown slot's panel starts editing.
 void EditName(int slot) {
     if (TFramePravy* p = PanelOfSlot(slot)) {
-        p->LabelJmenoNativita->setFocus();
-        p->LabelJmenoNativita->selectAll();
+        p->LabelJmenoNativita->StartEditing();
     }
 }
 

@@ -60,8 +60,7 @@ TFramePravy::TFramePravy(int index, QWidget* parent) : QWidget(parent), index_(i
     ImageControl1 = Named(new QLabel(QStringLiteral("\u270E"), nameRow), "ImageControl1");
     ImageControl1->setFixedWidth(18);
     ImageControl1->setCursor(Qt::PointingHandCursor);
-    LabelJmenoNativita = Named(new QLineEdit(nameRow), "LabelJmenoNativita");
-    LabelJmenoNativita->setFrame(false);
+    LabelJmenoNativita = new TLabelEdit("LabelJmenoNativita", nameRow);
     LabelJmenoNativita->setPlaceholderText(QStringLiteral("Zadejte jméno osoby"));
     h->addWidget(ImageControl1);
     h->addWidget(LabelJmenoNativita, 1);
@@ -184,8 +183,8 @@ void SetBox(QCheckBox* box, bool on) {
 
 void TFramePravy::Connect() {
     auto guard = [this](auto&& body) { return [this, body] { RunHandler(body, this); }; };
-    connect(LabelJmenoNativita, &QLineEdit::editingFinished, this,
-            guard([this] { LabelJmenoNativitaEditStop(LabelJmenoNativita->text()); }));
+    connect(LabelJmenoNativita, &TLabelEdit::editStop, this,
+            [this](const QString& text) { RunHandler([&] { LabelJmenoNativitaEditStop(text); }, this); });
     // Only the user's own changes arrive: the program's writes send nothing.
     connect(DateNativita, &DateTimeEdit::changed, this, guard([this] { DateNativitaChange(true); }));
     connect(TimeNativita, &DateTimeEdit::changed, this, guard([this] { DateNativitaChange(true); }));
@@ -341,7 +340,10 @@ void TFramePravy::CornerButton11Click() {
         if (BodySlots[b].Cislo > 0) ++n;
     const int columns = std::max(1, (n + 9) / 10);
     f.CheckObjekty->SetColumns(columns);
-    f.PanelObjekty->setFixedWidth(100 * columns);
+    // 100 px a column, wider when the names need it.
+    f.PanelObjekty->setMinimumWidth(0);
+    f.PanelObjekty->setMaximumWidth(QWIDGETSIZE_MAX);
+    f.PanelObjekty->setFixedWidth(std::max(100 * columns, f.PanelObjekty->sizeHint().width()));
     f.PanelObjekty->adjustSize();
     f.PlaceObjectsPopup();
     f.PanelObjekty->show();
@@ -367,6 +369,5 @@ void TFramePravy::CornerButton12Click() {
 void TFramePravy::ImageControl1Click() {
     TFramePravy* p = PanelOfSlot(CurrentChartSlot);
     if (!p) p = this;
-    p->LabelJmenoNativita->setFocus();
-    p->LabelJmenoNativita->selectAll();
+    p->LabelJmenoNativita->StartEditing();
 }

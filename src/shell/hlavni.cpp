@@ -19,6 +19,7 @@
 #include <filesystem>
 
 #include "core/AstroCalcul.h"
+#include "core/astrocalcul/aspect_kinds.h"
 #include "core/DateCodec.h"
 #include "core/NumberFormat.h"
 #include "core/Phrases.h"
@@ -58,6 +59,9 @@ TForm1::TForm1(QWidget* parent, bool openData) : QMainWindow(parent) {
     BuildLayout();
     ConnectHandlers();
     StatusChangedHook = [this] { ShowStatus(); };
+    ShowAspectFlagsHook = [this](const bool shown[kAspectKinds + 1]) {
+        for (int n = 1; n <= kAspectKinds; ++n) CheckAspekty->SetChecked(n - 1, shown[n]);
+    };
     Form1 = this;
     SelectSection(1);
     if (openData) RunHandler([&] { FormCreate(); }, this);
@@ -65,6 +69,7 @@ TForm1::TForm1(QWidget* parent, bool openData) : QMainWindow(parent) {
 
 TForm1::~TForm1() {
     StatusChangedHook = nullptr;
+    ShowAspectFlagsHook = nullptr;
     SetWheelTarget(nullptr, {});
     if (Form1 == this) Form1 = nullptr;
 }

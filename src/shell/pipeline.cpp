@@ -144,7 +144,6 @@ void ShowCurrentSlot() {
         } else {
             p->LabelJmenoNativita->setText(Q(c.Jmeno));
         }
-        p->LabelJmenoNativita->setCursorPosition(0);
         p->ShowMoment(c.Datum, c.Cas);
         SetChecked(p->CheckCasNeznamyNativita, c.CasNeznamy);
         p->LabelJDNativita->setText(Q("JD: " + JdText(c.JD)));

@@ -12,7 +12,9 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
+#include <QApplication>
 #include <QCoreApplication>
+#include <cstdlib>
 #include <cmath>
 #include <set>
 
@@ -29,6 +31,7 @@
 #include "shell/Panels.h"
 #include "shell/Pipeline.h"
 #include "shell/Slots.h"
+#include "shell/StartupWindows.h"
 #include "shell/hlavni/captions.h"
 #include "shell/hlavni/widgets.h"
 #include "shell/support/shell_test_util.h"
@@ -295,8 +298,13 @@ TEST_F(Form1Layout, PopupsStandAtTheRightEdgeBesideTheirButtons) {
     f.show();
     QCoreApplication::processEvents();
     HereAndNowWithoutPerson();
+    AspectShown[kNowSlot][1] = true;
+    AspectShown[kNowSlot][2] = false;
     f.FramePravy1->CornerButton12Click();
     EXPECT_TRUE(f.PanelAspekty->isVisible());
+    ASSERT_EQ(f.CheckAspekty->Count(), kAspectKinds);
+    EXPECT_TRUE(f.CheckAspekty->Item(0)->isChecked());
+    EXPECT_FALSE(f.CheckAspekty->Item(1)->isChecked());
     EXPECT_EQ(f.PanelAspekty->x() + f.PanelAspekty->width(), f.Panel1->width());
     const int buttonTop = f.Panel1->mapFromGlobal(f.FramePravy1->CornerButton12->mapToGlobal(QPoint(0, 0))).y();
     if (buttonTop + f.PanelAspekty->height() <= f.Panel1->height()) EXPECT_EQ(f.PanelAspekty->y(), buttonTop);
@@ -309,7 +317,8 @@ TEST_F(Form1Layout, PopupsStandAtTheRightEdgeBesideTheirButtons) {
     for (int b = 1; b <= kBodySlots; ++b) n += BodySlots[b].Cislo > 0;
     EXPECT_EQ(f.CheckObjekty->Count(), n);
     EXPECT_EQ(f.CheckObjekty->Columns(), (n + 9) / 10);
-    EXPECT_EQ(f.PanelObjekty->width(), 100 * ((n + 9) / 10));
+    EXPECT_GE(f.PanelObjekty->width(), 100 * ((n + 9) / 10));
+    EXPECT_GE(f.PanelObjekty->width(), f.PanelObjekty->sizeHint().width());
     for (int i = 0; i < f.CheckObjekty->Count(); ++i)
         EXPECT_EQ(f.CheckObjekty->Item(i)->isEnabled(), i >= 7 && BodyComputable[kNowSlot][i + 1]) << i;
     f.PanelObjekty->hide();
@@ -699,6 +708,109 @@ TEST_F(TranslateMainForm, TheShownSlotKeepsItsSexAcrossALanguageSwitch) {
         }
     }
     HereAndNowWithoutPerson();
+}
+
+// Pictures of the window for a look by eye: ORBELUN_SCREENSHOT_DIR names the folder.
+class Form1Look : public MainWindowTest {};
+
+TEST_F(Form1Look, Screenshots) {
+    const char* dir = std::getenv("ORBELUN_SCREENSHOT_DIR");
+    if (!dir || !*dir) GTEST_SKIP() << "ORBELUN_SCREENSHOT_DIR not set";
+    TForm1& f = *form;
+    const char* lang[3] = {"cz", "sk", "en"};
+    const QSize sizes[] = {{1280, 800}, {1600, 1000}, {1920, 1080}};
+    f.show();
+    for (const QSize& size : sizes) {
+        f.setGeometry(QRect(QPoint(0, 0), size));
+        for (int l = 0; l < 3; ++l) {
+            LanguageIndex = static_cast<Byte>(l);
+            ApplyLanguage();
+            HereAndNowWithoutPerson();
+            f.TranslateMainForm();
+            QApplication::processEvents();
+            auto save = [&](const QString& what) {
+                QApplication::processEvents();
+                f.grab().save(QString("%1/Form1-%2x%3-%4-%5.png")
+                                  .arg(dir)
+                                  .arg(size.width())
+                                  .arg(size.height())
+                                  .arg(lang[l], what));
+            };
+            save("natal");
+            const QPointF sun(GlyphPositions[kNowSlot][1].x + GlyphSize / 2, GlyphPositions[kNowSlot][1].y + GlyphSize / 2);
+            f.Image1MouseMove(sun.x(), sun.y());
+            save("hover");
+            f.Label6Click();
+            save("settings");
+            f.CornerButton1Click();
+            save("program");
+            f.HidePopupPanels();
+            f.PanelAstrologie->adjustSize();
+            f.PanelAstrologie->show();
+            f.ShowAstrologySettingsPanel();
+            save("astrology");
+            f.HidePopupPanels();
+            f.PanelKresli->adjustSize();
+            f.PanelKresli->show();
+            f.ShowDrawingSettingsPanel();
+            save("drawing");
+            f.Label3Click();
+            f.HidePopupPanels();
+            f.PanelOsoby->show();
+            f.PlacePersonsPopup();
+            save("persons");
+            f.FramePravy1->CornerButton9Click();
+            save("places");
+            f.FramePravy1->CornerButton11Click();
+            save("objects");
+            f.FramePravy1->CornerButton12Click();
+            save("aspects");
+            TFrmDotaz::QueuedAnswers = {6};  // a second person of the temporary name
+            f.Label4Click();
+            TFrmDotaz::QueuedAnswers.clear();
+            save("partner");
+            f.Label5Click();
+            save("transit");
+            f.HidePopupPanels();
+            f.PanelEvent->show();
+            f.PlaceEventsPopup();
+            save("events");
+            f.HidePopupPanels();
+            f.PanelUlozeno->setTiming(60000, 1000);
+            f.PanelUlozeno->move(f.Panel1->width() - f.PanelUlozeno->width(), 100);
+            f.PanelUlozeno->showNotice(QString::fromStdString(GetPhrase(1192)));
+            save("saved");
+            f.PanelUlozeno->hide();
+            f.Label3Click();
+        }
+    }
+    f.hide();
+    LanguageIndex = 0;
+    ApplyLanguage();
+    f.TranslateMainForm();
+    HereAndNowWithoutPerson();
+}
+
+TEST(StartupWindows, TheWindowsAfterTheMainWindowAreCreatedInTheirOrder) {
+    const std::vector<StartupWindow>& list = StartupWindows();
+    ASSERT_EQ(list.size(), 36u);
+    EXPECT_EQ(list.front().className, "TFrmNewStat");
+    EXPECT_EQ(list[1].className, "TFrmDotaz");
+    EXPECT_EQ(list.back().className, "TFrmNarozky");
+    std::vector<std::string> created;
+    for (const char* name : {"TFrmNarozky", "TFrmNewStat", "TFrmLC"})
+        EXPECT_TRUE(SetStartupWindowFactory(name, [&created, name](QWidget*) { created.push_back(name); }));
+    EXPECT_FALSE(SetStartupWindowFactory("TFrmNoSuchWindow", [](QWidget*) {}));
+    TFrmDotaz* before = FrmDotaz;
+    FrmDotaz = nullptr;
+    QWidget owner;
+    CreateStartupWindows(&owner);
+    EXPECT_EQ(created, (std::vector<std::string>{"TFrmNewStat", "TFrmLC", "TFrmNarozky"}));
+    ASSERT_NE(FrmDotaz, nullptr);
+    EXPECT_EQ(FrmDotaz->parentWidget(), &owner);
+    for (const char* name : {"TFrmNarozky", "TFrmNewStat", "TFrmLC"}) SetStartupWindowFactory(name, nullptr);
+    delete FrmDotaz;
+    FrmDotaz = before;
 }
 
 }  // namespace

@@ -172,6 +172,7 @@ bool ApplyCaption(QObject* root, const CaptionEntry& e, const QString& text) {
     switch (e.property) {
         case P::Prompt:
             if (auto* l = qobject_cast<QLineEdit*>(o)) return l->setPlaceholderText(text), true;
+            if (auto* l = qobject_cast<TLabelEdit*>(o)) return l->setPlaceholderText(text), true;
             return false;
         case P::Title:
             if (auto* g = qobject_cast<QGroupBox*>(o)) return g->setTitle(text), true;
@@ -196,8 +197,10 @@ QString CaptionText(QObject* root, const CaptionEntry& e, bool* found) {
             if (item < buttons.size()) return buttons[item]->text();
         }
     } else if (o) {
-        if (e.property == P::Prompt)
+        if (e.property == P::Prompt) {
             if (auto* l = qobject_cast<QLineEdit*>(o)) return l->placeholderText();
+            if (auto* l = qobject_cast<TLabelEdit*>(o)) return l->placeholderText();
+        }
         if (e.property == P::Title) {
             if (auto* g = qobject_cast<QGroupBox*>(o)) return g->title();
             if (auto* w = qobject_cast<QWidget*>(o)) return w->windowTitle();

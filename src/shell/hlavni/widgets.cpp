@@ -4,6 +4,9 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QStackedLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPropertyAnimation>
@@ -108,6 +111,79 @@ void TSideSplitter::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void TSideSplitter::mouseReleaseEvent(QMouseEvent*) { dragging_ = false; }
+
+// ---- TLabelEdit ---------------------------------------------------------------------
+
+TLabelEdit::TLabelEdit(const char* name, QWidget* parent) : QWidget(parent) {
+    setObjectName(name);
+    auto* stack = new QStackedLayout(this);
+    stack->setContentsMargins(0, 0, 0, 0);
+    label_ = new QLabel(this);
+    label_->setWordWrap(true);
+    label_->setCursor(Qt::IBeamCursor);
+    label_->setTextFormat(Qt::PlainText);
+    edit_ = new QLineEdit(this);
+    edit_->installEventFilter(this);
+    stack->addWidget(label_);
+    stack->addWidget(edit_);
+    connect(edit_, &QLineEdit::editingFinished, this, [this] {
+        if (isEditing()) FinishEditing();
+    });
+    ShowLabel();
+}
+
+void TLabelEdit::setText(const QString& text) {
+    text_ = text;
+    edit_->setText(text);
+    if (!isEditing()) ShowLabel();
+}
+
+void TLabelEdit::setPlaceholderText(const QString& prompt) {
+    prompt_ = prompt;
+    edit_->setPlaceholderText(prompt);
+    if (!isEditing()) ShowLabel();
+}
+
+bool TLabelEdit::isEditing() const {
+    return static_cast<QStackedLayout*>(layout())->currentWidget() == edit_;
+}
+
+void TLabelEdit::StartEditing() {
+    edit_->setText(text_);
+    static_cast<QStackedLayout*>(layout())->setCurrentWidget(edit_);
+    edit_->setFocus();
+    edit_->selectAll();
+}
+
+void TLabelEdit::ShowLabel() {
+    static_cast<QStackedLayout*>(layout())->setCurrentWidget(label_);
+    const bool empty = text_.isEmpty();
+    label_->setText(empty ? prompt_ : text_);
+    QPalette pal = label_->palette();
+    pal.setColor(QPalette::WindowText, empty ? palette().color(QPalette::PlaceholderText) : palette().color(QPalette::WindowText));
+    label_->setPalette(pal);
+}
+
+void TLabelEdit::FinishEditing() {
+    text_ = edit_->text();
+    ShowLabel();
+    emit editStop(text_);
+}
+
+void TLabelEdit::mouseReleaseEvent(QMouseEvent* e) {
+    QWidget::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton && !isEditing()) StartEditing();
+}
+
+bool TLabelEdit::eventFilter(QObject* watched, QEvent* e) {
+    // Escape leaves the edit without a change.
+    if (watched == edit_ && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
+        edit_->setText(text_);
+        ShowLabel();
+        return true;
+    }
+    return QWidget::eventFilter(watched, e);
+}
 
 // ---- TCheckGroup --------------------------------------------------------------------
 

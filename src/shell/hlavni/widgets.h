@@ -13,6 +13,7 @@
 class QCheckBox;
 class QGridLayout;
 class QPropertyAnimation;
+class QLineEdit;
 class QVBoxLayout;
 
 // One accordion section: a title row of 40 px and a content panel below it.
@@ -101,6 +102,37 @@ private:
     bool dragging_ = false;
     double startX_ = 0;
     int startWidth_ = 0;
+};
+
+// A label that becomes a one-line edit while it is edited: the text wraps when
+// it is shown, a prompt stands in grey while it is empty, and ending the edit
+// (Enter or leaving it) reports the edited text.
+class TLabelEdit : public QWidget {
+    Q_OBJECT
+public:
+    TLabelEdit(const char* name, QWidget* parent);
+    void setText(const QString& text);
+    QString text() const { return text_; }
+    void setPlaceholderText(const QString& prompt);
+    QString placeholderText() const { return prompt_; }
+    // Puts the field into editing with its text selected and the focus.
+    void StartEditing();
+    bool isEditing() const;
+    QLineEdit* Editor() const { return edit_; }
+signals:
+    // Editing ended by the user; the shown text is the edited one.
+    void editStop(const QString& text);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void ShowLabel();
+    void FinishEditing();
+    QLabel* label_;
+    QLineEdit* edit_;
+    QString text_, prompt_;
 };
 
 // A check group: a titled box of check boxes laid out in columns of ten.
