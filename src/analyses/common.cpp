@@ -3,6 +3,7 @@
 
 #include <QDate>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTime>
 
 #include <cmath>
@@ -48,7 +49,8 @@ bool ParseJd(const QString& text, double& jd) {
 
 namespace {
 
-// The short date format, parsed once into its pieces; "yy" becomes the full year.
+// The short date format with the full year; formats of only d, dd, M, MM and
+// years are written without QLocale, the others through it.
 struct DatePattern {
     struct Piece {
         char field;  // 'd', 'M', 'y' or 0 for a literal
@@ -56,6 +58,8 @@ struct DatePattern {
         QString text;
     };
     std::vector<Piece> pieces;
+    QString format;  // the format with the full year
+    bool fast = true;
     DatePattern() {
         const QString f = QLocale().dateFormat(QLocale::ShortFormat);
         for (int i = 0; i < f.size();) {
@@ -63,17 +67,25 @@ struct DatePattern {
             if (c == QLatin1Char('d') || c == QLatin1Char('M') || c == QLatin1Char('y')) {
                 int n = 1;
                 while (i + n < f.size() && f[i + n] == c) ++n;
-                if (c != QLatin1Char('y') && n <= 2) pieces.push_back({c.toLatin1(), n, {}});
-                else if (c == QLatin1Char('y')) pieces.push_back({'y', 4, {}});
-                else pieces.push_back({0, 0, QLocale().toString(QDate(2000, 1, 1), QString(n, c))});
+                if (c == QLatin1Char('y')) {
+                    pieces.push_back({'y', 4, {}});
+                    format += QStringLiteral("yyyy");
+                } else {
+                    if (n > 2) fast = false;
+                    pieces.push_back({c.toLatin1(), n, {}});
+                    format += QString(n, c);
+                }
                 i += n;
             } else if (c == QLatin1Char('\'')) {
                 int j = f.indexOf(QLatin1Char('\''), i + 1);
                 if (j < 0) j = f.size();
                 pieces.push_back({0, 0, f.mid(i + 1, j - i - 1)});
+                format += f.mid(i, j - i + 1);
                 i = j + 1;
             } else {
+                if (c.isLetter()) fast = false;
                 pieces.push_back({0, 0, QString(c)});
+                format += c;
                 ++i;
             }
         }
@@ -85,6 +97,7 @@ struct DatePattern {
 QString ShortDate(double dayCount) {
     static const DatePattern pattern;
     const CivilDate d = DecodeDate(std::floor(dayCount));
+    if (!pattern.fast) return QLocale().toString(QDate(d.year, d.month, d.day), pattern.format);
     QString out;
     for (const auto& p : pattern.pieces) {
         switch (p.field) {
@@ -108,7 +121,13 @@ QString LongTime(double localMoment) {
     const double f = localMoment - std::floor(localMoment);
     int seconds = static_cast<int>(std::floor(f * 86400.0 + 1e-3));
     if (seconds >= 86400) seconds = 86399;
-    return QLocale().toString(QTime(seconds / 3600, seconds / 60 % 60, seconds % 60), QLocale::LongFormat);
+    // The long format without its time zone: the moment is local, not universal.
+    static const QString format = [] {
+        QString f = QLocale().timeFormat(QLocale::LongFormat);
+        f.remove(QRegularExpression(QStringLiteral("\\s*t+")));
+        return f.trimmed();
+    }();
+    return QLocale().toString(QTime(seconds / 3600, seconds / 60 % 60, seconds % 60), format);
 }
 
 double LocalZoneOf(int state, double jd) {

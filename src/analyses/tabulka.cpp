@@ -45,6 +45,7 @@ TFrmTabulka::TFrmTabulka(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::WindowS
     FrameTabUloz1->SetDataFolder(DataFolder);
     v->addWidget(FrameTabUloz1);
     Cells.SetDefaultColumnWidth(analyses::kResultColumnWidth);
+    Cells.SetFitColumnsToText(true);
     Grid1 = new ui::StringGridView(this);
     Grid1->setObjectName(QStringLiteral("Grid1"));
     Grid1->SetGrid(&Cells);

@@ -56,6 +56,11 @@ public:
     QColor CommentColor() const { return commentColor_; }
     void SetCommentColor(const QColor& c) { commentColor_ = c; }
 
+    // Views widen a column whose texts (or caption) need more than its width;
+    // the width stays the least a column is given.
+    bool FitColumnsToText() const { return fitToText_; }
+    void SetFitColumnsToText(bool on) { fitToText_ = on; }
+
     // The first column stays in view when the table scrolls sideways.
     bool FixedFirstColumn() const { return fixedFirst_; }
     void SetFixedFirstColumn(bool on);
@@ -95,6 +100,7 @@ private:
     int defaultWidth_ = 64;
     QColor commentColor_{0x87, 0xCE, 0xEB};
     bool fixedFirst_ = false;
+    bool fitToText_ = false;
     LayoutCallback layout_;
     int updating_ = 0;
     bool dirty_ = false;

@@ -8,6 +8,7 @@
 #include <QPdfWriter>
 
 #include <algorithm>
+#include <map>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -43,6 +44,11 @@ public:
     }
 
     void Run() {
+        regular_ = QFont(o_.fontFamily);
+        regular_.setPointSizeF(kBaseFontSize);
+        bold_ = regular_;
+        bold_.setBold(true);
+        if (g_.FitColumnsToText()) FitWidths();
         const double avail = pageW_ - kLeft - kRight;
         double total = 0;
         for (int c : visible_) total += Width(c);
@@ -87,7 +93,29 @@ public:
     }
 
 private:
-    double Width(int c) const { return g_.ColumnWidth(c) * kPixelToPoint; }
+    double Width(int c) const {
+        const auto it = fitted_.find(c);
+        return it != fitted_.end() ? it->second : g_.ColumnWidth(c) * kPixelToPoint;
+    }
+
+    // Columns as wide as their longest text (caption and the first rows) at the base size.
+    void FitWidths() {
+        const QFontMetricsF fr(regular_, &w_), fb(bold_, &w_);
+        const int rows = std::min(g_.RowCount(), 4000);
+        for (int c : visible_) {
+            double need = g_.ColumnWidth(c) * kPixelToPoint;
+            for (int r = 0; r < rows; ++r) {
+                const QString s = g_.Cell(c, r);
+                if (s.isEmpty()) continue;
+                for (const auto& line : ParseCellMarks(s)) {
+                    double w = 0;
+                    for (const auto& run : line) w += (run.bold || r == 0 ? fb : fr).horizontalAdvance(run.text);
+                    need = std::max(need, w + 2 * kPad + 1);
+                }
+            }
+            fitted_[c] = need;
+        }
+    }
 
     double StartPage(bool first) {
         if (!first) w_.newPage();
@@ -171,6 +199,7 @@ private:
     QPdfWriter& w_;
     QPainter& p_;
     std::vector<int> visible_;
+    std::map<int, double> fitted_;
     double pageW_ = 595, pageH_ = 842, scale_ = 1, lineH_ = 10, ascent_ = 8;
     QFont regular_, bold_;
     int page_ = 0;

@@ -317,6 +317,8 @@ void SetUpTable(QTableView* v) {
     v->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     v->horizontalHeader()->setHighlightSections(false);
     v->setWordWrap(false);
+    v->verticalHeader()->setDefaultSectionSize(v->fontMetrics().height() + 6);
+    v->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 }
 
 }  // namespace
@@ -352,7 +354,14 @@ void StringGridView::ApplyColumns() {
     for (int c = 0; c < grid_->ColCount(); ++c) {
         const int w = grid_->ColumnWidth(c);
         setColumnHidden(c, w == 0);
-        if (w > 0) setColumnWidth(c, w);
+        if (w == 0) continue;
+        int fit = w;
+        if (grid_->FitColumnsToText()) {
+            // The rows a view measures (up to its precision) and the caption.
+            const int caption = horizontalHeader()->sectionSizeHint(c);
+            fit = std::max({w, sizeHintForColumn(c), caption});
+        }
+        setColumnWidth(c, fit);
     }
     // Row 0 holds the captions, shown in the column headers.
     if (grid_->RowCount() > 0) setRowHidden(0, true);
