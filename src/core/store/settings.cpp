@@ -1,7 +1,6 @@
 // The settings store: an in-memory mirror of table "Sets", written through at once.
 #include "core/Settings.h"
 
-#include <cctype>
 #include <string_view>
 #include <unordered_map>
 
@@ -29,10 +28,12 @@ Store& store() {
     return s;
 }
 
-// Keys are ASCII in practice; fold ASCII letters only so a key never changes length.
-std::string Fold(const std::string& key) {
+// Keys are ASCII in practice; fold ASCII letters only (whatever the C library's
+// locale) so a key never changes length.
+inline std::string Fold(const std::string& key) {
     std::string f = key;
-    for (char& c : f) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char& c : f)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return f;
 }
 
