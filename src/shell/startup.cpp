@@ -287,6 +287,14 @@ void TellCloseFailures(const std::vector<std::string>& failures) {
     Tell(text);
 }
 
+// Orders a text set by its key columns. A table that lacks one of the set's
+// columns stays unordered (the readers of the texts report it), never throws.
+static void OrderTextSet(db::Dataset& set) {
+    for (const char* c : {"Typ", "Planeta1", "Znameni1", "Dum1", "Aspekt", "Planeta2", "Znameni2", "Dum2", "Titul", "Vyklad"})
+        if (!set.hasField(c)) return;
+    set.setOrder({"Typ", "Planeta1", "Znameni1", "Dum1", "Aspekt", "Planeta2", "Znameni2", "Dum2"});
+}
+
 StartupOutcome OpenDatabases(bool& restored) {
     restored = false;
     CloseWriteFailed = false;
@@ -455,7 +463,7 @@ StartupOutcome OpenDatabases(bool& restored) {
     std::string tbl = DB.TableSada->isEmpty() ? set : DB.TableSada->asText("Tbl");
     DB.TableAstro = std::make_unique<db::Dataset>(DB.texty, tbl, true);
     if (DB.TableAstro->open()) {
-        DB.TableAstro->setOrder({"Typ", "Planeta1", "Znameni1", "Dum1", "Aspekt", "Planeta2", "Znameni2", "Dum2"});
+        OrderTextSet(*DB.TableAstro);
         DB.TableAstro->first();
     } else {
         // A set table that the file does not have is refused, never pasted into SQL.
@@ -486,7 +494,7 @@ void SelectInterpretationSet(const std::string& tableName) {
     }
     auto next = std::make_unique<db::Dataset>(DB.texty, tableName, true);
     if (!next->open()) return;  // unknown set: the active one stays
-    next->setOrder({"Typ", "Planeta1", "Znameni1", "Dum1", "Aspekt", "Planeta2", "Znameni2", "Dum2"});
+    OrderTextSet(*next);
     next->first();
     DB.TableAstro = std::move(next);
 }

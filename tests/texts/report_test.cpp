@@ -247,3 +247,22 @@ TEST_F(Report, SiderealLineEndsEveryHeaderButTheComposite) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Report, ChoosingASetWithoutItsColumnsKeepsTheProgramGoing) {
+    On({0, 3});
+    ASSERT_TRUE(DB.texty.exec("CREATE TABLE Broken (Typ integer, Planeta1 integer, Titul text)"));
+    ASSERT_TRUE(DB.texty.exec("INSERT INTO Sady (Nazev, Popis, Tbl) VALUES ('Broken', '', 'Broken')"));
+    DB.TableSada->Refresh();
+    SelectInterpretationSet("Broken");
+    ASSERT_TRUE(DB.TableAstro);
+    EXPECT_EQ(DB.TableAstro->tableName(), "Broken");
+    Build();
+    EXPECT_TRUE(Has(P(326) + ":\n\n" + P(1911) + "\n"));
+    SelectInterpretationSet("AstroCZ");
+    Build();
+    EXPECT_TRUE(Has("Slunce v Rybách\n"));
+}
+
+}  // namespace
