@@ -5,6 +5,7 @@
 #include "analyses/Analyses.h"
 #include "core/Konstanty.h"
 #include "core/NumberFormat.h"
+#include "people/Mista.h"
 #include "shell/Databases.h"
 #include "shell/Dotaz.h"
 #include "shell/Hlavni.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     CreateStartupWindows(&form);
     CreateAnalysisWindows(&form);
     CreateTextWindows(&form);
+    InstallPlacesWindowOpeners();
     CloseOnTerminationSignals(&form);
     form.show();
     return app.exec();

@@ -1,0 +1,371 @@
+// The places window's handlers of the list, the editor, saving and deleting,
+// and the places table's hooks while the window is open.
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QTableView>
+#include <cmath>
+
+#include "core/Konstanty.h"
+#include "core/Phrases.h"
+#include "core/Settings.h"
+#include "db/Dataset.h"
+#include "people/Mista.h"
+#include "people/lc/store.h"
+#include "shell/AppState.h"
+#include "shell/Databases.h"
+#include "shell/Pipeline.h"
+#include "shell/Slots.h"
+#include "ui/Glow.h"
+#include "ui/NumberEdit.h"
+#include "ui/map/MapView.h"
+#include "wheel/Kresli.h"
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::string S(const QString& s) { return s.toStdString(); }
+
+db::Dataset* Places() {
+    db::Dataset* t = DB.TableMista.get();
+    return t && t->isOpen() ? t : nullptr;
+}
+db::Dataset* States() {
+    db::Dataset* t = DB.TableStat.get();
+    return t && t->isOpen() ? t : nullptr;
+}
+bool HasPlace() { return Places() && (!Places()->isEmpty() || Places()->state() == db::DatasetState::Insert); }
+bool Editing(const db::Dataset& t) { return t.state() != db::DatasetState::Browse; }
+
+// The value of a coordinate text: "" and "-" are 0; false when it is no number.
+bool CoordinateValue(const QString& text, double& out) {
+    QString t = text.trimmed();
+    if (t.isEmpty() || t == u"-") {
+        out = 0;
+        return true;
+    }
+    if (t.endsWith(u'.') || t.endsWith(u',')) t.chop(1);
+    return NumberEdit::ParseNumberText(t, out);
+}
+
+// The chart slots that show the posted place take its new state, name and
+// coordinates; the chart shown is refreshed when one of them is on screen.
+void RefreshSlotsOfPlace(const db::Dataset& m) {
+    if (m.isEmpty()) return;
+    const int id = static_cast<int>(m.asInt("ID"));
+    bool shown = false;
+    for (int slot : {0, 2, 3, 4}) {
+        Clovek& c = ChartSlots[slot];
+        if (c.MistoID != id) continue;
+        c.stat = static_cast<int>(m.asInt("Stat"));
+        c.MistoNazev = m.hasField(PlaceNameField) ? m.asText(PlaceNameField) : m.asText("NazevCZ");
+        c.MistoSirka = m.asDouble("Sirka");
+        c.MistoDelka = m.asDouble("Delka");
+        ApplyMomentRule(slot);
+        if (slot == CurrentChartSlot || (slot == 2 && CurrentChartSlot >= 3)) shown = true;
+    }
+    if (shown && AppReady) ShowCurrentSlot();
+}
+
+}  // namespace
+
+// ---- the places table while the window is open ------------------------------------------
+
+struct TFrmMista::SavedHooks {
+    std::function<void(db::Dataset&)> beforePost, afterPost, afterScroll, afterCancel;
+};
+
+void TFrmMista::InstallTableHooks() {
+    db::Dataset* m = Places();
+    if (!m || saved_) return;
+    saved_ = new SavedHooks{m->hooks.beforePost, m->hooks.afterPost, m->hooks.afterScroll, m->hooks.afterCancel};
+    const SavedHooks prev = *saved_;
+    m->hooks.beforePost = [this, prev](db::Dataset& d) {
+        CheckPlacePost();
+        if (prev.beforePost) prev.beforePost(d);
+    };
+    m->hooks.afterPost = [this, prev](db::Dataset& d) {
+        if (prev.afterPost) prev.afterPost(d);
+        WriteThrough();
+        if (!prev.afterPost) RefreshSlotsOfPlace(d);
+        ShowPlaceFields();
+    };
+    // While the window moves the table, no chart slot and no other list follows:
+    // only the states table takes the place's state.
+    m->hooks.afterScroll = [this](db::Dataset& d) {
+        if (d.isEmpty() && d.state() != db::DatasetState::Insert) return;
+        if (AppReady && PlaceSyncEnabled) LocatePlaceState();
+        ShowPlaceFields();
+    };
+    m->hooks.afterCancel = [this, prev](db::Dataset& d) {
+        if (prev.afterCancel) prev.afterCancel(d);
+        ShowPlaceFields();
+    };
+}
+
+void TFrmMista::RemoveTableHooks() {
+    if (!saved_) return;
+    if (db::Dataset* m = DB.TableMista.get()) {
+        m->hooks.beforePost = saved_->beforePost;
+        m->hooks.afterPost = saved_->afterPost;
+        m->hooks.afterScroll = saved_->afterScroll;
+        m->hooks.afterCancel = saved_->afterCancel;
+    }
+    delete saved_;
+    saved_ = nullptr;
+}
+
+bool TFrmMista::WriteThrough() {
+    db::Dataset* m = Places();
+    if (!m) return true;
+    std::string err;
+    if (WriteTableThrough(*m, &err)) return true;
+    ShowMessagePanel({GetPhrase(1720)}, false);
+    return false;
+}
+
+void TFrmMista::CheckPlacePost() {
+    if (!EditorOpenFlags[3]) return;
+    db::Dataset& m = *Places();
+    if (EditNazev->text().trimmed().isEmpty()) {
+        SetGlow(EditNazev, true);
+        EditNazev->setPlaceholderText(Q(GetPhrase(1208)));
+        EditNazev->setFocus();
+        throw SilentAbort{};
+    }
+    struct Coordinate { NumberEdit* edit; double limit; int phrase; };
+    double value[2] = {0, 0};
+    const Coordinate coords[2] = {{EditSirka, 90, 29}, {EditDelka, 180, 31}};
+    for (int i = 0; i < 2; ++i) {
+        const Coordinate& c = coords[i];
+        if (!CoordinateValue(c.edit->text(), value[i])) {
+            // A text that is no number is refused at its control.
+            SetGlow(c.edit, true);
+            c.edit->setFocus();
+            throw SilentAbort{};
+        }
+        if (std::fabs(value[i]) > c.limit) {
+            ShowMessagePanel({GetPhrase(c.phrase)}, false, c.edit);
+            SetGlow(c.edit, true);
+            throw SilentAbort{};
+        }
+    }
+    // What the post takes from the window: the coordinates as typed (untouched
+    // ones stay exactly as stored), the selected state, the name in empty columns.
+    const bool inserting = m.state() == db::DatasetState::Insert;
+    if (sirkaTouched_ || (inserting && m.isNull("Sirka"))) m.setValue("Sirka", db::Value(value[0]));
+    if (delkaTouched_ || (inserting && m.isNull("Delka"))) m.setValue("Delka", db::Value(value[1]));
+    if (db::Dataset* s = States(); s && !s->isEmpty()) m.setValue("Stat", db::Value(s->asInt("ID")));
+    const std::string name = S(EditNazev->text());
+    for (const char* f : {"NazevCZ", "NazevSK", "NazevEN"})
+        if (m.hasField(f) && m.asText(f).empty()) m.setValue(f, db::Value(name));
+}
+
+// ---- the editor shows the row ----------------------------------------------------------
+
+void TFrmMista::ShowPlaceFields() {
+    db::Dataset* m = Places();
+    const QSignalBlocker b1(EditNazev), b2(EditSirka), b3(EditDelka);
+    sirkaTouched_ = delkaTouched_ = false;
+    if (!m || !HasPlace()) {
+        EditNazev->clear();
+        EditSirka->clear();
+        EditDelka->clear();
+        return;
+    }
+    const db::Record r = m->record();
+    EditNazev->setText(m->hasField(PlaceNameField) ? Q(r.asText(PlaceNameField)) : QString());
+    if (r.isNull("Sirka"))
+        EditSirka->clear();
+    else
+        EditSirka->setNumber(r.asDouble("Sirka"), 6);
+    if (r.isNull("Delka"))
+        EditDelka->clear();
+    else
+        EditDelka->setNumber(r.asDouble("Delka"), 6);
+}
+
+void TFrmMista::LocatePlaceState() {
+    db::Dataset* m = Places();
+    db::Dataset* s = States();
+    if (!m || !s || m->isEmpty()) return;
+    if (s->filtered()) s->setFiltered(false);
+    s->locate("ID", db::Value(m->asInt("Stat")));
+}
+
+void TFrmMista::EnsureEditing() {
+    db::Dataset* m = Places();
+    if (m && !Editing(*m)) m->edit();
+}
+
+// ---- the list ---------------------------------------------------------------------------
+
+void TFrmMista::SearchEdit1ChangeTracking() {
+    db::Dataset* m = Places();
+    if (!m) return;
+    const QString text = SearchEdit1->text();
+    if (text.isEmpty()) {
+        m->first();
+        return;
+    }
+    if (m->hasField(PlaceNameField) &&
+        m->locate(PlaceNameField, db::Value(S(text)), db::LocateOptions{true, true}))
+        UkazMisto(m->asDouble("Sirka"), m->asDouble("Delka"));
+}
+
+bool TFrmMista::SearchEdit1KeyDown(int key) {
+    if (key != Qt::Key_Down) return false;
+    StringGrid1->setFocus();
+    return true;
+}
+
+void TFrmMista::StringGrid1SelChanged() {
+    db::Dataset* m = Places();
+    if (!m || m->isEmpty() || m->state() == db::DatasetState::Insert) return;
+    LocatePlaceState();
+    UkazMisto(m->asDouble("Sirka"), m->asDouble("Delka"));
+    if (StringGrid1->model() && m->currentIndex() >= 0)
+        StringGrid1->scrollTo(StringGrid1->model()->index(m->currentIndex(), 0));
+}
+
+void TFrmMista::SearchEdit2ChangeTracking() {
+    db::Dataset* s = States();
+    const QString text = SearchEdit2->text();
+    if (!s || text.isEmpty() || !s->hasField(StateNameField)) return;
+    s->locate(StateNameField, db::Value(S(text)), db::LocateOptions{true, true});
+}
+
+bool TFrmMista::SearchEdit2KeyDown(int key) {
+    if (key != Qt::Key_Up) return false;
+    GridStat->setFocus();
+    return true;
+}
+
+void TFrmMista::GridStatClick() {
+    db::Dataset* s = States();
+    if (!s || s->isEmpty() || !HasPlace()) return;
+    EnsureEditing();
+    Places()->setValue("Stat", db::Value(s->asInt("ID")));
+}
+
+void TFrmMista::GridStatExit() { SetGlow(GridStat, false); }
+
+// ---- the editor -------------------------------------------------------------------------
+
+void TFrmMista::EditNazevChangeTracking() {
+    if (!Places()) return;
+    EnsureEditing();
+}
+
+void TFrmMista::EditNazevExit() { SetGlow(EditNazev, false); }
+
+void TFrmMista::CoordinateTyping(NumberEdit* edit, double limit) {
+    (edit == EditSirka ? sirkaTouched_ : delkaTouched_) = true;
+    double v = 0;
+    // "" and "-" count as 0 at once; the text becomes "0" when the edit is left.
+    const bool number = CoordinateValue(edit->text(), v);
+    SetGlow(edit, !number || std::fabs(v) >= limit);
+    if (Places()) EnsureEditing();
+}
+
+void TFrmMista::EditSirkaChangeTracking() { CoordinateTyping(EditSirka, 90); }
+void TFrmMista::EditDelkaChangeTracking() { CoordinateTyping(EditDelka, 180); }
+
+void TFrmMista::CoordinateExit(NumberEdit* edit) {
+    SetGlow(edit, false);
+    const QString t = edit->text().trimmed();
+    if (t.isEmpty() || t == u"-") {
+        const QSignalBlocker b(edit);
+        edit->setText(QStringLiteral("0"));
+    }
+    double lat = 0, lon = 0;
+    if (CoordinateValue(EditSirka->text(), lat) && CoordinateValue(EditDelka->text(), lon)) UkazMisto(lat, lon);
+}
+
+void TFrmMista::EditSirkaExit() { CoordinateExit(EditSirka); }
+void TFrmMista::EditDelkaExit() { CoordinateExit(EditDelka); }
+
+// ---- save, new, cancel ------------------------------------------------------------------
+
+void TFrmMista::Button2Click() {
+    db::Dataset* m = Places();
+    if (!m) return;
+    if (EditNazev->text().isEmpty()) {
+        SetGlow(EditNazev, true);
+        EditNazev->setFocus();
+        EditNazev->setPlaceholderText(Q(GetPhrase(1208)));
+        return;
+    }
+    if (!Editing(*m)) return;
+    // The name goes into every language only for a new place or a new name.
+    const std::string name = S(EditNazev->text());
+    const bool renamed = !m->hasField(PlaceNameField) || m->asText(PlaceNameField) != name;
+    if (m->state() == db::DatasetState::Insert || renamed)
+        for (const char* f : {"NazevCZ", "NazevSK", "NazevEN"})
+            if (m->hasField(f)) m->setValue(f, db::Value(name));
+    if (!m->post()) {
+        ShowMessagePanel({GetPhrase(1720)}, false);
+        return;
+    }
+    LocatePlaceState();
+}
+
+void TFrmMista::Button3Click() {
+    db::Dataset* m = Places();
+    if (!m) return;
+    if (Editing(*m)) m->cancel();
+    if (m->filtered()) m->setFiltered(false);
+    m->insert();
+    ShowPlaceFields();
+    EditNazev->setFocus();
+}
+
+void TFrmMista::Button1Click() {
+    db::Dataset* m = Places();
+    if (!m) return;
+    if (Editing(*m)) m->cancel();
+    LocatePlaceState();
+    ShowPlaceFields();
+    double lat = 0, lon = 0;
+    if (CoordinateValue(EditSirka->text(), lat) && CoordinateValue(EditDelka->text(), lon)) UkazMisto(lat, lon);
+}
+
+// ---- delete -------------------------------------------------------------------------------
+
+void TFrmMista::Button4Click() {
+    db::Dataset* m = Places();
+    if (!m || m->isEmpty()) return;
+    if (Editing(*m)) return;  // a row being edited is saved or cancelled first
+    const int64_t id = m->asInt("ID");
+    // A person born there.
+    if (db::Dataset* p = DB.TableOsoby.get(); p && p->isOpen() && p->hasField("Misto"))
+        for (int i = 0; i < p->totalCount(); ++i)
+            if (!p->anyRecordAt(i).isNull("Misto") && p->anyRecordAt(i).asInt("Misto") == id) {
+                ShowMessagePanel({GetPhrase(1345)}, false);
+                return;
+            }
+    if (std::to_string(id) == ReadSetting(keys::Domov.name, std::to_string(keys::Domov.def))) {
+        ShowMessagePanel({GetPhrase(1346)}, false);
+        return;
+    }
+    for (int slot = 0; slot <= 3; ++slot)
+        if (ChartSlots[slot].MistoID == id) {
+            ShowMessagePanel({GetPhrase(1347)}, false);
+            return;
+        }
+    const std::string name = m->hasField(PlaceNameField) ? m->asText(PlaceNameField) : std::string();
+    ShowMessagePanel({GetPhrase(11) + " " + name + "?"}, true);
+}
+
+void TFrmMista::ButtAnoClick() {
+    db::Dataset* m = Places();
+    Panel9->setEnabled(true);
+    Panel5->hide();
+    if (!m || m->isEmpty()) return;
+    if (!m->remove()) {
+        ShowMessagePanel({GetPhrase(1720)}, false);
+        return;
+    }
+    // Written at once, like every post.
+    if (!WriteThrough()) return;
+    StringGrid1SelChanged();
+}
