@@ -603,6 +603,19 @@ TEST_F(FramePravy, NameAndSexGoIntoTheShownSlotOnly) {
     EXPECT_EQ(ChartSlots[kPartnerSlot].Jmeno, "Partner Name");
     EXPECT_EQ(ChartSlots[kPartnerSlot].Sex, 1);
     EXPECT_EQ(ChartSlots[kNatalSlot].Jmeno, natalName);
+    // The name icon of any panel starts editing the shown slot's name; Enter ends it.
+    f.FramePravy1->ImageControl1Click();
+    TLabelEdit* name = f.FramePravy2->LabelJmenoNativita;
+    ASSERT_TRUE(name->isEditing());
+    EXPECT_FALSE(f.FramePravy1->LabelJmenoNativita->isEditing());
+    name->Editor()->setText("Typed Name");
+    emit name->Editor()->editingFinished();
+    EXPECT_FALSE(name->isEditing());
+    EXPECT_EQ(name->text(), "Typed Name");
+    EXPECT_EQ(ChartSlots[kPartnerSlot].Jmeno, "Typed Name");
+    // An empty name shows the prompt.
+    name->setText("");
+    EXPECT_EQ(name->placeholderText().toStdString(), GetPhrase(1139));
     HereAndNowWithoutPerson();
 }
 
