@@ -24,10 +24,6 @@
 using analyses::Q;
 
 namespace {
-const char* const kFromYear = "ObdobiRokOd";
-const char* const kToYear = "ObdobiRokDo";
-const char* const kFromMonth = "ObdobiMesicOd";
-const char* const kToMonth = "ObdobiMesicDo";
 
 QSpinBox* Spin(QWidget* parent, const char* name, int lo, int hi) {
     auto* s = new QSpinBox(parent);
@@ -99,16 +95,14 @@ void TFrameObdobi::LoadPeriod() {
     SpinOdRoku->setRange(MinYear, MaxYear);
     SpinDoRoku->setRange(MinYear, MaxYear);
     const int year = QDate::currentDate().year();
-    const std::string y = std::to_string(year);
-    auto read = [](const char* key, const std::string& def) {
-        double v = 0;
-        if (!ParseSettingNumber(ReadSetting(key, def), v)) ParseSettingNumber(def, v);
-        return static_cast<int>(std::lround(v));
+    auto yearOf = [year](const IntKey& k) {
+        const int v = ReadIntSetting(k);
+        return v == 0 ? year : v;
     };
-    SpinOdRoku->setValue(read(kFromYear, y));
-    SpinDoRoku->setValue(read(kToYear, y));
-    SpinOdMesice->setValue(read(kFromMonth, "1"));
-    SpinDoMesice->setValue(read(kToMonth, "12"));
+    SpinOdRoku->setValue(yearOf(keys::ObdobiRokOd));
+    SpinDoRoku->setValue(yearOf(keys::ObdobiRokDo));
+    SpinOdMesice->setValue(ReadIntSetting(keys::ObdobiMesicOd));
+    SpinDoMesice->setValue(ReadIntSetting(keys::ObdobiMesicDo));
 }
 
 PeriodChoice TFrameObdobi::Choice() const {
@@ -116,10 +110,10 @@ PeriodChoice TFrameObdobi::Choice() const {
 }
 
 void TFrameObdobi::StorePeriod() const {
-    WriteSetting(kFromYear, std::to_string(SpinOdRoku->value()));
-    WriteSetting(kToYear, std::to_string(SpinDoRoku->value()));
-    WriteSetting(kFromMonth, std::to_string(SpinOdMesice->value()));
-    WriteSetting(kToMonth, std::to_string(SpinDoMesice->value()));
+    WriteSetting(keys::ObdobiRokOd.name, std::to_string(SpinOdRoku->value()));
+    WriteSetting(keys::ObdobiRokDo.name, std::to_string(SpinDoRoku->value()));
+    WriteSetting(keys::ObdobiMesicOd.name, std::to_string(SpinOdMesice->value()));
+    WriteSetting(keys::ObdobiMesicDo.name, std::to_string(SpinDoMesice->value()));
 }
 
 std::string PeriodCheckText(PeriodCheck c, bool spaced) {

@@ -24,11 +24,6 @@ using analyses::Q;
 std::deque<QString> TFrameTabUloz::QueuedFileNames;
 std::function<void(const QUrl&)> TFrameTabUloz::OpenUrl = [](const QUrl& u) { QDesktopServices::openUrl(u); };
 
-namespace {
-const char* const kPdfColor = "PDFColor";
-const char* const kFitToPage = "FitToPage";
-const char* const kOpenAfterSave = "OpenAfterSave";
-}  // namespace
 
 TFrameTabUloz::TFrameTabUloz(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("FrameTabUloz1"));
@@ -94,14 +89,14 @@ void TFrameTabUloz::Translate() {
 
 void TFrameTabUloz::LoadChecks() {
     const QSignalBlocker b1(CheckBox1), b2(CheckBox2), b3(CheckBox3);
-    CheckBox1->setChecked(ReadBoolSetting(kPdfColor, true));
-    CheckBox2->setChecked(ReadBoolSetting(kOpenAfterSave, true));
-    CheckBox3->setChecked(ReadBoolSetting(kFitToPage, true));
+    CheckBox1->setChecked(ReadBoolSetting(keys::PDFColor));
+    CheckBox2->setChecked(ReadBoolSetting(keys::OpenAfterSave));
+    CheckBox3->setChecked(ReadBoolSetting(keys::FitToPage));
 }
 
-void TFrameTabUloz::CheckBox1Change() { WriteBoolSetting(kPdfColor, CheckBox1->isChecked()); }
-void TFrameTabUloz::CheckBox2Change() { WriteBoolSetting(kOpenAfterSave, CheckBox2->isChecked()); }
-void TFrameTabUloz::CheckBox3Change() { WriteBoolSetting(kFitToPage, CheckBox3->isChecked()); }
+void TFrameTabUloz::CheckBox1Change() { WriteBoolSetting(keys::PDFColor.name, CheckBox1->isChecked()); }
+void TFrameTabUloz::CheckBox2Change() { WriteBoolSetting(keys::OpenAfterSave.name, CheckBox2->isChecked()); }
+void TFrameTabUloz::CheckBox3Change() { WriteBoolSetting(keys::FitToPage.name, CheckBox3->isChecked()); }
 
 QString TFrameTabUloz::SaveDialogShow() {
     const QString folder = QString::fromStdString(dataFolder_) + QStringLiteral("Dokument");
@@ -132,7 +127,7 @@ QString TFrameTabUloz::ChooseFile(const QString& suffix, const QString& filter) 
 }
 
 void TFrameTabUloz::Saved(const QString& path) {
-    if (ReadBoolSetting(kOpenAfterSave, true) && OpenUrl) OpenUrl(QUrl::fromLocalFile(path));
+    if (ReadBoolSetting(keys::OpenAfterSave) && OpenUrl) OpenUrl(QUrl::fromLocalFile(path));
 }
 
 void TFrameTabUloz::Failed(const QString& path, const QString& reason) {
@@ -143,8 +138,8 @@ QString TFrameTabUloz::Button2Click() {
     ui::GridPdfOptions o;
     o.header = LabelJmeno->text();
     o.footer = Q(GetPhrase(1255));
-    o.colour = ReadSetting(kPdfColor, "1") == "1";
-    o.fitToPage = ReadBoolSetting(kFitToPage, true);
+    o.colour = ReadSettingText(keys::PDFColor) == "1";
+    o.fitToPage = ReadBoolSetting(keys::FitToPage);
     o.orientation = orientation_;
     const QString path = ChooseFile(QStringLiteral("pdf"), QStringLiteral("PDF (*.pdf *.PDF)"));
     if (path.isEmpty() || !grid_) return {};

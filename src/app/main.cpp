@@ -25,8 +25,8 @@ int main(int argc, char** argv) {
     TForm1 form;
     if (!form.Created()) return 1;
     // The windows of the creation list in its order, then those created in groups.
+    RegisterAnalysisWindows();
     CreateStartupWindows(&form);
-    CreateAnalysisWindows(&form);
     CreateTextWindows(&form);
     InstallPlacesWindowOpeners();
     CloseOnTerminationSignals(&form);

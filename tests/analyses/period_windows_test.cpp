@@ -11,7 +11,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 
 #include "analyses/Analyses.h"
 #include "analyses/AspektyZaObdobi.h"
@@ -25,6 +27,7 @@
 #include "texts/Texty.h"
 #include "ui/richtext/RichEditor.h"
 #include "core/DateCodec.h"
+#include "core/NumberFormat.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
 #include "shell/AppState.h"
@@ -518,6 +521,80 @@ TEST_F(PeriodWindows, ListingReadsTheActiveSetWithTheNatalConditions) {
     EXPECT_FALSE(text.contains("other sign"));
     FrmTextyVykladu->close();
     astro->CancelUpdates();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PeriodWindows, NumberTextsOfTheEphemeris) {
+    struct Case { double v; int digits, decimals; const char* text; } cases[] = {
+        {1.01234, 5, 3, "1.012"},   {0.999996, 5, 3, "1.000"},  {-0.1234567, 5, 3, "-0.123"},
+        {30.1234567, 5, 3, "30.123"}, {0.98329164, 7, 5, "0.98329"}, {1.0167103, 7, 5, "1.01671"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(analyses::SignificantFixed(c.v, c.digits, c.decimals).toStdString(), c.text) << c.v;
+    const char saved = DecimalSeparator;
+    DecimalSeparator = ',';
+    EXPECT_EQ(analyses::SignificantFixed(1.01234, 5, 3), "1,012");
+    double jd = 0;
+    EXPECT_EQ(analyses::JdText(2460350.25), "2460350,25");
+    EXPECT_TRUE(analyses::ParseJd("2460350,25", jd));
+    EXPECT_DOUBLE_EQ(jd, 2460350.25);
+    DecimalSeparator = saved;
+    // A planet's table: direction, distances and the speed.
+    ui::StringGrid g;
+    ASSERT_TRUE(analyses::EphemerisOfPlanet(g, 3, JulianDayOfLocal(EncodeDate(2024, 4, 1), 0.5, 0), 10, 0,
+                                            ChartSlots[0].stat));
+    EXPECT_EQ(g.ColCount(), 9);
+    EXPECT_EQ(g.Cell(5, 0), analyses::Q(GetPhrase(195)));
+    EXPECT_EQ(g.Cell(5, 1), "D");   // 1 April noon, hours before the station
+    EXPECT_EQ(g.Cell(5, 10), "R");
+    EXPECT_TRUE(g.Cell(6, 1).contains(QRegularExpression("^0\\.[0-9]{3}$"))) << g.Cell(6, 1).toStdString();
+    EXPECT_TRUE(g.HasComment(0, 1));
+    for (int c = 0; c < g.ColCount(); ++c) EXPECT_EQ(g.ColumnWidth(c), 90);
+}
+
+TEST_F(PeriodWindows, LocalTimeJustAfterTheSpringChange) {
+    // 31 March 2024 01:30 UT is 03:30 summer time in Prague, not 02:30.
+    const int state = ChartSlots[0].stat;
+    const double t = JulianDayOfLocal(EncodeDate(2024, 3, 31), EncodeTime(1, 30), 0);
+    EXPECT_DOUBLE_EQ(analyses::LocalZoneOf(state, t), 2.0);
+    EXPECT_EQ(analyses::TimeHM(analyses::LocalMomentOf(state, t)), "03:30");
+    EXPECT_DOUBLE_EQ(analyses::LocalZoneOf(state, t - 1.0 / 24), 1.0);  // 00:30 UT, winter time
+}
+
+TEST_F(PeriodWindows, ClosingDuringASearchEndsIt) {
+    for (int k = 1; k <= kAspectKinds; ++k) AspectShown[4][k] = true;
+    TFrmAspektyObdobi* w = FrmAspektyObdobi;
+    w->show();
+    w->Button1Click();
+    w->Button3Click();
+    SetPeriod(w, 1, 1950, 12, 2049);
+    bool stillRunning = false;
+    QTimer::singleShot(0, [&] {
+        stillRunning = w->Running();
+        EXPECT_FALSE(w->FrameObdobi1->Button1->isEnabled());
+        w->close();
+    });
+    w->FrameObdobi1Button1Click();
+    EXPECT_TRUE(stillRunning);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(ResultWindows().empty());
+    int active = 0;
+    for (int n = 1; n <= kBodySlots; ++n) active += BodyActive[2][n] != w->SavedNatalActive[n];
+    EXPECT_EQ(active, 0);
+}
+
+TEST_F(PeriodWindows, AFailedWriteIsReported) {
+    TFrmTabulka* t = OpenResultWindow(2, nullptr);
+    t->Cells.SetColCount(1);
+    t->Cells.SetRowCount(1);
+    TFrameTabUloz::QueuedFileNames = {"/nonexistent-folder/x"};
+    EXPECT_EQ(t->FrameTabUloz1->Button2Click(), "");
+    ASSERT_FALSE(TFrmDotaz::ShownTexts.empty());
+    EXPECT_EQ(TFrmDotaz::ShownTexts.back().rfind(GetPhrase(1621), 0), 0u);
+    EXPECT_TRUE(opened.empty());
 }
 
 }  // namespace

@@ -188,6 +188,19 @@ inline TextKey ColorP2(int glyph) {
 }
 inline BoolKey ColorPoz2(int glyph) { return {"ColorPoz2_" + std::to_string(glyph), true}; }
 
+// ---- table export and the period searches (then: nothing) ------------------
+
+// PDF cells in colour, the PDF table fitted to the page, a saved table opened.
+inline const BoolKey PDFColor{"PDFColor", true};
+inline const BoolKey FitToPage{"FitToPage", true};
+inline const BoolKey OpenAfterSave{"OpenAfterSave", true};
+// The last accepted period of the period windows; a year of 0 stands for the
+// year of the current date.
+inline const IntKey ObdobiMesicOd{"ObdobiMesicOd", 1};
+inline const IntKey ObdobiMesicDo{"ObdobiMesicDo", 12};
+inline const IntKey ObdobiRokOd{"ObdobiRokOd", 0};
+inline const IntKey ObdobiRokDo{"ObdobiRokDo", 0};
+
 }  // namespace keys
 
 // ---- readers that take name and default from a key --------------------------
