@@ -25,6 +25,7 @@
 #include "shell/AppState.h"
 #include "shell/Databases.h"
 #include "shell/FramePravyVyber.h"
+#include "shell/Hlavni.h"
 #include "shell/PlaceLists.h"
 #include "support/loopback_server.h"
 #include "ui/Glow.h"
@@ -402,6 +403,25 @@ TEST_F(FrmMistaLife, OpenersAndTheRequestedPlace) {
     ChartSlots[2].MistoID = 999999;
     frame.CornerButton10Click();
     EXPECT_EQ(seen, PlaceId("Brno"));
+    TFrmMista::ModalSeam = nullptr;
+}
+
+TEST_F(FrmMistaLife, TheMainWindowsPlacesButtonOpensTheWindow) {
+    TForm1 form(nullptr, false);
+    InstallPlacesWindowOpeners();
+    InstallPlacesWindowOpeners();  // connects the button once
+    int opened = 0;
+    int64_t seen = -1;
+    TFrmMista::ModalSeam = [&](TFrmMista&) {
+        ++opened;
+        seen = Mista().asInt("ID");
+    };
+    ASSERT_NE(form.CornerButton[3], nullptr);
+    Mista().locate("ID", db::Value(PlaceId("Brno")));
+    PersonWindowState.PlaceId = int(PlaceId("Brno"));
+    form.CornerButton[3]->click();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(seen, Mista().anyRecordAt(0).asInt("ID"));  // no place requested
     TFrmMista::ModalSeam = nullptr;
 }
 
