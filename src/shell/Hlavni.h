@@ -132,6 +132,64 @@ public:
     // start-up has loaded them the body-slot names and the object check list.
     void RefillLanguageLists();
 
+    // ---- commands (commands.cpp) ---------------------------------------------------
+    // Left sections; a button that shares a handler is named beside it.
+    void CornerButton21Click();  // summary (CornerButton12, CornerButton16)
+    void CornerButton19Click();  // position tables (CornerButton11, CornerButton17)
+    void CornerButton23Click();  // aspect grids (CornerButton10, CornerButton18)
+    void CornerButton27Click();  // constellation search
+    void CornerButton28Click();  // ephemerides
+    void CornerButton31Click();  // reports (CornerButton32, CornerButton33)
+    void CornerButton30Click();  // numerology
+    void CornerButton35Click();  // four pillars
+    void CornerButton38Click();  // Celtic trees
+    void CornerButtonBioClick();
+    void CornerButton36Click();  // tattvas (CornerButton37)
+    void CornerButton24Click();  // animation
+    void CornerButton13Click();  // combined chart
+    void CornerButton14Click();  // composite
+    void CornerButton15Click();  // swap the persons
+    void CornerButton25Click();  // secondary directions
+    void CornerButton26Click();  // aspects over a period
+    void CornerButton7Click();   // object choice
+    void CornerButton5Click();   // orbs
+    void ButtInfoClick();        // persons database (CornerButton2)
+    void CornerButton3Click();   // places database
+    void CornerButton4Click();   // states and time changes
+    void CornerButton29Click();  // interpretation texts
+    void CornerButton34Click();  // numerology texts
+    void CornerSymbolClick();    // degree symbolism
+    void Button7Click();         // colours (drawing settings)
+    // Top bar and the extra menu.
+    void ButtJPGClick();
+    // The save dialog's initial folder, DataFolder + "Foto", created when missing.
+    QString SaveDialog1Show();
+    void CheckJPGOpenChange();
+    void Button8Click();
+    void ButtManualClick();
+    void ButtRadyClick();
+    void ButtInfoTextClick();
+    void ButtNovinkyClick();
+    void Button4Click();     // lunar calendar (MenuItem11)
+    void MenuItem15Click();  // sun data
+    void MenuItem10Click();  // calculator
+    void MenuItem12Click();  // birthdays
+    void MenuItem13Click();  // picture of the day
+    // Shortcuts: the items of PopupMenu1, which is never shown.
+    void MenuItem1Click();  // Ctrl+O
+    void MenuItem2Click();  // Ctrl+M
+    void MenuItem3Click();  // F5
+    void MenuItem4Click();  // F6
+    void MenuItem5Click();  // F7
+    void MenuItem6Click();  // F8
+    void MenuItem7Click();  // Ctrl+S
+    void MenuItem8Click();  // F12
+    void MenuItem9Click();  // Ctrl+N
+    QMenu* PopupMenu1;
+    QAction* MenuItem[10] = {};  // MenuItem1..MenuItem9 by number
+    // The save dialog of the picture (tests replace it): the chosen path, empty when cancelled.
+    std::function<QString(const QString& folder, const QString& filter, const QString& suffix)> SaveDialog1;
+
     // Open left section: 1 natal, 2 partner, 3 transit, 4 settings.
     Byte CurrentSection = 1;
 
@@ -273,6 +331,7 @@ private:
     void BuildSettingsPanels();
     void BuildStatusBar(QWidget* parent);
     void ConnectHandlers();
+    void ConnectCommands();  // commands.cpp
     void FormCreate();
     void ShowStatus();
     // Places a popup at the right edge of the wheel area with its top at y, clamped to the bottom.

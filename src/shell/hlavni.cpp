@@ -58,6 +58,7 @@ TForm1::TForm1(QWidget* parent, bool openData) : QMainWindow(parent) {
     setGeometry(avail);
     BuildLayout();
     ConnectHandlers();
+    ConnectCommands();
     StatusChangedHook = [this] { ShowStatus(); };
     ShowAspectFlagsHook = [this](const bool shown[kAspectKinds + 1]) {
         for (int n = 1; n <= kAspectKinds; ++n) CheckAspekty->SetChecked(n - 1, shown[n]);

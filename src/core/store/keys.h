@@ -48,6 +48,14 @@ inline const IntKey Domov{"Domov", 479};
 inline const TextKey Sada{"Sada", "AstroCZ"};
 // Number of the last news seen. Then: nothing.
 inline const IntKey VerzeNew{"VerzeNew", 1};
+// The news check: the host probed first ("host" or "host:port", port 80 by
+// default) and the address the news files are fetched from (https, ending in
+// "/"); no user interface; empty: no news check. Then: nothing.
+inline const TextKey NewsProbeHost{"NewsProbeHost", ""};
+inline const TextKey NewsSiteAddress{"NewsSiteAddress", ""};
+// Address of the picture-of-the-day service (scheme, host, optional port),
+// whose host and port are probed before its window opens. Then: nothing.
+inline const TextKey PictureServiceUrl{"PictureServiceUrl", "https://api.nasa.gov"};
 // Preferred house system 1..16, and the one used at latitude 66 and above.
 // Then: nothing (read when a slot is filled).
 inline const IntKey PreferDum{"PreferDum", 1};
