@@ -60,8 +60,18 @@ struct DatePattern {
     std::vector<Piece> pieces;
     QString format;  // the format with the full year
     bool fast = true;
+    QString months[2][13], days[2][8];  // short and long names; days 1 Monday .. 7 Sunday
     DatePattern() {
-        const QString f = QLocale().dateFormat(QLocale::ShortFormat);
+        const QLocale l;
+        for (int m = 1; m <= 12; ++m) {
+            months[0][m] = l.monthName(m, QLocale::ShortFormat);
+            months[1][m] = l.monthName(m, QLocale::LongFormat);
+        }
+        for (int d = 1; d <= 7; ++d) {
+            days[0][d] = l.dayName(d, QLocale::ShortFormat);
+            days[1][d] = l.dayName(d, QLocale::LongFormat);
+        }
+        const QString f = l.dateFormat(QLocale::ShortFormat);
         for (int i = 0; i < f.size();) {
             const QChar c = f[i];
             if (c == QLatin1Char('d') || c == QLatin1Char('M') || c == QLatin1Char('y')) {
@@ -71,7 +81,7 @@ struct DatePattern {
                     pieces.push_back({'y', 4, {}});
                     format += QStringLiteral("yyyy");
                 } else {
-                    if (n > 2) fast = false;
+                    if (n > 4) fast = false;
                     pieces.push_back({c.toLatin1(), n, {}});
                     format += QString(n, c);
                 }
@@ -101,8 +111,19 @@ QString ShortDate(double dayCount) {
     QString out;
     for (const auto& p : pattern.pieces) {
         switch (p.field) {
-        case 'd': out += p.width == 2 ? QString::asprintf("%02d", d.day) : QString::number(d.day); break;
-        case 'M': out += p.width == 2 ? QString::asprintf("%02d", d.month) : QString::number(d.month); break;
+        case 'd':
+            if (p.width >= 3) {
+                // Monday 1 .. Sunday 7 from the day number.
+                const long jdn = JulianDayNumber(d.year, d.month, d.day);
+                out += pattern.days[p.width == 3 ? 0 : 1][jdn % 7 + 1];
+            } else {
+                out += p.width == 2 ? QString::asprintf("%02d", d.day) : QString::number(d.day);
+            }
+            break;
+        case 'M':
+            if (p.width >= 3) out += pattern.months[p.width == 3 ? 0 : 1][d.month];
+            else out += p.width == 2 ? QString::asprintf("%02d", d.month) : QString::number(d.month);
+            break;
         case 'y': out += QString::number(d.year); break;
         default: out += p.text; break;
         }

@@ -73,30 +73,62 @@ bool RunAspectsOverPeriod(ui::StringGrid& g1, ui::StringGrid& g2, double firstSt
     g1.SetRowCount(base + static_cast<int>(rows.size()));
     g2.SetRowCount(base + static_cast<int>(rows.size()));
     const QString open = Q(GetPhrase(291)), still = Q(GetPhrase(293));
-    // Names of the objects and aspects, looked up once.
-    QString names[kBodySlots + 1], aspects[kAspectKinds + 1];
-    for (int i = 1; i <= kBodySlots; ++i) names[i] = Q(BodySlots[i].Nazev);
-    for (int k = 1; k <= kAspectKinds; ++k) aspects[k] = Q(AspectList[k].Nazev);
+    // Names of the objects and aspects, looked up once; the texts of a pair, a
+    // day and a code made once and shared by every row that has them.
+    QString names[kBodySlots + 1], aspects[kAspectKinds + 1], codes[kBodySlots + 1], kinds[kAspectKinds + 1];
+    for (int i = 1; i <= kBodySlots; ++i) {
+        names[i] = Q(BodySlots[i].Nazev);
+        codes[i] = QString::number(BodySlots[i].Cislo);
+    }
+    for (int k = 1; k <= kAspectKinds; ++k) {
+        aspects[k] = Q(AspectList[k].Nazev);
+        kinds[k] = QString::number(k);
+    }
+    std::vector<QString> pairText(static_cast<size_t>((kBodySlots + 1) * (kAspectKinds + 1) * (kBodySlots + 1)));
+    std::vector<QString> dayDate(static_cast<size_t>(days > 0 ? days : 0)), dayJd(dayDate.size());
+    auto day = [&](double step, QString& date, QString& jd) {
+        const long k = std::lround(step - firstStep);
+        if (k < 0 || k >= static_cast<long>(dayDate.size())) {
+            date = StepDate(step, zone);
+            jd = JdText(step);
+            return;
+        }
+        QString& d = dayDate[static_cast<size_t>(k)];
+        if (d.isNull()) {
+            d = StepDate(step, zone);
+            dayJd[static_cast<size_t>(k)] = JdText(step);
+        }
+        date = d;
+        jd = dayJd[static_cast<size_t>(k)];
+    };
+    QString date, jd;
     for (size_t i = 0; i < rows.size(); ++i) {
         const PeriodAspectRow& row = rows[i];
         const int r = base + static_cast<int>(i);
-        g1.SetCell(0, r, names[row.transitSlot] + QLatin1Char(' ') + aspects[row.aspect] + QLatin1Char(' ') +
-                             names[row.natalSlot]);
+        QString& name =
+            pairText[(static_cast<size_t>(row.transitSlot) * (kAspectKinds + 1) + row.aspect) * (kBodySlots + 1) +
+                     row.natalSlot];
+        if (name.isNull())
+            name = names[row.transitSlot] + QLatin1Char(' ') + aspects[row.aspect] + QLatin1Char(' ') +
+                   names[row.natalSlot];
+        g1.SetCell(0, r, name);
         if (row.begin == kNotFound) {
             g1.SetCell(1, r, open);
         } else {
-            g1.SetCell(1, r, StepDate(row.begin, zone));
-            g1.SetCell(3, r, JdText(row.begin));
+            day(row.begin, date, jd);
+            g1.SetCell(1, r, date);
+            g1.SetCell(3, r, jd);
         }
         if (row.end == kNotFound) {
             g1.SetCell(2, r, still);
         } else {
-            g1.SetCell(2, r, StepDate(row.end, zone));
-            g1.SetCell(4, r, JdText(row.end));
+            day(row.end, date, jd);
+            g1.SetCell(2, r, date);
+            g1.SetCell(4, r, jd);
         }
-        g2.SetCell(0, r, QString::number(BodySlots[row.transitSlot].Cislo));
-        g2.SetCell(1, r, QString::number(row.aspect));
-        g2.SetCell(2, r, QString::number(BodySlots[row.natalSlot].Cislo));
+        g2.SetCell(0, r, codes[row.transitSlot]);
+        g2.SetCell(1, r, kinds[row.aspect]);
+        g2.SetCell(2, r, codes[row.natalSlot]);
     }
     return !rows.empty();
 }
