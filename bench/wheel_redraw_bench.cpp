@@ -29,6 +29,29 @@ static void BM_BiwheelRedraw(benchmark::State& state) {
 }
 BENCHMARK(BM_BiwheelRedraw)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// The hover redraw of the main window: the hovered object changes between two
+// glyphs, the rest of the picture kept from the last full redraw.
+static void BM_BiwheelHoverRedraw(benchmark::State& state) {
+    ResetSettingsStore();
+    FillSampleState();
+    FillSampleAspects(4);
+    CurrentChartSlot = 4;
+    HoverObject = 0;
+    AppReady = true;
+    QImage image;
+    SetWheelTarget(&image, WheelPicture{800, 800});
+    DrawChartWheel();
+    const Byte hovers[] = {1, static_cast<Byte>(kHoverOuter + 2), 0};
+    int i = 0;
+    for (auto _ : state) {
+        HoverObject = hovers[i++ % 3];
+        DrawChartWheelHover();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    SetWheelTarget(nullptr, {});
+}
+BENCHMARK(BM_BiwheelHoverRedraw)->Unit(benchmark::kMillisecond);
+
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QGuiApplication app(argc, argv);

@@ -76,6 +76,12 @@ void SetWheelTarget(QImage* image, const WheelPicture& picture, std::function<vo
 void SetWheelTargetSize(const WheelPicture& picture);
 // Full redraw into the picture set by SetWheelTarget; nothing without one.
 void DrawChartWheel();
+// Redraw after only HoverObject has changed since the last DrawChartWheel():
+// the picture without the aspects of the hovered object is kept from then,
+// so only those aspects are drawn again. The picture equals the full redraw's
+// pixel for pixel; without a kept picture (another drawing came between, a new
+// target) it is the full redraw.
+void DrawChartWheelHover();
 
 // ---- steps of the redraw (called only between begin and end of the scene) --
 

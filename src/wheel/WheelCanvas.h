@@ -58,6 +58,8 @@ public:
     void setBold(bool b) { st_.bold = b; }
     void setOpacity(double o) { st_.opacity = o; }
     const WheelCanvasState& state() const { return st_; }
+    // The whole state at once (a redraw that goes on from a cached picture).
+    void setState(const WheelCanvasState& s) { st_ = s; }
 
     // Sets the bitmap to pixelWidth x pixelHeight at the given scale (logical
     // units stay the same) and fills it with a colour. Called outside a scene.

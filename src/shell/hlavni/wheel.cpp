@@ -108,7 +108,7 @@ void TForm1::Image1MouseMove(double x, double y) {
     ShowStatus();
     if (ReadBoolSetting(keys::MysAspekt) && HoverObject != lastHover_) {
         lastHover_ = HoverObject;
-        DrawChartWheel();
+        DrawChartWheelHover();
     }
 }
 

@@ -107,13 +107,41 @@ bool HousesDrawn(int slot) { return HousesValid[slot] && ShowHouses[slot]; }
 
 }  // namespace
 
-void DrawChartWheel(WheelCanvas& canvas, const WheelPicture& picture) {
-    if (!AppReady) return;
+namespace {
+
+// Pictures of the target kept for the hover redraw, valid while no other
+// drawing came after the target's last full redraw.
+struct HoverCache {
+    unsigned drawSerial = 0;   // serial of the full redraw they belong to
+    bool valid = false;
+    QImage noHover;            // the full redraw without a hovered object
+    bool haveNoHover = false;
+    QImage base;               // ring, houses and glyphs: all but the hover aspects
+    bool haveBase = false;
+    WheelCanvasState baseState;  // the canvas state the aspects start from
+};
+HoverCache g_hover;
+unsigned g_drawSerial = 0;
+
+// The redraw of one picture; without hover aspects (base) it stops after the glyphs.
+enum class Pass { Full, Base };
+// False when no wheel was drawn (before start-up, a picture too small).
+bool Redraw(WheelCanvas& canvas, const WheelPicture& picture, Pass pass);
+
+}  // namespace
+
+void DrawChartWheel(WheelCanvas& canvas, const WheelPicture& picture) { Redraw(canvas, picture, Pass::Full); }
+
+namespace {
+
+bool Redraw(WheelCanvas& canvas, const WheelPicture& picture, Pass pass) {
+    ++g_drawSerial;
+    if (!AppReady) return false;
     const double panelW = picture.panelWidth < 0 ? picture.width + 14 : picture.panelWidth;
     const double panelH = picture.panelHeight < 0 ? picture.height + 14 : picture.panelHeight;
-    if (!(panelW >= 10 && panelH >= 10)) return;
+    if (!(panelW >= 10 && panelH >= 10)) return false;
     const int current = CurrentChartSlot;
-    if (current >= kChartSlots) return;  // only slots 0..4 are ever shown
+    if (current >= kChartSlots) return false;  // only slots 0..4 are ever shown
 
     CanvasScope scope(&canvas);
     PictureWidth = std::max(0.0, picture.width);
@@ -130,7 +158,7 @@ void DrawChartWheel(WheelCanvas& canvas, const WheelPicture& picture) {
         canvas.fillText(QRectF(QPointF(5, 5), QPointF(PictureWidth, PictureHeight)),
                         QString::fromStdString(GetPhrase(1187)));  // "too small to draw the chart"
         canvas.endScene();
-        return;
+        return false;
     }
 
     const bool biwheel = current > kNatalSlot;
@@ -171,13 +199,21 @@ void DrawChartWheel(WheelCanvas& canvas, const WheelPicture& picture) {
     DrawBodyGlyphs(s);
     if (biwheel) DrawBodyGlyphs(current);
 
+    if (pass == Pass::Base) {
+        g_hover.baseState = canvas.state();
+        canvas.endScene();
+        return true;
+    }
     if (HoverObject != 0) {
         canvas.mark("aspects");
         if (biwheel) DrawHoverBiwheelAspects();
         else DrawHoverAspects();
     }
     canvas.endScene();
+    return true;
 }
+
+}  // namespace
 
 void DrawChartWheel(QImage& image, const WheelPicture& picture) {
     QPainterCanvas canvas(image);
@@ -188,13 +224,66 @@ void SetWheelTarget(QImage* image, const WheelPicture& picture, std::function<vo
     g_target = image;
     g_targetPicture = picture;
     g_targetDrawn = std::move(drawn);
+    g_hover = HoverCache{};
 }
 
-void SetWheelTargetSize(const WheelPicture& picture) { g_targetPicture = picture; }
+void SetWheelTargetSize(const WheelPicture& picture) {
+    g_targetPicture = picture;
+    g_hover = HoverCache{};
+}
 
 void DrawChartWheel() {
     if (!g_target) return;
-    DrawChartWheel(*g_target, g_targetPicture);
+    QPainterCanvas canvas(*g_target);
+    const bool drawn = Redraw(canvas, g_targetPicture, Pass::Full);
+    canvas.endScene();
+    g_hover = HoverCache{};
+    g_hover.drawSerial = g_drawSerial;
+    g_hover.valid = drawn;
+    if (HoverObject == 0) {
+        g_hover.noHover = *g_target;
+        g_hover.haveNoHover = true;
+    }
+    if (g_targetDrawn) g_targetDrawn();
+}
+
+void DrawChartWheelHover() {
+    if (!g_target) return;
+    if (!g_hover.valid || g_hover.drawSerial != g_drawSerial) {
+        DrawChartWheel();
+        return;
+    }
+    if (HoverObject == 0 && g_hover.haveNoHover) {
+        *g_target = g_hover.noHover;
+    } else if (HoverObject == 0) {
+        DrawChartWheel();
+        return;
+    } else {
+        if (!g_hover.haveBase) {
+            bool drawn = false;
+            {
+                QPainterCanvas canvas(g_hover.base);
+                drawn = Redraw(canvas, g_targetPicture, Pass::Base);
+            }
+            g_hover.drawSerial = g_drawSerial;
+            if (!drawn) {
+                DrawChartWheel();
+                return;
+            }
+            g_hover.haveBase = true;
+        }
+        *g_target = g_hover.base;
+        QPainterCanvas canvas(*g_target);
+        CanvasScope scope(&canvas);
+        canvas.beginScene();
+        canvas.setState(g_hover.baseState);
+        canvas.mark("aspects");
+        if (CurrentChartSlot > kNatalSlot)
+            DrawHoverBiwheelAspects();
+        else
+            DrawHoverAspects();
+        canvas.endScene();
+    }
     if (g_targetDrawn) g_targetDrawn();
 }
 
