@@ -332,7 +332,9 @@ inline double To360(double x) {
 }
 // The same into [0, 360): where To360 gives 360, this gives 0.
 inline double Reduce360(double x) {
-    const double r = To360(x);
+    if (!std::isfinite(x)) return 0.0;
+    double r = std::fmod(x, 360.0);
+    if (r < 0) r += 360.0;
     return r >= 360.0 ? 0.0 : r;
 }
 

@@ -299,14 +299,7 @@ constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
 SharedSinCosEntry gSharedSinCos[kSharedSinCosEntries] = {
     {kNoValue, 0, 0}, {kNoValue, 0, 0}, {kNoValue, 0, 0}, {kNoValue, 0, 0}};
 
-void SharedSinCosMiss(double x, double& s, double& c) {
-    static int next = 0;
-    s = std::sin(x);
-    c = std::cos(x);
-    SharedSinCosEntry& e = gSharedSinCos[next];
-    next = (next + 1) % kSharedSinCosEntries;
-    e = {x, s, c};
-}
+int gSharedSinCosNext = 0;
 
 double SolveKeplerFixedPoint(double M, double e) {
     // A few Newton steps bring E to the root; the fixed-point steps then end

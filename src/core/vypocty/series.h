@@ -97,8 +97,7 @@ struct SharedSinCosEntry {
 };
 constexpr int kSharedSinCosEntries = 4;
 extern SharedSinCosEntry gSharedSinCos[kSharedSinCosEntries];
-// Computes and remembers a value that SharedSinCos did not find.
-void SharedSinCosMiss(double x, double& s, double& c);
+extern int gSharedSinCosNext;  // the entry the next new value replaces
 inline void SharedSinCos(double x, double& s, double& c) {
     for (const SharedSinCosEntry& e : gSharedSinCos)
         if (e.x == x) {
@@ -106,7 +105,10 @@ inline void SharedSinCos(double x, double& s, double& c) {
             c = e.c;
             return;
         }
-    SharedSinCosMiss(x, s, c);
+    s = std::sin(x);
+    c = std::cos(x);
+    gSharedSinCos[gSharedSinCosNext] = {x, s, c};
+    gSharedSinCosNext = (gSharedSinCosNext + 1) % kSharedSinCosEntries;
 }
 
 // NormalizeAngle with its common case inline: a value already in [lo, hi] is
