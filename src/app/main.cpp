@@ -3,9 +3,9 @@
 #include <QLocale>
 
 #include "analyses/Analyses.h"
+#include "app/Windows.h"
 #include "core/Konstanty.h"
 #include "core/NumberFormat.h"
-#include "people/Mista.h"
 #include "shell/Databases.h"
 #include "shell/Dotaz.h"
 #include "shell/Hlavni.h"
@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     RegisterAnalysisWindows();
     CreateStartupWindows(&form);
     CreateTextWindows(&form);
-    InstallPlacesWindowOpeners();
+    RegisterProgramWindows();
     CloseOnTerminationSignals(&form);
     form.show();
     return app.exec();

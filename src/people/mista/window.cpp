@@ -30,6 +30,7 @@
 #include "shell/Databases.h"
 #include "shell/FramePravyVyber.h"
 #include "shell/Hlavni.h"
+#include "shell/Openers.h"
 #include "shell/PlaceLists.h"
 #include "ui/Collation.h"
 #include "ui/DatasetModel.h"
@@ -553,8 +554,12 @@ void OpenPlacesWindow() {
 
 void InstallPlacesWindowOpeners() {
     TFramePravy::ShowPlacesWindow = [] { ShowPlacesWindow(); };
-    QPushButton* button = Form1 ? Form1->CornerButton[3] : nullptr;
-    if (!button || button->property("placesOpener").toBool()) return;
-    button->setProperty("placesOpener", true);
-    QObject::connect(button, &QPushButton::clicked, Form1, [] { RunHandler([] { OpenPlacesWindow(); }, Form1); });
+    // The main window's places button opens it through its opener table.
+    WindowRegistration r;
+    r.window = [] { return static_cast<QWidget*>(FrmMista); };
+    r.showModal = [] {
+        ShowPlacesWindow();
+        return 0;
+    };
+    RegisterWindow("FrmMista", std::move(r));
 }

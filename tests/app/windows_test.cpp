@@ -1,0 +1,113 @@
+// The program's windows registered into the main window's opener table: each
+// section and settings command on a started program opens the real window of
+// its object name, modally, and a window that does not exist yet stays quiet.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QPushButton>
+#include <QTimer>
+
+#include "app/Windows.h"
+#include "core/DateCodec.h"
+#include "core/Phrases.h"
+#include "people/LC.h"
+#include "people/Mista.h"
+#include "shell/AppState.h"
+#include "shell/Databases.h"
+#include "shell/Dotaz.h"
+#include "shell/FramePravyVyber.h"
+#include "shell/Hlavni.h"
+#include "shell/Openers.h"
+#include "shell/Panels.h"
+#include "shell/Slots.h"
+#include "shell/support/shell_test_util.h"
+#include "ui/Animation.h"
+
+namespace {
+
+class ProgramWindows : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        shelltest::ResetShellState();
+        home = new shelltest::TempHome();
+        StartupMessageBox = [](const std::string& t) { ADD_FAILURE() << "start-up message: " << t; };
+        TFrmDotaz::AutoAnswer = true;
+        AnimationsImmediate = true;
+        LocalNow = [] { return EncodeDate(2024, 5, 10) + EncodeTime(12, 0); };
+        form = new TForm1();
+        ASSERT_TRUE(form->Created());
+        form->FormShow();
+        RegisterProgramWindows();
+    }
+    static void TearDownTestSuite() {
+        delete form;
+        form = nullptr;
+        shelltest::ResetShellState();
+        StartupMessageBox = nullptr;
+        AnimationsImmediate = false;
+        delete home;
+        home = nullptr;
+    }
+    // Clicks the button and closes the modal window it opens; the window's object name, "" for none.
+    static std::string ModalOf(QPushButton* button) {
+        std::string seen;
+        bool fired = false;
+        QTimer::singleShot(0, [&] {
+            fired = true;
+            if (QWidget* m = QApplication::activeModalWidget()) {
+                seen = m->objectName().toStdString();
+                if (auto* d = qobject_cast<QDialog*>(m)) d->reject();
+                else m->close();
+            }
+        });
+        button->click();
+        if (!fired) QCoreApplication::processEvents();
+        return seen;
+    }
+    static shelltest::TempHome* home;
+    static TForm1* form;
+};
+shelltest::TempHome* ProgramWindows::home = nullptr;
+TForm1* ProgramWindows::form = nullptr;
+
+TEST_F(ProgramWindows, EachCommandOpensItsWindowModally) {
+    for (const char* name : {"FrmLC", "FrmMista", "FrmVyklady", "FrmAspektyObdobi", "FrmKonstelace", "FrmEfemeridy"})
+        EXPECT_TRUE(IsWindowRegistered(name)) << name;
+    struct Case {
+        int button;
+        const char* window;
+    };
+    // The natal section with a loaded person; the period search has its aspects.
+    PersonLoaded = true;
+    for (int n = 1; n <= kAspectKinds; ++n) AspectShown[kTransitSlot][n] = n == 1;
+    const Case cases[] = {{4, "FrmLC"},        {31, "FrmVyklady"},   {28, "FrmEfemeridy"},
+                          {27, "FrmKonstelace"}, {26, "FrmAspektyObdobi"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        EXPECT_EQ(ModalOf(form->CornerButton[c.button]), c.window);
+        EXPECT_TRUE(TFrmDotaz::ShownTexts.empty());
+    }
+    // The places window is made for its opening and gone after it.
+    int opened = 0;
+    TFrmMista::ModalSeam = [&](TFrmMista& w) {
+        ++opened;
+        EXPECT_EQ(w.objectName(), "FrmMista");
+    };
+    form->CornerButton[3]->click();
+    form->FramePravy1->CornerButton10->click();
+    TFrmMista::ModalSeam = nullptr;
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(FrmMista, nullptr);
+    PersonLoaded = false;
+}
+
+TEST_F(ProgramWindows, AWindowThatDoesNotExistYetKeepsItsCommandQuiet) {
+    for (const char* name : {"FrmSumar", "FrmTattvy", "FrmInfoText"}) EXPECT_FALSE(IsWindowRegistered(name)) << name;
+    EXPECT_EQ(ModalOf(form->CornerButton[21]), "");
+    EXPECT_EQ(ModalOf(form->CornerButton[36]), "");
+    EXPECT_EQ(ModalOf(form->ButtInfoText), "");
+    EXPECT_TRUE(TFrmDotaz::ShownTexts.empty());
+}
+
+}  // namespace

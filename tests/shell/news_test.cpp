@@ -1,0 +1,394 @@
+// The news check and the host probe against servers the tests start on
+// 127.0.0.1: what is fetched, stored and shown for each news number, the
+// failures that leave everything as it was, the language's file names, and
+// the time-outs of the probe and of the downloads.
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "core/Phrases.h"
+#include "core/Settings.h"
+#include "shell/AppState.h"
+#include "shell/Hlavni.h"
+#include "shell/News.h"
+#include "shell/Openers.h"
+#include "shell/support/shell_test_util.h"
+#include "support/loopback_server.h"
+
+namespace {
+
+using Response = LoopbackServer::Response;
+using Mode = LoopbackServer::Mode;
+
+// A listening port whose queue of connections is full: a further connection
+// attempt is never answered.
+class DeafListener {
+public:
+    DeafListener() {
+        fd_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
+        listen(fd_, 0);
+        socklen_t l = sizeof a;
+        getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &l);
+        port_ = ntohs(a.sin_port);
+        for (int& c : fill_) {
+            c = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            ::connect(c, reinterpret_cast<sockaddr*>(&a), sizeof a);
+            QTest::qWait(30);
+        }
+    }
+    ~DeafListener() {
+        for (int c : fill_) ::close(c);
+        ::close(fd_);
+    }
+    quint16 port() const { return port_; }
+
+private:
+    int fd_ = -1;
+    int fill_[3] = {-1, -1, -1};
+    quint16 port_ = 0;
+};
+
+// The news window: counts its showings and whether they waited.
+class NewsWindow : public QDialog {
+public:
+    NewsWindow() { setObjectName("FrmNovinky"); }
+    int shows = 0;
+    bool modal = false;
+
+protected:
+    void showEvent(QShowEvent* e) override {
+        QDialog::showEvent(e);
+        ++shows;
+        modal = isModal();
+    }
+};
+
+class NewsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        shelltest::ResetShellState();
+        ASSERT_TRUE(dir.isValid());
+        DataFolder = dir.path().toStdString() + "/";
+        LanguageIndex = 0;
+        ASSERT_TRUE(server.listen());
+        server.handler = [this](const LoopbackServer::Request& r) {
+            auto it = answers.find(r.path());
+            return it == answers.end() ? Response{Mode::Answer, 404, "text/plain", "missing"} : it->second;
+        };
+        WriteSetting("NewsSiteAddress", (server.base() + "/news/").toStdString());
+        WriteSetting("NewsProbeHost", "127.0.0.1:" + std::to_string(server.port()));
+        form = std::make_unique<TForm1>(nullptr, false);
+        window = std::make_unique<NewsWindow>();
+        WindowRegistration reg;
+        NewsWindow* w = window.get();
+        reg.window = [w] { return w; };
+        RegisterWindow("FrmNovinky", reg);
+        handed.clear();
+        OpenWithSystem = [this](const QString& p) {
+            handed.push_back(p);
+            return true;
+        };
+    }
+    void TearDown() override {
+        UnregisterWindow("FrmNovinky");
+        OpenWithSystem = nullptr;
+        window.reset();
+        form.reset();
+        shelltest::ResetShellState();
+    }
+
+    static Response Body(const QByteArray& body) { return {Mode::Answer, 200, "application/octet-stream", body}; }
+    void Remote(const char* name, Response r) { answers[QStringLiteral("/news/") + name] = std::move(r); }
+    QString Local(const char* name) const { return dir.path() + "/" + name; }
+    void WriteLocal(const char* name, const QByteArray& content) {
+        QFile f(Local(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    QByteArray ReadLocal(const char* name) const {
+        QFile f(Local(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+    QStringList Requested() const {
+        QStringList l;
+        for (const auto& r : server.requests) l << r.path();
+        return l;
+    }
+    // Runs the check (with the probe, or without it) to its end; the time it took.
+    qint64 Run(bool probe = false) {
+        bool done = false;
+        QElapsedTimer t;
+        t.start();
+        if (probe) StartNewsCheck(form.get(), [&] { done = true; });
+        else CheckForNews(form.get(), [&] { done = true; });
+        while (!done && t.elapsed() < 6000) QTest::qWait(5);
+        EXPECT_TRUE(done);
+        return t.elapsed();
+    }
+    // The number file is never left behind.
+    void ExpectNoNumberFile() const {
+        EXPECT_FALSE(QFile::exists(Local("ob4newMac.txt")));
+        EXPECT_FALSE(QFile::exists(Local("ob4newMacEN.txt")));
+    }
+
+    QTemporaryDir dir;
+    LoopbackServer server;
+    std::map<QString, Response> answers;
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<NewsWindow> window;
+    std::vector<QString> handed;
+};
+
+class NewsCheck : public NewsTest {};
+class HostProbe : public NewsTest {};
+
+const QByteArray kNewDoc = "{\\rtf1\\ansi New things.}";
+const QByteArray kOldDoc = "{\\rtf1\\ansi Old things.}";
+
+TEST_F(NewsCheck, TheNumberDecidesWhatIsFetchedStoredAndShown) {
+    struct Case {
+        const char* what;
+        int stored;
+        const char* remote;
+        bool documentThere;
+        bool fetchesDocument;
+        int storedAfter;
+        bool shows;
+    };
+    const Case cases[] = {
+        {"newer news", 7, "8\r\n", true, true, 8, true},
+        {"newer news, first document", 7, "8", false, true, 8, true},
+        {"the same news", 7, "7\n", true, false, 7, false},
+        {"the same news, document gone", 7, " 7 \nmore lines\n", false, true, 7, false},
+        {"an older number", 9, "8", true, false, 8, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        server.requests.clear();
+        window->shows = 0;
+        window->hide();
+        form->ButtNovinky->show();
+        QFile::remove(Local("ob4newMac.rtf"));
+        if (c.documentThere) WriteLocal("ob4newMac.rtf", kOldDoc);
+        WriteSetting("VerzeNew", std::to_string(c.stored));
+        Remote("ob4newMac.txt", Body(c.remote));
+        Remote("ob4newMac.rtf", Body(kNewDoc));
+        Run();
+        QStringList expected{"/news/ob4newMac.txt"};
+        if (c.fetchesDocument) expected << "/news/ob4newMac.rtf";
+        EXPECT_EQ(Requested(), expected);
+        EXPECT_EQ(ReadSetting("VerzeNew", ""), std::to_string(c.storedAfter));
+        EXPECT_EQ(ReadLocal("ob4newMac.rtf"), c.fetchesDocument ? kNewDoc : kOldDoc);
+        EXPECT_EQ(window->shows, c.shows ? 1 : 0);
+        if (c.shows) EXPECT_FALSE(window->modal);
+        EXPECT_FALSE(form->ButtNovinky->isHidden());
+        ExpectNoNumberFile();
+    }
+    // At the next start the same news opens nothing.
+    WriteSetting("VerzeNew", "7");
+    Remote("ob4newMac.txt", Body("8"));
+    window->shows = 0;
+    Run();
+    ASSERT_EQ(window->shows, 1);
+    window->hide();
+    Run();
+    EXPECT_EQ(window->shows, 1);
+}
+
+TEST_F(NewsCheck, BadAnswersLeaveTheSettingAndTheFilesAsTheyWere) {
+    const QByteArray huge = "{\\rtf1 " + QByteArray(kDownloadCap, 'x') + "}";
+    struct Case {
+        const char* what;
+        Response number;
+        Response document;
+        bool documentRequested;
+    };
+    const Case cases[] = {
+        {"number file 404", {Mode::Answer, 404, "text/plain", "8"}, Body(kNewDoc), false},
+        {"number file 500", {Mode::Answer, 500, "text/plain", "8"}, Body(kNewDoc), false},
+        {"connection closed", {Mode::Close, 200, "", ""}, Body(kNewDoc), false},
+        {"empty number file", Body(""), Body(kNewDoc), false},
+        {"no integer", Body("eight\n"), Body(kNewDoc), false},
+        {"a fraction", Body("8.5\n"), Body(kNewDoc), false},
+        {"a number too long", Body("8888888888888888888888\n"), Body(kNewDoc), false},
+        {"number file over the cap", Body("8\n" + QByteArray(kDownloadCap, '\n')), Body(kNewDoc), false},
+        {"document 404", Body("8"), {Mode::Answer, 404, "text/plain", ""}, true},
+        {"empty document", Body("8"), Body(""), true},
+        {"document not RTF", Body("8"), Body("<html>news</html>"), true},
+        {"document over the cap", Body("8"), Body(huge), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        server.requests.clear();
+        window->shows = 0;
+        WriteLocal("ob4newMac.rtf", kOldDoc);
+        WriteSetting("VerzeNew", "7");
+        Remote("ob4newMac.txt", c.number);
+        Remote("ob4newMac.rtf", c.document);
+        Run();
+        EXPECT_EQ(Requested().contains("/news/ob4newMac.rtf"), c.documentRequested);
+        EXPECT_EQ(ReadSetting("VerzeNew", ""), "7");
+        EXPECT_EQ(ReadLocal("ob4newMac.rtf"), kOldDoc);
+        EXPECT_EQ(window->shows, 0);
+        EXPECT_FALSE(form->ButtNovinky->isHidden());
+        ExpectNoNumberFile();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"ob4newMac.rtf"});
+    }
+    // Without a document, a failed number file creates none.
+    QFile::remove(Local("ob4newMac.rtf"));
+    Remote("ob4newMac.txt", {Mode::Answer, 404, "text/plain", ""});
+    Run();
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(NewsCheck, EnglishHasItsOwnFilesAndNoWindowMeansTheSystemViewer) {
+    LanguageIndex = 2;
+    UnregisterWindow("FrmNovinky");
+    WriteSetting("VerzeNew", "1");
+    Remote("ob4newMacEN.txt", Body("2"));
+    Remote("ob4newMacEN.rtf", Body(kNewDoc));
+    Remote("ob4newMac.txt", Body("5"));
+    Run();
+    EXPECT_EQ(Requested(), (QStringList{"/news/ob4newMacEN.txt", "/news/ob4newMacEN.rtf"}));
+    EXPECT_EQ(ReadLocal("ob4newMacEN.rtf"), kNewDoc);
+    EXPECT_FALSE(QFile::exists(Local("ob4newMac.rtf")));
+    EXPECT_EQ(handed, (std::vector<QString>{Local("ob4newMacEN.rtf")}));
+    EXPECT_EQ(ReadSetting("VerzeNew", ""), "2");
+    ExpectNoNumberFile();
+    // The news button shows the English document the same way.
+    handed.clear();
+    form->ButtNovinkyClick();
+    EXPECT_EQ(handed, (std::vector<QString>{Local("ob4newMacEN.rtf")}));
+    // Slovak uses the Czech names.
+    LanguageIndex = 1;
+    EXPECT_EQ(NewsBaseName(), "ob4newMac");
+}
+
+TEST_F(NewsCheck, AnAddressOtherThanHttpsOrThisMachineIsNeverAsked) {
+    const std::pair<const char*, bool> addresses[] = {
+        {"https://news.example.org/ob4/", true}, {"http://127.0.0.1:8080/", true}, {"http://localhost/", true},
+        {"http://[::1]:81/", true},              {"http://news.example.org/", false}, {"ftp://127.0.0.1/", false},
+        {"file:///tmp/", false},                 {"news", false},
+    };
+    for (const auto& [address, allowed] : addresses)
+        EXPECT_EQ(IsAllowedDownloadAddress(QUrl(QString::fromLatin1(address))), allowed) << address;
+    WriteSetting("NewsSiteAddress", "http://news.example.org/");
+    Remote("ob4newMac.txt", Body("8"));
+    Run();
+    EXPECT_TRUE(server.requests.isEmpty());
+}
+
+TEST_F(HostProbe, AClosedOrDeafPortIsUnreachableWithinItsTimeOut) {
+    auto probe = [&](quint16 port, qint64& took) {
+        bool done = false, result = false;
+        QElapsedTimer t;
+        t.start();
+        IsHostReachable("127.0.0.1", port, form.get(), [&](bool ok) {
+            done = true;
+            result = ok;
+        });
+        while (!done && t.elapsed() < 6000) QTest::qWait(5);
+        took = t.elapsed();
+        EXPECT_TRUE(done);
+        return result;
+    };
+    qint64 took = 0;
+    EXPECT_TRUE(probe(server.port(), took));
+    EXPECT_LT(took, kNetworkTimeoutMs);
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
+    const quint16 closedPort = closed.serverPort();
+    closed.close();
+    EXPECT_FALSE(probe(closedPort, took));
+    EXPECT_LT(took, kNetworkTimeoutMs + 500);
+    DeafListener deaf;
+    EXPECT_FALSE(probe(deaf.port(), took));
+    EXPECT_GE(took, kNetworkTimeoutMs - 100);
+    EXPECT_LT(took, kNetworkTimeoutMs + 500);
+}
+
+TEST_F(HostProbe, TheCheckRunsOnlyBehindAnAnsweringProbeAndNeverWaits) {
+    WriteSetting("VerzeNew", "7");
+    Remote("ob4newMac.txt", Body("8"));
+    Remote("ob4newMac.rtf", Body(kNewDoc));
+    // Empty settings: skipped before the call returns.
+    for (const char* key : {"NewsProbeHost", "NewsSiteAddress"}) {
+        const std::string kept = ReadSetting(key, "");
+        WriteSetting(key, "");
+        bool done = false;
+        StartNewsCheck(form.get(), [&] { done = true; });
+        EXPECT_TRUE(done) << key;
+        WriteSetting(key, kept);
+    }
+    EXPECT_TRUE(server.requests.isEmpty());
+    // A deaf probe host ends the check after the time-out; the call itself returns at once.
+    {
+        DeafListener deaf;
+        WriteSetting("NewsProbeHost", "127.0.0.1:" + std::to_string(deaf.port()));
+        bool done = false;
+        QElapsedTimer t;
+        t.start();
+        StartNewsCheck(form.get(), [&] { done = true; });
+        EXPECT_FALSE(done);
+        EXPECT_LT(t.elapsed(), 100);
+        while (!done && t.elapsed() < 6000) QTest::qWait(5);
+        EXPECT_LT(t.elapsed(), kNetworkTimeoutMs + 500);
+        EXPECT_TRUE(server.requests.isEmpty());
+    }
+    // A download that never answers ends the check after its time-out.
+    Remote("ob4newMac.txt", {Mode::Hold, 200, "", ""});
+    WriteSetting("NewsProbeHost", "127.0.0.1:" + std::to_string(server.port()));
+    const qint64 took = Run(true);
+    EXPECT_GE(took, kNetworkTimeoutMs - 100);
+    EXPECT_LT(took, kNetworkTimeoutMs + 500);
+    EXPECT_EQ(ReadSetting("VerzeNew", ""), "7");
+    // An answering host: probe, number, document, window.
+    server.releaseHeld();
+    Remote("ob4newMac.txt", Body("8"));
+    Run(true);
+    EXPECT_EQ(ReadSetting("VerzeNew", ""), "8");
+    EXPECT_EQ(window->shows, 1);
+}
+
+TEST_F(HostProbe, HostAndPortAreReadFromTheSetting) {
+    struct Case {
+        const char* text;
+        bool ok;
+        const char* host;
+        quint16 port;
+    };
+    const Case cases[] = {
+        {"news.example.org", true, "news.example.org", 80}, {"127.0.0.1:8080", true, "127.0.0.1", 8080},
+        {"[::1]:81", true, "::1", 81},                       {" host ", true, "host", 80},
+        {"", false, "", 80},                                 {"host:0", false, "", 80},
+        {"host:70000", false, "", 80},                       {"host:x", false, "", 80},
+        {"http://host/", false, "", 80},
+    };
+    for (const Case& c : cases) {
+        QString host;
+        quint16 port = 0;
+        EXPECT_EQ(ParseHostAndPort(c.text, 80, host, port), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(host.toStdString(), c.host) << c.text;
+            EXPECT_EQ(port, c.port) << c.text;
+        }
+    }
+}
+
+}  // namespace
