@@ -2,6 +2,7 @@
 #include "shell/StartupWindows.h"
 
 #include "shell/Dotaz.h"
+#include "shell/Orbisy.h"
 
 std::vector<StartupWindow>& StartupWindows() {
     static std::vector<StartupWindow> list = [] {
@@ -22,6 +23,8 @@ std::vector<StartupWindow>& StartupWindows() {
                 w.create = [](QWidget* owner) {
                     if (!FrmDotaz) FrmDotaz = new TFrmDotaz(owner);
                 };
+            else if (w.className == "TFrmOrbisy")
+                w.create = [](QWidget* owner) { CreateOrbWindow(owner); };
         return true;
     }();
     (void)dialog;

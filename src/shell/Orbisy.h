@@ -1,0 +1,73 @@
+// Orbisy: the orb window TFrmOrbisy (object FrmOrbisy). Edits the orb table of
+// the six aspect groups in memory at once, the partner and transit percentages
+// and the declination orb; a save writes the settings and table "Orbis" and
+// recomputes the aspects of the filled chart slots; closing without a save
+// reloads the orbs from the file.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSlider;
+class QSpinBox;
+class QTableWidget;
+class QTableWidgetItem;
+
+class TFrmOrbisy : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFrmOrbisy(QWidget* parent = nullptr);
+    ~TFrmOrbisy() override;
+
+    // Shows the window modally (FormShow runs as it appears).
+    int ShowModal();
+    // Test seam: when set, ShowModal shows the window without waiting and hands
+    // it to the seam, which plays the user; the window is closed afterwards.
+    static std::function<void(TFrmOrbisy&)> ModalSeam;
+
+    void FormShow();
+    void TranslateOrbForm();
+    void ShowOrbGroup(int group);
+    void ComboBox1Change();
+    void TrackBar1Change();
+    void TrackBar2Change();
+    // A cell edited: column c and row r 1..18, the edited text corrected in place.
+    void GridOrbisCellEditValidateData(int c, int r, QString& text);
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void FormClose();
+
+    bool OrbsSaved = false;
+
+    QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8;
+    QComboBox* ComboBox1;
+    QSlider* TrackBar1;
+    QSlider* TrackBar2;
+    QSpinBox* SpinBox1;
+    QTableWidget* GridOrbis;
+    QPushButton* Button1;
+    QPushButton* Button2;
+    QPushButton* Button3;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void done(int result) override;
+
+private:
+    void cellChanged(QTableWidgetItem* item);
+    void setCell(int c, int r, const QString& text);
+};
+
+extern TFrmOrbisy* FrmOrbisy;
+
+// Header text of orb class 1..18 in the current language.
+std::string OrbClassCaption(int orbClass);
+// Creates the window once (it lives until the program ends).
+void CreateOrbWindow(QWidget* parent);
+// The main window's orb command: creates the window when needed, shows it modally.
+int OpenOrbWindow();

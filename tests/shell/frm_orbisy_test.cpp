@@ -1,0 +1,178 @@
+// The orb window on the shipped "personal.dbm" in a temporary home, driven by
+// its controls' names.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTableWidget>
+
+#include "core/Konstanty.h"
+#include "core/Phrases.h"
+#include "core/Settings.h"
+#include "core/astrocalcul/aspect_kinds.h"
+#include "shell/AppState.h"
+#include "shell/Databases.h"
+#include "shell/Dotaz.h"
+#include "shell/Orbisy.h"
+#include "shell/support/shell_test_util.h"
+#include "wheel/Kresli.h"
+
+namespace {
+
+constexpr int kTrine = 3;  // group index of the trine in the window's selector
+
+class FrmOrbisyTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        shelltest::InitOnce();
+        shelltest::ResetShellState();
+        home = new shelltest::TempHome();
+        DataFolder = home->DataFolder();
+        std::string err;
+        ASSERT_TRUE(CreateDataFolderFromSeeds(DataFolder, &err)) << err;
+        StartupMessageBox = [](const std::string& t) { ADD_FAILURE() << "start-up message: " << t; };
+        bool restored = false;
+        ASSERT_EQ(OpenDatabases(restored), StartupOutcome::Ready);
+        LanguageIndex = 2;
+        ApplyLanguage();
+    }
+    static void TearDownTestSuite() {
+        shelltest::ResetShellState();
+        StartupMessageBox = nullptr;
+        delete home;
+        home = nullptr;
+    }
+    void SetUp() override {
+        ASSERT_TRUE(DB.TableOrbis);
+        ASSERT_TRUE(LoadOrbTable(&DB.personal));
+        TFrmDotaz::QueuedAnswers.clear();
+        TFrmDotaz::ShownTexts.clear();
+        TFrmDotaz::AutoAnswer = true;
+        for (int s = 1; s < kUserSlots; ++s) ChartSlots[s].ID = -1;
+        window = std::make_unique<TFrmOrbisy>();
+        window->show();
+    }
+    void TearDown() override {
+        if (window->isVisible()) window->Button2Click();
+        window.reset();
+    }
+    static int FileOrb(int row, int column) {
+        return int(shelltest::QueryValue(home->File("personal"),
+                                         "SELECT o" + std::to_string(column) + " FROM Orbis ORDER BY rowid LIMIT 1 OFFSET ?",
+                                         {db::Value(row - 1)})
+                       .toInt());
+    }
+    // Plays the user typing a text into the cell of classes (column c, row r).
+    void Type(int c, int r, const QString& text) { window->GridOrbis->item(r - 1, c - 1)->setText(text); }
+    QString Cell(int c, int r) const { return window->GridOrbis->item(r - 1, c - 1)->text(); }
+
+    static shelltest::TempHome* home;
+    std::unique_ptr<TFrmOrbisy> window;
+};
+shelltest::TempHome* FrmOrbisyTest::home = nullptr;
+
+TEST_F(FrmOrbisyTest, ShowFillsGroupHeadersBarsAndLocksTheStarCell) {
+    EXPECT_EQ(window->objectName(), "FrmOrbisy");
+    EXPECT_FALSE(window->OrbsSaved);
+    EXPECT_EQ(window->ComboBox1->currentIndex(), 0);
+    EXPECT_EQ(window->ComboBox1->count(), 6);
+    EXPECT_EQ(window->ComboBox1->itemText(0).toStdString(), AspectList[1].Nazev);
+    EXPECT_EQ(window->ComboBox1->itemText(5).toStdString(), GetPhrase(1366));
+    EXPECT_EQ(window->Label4->text(), "(50 %)");
+    EXPECT_EQ(window->Label6->text(), "(50 %)");
+    EXPECT_EQ(window->SpinBox1->value(), 1);
+    EXPECT_EQ(window->SpinBox1->maximum(), 5);
+    EXPECT_EQ(window->GridOrbis->horizontalHeaderItem(11)->text().toStdString(),
+              GetObjectName(13) + ", " + GetObjectName(14) + ", " + GetObjectName(15) + ", " + GetObjectName(16));
+    EXPECT_EQ(window->GridOrbis->verticalHeaderItem(17)->text().toStdString(), GetPhrase(416));
+    for (int r = 1; r <= 18; ++r)
+        for (int c = 1; c <= 18; ++c) ASSERT_EQ(Cell(c, r), QString::number(OrbTable[r][c])) << r << "," << c;
+    EXPECT_FALSE(window->GridOrbis->item(17, 17)->flags() & Qt::ItemIsEditable);
+    EXPECT_TRUE(window->GridOrbis->item(16, 17)->flags() & Qt::ItemIsEditable);
+
+    window->ComboBox1->setCurrentIndex(kTrine);
+    EXPECT_EQ(Cell(2, 1), QString::number(OrbTable[18 * kTrine + 1][2]));
+    window->TrackBar1->setValue(70);
+    EXPECT_EQ(window->Label4->text(), "(70 %)");
+}
+
+TEST_F(FrmOrbisyTest, EditedCellsAreClampedAndMirrored) {
+    window->ComboBox1->setCurrentIndex(kTrine);
+    struct Case {
+        const char* typed;
+        int stored;
+    } cases[] = {{"15", 12}, {"", 0}, {"-", 0}, {"-3", 0}, {"7", 7}, {"99999999999999999999", 12}};
+    for (const Case& k : cases) {
+        Type(2, 1, k.typed);  // Moon column, Sun row
+        EXPECT_EQ(Cell(2, 1), QString::number(k.stored)) << k.typed;
+        EXPECT_EQ(Cell(1, 2), QString::number(k.stored)) << k.typed;
+        EXPECT_EQ(OrbTable[18 * kTrine + 1][2], k.stored) << k.typed;
+        EXPECT_EQ(OrbTable[18 * kTrine + 2][1], k.stored) << k.typed;
+    }
+    // The other groups are untouched.
+    const int conj = FileOrb(1, 2);
+    EXPECT_EQ(OrbTable[1][2], conj);
+}
+
+TEST_F(FrmOrbisyTest, RevertAndCloseWithoutSaveRestoreTheFile) {
+    const int stored = FileOrb(18 * kTrine + 1, 2);
+    window->ComboBox1->setCurrentIndex(kTrine);
+    Type(2, 1, "11");
+    ASSERT_EQ(OrbTable[18 * kTrine + 1][2], 11);
+    window->Button3Click();
+    EXPECT_EQ(OrbTable[18 * kTrine + 1][2], stored);
+    EXPECT_EQ(Cell(2, 1), QString::number(stored));
+    EXPECT_EQ(window->ComboBox1->currentIndex(), kTrine);
+
+    Type(2, 1, "11");
+    window->Button2Click();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(OrbTable[18 * kTrine + 1][2], stored);
+    EXPECT_EQ(FileOrb(18 * kTrine + 1, 2), stored);
+}
+
+TEST_F(FrmOrbisyTest, SaveWritesSettingsAndEveryRowByRowidAndKeepsLaterEdits) {
+    window->ComboBox1->setCurrentIndex(kTrine);
+    Type(2, 1, "9");
+    window->TrackBar1->setValue(70);
+    window->TrackBar2->setValue(30);
+    window->SpinBox1->setValue(3);
+    window->Button1Click();
+    EXPECT_TRUE(TFrmDotaz::ShownTexts.empty());
+    EXPECT_TRUE(window->OrbsSaved);
+    EXPECT_EQ(ReadSetting("orbis_partner", ""), "70");
+    EXPECT_EQ(ReadSetting("orbis_tranzit", ""), "30");
+    EXPECT_EQ(ReadSetting("DeklOrbis", ""), "3");
+    EXPECT_EQ(shelltest::QueryValue(home->File("personal"), "SELECT Value FROM Sets WHERE Klic = 'DeklOrbis'").toText(),
+              "3");
+    for (int row = 1; row <= kOrbRows; ++row)
+        for (int c = 1; c <= kOrbColumns; ++c) ASSERT_EQ(FileOrb(row, c), OrbTable[row][c]) << row << "," << c;
+    EXPECT_EQ(FileOrb(18 * kTrine + 2, 1), 9);
+    EXPECT_FALSE(DB.TableOrbis->UpdatesPending());
+
+    // Edits after a save stay in memory when the window closes.
+    Type(2, 1, "4");
+    window->Button2Click();
+    EXPECT_EQ(OrbTable[18 * kTrine + 1][2], 4);
+    EXPECT_EQ(FileOrb(18 * kTrine + 1, 2), 9);
+}
+
+TEST_F(FrmOrbisyTest, AFileWithoutExactly108RowsIsLeftAsItWas) {
+    ASSERT_TRUE(shelltest::Exec(home->File("personal"), "DELETE FROM Orbis WHERE rowid = (SELECT max(rowid) FROM Orbis)"));
+    ASSERT_TRUE(DB.TableOrbis->Refresh());
+    ASSERT_EQ(DB.TableOrbis->totalCount(), 107);
+    const int before = FileOrb(1, 1);
+    Type(1, 1, before == 5 ? "6" : "5");
+    window->Button1Click();
+    ASSERT_EQ(TFrmDotaz::ShownTexts.size(), 1u);
+    EXPECT_EQ(TFrmDotaz::ShownTexts[0], GetPhrase(1961));
+    EXPECT_EQ(FileOrb(1, 1), before);
+    EXPECT_EQ(shelltest::QueryValue(home->File("personal"), "SELECT count(*) FROM Orbis").toInt(), 107);
+    EXPECT_TRUE(window->OrbsSaved);
+    EXPECT_NE(OrbTable[1][1], before);
+}
+
+}  // namespace
