@@ -1,5 +1,6 @@
 // The main window: its creation, the start-up halves and the close.
 #include "shell/Hlavni.h"
+#include "shell/SettingsPanels.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -59,6 +60,7 @@ TForm1::TForm1(QWidget* parent, bool openData) : QMainWindow(parent) {
     BuildLayout();
     ConnectHandlers();
     ConnectCommands();
+    ConnectSettingsPanels(*this);
     StatusChangedHook = [this] { ShowStatus(); };
     ShowAspectFlagsHook = [this](const bool shown[kAspectKinds + 1]) {
         for (int n = 1; n <= kAspectKinds; ++n) CheckAspekty->SetChecked(n - 1, shown[n]);

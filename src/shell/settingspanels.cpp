@@ -1,0 +1,354 @@
+// The settings panels and the choice popups of the main window.
+#include "shell/SettingsPanels.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSlider>
+#include <QSpinBox>
+#include <algorithm>
+#include <cmath>
+
+#include "core/Konstanty.h"
+#include "core/NumberFormat.h"
+#include "core/Phrases.h"
+#include "core/Settings.h"
+#include "core/astrocalcul/chart.h"
+#include "db/SilentAbort.h"
+#include "shell/AppState.h"
+#include "shell/Databases.h"
+#include "shell/FramePravyVyber.h"
+#include "shell/Hlavni.h"
+#include "shell/Pipeline.h"
+#include "shell/hlavni/widgets.h"
+#include "ui/Handler.h"
+#include "wheel/Kresli.h"
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+void Write(const BoolKey& k, bool on) { WriteBoolSetting(k.name, on); }
+void Write(const std::string& key, int v) { WriteSetting(key, std::to_string(v)); }
+
+// Enables a box, or disables and clears it; true when it was cleared now.
+bool EnableOrClear(QCheckBox* box, bool enabled) {
+    box->setEnabled(enabled);
+    if (enabled || !box->isChecked()) return false;
+    QSignalBlocker block(box);
+    box->setChecked(false);
+    return true;
+}
+
+int ShownSlot() { return CurrentChartSlot; }
+
+}  // namespace
+
+namespace settingspanels {
+
+int ZoomOfSlider(int sliderValue) { return RoundHalfEvenInt(sliderValue / 10.0); }
+
+// ---- program panel -----------------------------------------------------------
+
+void ComboStatChange(TForm1& f) {
+    if (!StartupDone) return;
+    const int index = std::clamp(f.ComboStat->currentIndex(), 0, 2);
+    Write(keys::jazyk.name, index);
+    LanguageIndex = static_cast<Byte>(index);
+    ApplyLanguage();
+    LastAppliedLanguage = LanguageIndex;
+    f.TranslateMainForm();
+    static const char* const kSets[3] = {"AstroCZ", "AstroSK", "AstroEN"};
+    if (DB.texty.isOpen())
+        for (const std::string& t : DB.texty.tableNames())
+            if (QString::fromStdString(t).compare(kSets[index], Qt::CaseInsensitive) == 0) {
+                SelectInterpretationSet(kSets[index]);
+                break;
+            }
+}
+
+void ComboVzhledChange(TForm1& f) {
+    Write(keys::vzhled.name, std::clamp(f.ComboVzhled->currentIndex(), 0, 4));
+    f.ApplyVisualStyle();
+}
+
+void ButtonZavriNastaveniClick(TForm1& f) {
+    if (LanguageIndex != LastAppliedLanguage) {
+        ApplyLanguage();
+        LastAppliedLanguage = LanguageIndex;
+    }
+    f.PanelProgram->hide();
+}
+
+// ---- astrology panel ---------------------------------------------------------
+
+void CornerButton20Click(TForm1& f) {
+    f.HidePopupPanels();
+    f.PanelAstrologie->adjustSize();
+    f.ShowAstrologySettingsPanel();
+    f.PanelAstrologie->show();
+    f.PanelAstrologie->raise();
+    QSignalBlocker b1(f.CheckBox1), b2(f.CheckBox2), b3(f.CheckDenNoc), b4(f.ComboNastavDomy),
+        b5(f.ComboNastavDomyKruh), b6(f.ComboZnameniVladce), b7(f.ComboVladce), b8(f.RadioOrientace1Item[0]),
+        b9(f.RadioOrientace1Item[1]), b10(f.CheckSider), b11(f.SpinBoxJaro);
+    f.CheckBox1->setChecked(ReadBoolSetting(keys::EkliptikDelka));
+    f.CheckBox2->setChecked(ReadBoolSetting(keys::StupneDecimal));
+    f.CheckDenNoc->setChecked(ReadBoolSetting(keys::DenNoc));
+    f.ComboNastavDomy->clear();
+    for (int s = 1; s <= 16; ++s) f.ComboNastavDomy->addItem(Q(HouseSystemNames[s]));
+    f.ComboNastavDomyKruh->clear();
+    for (int s = 5; s <= 16; ++s) f.ComboNastavDomyKruh->addItem(Q(HouseSystemNames[s]));
+    f.ComboNastavDomy->setCurrentIndex(PreferredHouseSystem() - 1);
+    f.ComboNastavDomyKruh->setCurrentIndex(PolarHouseSystem() - 5);
+    f.ComboZnameniVladce->clear();
+    for (int s = 1; s <= 12; ++s) f.ComboZnameniVladce->addItem(Q(SignNames[s]));
+    f.ComboVladce->clear();
+    for (int c = 1; c <= 10; ++c) f.ComboVladce->addItem(Q(GetObjectName(c)));
+    f.ComboZnameniVladce->setCurrentIndex(0);
+    f.ComboVladce->setCurrentIndex(std::clamp<int>(SignRulers[1], 1, 10) - 1);
+    const bool aries = ReadSetting(keys::Orientace) != "0";
+    f.RadioOrientace1Item[aries ? 1 : 0]->setChecked(true);
+    f.CheckSider->setChecked(ReadBoolSetting(keys::Sider));
+    f.SpinBoxJaro->setValue(std::clamp(ReadIntSetting(keys::JarniBod), 1, 1000));
+    f.SpinBoxJaro->setEnabled(f.CheckSider->isChecked());
+}
+
+void CheckBox1Change(TForm1& f) { Write(keys::EkliptikDelka, f.CheckBox1->isChecked()); }
+
+void CheckBox2Change(TForm1& f) {
+    Write(keys::StupneDecimal, f.CheckBox2->isChecked());
+    DegreesDecimal = f.CheckBox2->isChecked();
+}
+
+void CheckDenNocChange(TForm1& f) { Write(keys::DenNoc, f.CheckDenNoc->isChecked()); }
+
+void ComboNastavDomyChange(TForm1& f) {
+    const int i = f.ComboNastavDomy->currentIndex();
+    if (i >= 0) Write(keys::PreferDum.name, i + 1);
+}
+
+void ComboNastavDomyKruhChange(TForm1& f) {
+    const int i = f.ComboNastavDomyKruh->currentIndex();
+    if (i >= 0) Write(keys::PreferDumKruh.name, i + 5);
+}
+
+void ComboZnameniVladceChange(TForm1& f) {
+    const int sign = f.ComboZnameniVladce->currentIndex() + 1;
+    if (sign < 1 || sign > 12) return;
+    QSignalBlocker block(f.ComboVladce);
+    f.ComboVladce->setCurrentIndex(std::clamp<int>(SignRulers[sign], 1, 10) - 1);
+}
+
+void ComboVladceChange(TForm1& f, bool byUser) {
+    const int sign = f.ComboZnameniVladce->currentIndex() + 1;
+    const int ruler = f.ComboVladce->currentIndex() + 1;
+    if (byUser && sign >= 1 && sign <= 12 && ruler >= 1 && ruler <= 10) Write(keys::Vladce(sign).name, ruler);
+    LoadSignRulers();
+}
+
+void RadioOrientace1RadioButtonChange(TForm1& f) {
+    WriteSetting(keys::Orientace.name, f.RadioOrientace1Item[1]->isChecked() ? "1" : "0");
+    DrawChartWheel();
+}
+
+void CheckSiderChange(TForm1& f, bool fromYear) {
+    if (!AppReady) return;
+    f.SpinBoxJaro->setEnabled(f.CheckSider->isChecked());
+    Write(keys::Sider, f.CheckSider->isChecked());
+    if (fromYear) Write(keys::JarniBod.name, f.SpinBoxJaro->value());
+    const int slot = ShownSlot();
+    if (slot == kCompositeSlot) return;
+    // ComputeChart draws the wheel.
+    if (slot == kPartnerSlot || slot == kTransitSlot) {
+        if (!ComputeChartSlot(kNatalSlot)) return;
+    }
+    ComputeChart(slot);
+}
+
+void Button3Click(TForm1& f) { f.PanelAstrologie->hide(); }
+
+// ---- drawing panel -----------------------------------------------------------
+
+namespace {
+
+void EnableMouseRules(TForm1& f, bool& cleared6, bool& clearedSym) {
+    cleared6 = EnableOrClear(f.CheckBox6, f.CheckBox4->isChecked() && f.CheckBox5->isChecked());
+    clearedSym = EnableOrClear(f.CheckAspektSymbolMys, f.CheckAspektSymbol->isChecked() && f.CheckBox5->isChecked());
+}
+
+}  // namespace
+
+void CornerButton22Click(TForm1& f) {
+    f.HidePopupPanels();
+    f.PanelKresli->adjustSize();
+    f.ShowDrawingSettingsPanel();
+    f.PanelKresli->show();
+    f.PanelKresli->raise();
+    const int slot = ShownSlot();
+    {
+        QSignalBlocker a(f.FramePravy1->CheckKresliAspekty), b(f.FramePravy1->CheckBox1);
+        f.FramePravy1->CheckKresliAspekty->setChecked(ReadBoolSetting(keys::KreslitAspekty(slot)));
+        f.FramePravy1->CheckBox1->setChecked(ReadBoolSetting(keys::AspektDum(slot)));
+    }
+    QSignalBlocker b1(f.TrackBar1), b2(f.CheckBox4), b3(f.CheckBox5), b4(f.CheckBox6), b5(f.CheckAspektSymbol),
+        b6(f.CheckAspektSymbolMys), b7(f.CheckDekany), b8(f.CheckBox7), b9(f.CheckBox8);
+    f.TrackBar1->setValue(int(std::lround(std::clamp(ReadIntSetting(keys::ZoomObjektu), 5, 15) * 10.0)));
+    f.CheckBox4->setChecked(ReadBoolSetting(keys::AspektyAccu));
+    f.CheckBox5->setChecked(ReadBoolSetting(keys::MysAspekt));
+    f.CheckBox6->setChecked(ReadBoolSetting(keys::MysAspektOnly));
+    f.CheckAspektSymbol->setChecked(ReadBoolSetting(keys::AspektSymbol));
+    f.CheckAspektSymbolMys->setChecked(ReadBoolSetting(keys::AspektSymbolMys));
+    f.CheckDekany->setChecked(ReadBoolSetting(keys::KreslitDekany));
+    f.CheckBox7->setChecked(ReadBoolSetting(keys::InfoText));
+    f.CheckBox8->setChecked(ReadBoolSetting(keys::VnitrniKruh));
+    // Shown as the rules stand; nothing is written on opening.
+    f.CheckBox6->setEnabled(f.CheckBox4->isChecked() && f.CheckBox5->isChecked());
+    f.CheckAspektSymbolMys->setEnabled(f.CheckAspektSymbol->isChecked() && f.CheckBox5->isChecked());
+}
+
+void TrackBar1Change(TForm1& f) {
+    Write(keys::ZoomObjektu.name, ZoomOfSlider(f.TrackBar1->value()));
+    DrawChartWheel();
+}
+
+void CheckBox4Change(TForm1& f) {
+    Write(keys::AspektyAccu, f.CheckBox4->isChecked());
+    bool c6 = false, cs = false;
+    EnableMouseRules(f, c6, cs);
+    if (c6) Write(keys::MysAspektOnly, false);
+    if (cs) Write(keys::AspektSymbolMys, false);
+    DrawChartWheel();
+}
+
+void CheckBox5Change(TForm1& f) {
+    Write(keys::MysAspekt, f.CheckBox5->isChecked());
+    bool c6 = false, cs = false;
+    EnableMouseRules(f, c6, cs);
+    if (c6) Write(keys::MysAspektOnly, false);
+    if (cs) Write(keys::AspektSymbolMys, false);
+    // The hover rules take effect at the next move; a cleared rule changes the picture now.
+    if (c6 || cs) DrawChartWheel();
+}
+
+void CheckAspektSymbolChange(TForm1& f) {
+    Write(keys::AspektSymbol, f.CheckAspektSymbol->isChecked());
+    bool c6 = false, cs = false;
+    EnableMouseRules(f, c6, cs);
+    if (c6) Write(keys::MysAspektOnly, false);
+    if (cs) Write(keys::AspektSymbolMys, false);
+    DrawChartWheel();
+}
+
+void CheckBox6Change(TForm1& f) {
+    Write(keys::MysAspektOnly, f.CheckBox6->isChecked());
+    DrawChartWheel();
+}
+void CheckAspektSymbolMysChange(TForm1& f) {
+    Write(keys::AspektSymbolMys, f.CheckAspektSymbolMys->isChecked());
+    DrawChartWheel();
+}
+void CheckDekanyChange(TForm1& f) {
+    Write(keys::KreslitDekany, f.CheckDekany->isChecked());
+    DrawChartWheel();
+}
+void CheckBox7Change(TForm1& f) {
+    Write(keys::InfoText, f.CheckBox7->isChecked());
+    DrawChartWheel();
+}
+void CheckBox8Change(TForm1& f) {
+    Write(keys::VnitrniKruh, f.CheckBox8->isChecked());
+    DrawChartWheel();
+}
+
+void Button5Click(TForm1& f) { f.PanelKresli->hide(); }
+
+// ---- choice popups -----------------------------------------------------------
+
+void CheckAspektyCheckBoxChange(TForm1& f, int index) {
+    const int k = index + 1;
+    if (k < 1 || k > kAspectKinds) return;
+    QCheckBox* box = f.CheckAspekty->Item(index);
+    if (!box) return;
+    const int slot = ShownSlot();
+    AspectShown[slot][k] = box->isChecked();
+    Write(keys::UkazAspekt(slot, k), box->isChecked());
+    ComputeChart(slot);
+}
+
+void CheckObjektyCheckBoxChange(TForm1& f, int index) {
+    const int b = index + 1;
+    if (b < 1 || b > kBodySlots) return;
+    QCheckBox* box = f.CheckObjekty->Item(index);
+    if (!box) return;
+    const int slot = ShownSlot();
+    const bool on = box->isChecked();
+    const int code = BodySlots[b].Cislo;
+    // Body slots of the given codes follow the changed one.
+    auto follow = [&](auto matches, bool show) {
+        for (int n = 1; n <= kBodySlots; ++n) {
+            if (n == b || !matches(BodySlots[n].Cislo)) continue;
+            if (n - 1 < f.CheckObjekty->Count()) f.CheckObjekty->SetChecked(n - 1, show);
+            ObjectShown[slot][n] = show;
+            Write(keys::UkazObjekt(slot, n), show);
+        }
+    };
+    auto isPart = [](int c) { return c >= 201 && c <= 299; };
+    if (code == 13 && !on) follow(isPart, false);
+    if (isPart(code) && on) follow([](int c) { return c == 13; }, true);
+    if (code == 15 && !on) follow([](int c) { return c == 19 || c == 20; }, false);
+    if ((code == 19 || code == 20) && on) follow([](int c) { return c == 15; }, true);
+    ObjectShown[slot][b] = on;
+    Write(keys::UkazObjekt(slot, b), on);
+    BuildBodyMasks();
+    ComputeChart(slot);
+}
+
+}  // namespace settingspanels
+
+void ConnectSettingsPanels(TForm1& f) {
+    using namespace settingspanels;
+    TForm1* w = &f;
+    auto guard = [w](auto body) { return [w, body](auto&&...) { RunHandler([&] { body(*w); }, w); }; };
+    // Glyph size 0.5 .. 1.5 in hundredths, so that a size between two tenths rounds halves to even.
+    f.TrackBar1->setRange(50, 150);
+    f.TrackBar1->setSingleStep(5);
+    f.TrackBar1->setPageStep(10);
+    f.TrackBar1->setValue(100);
+
+    QObject::connect(f.ComboStat, &QComboBox::activated, w, guard(ComboStatChange));
+    QObject::connect(f.ComboVzhled, &QComboBox::activated, w, guard(ComboVzhledChange));
+    QObject::connect(f.ButtonZavriNastaveni, &QPushButton::clicked, w, guard(ButtonZavriNastaveniClick));
+
+    QObject::connect(f.CornerButton[20], &QPushButton::clicked, w, guard(CornerButton20Click));
+    QObject::connect(f.CheckBox1, &QCheckBox::toggled, w, guard(CheckBox1Change));
+    QObject::connect(f.CheckBox2, &QCheckBox::toggled, w, guard(CheckBox2Change));
+    QObject::connect(f.CheckDenNoc, &QCheckBox::toggled, w, guard(CheckDenNocChange));
+    QObject::connect(f.ComboNastavDomy, &QComboBox::activated, w, guard(ComboNastavDomyChange));
+    QObject::connect(f.ComboNastavDomyKruh, &QComboBox::activated, w, guard(ComboNastavDomyKruhChange));
+    QObject::connect(f.ComboZnameniVladce, &QComboBox::activated, w, guard(ComboZnameniVladceChange));
+    QObject::connect(f.ComboVladce, &QComboBox::activated, w, guard([](TForm1& t) { ComboVladceChange(t, true); }));
+    QObject::connect(f.RadioOrientace1Item[1], &QRadioButton::toggled, w, guard(RadioOrientace1RadioButtonChange));
+    QObject::connect(f.CheckSider, &QCheckBox::toggled, w, guard([](TForm1& t) { CheckSiderChange(t, false); }));
+    QObject::connect(f.SpinBoxJaro, &QSpinBox::valueChanged, w, guard([](TForm1& t) { CheckSiderChange(t, true); }));
+    QObject::connect(f.Button3, &QPushButton::clicked, w, guard(Button3Click));
+
+    QObject::connect(f.CornerButton[22], &QPushButton::clicked, w, guard(CornerButton22Click));
+    QObject::connect(f.TrackBar1, &QSlider::valueChanged, w, guard(TrackBar1Change));
+    QObject::connect(f.CheckBox4, &QCheckBox::toggled, w, guard(CheckBox4Change));
+    QObject::connect(f.CheckBox5, &QCheckBox::toggled, w, guard(CheckBox5Change));
+    QObject::connect(f.CheckBox6, &QCheckBox::toggled, w, guard(CheckBox6Change));
+    QObject::connect(f.CheckAspektSymbol, &QCheckBox::toggled, w, guard(CheckAspektSymbolChange));
+    QObject::connect(f.CheckAspektSymbolMys, &QCheckBox::toggled, w, guard(CheckAspektSymbolMysChange));
+    QObject::connect(f.CheckDekany, &QCheckBox::toggled, w, guard(CheckDekanyChange));
+    QObject::connect(f.CheckBox7, &QCheckBox::toggled, w, guard(CheckBox7Change));
+    QObject::connect(f.CheckBox8, &QCheckBox::toggled, w, guard(CheckBox8Change));
+    QObject::connect(f.Button5, &QPushButton::clicked, w, guard(Button5Click));
+
+    QObject::connect(f.CheckAspekty, &TCheckGroup::itemChanged, w,
+                     [w](int index, bool) { RunHandler([&] { CheckAspektyCheckBoxChange(*w, index); }, w); });
+    QObject::connect(f.CheckObjekty, &TCheckGroup::itemChanged, w,
+                     [w](int index, bool) { RunHandler([&] { CheckObjektyCheckBoxChange(*w, index); }, w); });
+}
