@@ -61,6 +61,7 @@ protected:
 private:
     void cellChanged(QTableWidgetItem* item);
     void setCell(int c, int r, const QString& text);
+    void FitGridToContents();
 };
 
 extern TFrmOrbisy* FrmOrbisy;

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScreen>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QSlider>
@@ -149,7 +150,6 @@ TFrmOrbisy::TFrmOrbisy(QWidget* parent) : QDialog(parent) {
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             GridOrbis->setItem(r, c, item);
         }
-    GridOrbis->setMinimumSize(900, 420);
 
     Button1 = new QPushButton(this);
     Button1->setObjectName("Button1");
@@ -259,13 +259,33 @@ void TFrmOrbisy::FormShow() {
     }
     TrackBar1Change();
     TrackBar2Change();
-    QStringList headers;
-    for (int k = 1; k <= kClasses; ++k) headers << Q(OrbClassCaption(k));
-    GridOrbis->setHorizontalHeaderLabels(headers);
+    QStringList headers, columnHeaders;
+    for (int k = 1; k <= kClasses; ++k) {
+        headers << Q(OrbClassCaption(k));
+        // The joined names stand one below the other above their column.
+        columnHeaders << QString(headers.back()).replace(", ", ",\n");
+    }
+    GridOrbis->setHorizontalHeaderLabels(columnHeaders);
     GridOrbis->setVerticalHeaderLabels(headers);
     ShowOrbGroup(0);
+    FitGridToContents();
     QTableWidgetItem* stars = GridOrbis->item(kClasses - 1, kClasses - 1);
     stars->setFlags(stars->flags() & ~Qt::ItemIsEditable);
+}
+
+// The whole matrix in view when the screen allows it.
+void TFrmOrbisy::FitGridToContents() {
+    GridOrbis->resizeColumnsToContents();
+    GridOrbis->resizeRowsToContents();
+    const int frame = 2 * GridOrbis->frameWidth() + 2;
+    int w = GridOrbis->verticalHeader()->sizeHint().width() + GridOrbis->horizontalHeader()->length() + frame;
+    int h = GridOrbis->horizontalHeader()->sizeHint().height() + GridOrbis->verticalHeader()->length() + frame;
+    if (const QScreen* sc = screen()) {
+        w = std::min(w, sc->availableGeometry().width() - 60);
+        h = std::min(h, sc->availableGeometry().height() - 260);
+    }
+    GridOrbis->setMinimumSize(w, h);
+    adjustSize();
 }
 
 void TFrmOrbisy::ShowOrbGroup(int group) {

@@ -85,12 +85,18 @@ void ButtonZavriNastaveniClick(TForm1& f) {
 
 // ---- astrology panel ---------------------------------------------------------
 
+void FillAstrologyPanel(TForm1& f);
+
 void CornerButton20Click(TForm1& f) {
     f.HidePopupPanels();
+    FillAstrologyPanel(f);
     f.PanelAstrologie->adjustSize();
     f.ShowAstrologySettingsPanel();
     f.PanelAstrologie->show();
     f.PanelAstrologie->raise();
+}
+
+void FillAstrologyPanel(TForm1& f) {
     QSignalBlocker b1(f.CheckBox1), b2(f.CheckBox2), b3(f.CheckDenNoc), b4(f.ComboNastavDomy),
         b5(f.ComboNastavDomyKruh), b6(f.ComboZnameniVladce), b7(f.ComboVladce), b8(f.RadioOrientace1Item[0]),
         b9(f.RadioOrientace1Item[1]), b10(f.CheckSider), b11(f.SpinBoxJaro);
@@ -317,6 +323,9 @@ void ConnectSettingsPanels(TForm1& f) {
     f.TrackBar1->setSingleStep(5);
     f.TrackBar1->setPageStep(10);
     f.TrackBar1->setValue(100);
+    // The house-system names are shown whole.
+    for (QComboBox* c : {f.ComboNastavDomy, f.ComboNastavDomyKruh, f.ComboZnameniVladce, f.ComboVladce})
+        c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
     QObject::connect(f.ComboStat, &QComboBox::activated, w, guard(ComboStatChange));
     QObject::connect(f.ComboVzhled, &QComboBox::activated, w, guard(ComboVzhledChange));
