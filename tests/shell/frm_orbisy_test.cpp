@@ -85,8 +85,10 @@ TEST_F(FrmOrbisyTest, ShowFillsGroupHeadersBarsAndLocksTheStarCell) {
     EXPECT_EQ(window->Label6->text(), "(50 %)");
     EXPECT_EQ(window->SpinBox1->value(), 1);
     EXPECT_EQ(window->SpinBox1->maximum(), 5);
-    EXPECT_EQ(window->GridOrbis->horizontalHeaderItem(11)->text().toStdString(),
+    EXPECT_EQ(window->GridOrbis->verticalHeaderItem(11)->text().toStdString(),
               GetObjectName(13) + ", " + GetObjectName(14) + ", " + GetObjectName(15) + ", " + GetObjectName(16));
+    EXPECT_EQ(window->GridOrbis->horizontalHeaderItem(11)->text().toStdString(),
+              GetObjectName(13) + ",\n" + GetObjectName(14) + ",\n" + GetObjectName(15) + ",\n" + GetObjectName(16));
     EXPECT_EQ(window->GridOrbis->verticalHeaderItem(17)->text().toStdString(), GetPhrase(416));
     for (int r = 1; r <= 18; ++r)
         for (int c = 1; c <= 18; ++c) ASSERT_EQ(Cell(c, r), QString::number(OrbTable[r][c])) << r << "," << c;
