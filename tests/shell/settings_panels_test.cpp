@@ -12,6 +12,7 @@
 
 #include "core/DateCodec.h"
 #include "core/Konstanty.h"
+#include "core/Phrases.h"
 #include "core/Settings.h"
 #include "core/astrocalcul/aspect_kinds.h"
 #include "shell/AppState.h"
@@ -232,6 +233,28 @@ TEST_F(SettingsPanels, AspectChoiceWritesTheShownSlotsKeyAndComputesOnce) {
     EXPECT_TRUE(AspectShown[kNowSlot][7]);
     EXPECT_EQ(ReadSetting("UkazAspekt0X7", ""), "1");
     EXPECT_EQ(draws, 1);
+}
+
+TEST_F(SettingsPanels, LanguageAndStyleAreWrittenOnlyByThePick) {
+    TForm1& f = *form;
+    const std::string before = ReadSetting("jazyk", "none");
+    form->CornerButton1Click();
+    EXPECT_EQ(ReadSetting("jazyk", "none"), before);
+    f.ComboStat->setCurrentIndex(2);
+    settingspanels::ComboStatChange(f);
+    EXPECT_EQ(ReadSetting("jazyk", ""), "2");
+    EXPECT_EQ(LanguageIndex, 2);
+    EXPECT_EQ(LastAppliedLanguage, 2);
+    f.ComboStat->setCurrentIndex(0);
+    settingspanels::ComboStatChange(f);
+    EXPECT_EQ(ReadSetting("jazyk", ""), "0");
+    // The built-in style needs no file: no notice.
+    f.ComboVzhled->setCurrentIndex(4);
+    settingspanels::ComboVzhledChange(f);
+    EXPECT_EQ(ReadSetting("vzhled", ""), "4");
+    EXPECT_TRUE(TFrmDotaz::ShownTexts.empty());
+    settingspanels::ButtonZavriNastaveniClick(f);
+    EXPECT_FALSE(f.PanelProgram->isVisible());
 }
 
 }  // namespace
