@@ -29,6 +29,7 @@
 #include "core/astrocalcul/aspects.h"
 #include "shell/Databases.h"
 #include "shell/Dotaz.h"
+#include "shell/Openers.h"
 #include "ui/Handler.h"
 #include "wheel/Kresli.h"
 
@@ -393,6 +394,13 @@ void TFrmOrbisy::FormClose() {
 
 void CreateOrbWindow(QWidget* parent) {
     if (!FrmOrbisy) FrmOrbisy = new TFrmOrbisy(parent);
+    WindowRegistration r;
+    r.window = [] {
+        CreateOrbWindow(nullptr);
+        return static_cast<QWidget*>(FrmOrbisy);
+    };
+    r.showModal = [] { return OpenOrbWindow(); };
+    RegisterWindow("FrmOrbisy", std::move(r));
 }
 
 int OpenOrbWindow() {

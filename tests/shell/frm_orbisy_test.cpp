@@ -16,6 +16,7 @@
 #include "shell/AppState.h"
 #include "shell/Databases.h"
 #include "shell/Dotaz.h"
+#include "shell/Openers.h"
 #include "shell/Orbisy.h"
 #include "shell/support/shell_test_util.h"
 #include "wheel/Kresli.h"
@@ -175,6 +176,24 @@ TEST_F(FrmOrbisyTest, AFileWithoutExactly108RowsIsLeftAsItWas) {
     EXPECT_EQ(shelltest::QueryValue(home->File("personal"), "SELECT count(*) FROM Orbis").toInt(), 107);
     EXPECT_TRUE(window->OrbsSaved);
     EXPECT_NE(OrbTable[1][1], before);
+}
+
+TEST_F(FrmOrbisyTest, TheOrbCommandOpensTheWindowModally) {
+    window.reset();
+    CreateOrbWindow(nullptr);
+    ASSERT_NE(FrmOrbisy, nullptr);
+    bool seen = false;
+    TFrmOrbisy::ModalSeam = [&](TFrmOrbisy& w) {
+        seen = w.isVisible() && w.windowTitle().toStdString() == GetPhrase(1130);
+        w.Button2Click();
+    };
+    ASSERT_TRUE(OpenWindow("FrmOrbisy", OpenMode::Modal).has_value());
+    TFrmOrbisy::ModalSeam = nullptr;
+    EXPECT_TRUE(seen);
+    EXPECT_FALSE(FrmOrbisy->isVisible());
+    delete FrmOrbisy;
+    EXPECT_EQ(FrmOrbisy, nullptr);
+    window = std::make_unique<TFrmOrbisy>();
 }
 
 }  // namespace
