@@ -235,6 +235,18 @@ TEST_F(SettingsPanels, AspectChoiceWritesTheShownSlotsKeyAndComputesOnce) {
     EXPECT_EQ(draws, 1);
 }
 
+TEST_F(SettingsPanels, AMissingOrUnreadableRulerIsTheClassicOne) {
+    for (const char* stored : {"", "abc", "0", "11", "250"}) {
+        if (*stored) WriteSetting("Vladce8", stored);
+        else DeleteSetting("Vladce8");
+        LoadSignRulers();
+        EXPECT_EQ(SignRulers[8], ClassicRulers[8]) << stored;  // Mars rules Scorpio
+    }
+    WriteSetting("Vladce8", "10");
+    LoadSignRulers();
+    EXPECT_EQ(SignRulers[8], 10);
+}
+
 TEST_F(SettingsPanels, LanguageAndStyleAreWrittenOnlyByThePick) {
     TForm1& f = *form;
     const std::string before = ReadSetting("jazyk", "none");

@@ -152,7 +152,7 @@ void BuildBodyMasks() {
 void LoadSignRulers() {
     for (int i = 1; i <= 12; ++i) {
         const int r = ReadIntSetting(keys::Vladce(i));
-        SignRulers[i] = static_cast<Byte>(ObjectKindOf(r) == ObjectKind::Body ? r : 1);
+        SignRulers[i] = static_cast<Byte>(ObjectKindOf(r) == ObjectKind::Body ? r : ClassicRulers[i]);
     }
 }
 

@@ -30,8 +30,8 @@ void CountBodies();
 // asteroid only within AsteroidMinYear..AsteroidMaxYear and when its row is loaded.
 void BuildBodyMasks();
 
-// SignRulers[1..12] from the settings "Vladce1".."Vladce12" (1 where missing
-// or not a body code 1..10).
+// SignRulers[1..12] from the settings "Vladce1".."Vladce12" (the classic ruler
+// of the sign where missing or not a body code 1..10).
 void LoadSignRulers();
 
 // Computes a chart slot from its ChartSlots record. Slot 1 is the composite

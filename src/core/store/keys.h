@@ -81,8 +81,11 @@ inline const NumberKey orbis_tranzit{"orbis_tranzit", 50};
 inline const TextKey BarvaHoroskopu{"BarvaHoroskopu", "White"};
 inline const TextKey BarvaPlanet{"BarvaPlanet", ""};
 
-// Object code of the ruler of sign 1..12. Then: LoadSignRulers, recompute.
-inline IntKey Vladce(int sign) { return {"Vladce" + std::to_string(sign), 1}; }
+// Object code of the ruler of sign 1..12, by default the classic ruler.
+// Then: LoadSignRulers, recompute.
+inline IntKey Vladce(int sign) {
+    return {"Vladce" + std::to_string(sign), sign >= 1 && sign <= 12 ? ClassicRulers[sign] : 1};
+}
 // Object code of body slot 1..30; the first twenty hold codes 1..20.
 // Then: reload BodySlots, CountBodies, FillBodySlotNames, recompute.
 inline IntKey Objekt(int n) { return {"Objekt" + std::to_string(n), n <= kLastPoint ? n : 0}; }
