@@ -67,7 +67,9 @@ Dataset::Dataset(Connection& conn, std::string tableName, bool cachedUpdates)
     : conn_(conn), table_(std::move(tableName)), cached_(cachedUpdates) {}
 
 Dataset::~Dataset() {
+    const std::vector<DatasetObserver*> observers = std::move(observers_);
     observers_.clear();
+    for (DatasetObserver* o : observers) o->datasetDestroyed(*this);
     close();
 }
 

@@ -85,6 +85,8 @@ public:
     virtual void datasetRowChanged(Dataset&, int index) {}
     // The current row moved to the visible row `index` (-1: none).
     virtual void datasetCurrentChanged(Dataset&, int index) {}
+    // The dataset is being destroyed: it is not to be touched again.
+    virtual void datasetDestroyed(Dataset&) {}
 };
 
 // Hooks of the table object. A before-hook refuses by throwing SilentAbort;

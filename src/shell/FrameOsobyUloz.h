@@ -23,7 +23,16 @@ public:
     QPushButton* CornerButton17;   // note
     QPushButton* CornerButton18;   // delete
 
+    // The operations on the person row of the shown slot (CurrentChartSlot).
+    void CornerButton13Click();  // save into the slot's row
+    void CornerButton14Click();  // save as a new person
+    void CornerButton15Click();  // the persons window on the slot's person
+    void CornerButton16Click();  // the persons window for a new person
+    void CornerButton17Click();  // the persons window on the person's notes
+    void CornerButton18Click();  // delete the slot's person
+
 private:
+    void Connect();
     int index_;
 };
 

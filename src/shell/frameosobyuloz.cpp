@@ -4,21 +4,8 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
-#include <QLineEdit>
 
-#include "core/Konstanty.h"
-#include "core/Phrases.h"
-#include "shell/AppState.h"
-#include "shell/Databases.h"
-#include "shell/Dotaz.h"
-#include "shell/FramePravyVyber.h"
-#include "shell/Hlavni.h"
-#include "shell/hlavni/widgets.h"
-#include "shell/Panels.h"
-#include "shell/Slots.h"
-#include "ui/FadingNotice.h"
 
 TFrameUlozOsoby::TFrameUlozOsoby(int index, QWidget* parent) : QWidget(parent), index_(index) {
     setObjectName(QStringLiteral("FrameUlozOsoby%1").arg(index));
@@ -49,58 +36,5 @@ TFrameUlozOsoby::TFrameUlozOsoby(int index, QWidget* parent) : QWidget(parent), 
         ++i;
     }
     v->addWidget(ButtonRow);
-}
-
-namespace {
-
-// The name edit of the shown slot's panel starts editing.
-void EditName(int slot) {
-    if (TFramePravy* p = PanelOfSlot(slot)) {
-        p->LabelJmenoNativita->StartEditing();
-    }
-}
-
-void ShowSavedNotice(int phrase, const TFrameUlozOsoby* frame) {
-    if (!Form1) return;
-    TForm1& f = *Form1;
-    const int y = frame->Label14->height() + f.Panel2->height() +
-                  f.Panel1->mapFromGlobal(frame->mapToGlobal(QPoint(0, 0))).y();
-    f.PanelUlozeno->move(f.Panel1->width() - f.PanelUlozeno->width(), std::max(0, y));
-    f.PanelUlozeno->showNotice(QString::fromStdString(GetPhrase(phrase)));
-}
-
-}  // namespace
-
-int SaveShownChartAsNewPerson() {
-    const int slot = CurrentChartSlot;
-    Clovek& c = ChartSlots[slot];
-    db::Dataset* t = DB.TableOsoby.get();
-    if (!t || !t->isOpen()) return 0;
-    if (slot == 2 && c.Jmeno.empty()) {
-        EditName(slot);
-        return 0;
-    }
-    const QString name = QString::fromStdString(c.Jmeno);
-    for (int i = 0; i < t->totalCount(); ++i) {
-        if (QString::fromStdString(t->anyRecordAt(i).asText("Jmeno")).compare(name, Qt::CaseInsensitive) != 0) continue;
-        if (!AskQuestion(GetPhrase(1250))) {
-            EditName(slot);
-            return 0;
-        }
-        break;
-    }
-    if (Form1) {
-        Form1->HidePopupPanels();
-        Form1->PanelUlozeno->clear();
-    }
-    int id = 0;
-    if (!SaveSlotAsPerson(true, &id) || id <= 0) return 0;
-    if (SaveNoticeEnabled)
-        if (const TFrameUlozOsoby* frame = PersonButtonsOfSlot(slot)) ShowSavedNotice(1192, frame);
-    c.ID = id;
-    if (slot <= 1) {
-        if (t->filtered()) t->setFiltered(false);
-        if (t->locate("ID", db::Value(id))) LoadPersonIntoSlot();
-    }
-    return id;
+    Connect();
 }

@@ -35,7 +35,9 @@
 #include "shell/Panels.h"
 #include "shell/Program.h"
 #include "shell/Pipeline.h"
+#include "shell/Popups.h"
 #include "shell/Slots.h"
+#include "shell/Tables.h"
 #include "shell/Zone.h"
 #include "shell/hlavni/widgets.h"
 #include "ui/FadingNotice.h"
@@ -81,6 +83,9 @@ void TForm1::FormCreate() {
     DataFolder = QDir::homePath().toStdString() + "/OB4/";
     bool restored = false;
     if (OpenDatabases(restored) != StartupOutcome::Ready) return;
+    // The rules of the tables, then the popups' lists over them.
+    InstallTableHooks();
+    new TMainPopups(this);
 
     // The language-dependent lists of the main window and the summary texts.
     ApplyLanguageTableOrderHook = [] {

@@ -13,6 +13,7 @@
 #include "db/Integrity.h"
 #include "shell/AppState.h"
 #include "shell/Databases.h"
+#include "shell/Tables.h"
 
 namespace fs = std::filesystem;
 
@@ -497,6 +498,7 @@ void SelectInterpretationSet(const std::string& tableName) {
     OrderTextSet(*next);
     next->first();
     DB.TableAstro = std::move(next);
+    InstallTableHooks();
 }
 
 void LoadSumTexts() {
@@ -547,7 +549,7 @@ std::vector<std::string> CloseDatabases() {
         if (!t || !t->isOpen()) continue;
         if (t->state() != db::DatasetState::Browse) t->cancel();
         if (!t->UpdatesPending()) continue;
-        db::ApplyResult r = t->ApplyUpdates();
+        db::ApplyResult r = t->ApplyUpdates(PendingWritesAlongside(*t));
         t->CommitUpdates();
         if (!r.ok) {
             std::string msg = t->tableName() + ": ";

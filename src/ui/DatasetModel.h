@@ -3,7 +3,7 @@
 // every model over the same dataset) follows the dataset's current row, and a
 // click or key in a view moves it. Cells marked editable write through the
 // dataset: edit, set the value, post (or leave the post to the window).
-// The dataset must outlive the model.
+// A model that outlives its dataset shows no rows.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -69,6 +69,8 @@ private:
     void datasetReset(db::Dataset&) override;
     void datasetRowChanged(db::Dataset&, int index) override;
     void datasetCurrentChanged(db::Dataset&, int index) override;
+    // The dataset went first: the model shows no rows from now on.
+    void datasetDestroyed(db::Dataset&) override;
     void selectCurrentRow();
     void onSelectionCurrentChanged(const QModelIndex& current);
     db::Record rowRecord(int row) const;
@@ -78,4 +80,5 @@ private:
     QItemSelectionModel* selection_;
     bool postOnEdit_ = true;
     bool syncing_ = false;
+    bool gone_ = false;  // the dataset was destroyed
 };

@@ -54,10 +54,12 @@ DatasetModel::DatasetModel(db::Dataset& ds, QObject* parent)
     selectCurrentRow();
 }
 
-DatasetModel::~DatasetModel() { ds_.removeObserver(this); }
+DatasetModel::~DatasetModel() {
+    if (!gone_) ds_.removeObserver(this);
+}
 
 void DatasetModel::setColumns(std::vector<DatasetColumn> columns) {
-    if (ds_.isOpen())
+    if (!gone_ && ds_.isOpen())
         for (const DatasetColumn& c : columns)
             if (!ds_.hasField(c.field))
                 throw db::DatasetError("table \"" + ds_.tableName() + "\" has no column \"" + c.field + "\"");
@@ -68,7 +70,7 @@ void DatasetModel::setColumns(std::vector<DatasetColumn> columns) {
 }
 
 DatasetModel& DatasetModel::addColumn(const std::string& field, const QString& caption, bool editable) {
-    if (ds_.isOpen() && !ds_.hasField(field))
+    if (!gone_ && ds_.isOpen() && !ds_.hasField(field))
         throw db::DatasetError("table \"" + ds_.tableName() + "\" has no column \"" + field + "\"");
     const int at = int(columns_.size());
     beginInsertColumns(QModelIndex(), at, at);
@@ -113,7 +115,7 @@ void DatasetModel::refreshRow(int row) {
 // ---------------------------------------------------------------- model
 
 int DatasetModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() || !ds_.isOpen() ? 0 : ds_.recordCount();
+    return parent.isValid() || gone_ || !ds_.isOpen() ? 0 : ds_.recordCount();
 }
 
 int DatasetModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(columns_.size()); }
@@ -164,7 +166,7 @@ Qt::ItemFlags DatasetModel::flags(const QModelIndex& idx) const {
 }
 
 bool DatasetModel::setData(const QModelIndex& idx, const QVariant& value, int role) {
-    if (role != Qt::EditRole || !idx.isValid() || !(flags(idx) & Qt::ItemIsEditable)) return false;
+    if (gone_ || role != Qt::EditRole || !idx.isValid() || !(flags(idx) & Qt::ItemIsEditable)) return false;
     const std::string field = columns_[size_t(idx.column())].field;
     const int row = idx.row();
     bool stored = false;
@@ -196,13 +198,22 @@ void DatasetModel::datasetReset(db::Dataset&) {
 
 void DatasetModel::datasetRowChanged(db::Dataset&, int row) { refreshRow(row); }
 
+void DatasetModel::datasetDestroyed(db::Dataset&) {
+    beginResetModel();
+    gone_ = true;
+    endResetModel();
+    syncing_ = true;
+    selection_->clear();
+    syncing_ = false;
+}
+
 void DatasetModel::datasetCurrentChanged(db::Dataset&, int row) {
     selectCurrentRow();
     emit currentRowChanged(row);
 }
 
 void DatasetModel::selectCurrentRow() {
-    const int row = ds_.isOpen() ? ds_.currentIndex() : -1;
+    const int row = !gone_ && ds_.isOpen() ? ds_.currentIndex() : -1;
     const QModelIndex now = selection_->currentIndex();
     if (row >= 0 && row < rowCount() && !columns_.empty()) {
         if (now.isValid() && now.row() == row && selection_->isRowSelected(row, QModelIndex())) return;
@@ -218,7 +229,7 @@ void DatasetModel::selectCurrentRow() {
 }
 
 void DatasetModel::onSelectionCurrentChanged(const QModelIndex& current) {
-    if (syncing_ || !current.isValid() || !ds_.isOpen()) return;
+    if (syncing_ || gone_ || !current.isValid() || !ds_.isOpen()) return;
     const int row = current.row();
     if (row == ds_.currentIndex()) return;
     RunHandler([&] { ds_.moveTo(row); });

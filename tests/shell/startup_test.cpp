@@ -316,6 +316,8 @@ TEST_F(StartupTest, PendingChangesOfEveryCachedTableReachTheFilesAtClose) {
         SCOPED_TRACE(c.table);
         ASSERT_NE(table, nullptr);
         ASSERT_TRUE(table->cachedUpdates());
+        // Without the write-through hooks the change stays pending until the close.
+        table->hooks = {};
         c.change(*table);
         EXPECT_TRUE(table->UpdatesPending());
     }

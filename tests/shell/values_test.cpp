@@ -107,6 +107,9 @@ TEST_F(ValuesTest, ZoneLookupFollowsEveryChangeOfTheStateAndRuleTables) {
     ASSERT_DOUBLE_EQ(ZoneOffsetAt(2, summer), 2.0);
     db::Dataset& stat = *DB.TableStat;
     db::Dataset& lc = *DB.TableLC;
+    // Changes kept in memory (no write-through hooks), so that they can be undone.
+    stat.hooks = {};
+    lc.hooks = {};
     // Another window's filters hide the rows being changed; the lookup sees them all.
     auto hideAll = [](db::Dataset& t) {
         t.setFilter([](const db::Record&) { return false; });

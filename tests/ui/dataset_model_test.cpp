@@ -196,4 +196,17 @@ TEST_F(DatasetModelTest, EditableCellsGoThroughEditAndPost) {
     EXPECT_EQ(conn.query("SELECT Nazev FROM Mista WHERE ID = 5").rows.at(0).at(0).toText(), "Cvikov II");
 }
 
+TEST_F(DatasetModelTest, AModelOutlivingItsDatasetShowsNothing) {
+    auto model = std::make_unique<DatasetModel>(*ds);
+    model->addColumn("Nazev");
+    QTableView view;
+    model->attachView(&view);
+    ASSERT_EQ(model->rowCount(), 7);
+    ds.reset();
+    EXPECT_EQ(model->rowCount(), 0);
+    EXPECT_FALSE(model->index(0, 0).data().isValid());
+    view.selectRow(0);
+    model.reset();  // must not reach the dataset that went first
+}
+
 }  // namespace
