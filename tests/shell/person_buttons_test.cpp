@@ -20,6 +20,7 @@
 #include "shell/FrameOsobyUloz.h"
 #include "shell/FramePravyVyber.h"
 #include "shell/Hlavni.h"
+#include "shell/hlavni/widgets.h"
 #include "shell/Panels.h"
 #include "shell/Popups.h"
 #include "shell/Slots.h"
@@ -33,6 +34,11 @@
 using shelltest::QueryValue;
 
 namespace {
+
+// The name field of a birth-data panel is being edited, with the focus.
+bool Editing(const TFramePravy* p) {
+    return p->LabelJmenoNativita->isEditing() && QApplication::focusWidget() == p->LabelJmenoNativita->Editor();
+}
 
 class FrameUlozOsobyTest : public ::testing::Test {
 protected:
@@ -105,9 +111,9 @@ TEST_F(FrameUlozOsobyTest, SavingWithoutANameEditsTheName) {
     ChartSlots[kNatalSlot].Jmeno.clear();
     const long long before = Persons();
     form->FrameUlozOsoby1->CornerButton13->click();
-    EXPECT_EQ(QApplication::focusWidget(), form->FramePravy1->LabelJmenoNativita);
+    EXPECT_TRUE(Editing(form->FramePravy1));
     form->FrameUlozOsoby1->CornerButton14->click();
-    EXPECT_EQ(QApplication::focusWidget(), form->FramePravy1->LabelJmenoNativita);
+    EXPECT_TRUE(Editing(form->FramePravy1));
     EXPECT_EQ(Persons(), before);
     EXPECT_EQ(Persons("Jmeno = 'Nameless Soon'"), 1);
     EXPECT_EQ(LastNotice(), "(none)");
@@ -138,7 +144,7 @@ TEST_F(FrameUlozOsobyTest, SaveAsWithANameThatExistsAsksFirst) {
     form->FrameUlozOsoby1->CornerButton14->click();
     EXPECT_EQ(TFrmDotaz::ShownTexts, std::vector<std::string>{GetPhrase(1250)});
     EXPECT_EQ(Persons(), before);
-    EXPECT_EQ(QApplication::focusWidget(), form->FramePravy1->LabelJmenoNativita);
+    EXPECT_TRUE(Editing(form->FramePravy1));
     EXPECT_EQ(ChartSlots[kNatalSlot].ID, id);
 
     TFrmDotaz::QueuedAnswers = {6};

@@ -21,6 +21,7 @@
 #include "shell/Dotaz.h"
 #include "shell/FramePravyVyber.h"
 #include "shell/Hlavni.h"
+#include "shell/hlavni/widgets.h"
 #include "shell/Panels.h"
 #include "shell/Popups.h"
 #include "shell/Slots.h"
@@ -33,6 +34,11 @@
 using shelltest::QueryValue;
 
 namespace {
+
+// The name field of a birth-data panel is being edited, with the focus.
+bool Editing(const TFramePravy* p) {
+    return p->LabelJmenoNativita->isEditing() && QApplication::focusWidget() == p->LabelJmenoNativita->Editor();
+}
 
 class PopupsTest : public ::testing::Test {
 protected:
@@ -302,7 +308,7 @@ TEST_F(PopupsTest, SavingEvents) {
     form->ButtEventSaveAs->click();
     EXPECT_EQ(TFrmDotaz::ShownTexts, std::vector<std::string>{GetPhrase(1191)});
     EXPECT_EQ(EventsInFile(), before + 1);
-    EXPECT_EQ(QApplication::focusWidget(), form->FramePravy3->LabelJmenoNativita);
+    EXPECT_TRUE(Editing(form->FramePravy3));
     TFrmDotaz::ShownTexts.clear();
     TFrmDotaz::QueuedAnswers = {6};
     form->ButtEventSaveAs->click();
@@ -332,7 +338,7 @@ TEST_F(PopupsTest, SavingEvents) {
     ChartSlots[kTransitSlot].Jmeno.clear();
     form->ButtEventSaveAs->click();
     EXPECT_EQ(EventsInFile(), now);
-    EXPECT_EQ(QApplication::focusWidget(), form->FramePravy3->LabelJmenoNativita);
+    EXPECT_TRUE(Editing(form->FramePravy3));
 }
 
 TEST_F(PopupsTest, DeletingEvents) {
