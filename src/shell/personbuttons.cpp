@@ -17,7 +17,7 @@
 #include "shell/Panels.h"
 #include "shell/Popups.h"
 #include "shell/Slots.h"
-#include "shell/Windows.h"
+#include "shell/Openers.h"
 #include "ui/FadingNotice.h"
 #include "ui/Handler.h"
 

@@ -23,7 +23,7 @@
 #include "shell/PlaceLists.h"
 #include "shell/Pipeline.h"
 #include "shell/Slots.h"
-#include "shell/Windows.h"
+#include "shell/Openers.h"
 #include "ui/Collation.h"
 #include "ui/DatasetModel.h"
 #include "ui/FadingNotice.h"

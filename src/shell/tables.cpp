@@ -32,7 +32,7 @@
 #include "shell/Pipeline.h"
 #include "shell/Popups.h"
 #include "shell/Slots.h"
-#include "shell/Windows.h"
+#include "shell/Openers.h"
 #include "shell/Zone.h"
 #include "ui/DateTimeEdit.h"
 #include "ui/Glow.h"

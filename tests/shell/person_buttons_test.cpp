@@ -25,7 +25,7 @@
 #include "shell/Popups.h"
 #include "shell/Slots.h"
 #include "shell/Tables.h"
-#include "shell/Windows.h"
+#include "shell/Openers.h"
 #include "shell/support/shell_test_util.h"
 #include "shell/support/stand_ins.h"
 #include "ui/Animation.h"
