@@ -55,7 +55,7 @@ QString ChooseSaveFile(QWidget* parent, const QString& folder, const QString& fi
 bool SavePicture(const QImage& image, const QString& path, QString& reason) {
     const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
     if (format.isEmpty() || !QImageWriter::supportedImageFormats().contains(format)) {
-        reason = QStringLiteral("Unsupported image format: .%1").arg(QFileInfo(path).suffix());
+        reason = Q(GetPhrase(1540));  // "unknown picture format: save as .jpg or .png"
         return false;
     }
     QImage out = image;

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
@@ -105,7 +106,8 @@ protected:
         form->resize(1400, 900);
         form->show();
         QApplication::setActiveWindow(form);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+        (void)QTest::qWaitForWindowActive(form, 500);
     }
     static void TearDownTestSuite() {
         delete form;
@@ -288,6 +290,7 @@ TEST_F(Commands, ModalWindowsOpenAfterThePopupsAndTheAnimationAreGone) {
         {&TForm1::CornerButton34Click, "FrmNumVyklad", true, false},
         {&TForm1::CornerSymbolClick, "FrmSymbol", true, false},
         {&TForm1::Button4Click, "FrmLunar", false, false},
+        {&TForm1::ButtNovinkyClick, "FrmNovinky", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window);
@@ -708,7 +711,8 @@ TEST_F(SaveWheel, TheExtensionChoosesTheFormatAndAFailureOpensNothing) {
         // A refused format is named with the file.
         if (std::string(c.typed) == "chart.xyz") {
             ASSERT_EQ(TFrmDotaz::ShownTexts.size(), 1u);
-            EXPECT_EQ(TFrmDotaz::ShownTexts[0].rfind(GetPhrase(1912) + "\n" + (foto + "/chart.xyz").toStdString(), 0), 0u);
+            EXPECT_EQ(TFrmDotaz::ShownTexts[0],
+                      GetPhrase(1912) + "\n" + (foto + "/chart.xyz").toStdString() + "\n" + GetPhrase(1540));
         }
     }
     // The transparent wheel lands on white in a JPG.
@@ -793,3 +797,72 @@ TEST_F(HostProbe, PictureOfTheDayOpensOnlyWhenItsServiceAnswers) {
 }
 
 }  // namespace
+
+// ---- screenshots ---------------------------------------------------------------------
+
+// Under a real display (ORBELUN_SCREENSHOT_DIR set, xvfb): the extra menu under
+// its button and each refusal notice, in the three languages.
+class CommandsLook : public CommandsTest {};
+
+TEST_F(CommandsLook, Screenshots) {
+    const char* dir = std::getenv("ORBELUN_SCREENSHOT_DIR");
+    if (!dir || !*dir) GTEST_SKIP() << "ORBELUN_SCREENSHOT_DIR not set";
+    const char* lang[3] = {"cz", "sk", "en"};
+    form->setGeometry(QRect(0, 0, 1600, 1000));
+    QTest::qWait(200);
+    auto shot = [&](int l, const QString& what) {
+        QTest::qWait(150);
+        QGuiApplication::primaryScreen()->grabWindow(0).save(QString("%1/commands-%2-%3.png").arg(dir, lang[l], what));
+    };
+    // The notice as the user sees it: photographed while it waits, then answered.
+    auto notice = [&](int l, const QString& what, const std::function<void()>& command) {
+        TFrmDotaz::AutoAnswer = false;
+        QTimer::singleShot(400, [&, l, what] {
+            shot(l, what);
+            if (QWidget* m = QApplication::activeModalWidget()) m->close();
+        });
+        command();
+        TFrmDotaz::AutoAnswer = true;
+        QTest::qWait(50);
+    };
+    for (int l = 0; l < 3; ++l) {
+        LanguageIndex = static_cast<Byte>(l);
+        ApplyLanguage();
+        HereAndNow();
+        form->TranslateMainForm();
+        form->Button8Click();
+        shot(l, "menu");
+        form->PopupMenuExtra->hide();
+        for (const char* n : {"FrmTattvy", "FrmTibet", "FrmAspektyObdobi", "FrmNasa"}) Stub(n);
+        NatalPerson(68.9, true);
+        notice(l, "tattvas-polar", [] { form->CornerButton36Click(); });
+        NatalPerson(50.1, true);
+        notice(l, "tattvas-time", [] { form->CornerButton36Click(); });
+        notice(l, "pillars-time", [] { form->CornerButton35Click(); });
+        bool saved[kAspectKinds + 1];
+        std::copy(std::begin(AspectShown[kTransitSlot]), std::end(AspectShown[kTransitSlot]), saved);
+        for (int n = 1; n <= kAspectKinds; ++n) AspectShown[kTransitSlot][n] = false;
+        form->Label5Click();
+        notice(l, "period-no-aspect", [] { form->CornerButton26Click(); });
+        shot(l, "period-aspect-choice");
+        std::copy(std::begin(saved), std::end(saved), AspectShown[kTransitSlot]);
+        form->Label3Click();
+        for (const char* m : {"ManualOE.pdf", "ManualOB4.pdf"}) std::filesystem::remove(home->DataFolder() + m);
+        notice(l, "manual-missing", [] { form->ButtManualClick(); });
+        form->SaveDialog1 = [](const QString& folder, const QString&, const QString&) { return folder + "/chart.xyz"; };
+        notice(l, "picture-format", [] { form->ButtJPGClick(); });
+        QTcpServer closed;
+        closed.listen(QHostAddress::LocalHost, 0);
+        WriteSetting("PictureServiceUrl", "http://127.0.0.1:" + std::to_string(closed.serverPort()));
+        closed.close();
+        notice(l, "picture-unreachable", [] {
+            form->MenuItem13Click();
+            QTest::qWait(300);
+        });
+        WriteSetting("PictureServiceUrl", "");
+        for (const char* n : {"FrmTattvy", "FrmTibet", "FrmAspektyObdobi", "FrmNasa"}) UnregisterWindow(n);
+    }
+    LanguageIndex = 0;
+    ApplyLanguage();
+    form->TranslateMainForm();
+}
