@@ -316,6 +316,38 @@ TEST_F(Commands, ModalWindowsOpenAfterThePopupsAndTheAnimationAreGone) {
     EXPECT_EQ(summary->shows, 3);
 }
 
+// A plain window shown modally: the command waits until it has closed.
+class PlainWindow : public QWidget {
+public:
+    PlainWindow() {
+        setObjectName("FrmSumar");
+        setWindowFlag(Qt::Window);
+    }
+    bool modalAtShow = false;
+    bool closed = false;
+
+protected:
+    void showEvent(QShowEvent*) override {
+        modalAtShow = windowModality() == Qt::ApplicationModal;
+        QTimer::singleShot(20, this, [this] {
+            closed = true;
+            close();
+        });
+    }
+};
+
+TEST_F(Commands, APlainWindowIsWaitedForLikeADialog) {
+    PlainWindow w;
+    WindowRegistration r;
+    r.window = [&w] { return &w; };
+    RegisterWindow("FrmSumar", r);
+    form->CornerButton21Click();
+    EXPECT_TRUE(w.modalAtShow);
+    EXPECT_TRUE(w.closed);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(w.windowModality(), Qt::NonModal);
+}
+
 TEST_F(Commands, ToolWindowsComeForwardOrAreShownAgain) {
     struct Case {
         void (TForm1::*handler)();
