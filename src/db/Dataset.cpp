@@ -304,6 +304,21 @@ void Dataset::sortRows() {
                      [this](const RowData& a, const RowData& b) { return compareRows(a, b) < 0; });
 }
 
+void Dataset::placeRows(const std::vector<uint64_t>& keys) {
+    // The rows left out are in order: each taken row goes back to its place by a binary search.
+    std::vector<RowData> taken;
+    for (size_t i = rows_.size(); i-- > 0;)
+        if (std::find(keys.begin(), keys.end(), rows_[i].key) != keys.end()) {
+            taken.push_back(std::move(rows_[i]));
+            rows_.erase(rows_.begin() + std::ptrdiff_t(i));
+        }
+    for (RowData& r : taken) {
+        auto at = std::upper_bound(rows_.begin(), rows_.end(), r,
+                                   [this](const RowData& a, const RowData& b) { return compareRows(a, b) < 0; });
+        rows_.insert(at, std::move(r));
+    }
+}
+
 // ---------------------------------------------------------------- filter
 
 bool Dataset::passesFilter(const RowData& r) const {
@@ -593,14 +608,16 @@ bool Dataset::post() {
     }
 
     int oldIndex = current_;
-    if (inserting)
+    if (inserting) {
         rows_.push_back(after);
-    else
+        idx = rows_.size() - 1;
+    } else {
         rows_[idx] = after;
+    }
     state_ = DatasetState::Browse;
     buffer_ = RowData{};
     dirty_.clear();
-    sortRows();
+    placeRows({rows_[idx].key});
     rebuildVisible(after.key, oldIndex < 0 ? 0 : oldIndex);
     bool onRow = currentKey() == after.key;
     if (!inserting && onRow && current_ == oldIndex)
@@ -826,7 +843,7 @@ ApplyResult Dataset::ApplyUpdates(const std::function<bool(Connection&)>& alongs
         return abandon(aborted);
     }
 
-    bool rowsChanged = false;
+    std::vector<uint64_t> moved;  // rows whose rowid changed
     for (size_t k = 0; k < pending.size(); ++k) {
         Change& c = log_[pending[k]];
         Outcome& o = out[k];
@@ -844,7 +861,7 @@ ApplyResult Dataset::ApplyUpdates(const std::function<bool(Connection&)>& alongs
             if (idx < rows_.size()) {
                 rows_[idx].rowid = o.rowid;
                 rows_[idx].values = o.stored;
-                rowsChanged = true;
+                moved.push_back(c.key);
             }
             if (state_ != DatasetState::Browse && buffer_.key == c.key) {
                 buffer_.rowid = o.rowid;
@@ -855,15 +872,18 @@ ApplyResult Dataset::ApplyUpdates(const std::function<bool(Connection&)>& alongs
             c.rowid = c.values[size_t(rowidAliasColumn_)].toInt();
             if (idx < rows_.size()) {
                 rows_[idx].rowid = c.rowid;
-                rowsChanged = true;
+                moved.push_back(c.key);
             }
             if (state_ != DatasetState::Browse && buffer_.key == c.key) buffer_.rowid = c.rowid;
         }
     }
     res.ok = res.errors.empty();
-    if (rowsChanged) {
+    if (!moved.empty()) {
         uint64_t keep = currentKey();
-        sortRows();
+        if (moved.size() > 16)
+            sortRows();
+        else
+            placeRows(moved);
         rebuildVisible(keep, current_);
         notifyReset();
         notifyCurrentChanged();

@@ -257,6 +257,8 @@ private:
     int compareValues(const Value& a, const Value& b) const;
     bool passesFilter(const RowData& r) const;
     void sortRows();
+    // Moves the rows of these keys to their places in the order (the others are in order).
+    void placeRows(const std::vector<uint64_t>& keys);
     void rebuildVisible(uint64_t keepKey, int fallbackIndex);
     // Visible rows anew, cursor on the first, observers and afterScroll told.
     void restartAtFirstRow();

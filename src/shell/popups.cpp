@@ -46,12 +46,11 @@ bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 db::Dataset* Table(const std::unique_ptr<db::Dataset>& t) { return t && t->isOpen() ? t.get() : nullptr; }
 
-// A search over a table: filter off, the new filter on; when no row passes the
-// whole table shows again.
+// A search over a table: the new filter on (the rows filtered once); when no
+// row passes the whole table shows again.
 void Search(db::Dataset& t, db::Dataset::Predicate pred) {
-    if (t.filtered()) t.setFiltered(false);
     t.setFilter(std::move(pred));
-    t.setFiltered(true);
+    if (!t.filtered()) t.setFiltered(true);
     if (t.isEmpty()) t.setFiltered(false);
 }
 
@@ -108,6 +107,8 @@ TMainPopups* MainPopups() { return g_popups; }
 TMainPopups::TMainPopups(TForm1* form) : QObject(form), form_(form) {
     setObjectName("MainPopups");
     g_popups = this;
+    // One line per row: the lists never measure every row.
+    for (QListView* v : {form->GridOsobyPopup, form->GridMistaPopup, form->GridEvent}) v->setUniformItemSizes(true);
     if (db::Dataset* t = Table(DB.TableOsoby)) {
         UseCzechOrder(*t);
         ModelOsoby = new DatasetModel(*t, this);
@@ -367,9 +368,8 @@ void TMainPopups::SearchEventChangeTracking(const QString& text) {
         FilterEventsOfNatal();
         return;
     }
-    if (e->filtered()) e->setFiltered(false);
     e->setFilter(TableEventFilterRecord(text.toStdString(), ChartSlots[kNatalSlot].ID));
-    e->setFiltered(true);
+    if (!e->filtered()) e->setFiltered(true);
     if (e->isEmpty()) FilterEventsOfNatal();
 }
 

@@ -634,3 +634,32 @@ TEST_F(DatasetTest, WriteThroughFromTheAfterPostHook) {
     ASSERT_EQ(last.errors.size(), 1u);
     EXPECT_TRUE(ds.UpdatesPending());
 }
+
+TEST_F(DatasetTest, PostsAndAppliedInsertsKeepTheOrderOfAFullSort) {
+    Dataset ds(conn, "Osoby");
+    ASSERT_TRUE(ds.open());
+    ds.setOrder({"Datum"});
+    // Many rows on few values, so that ties by rowid and new rows matter.
+    unsigned seed = 7;
+    auto next = [&] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+    for (int i = 0; i < 120; ++i) {
+        if (i % 3 == 2 && ds.recordCount() > 0) {
+            ASSERT_TRUE(ds.moveTo(int(next() % unsigned(ds.recordCount()))));
+            ds.edit();
+        } else {
+            ds.insert();
+            ds.setValue("Jmeno", "P" + std::to_string(i));
+        }
+        ds.setValue("Datum", double(next() % 9));
+        ASSERT_TRUE(ds.post());
+        if (i % 10 == 9) ASSERT_TRUE(ds.ApplyUpdates().ok);
+    }
+    std::vector<std::pair<double, int64_t>> shown, sorted;
+    for (int i = 0; i < ds.recordCount(); ++i) {
+        const db::Record r = ds.recordAt(i);
+        shown.push_back({r.isNull("Datum") ? -1 : r.asDouble("Datum"), r.rowid() == 0 ? INT64_MAX : r.rowid()});
+    }
+    sorted = shown;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(shown, sorted);
+}
