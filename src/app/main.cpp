@@ -6,6 +6,7 @@
 #include "app/Windows.h"
 #include "core/Konstanty.h"
 #include "core/NumberFormat.h"
+#include "people/Osoby.h"
 #include "shell/Databases.h"
 #include "shell/Dotaz.h"
 #include "shell/Hlavni.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     if (!form.Created()) return 1;
     // The windows of the creation list in its order, then those created in groups.
     RegisterAnalysisWindows();
+    SetPersonsWindowFactories();
     CreateStartupWindows(&form);
     CreateTextWindows(&form);
     RegisterProgramWindows();

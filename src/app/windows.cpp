@@ -10,6 +10,7 @@
 #include "analyses/KonstelaceHledej.h"
 #include "people/LC.h"
 #include "people/Mista.h"
+#include "people/Osoby.h"
 #include "shell/Hlavni.h"
 #include "shell/Openers.h"
 #include "texts/Texty.h"
@@ -42,6 +43,7 @@ void MakeAnalysisWindows() { CreateAnalysisWindows(Form1); }
 void RegisterProgramWindows() {
     RegisterModal("FrmLC", FrmLC, MakeStatesWindows, OpenStatesWindow);
     InstallPlacesWindowOpeners();
+    InstallPersonsWindowOpeners();
     RegisterModal("FrmVyklady", FrmVyklady, MakeTextWindows, OpenReportSections);
     RegisterModal("FrmAspektyObdobi", FrmAspektyObdobi, MakeAnalysisWindows, ShowPeriodAspectsWindow);
     RegisterModal("FrmKonstelace", FrmKonstelace, MakeAnalysisWindows, ShowConstellationWindow);
