@@ -2,6 +2,8 @@
 #include "shell/Popups.h"
 
 #include <QEvent>
+#include <QFont>
+#include <QPalette>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -107,6 +109,18 @@ TMainPopups* MainPopups() { return g_popups; }
 TMainPopups::TMainPopups(TForm1* form) : QObject(form), form_(form) {
     setObjectName("MainPopups");
     g_popups = this;
+    // The saved notice: its phrase centred in a large blue font.
+    {
+        FadingNotice* n = form->PanelUlozeno;
+        QFont font = n->font();
+        font.setPointSizeF(font.pointSizeF() * 1.4);
+        font.setBold(true);
+        n->setFont(font);
+        QPalette pal = n->palette();
+        pal.setColor(QPalette::WindowText, QColor(0x1f, 0x4e, 0xb4));
+        n->setPalette(pal);
+        n->setAlignment(Qt::AlignCenter);
+    }
     // One line per row: the lists never measure every row.
     for (QListView* v : {form->GridOsobyPopup, form->GridMistaPopup, form->GridEvent}) v->setUniformItemSizes(true);
     if (db::Dataset* t = Table(DB.TableOsoby)) {

@@ -119,6 +119,23 @@ TEST_F(FrameUlozOsobyTest, SavingWithoutANameEditsTheName) {
     EXPECT_EQ(LastNotice(), "(none)");
 }
 
+TEST_F(FrameUlozOsobyTest, ASaveTheTableRefusesLeavesNoPendingRow) {
+    // The partner slot without a name reaches the persons table, which refuses it.
+    const int id = AddPerson("Partner Source");
+    Natal(id);
+    form->Label4Click();
+    ASSERT_EQ(CurrentChartSlot, kPartnerSlot);
+    ChartSlots[kPartnerSlot].Jmeno.clear();
+    const long long before = Persons();
+    form->FrameUlozOsoby2->CornerButton14->click();
+    EXPECT_EQ(Persons(), before);
+    EXPECT_EQ(DB.TableOsoby->state(), db::DatasetState::Browse);
+    EXPECT_FALSE(DB.TableOsoby->UpdatesPending());
+    EXPECT_EQ(ChartSlots[kPartnerSlot].ID, -1);
+    EXPECT_EQ(LastNotice(), "(none)");
+    form->Label3Click();
+}
+
 TEST_F(FrameUlozOsobyTest, SaveWritesTheChartIntoItsRowOrSaysTheRowIsGone) {
     const int id = AddPerson("Saved Again");
     Natal(id);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
+#include <cstdlib>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,6 +21,7 @@
 #include "shell/AppState.h"
 #include "shell/Databases.h"
 #include "shell/Dotaz.h"
+#include "shell/FrameOsobyUloz.h"
 #include "shell/FramePravyVyber.h"
 #include "shell/Hlavni.h"
 #include "shell/hlavni/widgets.h"
@@ -398,6 +401,64 @@ TEST_F(PopupsEmptyTest, PopupsOverEmptyTablesLoadNothing) {
     EXPECT_FALSE(LoadEventIntoSlot4());
     UpdateEventButtons();
     EXPECT_FALSE(form->ButtEventOpen->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+// Pictures of the popups for a look by eye: ORBELUN_SCREENSHOT_DIR names the folder.
+class PopupsLook : public PopupsTest {};
+
+TEST_F(PopupsLook, Screenshots) {
+    const char* dir = std::getenv("ORBELUN_SCREENSHOT_DIR");
+    if (!dir || !*dir) GTEST_SKIP() << "ORBELUN_SCREENSHOT_DIR not set";
+    TForm1& f = *form;
+    const char* lang[3] = {"cz", "sk", "en"};
+    f.setGeometry(QRect(0, 0, 1600, 1000));
+    f.PanelUlozeno->setTiming(60000, 1000);  // the notice stays for the picture
+    // The notices fade (slowly); the sections open at once.
+    auto notice = [&](const QWidget* anchor, int phrase, int dy) {
+        AnimationsImmediate = false;
+        ShowNoticeBeside(anchor, phrase, dy);
+        AnimationsImmediate = true;
+    };
+    for (int l = 0; l < 3; ++l) {
+        LanguageIndex = static_cast<Byte>(l);
+        ApplyLanguage();
+        f.TranslateMainForm();
+        auto save = [&](const char* what) {
+            QApplication::processEvents();
+            f.grab().save(QString("%1/Popups-%2-%3.png").arg(dir, lang[l], what));
+        };
+        NatalPerson(novak);
+        f.Label3Click();
+        f.CornerButton[8]->click();
+        Type(f.SearchOsoba, "nov");
+        QTest::keyClick(f.SearchOsoba, Qt::Key_Return);
+        save("persons");
+        f.HidePopupPanels();
+        f.FramePravy1->CornerButton9->click();
+        Type(f.SearchMistaPopup, "Pra");
+        QTest::keyClick(f.SearchMistaPopup, Qt::Key_Return);
+        save("places");
+        f.HidePopupPanels();
+        notice(f.FrameUlozOsoby1, 1192, f.FrameUlozOsoby1->Label14->height());
+        save("saved-natal");
+        f.Label4Click();
+        notice(f.FrameUlozOsoby2, 1252, f.FrameUlozOsoby2->Label14->height());
+        save("saved-partner");
+        f.Label5Click();
+        f.ButtEventOpen->click();
+        Type(f.SearchEvent, "s");
+        save("events");
+        f.HidePopupPanels();
+        notice(f.ButtEventSave, 1193, 0);
+        save("event-buttons");
+        f.PanelUlozeno->hide();
+        f.Label3Click();
+    }
+    f.PanelUlozeno->setTiming(1000, 1000);
 }
 
 }  // namespace
