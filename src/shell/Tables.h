@@ -16,9 +16,10 @@ class Connection;
 class Dataset;
 }  // namespace db
 
-// Sets the hooks of every open table of DB; again after a table object was
-// replaced (the interpretation set).
+// Sets the hooks of every open table of DB.
 void InstallTableHooks();
+// The hooks of the active interpretation set's table, after it was replaced.
+void InstallTextSetHooks();
 
 // Writes the table's pending changes to its file in one transaction and clears
 // them from the log; `alongside` runs first in the same transaction. A change

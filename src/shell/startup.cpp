@@ -498,7 +498,7 @@ void SelectInterpretationSet(const std::string& tableName) {
     OrderTextSet(*next);
     next->first();
     DB.TableAstro = std::move(next);
-    InstallTableHooks();
+    InstallTextSetHooks();
 }
 
 void LoadSumTexts() {

@@ -614,6 +614,10 @@ void RecalcEditZone() {
             QString::fromStdString(GetPhrase(kZoneLabel) + FormatZoneOffset(EditZone)));
 }
 
+void InstallTextSetHooks() {
+    Install(DB.TableAstro, [](db::DatasetHooks& h) { h.afterPost = h.afterDelete = WriteOrEnd; });
+}
+
 void InstallTableHooks() {
     Install(DB.TableOsoby, [](db::DatasetHooks& h) {
         h.beforeEdit = h.beforeInsert = TableOsobyBeforeEdit;
@@ -652,8 +656,8 @@ void InstallTableHooks() {
         h.afterPost = Write;
         h.afterScroll = TableKeltAfterScroll;
     });
-    for (auto* t : {&DB.TableAstro, &DB.TableSada})
-        Install(*t, [](db::DatasetHooks& h) { h.afterPost = h.afterDelete = WriteOrEnd; });
+    InstallTextSetHooks();
+    Install(DB.TableSada, [](db::DatasetHooks& h) { h.afterPost = h.afterDelete = WriteOrEnd; });
     for (auto* t : {&DB.TableSymbol, &DB.TableNumera, &DB.TablePoznObjekt})
         Install(*t, [](db::DatasetHooks& h) { h.afterPost = WriteOrEnd; });
 }

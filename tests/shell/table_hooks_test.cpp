@@ -621,3 +621,24 @@ TEST_F(TableHooksTest, TheLunarEditorShowsTheRowItMovesTo) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TableHooksTest, TheTableOfAnotherInterpretationSetIsWrittenThroughToo) {
+    SelectInterpretationSet("AstroEN");
+    ASSERT_EQ(DB.TableAstro->tableName(), "AstroEN");
+    db::Dataset& a = *DB.TableAstro;
+    auto inFile = [&] {
+        return QueryValue(home->File("texty"), "SELECT COUNT(*) FROM AstroEN WHERE Titul = 'A written text'").toInt();
+    };
+    ASSERT_EQ(inFile(), 0);
+    a.insert();
+    a.setValue("Typ", 2);
+    a.setValue("Titul", "A written text");
+    ASSERT_TRUE(Post(a));
+    EXPECT_FALSE(a.UpdatesPending());
+    EXPECT_EQ(inFile(), 1);
+    SelectInterpretationSet("AstroCZ");
+}
+
+}  // namespace
