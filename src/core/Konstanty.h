@@ -344,7 +344,7 @@ Byte SignOf(double longitude);
 int DecanOf(double longitude);
 // Code of the ruler of a sign 1..12 as the settings set it (SignRulers); 0 for
 // any other sign.
-Byte RulerOf(Byte sign);
+inline Byte RulerOf(Byte sign) { return (sign >= 1 && sign <= 12) ? SignRulers[sign] : 0; }
 
 // Start values of the unit: year limits, then InitAspectList (aspect kinds' angles).
 void InitKonstanty();

@@ -89,8 +89,6 @@ int DecanOf(double longitude) {
     return (d < 1 || d > 36) ? 1 : d;
 }
 
-Byte RulerOf(Byte sign) { return (sign >= 1 && sign <= 12) ? SignRulers[sign] : 0; }
-
 void InitKonstanty() {
     MinYear = 2;
     MaxYear = 3000;
