@@ -38,21 +38,15 @@
 #include "shell/Pipeline.h"
 #include "shell/Slots.h"
 #include "shell/Zone.h"
+#include "shell/support/main_window_suite.h"
 #include "shell/support/shell_test_util.h"
 
 namespace {
 
-class PeriodWindows : public ::testing::Test {
+class PeriodWindows : public shelltest::MainWindowSuite {
 protected:
     static void SetUpTestSuite() {
-        shelltest::ResetShellState();
-        home = new shelltest::TempHome();
-        StartupMessageBox = [](const std::string& t) { ADD_FAILURE() << "start-up message: " << t; };
-        TFrmDotaz::AutoAnswer = true;
-        LocalNow = [] { return EncodeDate(2024, 5, 10) + EncodeTime(12, 0); };
-        form = new TForm1();
-        ASSERT_TRUE(form->Created());
-        form->FormShow();
+        ASSERT_NO_FATAL_FAILURE(StartMainWindow({.immediateAnimations = false}));
         CreateAnalysisWindows(form);
         TFrameTabUloz::OpenUrl = [](const QUrl& u) { opened.push_back(u.toLocalFile()); };
         // A stored person: 17 May 1990 10:30 at the home place.
@@ -68,15 +62,10 @@ protected:
         personId = static_cast<int>(osoby.asInt("ID"));
     }
     static void TearDownTestSuite() {
-        delete form;
-        form = nullptr;
+        StopMainWindow();
         FrmAspektyObdobi = nullptr;
         FrmKonstelace = nullptr;
         FrmEfemeridy = nullptr;
-        shelltest::ResetShellState();
-        StartupMessageBox = nullptr;
-        delete home;
-        home = nullptr;
     }
     void SetUp() override {
         ASSERT_NE(form, nullptr);
@@ -115,13 +104,9 @@ protected:
     }
     static std::string Notice() { return TFrmDotaz::ShownTexts.empty() ? "" : TFrmDotaz::ShownTexts.back(); }
 
-    static shelltest::TempHome* home;
-    static TForm1* form;
     static int personId;
     static std::vector<QString> opened;
 };
-shelltest::TempHome* PeriodWindows::home = nullptr;
-TForm1* PeriodWindows::form = nullptr;
 int PeriodWindows::personId = 0;
 std::vector<QString> PeriodWindows::opened;
 

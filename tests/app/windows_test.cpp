@@ -21,33 +21,17 @@
 #include "shell/Openers.h"
 #include "shell/Panels.h"
 #include "shell/Slots.h"
+#include "shell/support/main_window_suite.h"
 #include "shell/support/shell_test_util.h"
 #include "ui/Animation.h"
 
 namespace {
 
-class ProgramWindows : public ::testing::Test {
+class ProgramWindows : public shelltest::MainWindowSuite {
 protected:
     static void SetUpTestSuite() {
-        shelltest::ResetShellState();
-        home = new shelltest::TempHome();
-        StartupMessageBox = [](const std::string& t) { ADD_FAILURE() << "start-up message: " << t; };
-        TFrmDotaz::AutoAnswer = true;
-        AnimationsImmediate = true;
-        LocalNow = [] { return EncodeDate(2024, 5, 10) + EncodeTime(12, 0); };
-        form = new TForm1();
-        ASSERT_TRUE(form->Created());
-        form->FormShow();
+        ASSERT_NO_FATAL_FAILURE(StartMainWindow());
         RegisterProgramWindows();
-    }
-    static void TearDownTestSuite() {
-        delete form;
-        form = nullptr;
-        shelltest::ResetShellState();
-        StartupMessageBox = nullptr;
-        AnimationsImmediate = false;
-        delete home;
-        home = nullptr;
     }
     // Clicks the button and closes the modal window it opens; the window's object name, "" for none.
     static std::string ModalOf(QPushButton* button) {
@@ -65,11 +49,7 @@ protected:
         if (!fired) QCoreApplication::processEvents();
         return seen;
     }
-    static shelltest::TempHome* home;
-    static TForm1* form;
 };
-shelltest::TempHome* ProgramWindows::home = nullptr;
-TForm1* ProgramWindows::form = nullptr;
 
 TEST_F(ProgramWindows, EachCommandOpensItsWindowModally) {
     for (const char* name : {"FrmLC", "FrmMista", "FrmVyklady", "FrmAspektyObdobi", "FrmKonstelace", "FrmEfemeridy"})

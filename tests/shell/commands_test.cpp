@@ -36,6 +36,7 @@
 #include "shell/Openers.h"
 #include "shell/Panels.h"
 #include "shell/Slots.h"
+#include "shell/support/main_window_suite.h"
 #include "shell/support/shell_test_util.h"
 #include "ui/Animation.h"
 #include "ui/Handler.h"
@@ -92,31 +93,15 @@ private:
     bool throws_;
 };
 
-class CommandsTest : public ::testing::Test {
+class CommandsTest : public shelltest::MainWindowSuite {
 protected:
     static void SetUpTestSuite() {
-        shelltest::ResetShellState();
-        home = new shelltest::TempHome();
-        StartupMessageBox = [](const std::string& t) { ADD_FAILURE() << "start-up message: " << t; };
-        TFrmDotaz::AutoAnswer = true;
-        AnimationsImmediate = true;
-        LocalNow = [] { return EncodeDate(2024, 5, 10) + EncodeTime(12, 0); };
-        form = new TForm1();
-        ASSERT_TRUE(form->Created());
+        ASSERT_NO_FATAL_FAILURE(StartMainWindow({.show = shelltest::MainWindowStart::Show::Later}));
         form->resize(1400, 900);
         form->show();
         QApplication::setActiveWindow(form);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
         (void)QTest::qWaitForWindowActive(form, 500);
-    }
-    static void TearDownTestSuite() {
-        delete form;
-        form = nullptr;
-        shelltest::ResetShellState();
-        StartupMessageBox = nullptr;
-        AnimationsImmediate = false;
-        delete home;
-        home = nullptr;
     }
     void SetUp() override {
         ASSERT_NE(form, nullptr);
@@ -177,13 +162,9 @@ protected:
         QTest::keyClick(form, static_cast<Qt::Key>(key), mods);
     }
 
-    static shelltest::TempHome* home;
-    static TForm1* form;
     std::vector<std::unique_ptr<StubWindow>> stubs;
     std::vector<std::string> opened;
 };
-shelltest::TempHome* CommandsTest::home = nullptr;
-TForm1* CommandsTest::form = nullptr;
 
 class Commands : public CommandsTest {};
 class Shortcuts : public CommandsTest {};

@@ -34,6 +34,7 @@
 #include "shell/StartupWindows.h"
 #include "shell/hlavni/captions.h"
 #include "shell/hlavni/widgets.h"
+#include "shell/support/main_window_suite.h"
 #include "shell/support/shell_test_util.h"
 #include "ui/Animation.h"
 #include "ui/DateTimeEdit.h"
@@ -45,28 +46,8 @@ using shelltest::QueryValue;
 namespace {
 
 // One started main window per suite, animations immediate.
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public shelltest::MainWindowSuite {
 protected:
-    static void SetUpTestSuite() {
-        shelltest::ResetShellState();
-        home = new shelltest::TempHome();
-        StartupMessageBox = [](const std::string& t) { ADD_FAILURE() << "start-up message: " << t; };
-        TFrmDotaz::AutoAnswer = true;
-        AnimationsImmediate = true;
-        LocalNow = [] { return EncodeDate(2024, 5, 10) + EncodeTime(12, 0); };
-        form = new TForm1();
-        ASSERT_TRUE(form->Created());
-        form->FormShow();
-    }
-    static void TearDownTestSuite() {
-        delete form;
-        form = nullptr;
-        shelltest::ResetShellState();
-        StartupMessageBox = nullptr;
-        AnimationsImmediate = false;
-        delete home;
-        home = nullptr;
-    }
     void SetUp() override {
         ASSERT_NE(form, nullptr);
         TFrmDotaz::ShownTexts.clear();
@@ -84,12 +65,7 @@ protected:
         return static_cast<int>(
             QueryValue(home->File("personal"), std::string("SELECT COUNT(*) FROM ") + table).toInt());
     }
-
-    static shelltest::TempHome* home;
-    static TForm1* form;
 };
-shelltest::TempHome* MainWindowTest::home = nullptr;
-TForm1* MainWindowTest::form = nullptr;
 
 class Form1Layout : public MainWindowTest {};
 class FramePravy : public MainWindowTest {};

@@ -26,6 +26,7 @@
 #include "shell/Slots.h"
 #include "shell/Tables.h"
 #include "shell/Openers.h"
+#include "shell/support/main_window_suite.h"
 #include "shell/support/shell_test_util.h"
 #include "shell/support/stand_ins.h"
 #include "ui/Animation.h"
@@ -40,29 +41,10 @@ bool Editing(const TFramePravy* p) {
     return p->LabelJmenoNativita->isEditing() && QApplication::focusWidget() == p->LabelJmenoNativita->Editor();
 }
 
-class FrameUlozOsobyTest : public ::testing::Test {
+class FrameUlozOsobyTest : public shelltest::MainWindowSuite {
 protected:
     static void SetUpTestSuite() {
-        shelltest::ResetShellState();
-        home = new shelltest::TempHome();
-        StartupMessageBox = [](const std::string& t) { ADD_FAILURE() << "start-up message: " << t; };
-        TFrmDotaz::AutoAnswer = true;
-        AnimationsImmediate = true;
-        LocalNow = [] { return EncodeDate(2024, 5, 10) + EncodeTime(12, 0); };
-        WriteFailureNotice = [](const std::string& t) { ADD_FAILURE() << "write failed: " << t; };
-        form = new TForm1();
-        ASSERT_TRUE(form->Created());
-        form->resize(1600, 1000);
-        ShowActive(form);
-    }
-    static void TearDownTestSuite() {
-        delete form;
-        form = nullptr;
-        WriteFailureNotice = nullptr;
-        shelltest::ResetShellState();
-        StartupMessageBox = nullptr;
-        delete home;
-        home = nullptr;
+        StartMainWindow({.show = shelltest::MainWindowStart::Show::Active, .writeFailure = shelltest::FailOnWriteFailure});
     }
     void SetUp() override {
         ASSERT_NE(form, nullptr);
@@ -98,12 +80,8 @@ protected:
         return told->takeLast().at(0).toString().toStdString();
     }
 
-    static shelltest::TempHome* home;
-    static TForm1* form;
     std::unique_ptr<QSignalSpy> told;
 };
-shelltest::TempHome* FrameUlozOsobyTest::home = nullptr;
-TForm1* FrameUlozOsobyTest::form = nullptr;
 
 TEST_F(FrameUlozOsobyTest, SavingWithoutANameEditsTheName) {
     const int id = AddPerson("Nameless Soon");

@@ -29,6 +29,7 @@
 #include "shell/Popups.h"
 #include "shell/Slots.h"
 #include "shell/Tables.h"
+#include "shell/support/main_window_suite.h"
 #include "shell/support/shell_test_util.h"
 #include "shell/support/stand_ins.h"
 #include "ui/Animation.h"
@@ -43,21 +44,12 @@ bool Editing(const TFramePravy* p) {
     return p->LabelJmenoNativita->isEditing() && QApplication::focusWidget() == p->LabelJmenoNativita->Editor();
 }
 
-class PopupsTest : public ::testing::Test {
+class PopupsTest : public shelltest::MainWindowSuite {
 protected:
     static void SetUpTestSuite() { Start(true); }
     static void Start(bool withFixture) {
-        shelltest::ResetShellState();
-        home = new shelltest::TempHome();
-        StartupMessageBox = [](const std::string& t) { ADD_FAILURE() << "start-up message: " << t; };
-        TFrmDotaz::AutoAnswer = true;
-        AnimationsImmediate = true;
-        LocalNow = [] { return EncodeDate(2024, 5, 10) + EncodeTime(12, 0); };
-        WriteFailureNotice = [](const std::string& t) { ADD_FAILURE() << "write failed: " << t; };
-        form = new TForm1();
-        ASSERT_TRUE(form->Created());
-        form->resize(1600, 1000);
-        ShowActive(form);
+        ASSERT_NO_FATAL_FAILURE(StartMainWindow(
+            {.show = shelltest::MainWindowStart::Show::Active, .writeFailure = shelltest::FailOnWriteFailure}));
         if (withFixture) AddFixture();
     }
     // Persons, and events of two persons; a person without a stored date.
@@ -77,15 +69,6 @@ protected:
         t.setValue("Misto", 479);
         EXPECT_TRUE(t.post());
         undated = static_cast<int>(t.asInt("ID"));
-    }
-    static void TearDownTestSuite() {
-        delete form;
-        form = nullptr;
-        WriteFailureNotice = nullptr;
-        shelltest::ResetShellState();
-        StartupMessageBox = nullptr;
-        delete home;
-        home = nullptr;
     }
     void SetUp() override {
         ASSERT_NE(form, nullptr);
@@ -142,12 +125,8 @@ protected:
         return QueryValue(home->File("personal"), "SELECT COUNT(*) FROM Event WHERE " + where).toInt();
     }
 
-    static shelltest::TempHome* home;
-    static TForm1* form;
     static int novak, ivanov, obrien, vlcek, capek, procento, undated;
 };
-shelltest::TempHome* PopupsTest::home = nullptr;
-TForm1* PopupsTest::form = nullptr;
 int PopupsTest::novak = 0, PopupsTest::ivanov = 0, PopupsTest::obrien = 0, PopupsTest::vlcek = 0,
     PopupsTest::capek = 0, PopupsTest::procento = 0, PopupsTest::undated = 0;
 

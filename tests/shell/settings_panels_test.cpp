@@ -24,34 +24,15 @@
 #include "shell/SettingsPanels.h"
 #include "shell/Slots.h"
 #include "shell/hlavni/widgets.h"
+#include "shell/support/main_window_suite.h"
 #include "shell/support/shell_test_util.h"
 #include "ui/Animation.h"
 #include "wheel/Kresli.h"
 
 namespace {
 
-class SettingsPanels : public ::testing::Test {
+class SettingsPanels : public shelltest::MainWindowSuite {
 protected:
-    static void SetUpTestSuite() {
-        shelltest::ResetShellState();
-        home = new shelltest::TempHome();
-        StartupMessageBox = [](const std::string& t) { ADD_FAILURE() << "start-up message: " << t; };
-        TFrmDotaz::AutoAnswer = true;
-        AnimationsImmediate = true;
-        LocalNow = [] { return EncodeDate(2024, 5, 10) + EncodeTime(12, 0); };
-        form = new TForm1();
-        ASSERT_TRUE(form->Created());
-        form->FormShow();
-    }
-    static void TearDownTestSuite() {
-        delete form;
-        form = nullptr;
-        shelltest::ResetShellState();
-        StartupMessageBox = nullptr;
-        AnimationsImmediate = false;
-        delete home;
-        home = nullptr;
-    }
     void SetUp() override {
         for (int s = 0; s < kChartSlots; ++s) ChartSlots[s].ID = -1;
         CurrentChartSlot = kNowSlot;
@@ -64,13 +45,9 @@ protected:
     }
     void TearDown() override { form->SetWheelPicture(); }
 
-    static shelltest::TempHome* home;
-    static TForm1* form;
     QImage image;
     int draws = 0;
 };
-shelltest::TempHome* SettingsPanels::home = nullptr;
-TForm1* SettingsPanels::form = nullptr;
 
 TEST_F(SettingsPanels, EachBoxWritesItsKeyOnlyOnAChangeOfTheUser) {
     TForm1& f = *form;

@@ -24,32 +24,16 @@
 #include "shell/Panels.h"
 #include "shell/Pipeline.h"
 #include "shell/Slots.h"
+#include "shell/support/main_window_suite.h"
 #include "shell/support/shell_test_util.h"
 
 using shelltest::QueryValue;
 
 namespace {
 
-class SlotsTest : public ::testing::Test {
+class SlotsTest : public shelltest::MainWindowSuite {
 protected:
-    static void SetUpTestSuite() {
-        shelltest::ResetShellState();
-        home = new shelltest::TempHome();
-        StartupMessageBox = [](const std::string& t) { ADD_FAILURE() << "start-up message: " << t; };
-        TFrmDotaz::AutoAnswer = true;
-        LocalNow = [] { return EncodeDate(2024, 5, 10) + EncodeTime(12, 0); };
-        form = new TForm1();
-        ASSERT_TRUE(form->Created());
-        form->FormShow();
-    }
-    static void TearDownTestSuite() {
-        delete form;
-        form = nullptr;
-        shelltest::ResetShellState();
-        StartupMessageBox = nullptr;
-        delete home;
-        home = nullptr;
-    }
+    static void SetUpTestSuite() { StartMainWindow({.immediateAnimations = false}); }
     void SetUp() override { ASSERT_NE(form, nullptr); }
 
     // Adds a row to a table and writes it, so that the file assigns its ID.
@@ -62,12 +46,7 @@ protected:
         return static_cast<int>(t.asInt("ID"));
     }
     static std::string Personal() { return home->File("personal"); }
-
-    static shelltest::TempHome* home;
-    static TForm1* form;
 };
-shelltest::TempHome* SlotsTest::home = nullptr;
-TForm1* SlotsTest::form = nullptr;
 
 Clovek Sample(int id, const std::string& name, double lat, double lon, double jd) {
     Clovek c;

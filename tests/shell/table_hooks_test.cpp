@@ -37,6 +37,7 @@
 #include "shell/Panels.h"
 #include "shell/Slots.h"
 #include "shell/Tables.h"
+#include "shell/support/main_window_suite.h"
 #include "shell/support/shell_test_util.h"
 #include "shell/support/stand_ins.h"
 #include "ui/DateTimeEdit.h"
@@ -45,27 +46,11 @@ using shelltest::QueryValue;
 
 namespace {
 
-class TableHooksTest : public ::testing::Test {
+class TableHooksTest : public shelltest::MainWindowSuite {
 protected:
     static void SetUpTestSuite() {
-        shelltest::ResetShellState();
-        home = new shelltest::TempHome();
-        StartupMessageBox = [](const std::string& t) { ADD_FAILURE() << "start-up message: " << t; };
-        TFrmDotaz::AutoAnswer = true;
-        LocalNow = [] { return EncodeDate(2024, 5, 10) + EncodeTime(12, 0); };
-        WriteFailureNotice = [](const std::string& t) { failures.push_back(t); };
-        form = new TForm1();
-        ASSERT_TRUE(form->Created());
-        form->FormShow();
-    }
-    static void TearDownTestSuite() {
-        delete form;
-        form = nullptr;
-        WriteFailureNotice = nullptr;
-        shelltest::ResetShellState();
-        StartupMessageBox = nullptr;
-        delete home;
-        home = nullptr;
+        StartMainWindow({.immediateAnimations = false,
+                         .writeFailure = [](const std::string& t) { failures.push_back(t); }});
     }
     void SetUp() override {
         ASSERT_NE(form, nullptr);
@@ -122,12 +107,8 @@ protected:
         return g && g->isEnabled() && g->color().rgba() == 0xFFFF0000u;
     }
 
-    static shelltest::TempHome* home;
-    static TForm1* form;
     static std::vector<std::string> failures;
 };
-shelltest::TempHome* TableHooksTest::home = nullptr;
-TForm1* TableHooksTest::form = nullptr;
 std::vector<std::string> TableHooksTest::failures;
 
 // First in the suite: the seed holds no person yet.

@@ -19,8 +19,6 @@
 
 namespace peopletest {
 
-std::unique_ptr<shelltest::TempHome> MainWindowTables::home;
-TForm1* MainWindowTables::form = nullptr;
 int MainWindowTables::draws = 0;
 std::vector<QUrl> MainWindowTables::opened;
 std::vector<std::string> MainWindowTables::failures;
@@ -30,21 +28,15 @@ double Stored(int y, int mo, int d, int h, int mi) {
 }
 
 void MainWindowTables::SetUpTestSuite() {
-    shelltest::ResetShellState();
-    home = std::make_unique<shelltest::TempHome>();
-    StartupMessageBox = [](const std::string& t) { ADD_FAILURE() << "start-up message: " << t; };
-    TFrmDotaz::AutoAnswer = true;
-    LocalNow = [] { return EncodeDate(2024, 5, 10) + EncodeTime(14, 30); };
-    WriteFailureNotice = [](const std::string& t) { failures.push_back(t); };
     ExternalUrlSeam = [](const QUrl& u) {
         opened.push_back(u);
         return true;
     };
     // The states window of the zone check closes at once.
     TFrmLC::ModalSeam = [](TFrmLC&) {};
-    form = new TForm1();
-    ASSERT_TRUE(form->Created());
-    form->FormShow();
+    ASSERT_NO_FATAL_FAILURE(StartMainWindow({.immediateAnimations = false,
+                                             .now = EncodeDate(2024, 5, 10) + EncodeTime(14, 30),
+                                             .writeFailure = [](const std::string& t) { failures.push_back(t); }}));
     CurrentYear = 2026;
     CreateStatesWindows(form);
     CreatePersonsWindows(form);
@@ -53,14 +45,9 @@ void MainWindowTables::SetUpTestSuite() {
 
 void MainWindowTables::TearDownTestSuite() {
     delete FrmOsoby;
-    delete form;
-    form = nullptr;
-    WriteFailureNotice = nullptr;
+    StopMainWindow();
     ExternalUrlSeam = nullptr;
     TFrmLC::ModalSeam = nullptr;
-    shelltest::ResetShellState();
-    StartupMessageBox = nullptr;
-    home.reset();
 }
 
 void MainWindowTables::SetUp() {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "db/Value.h"
+#include "shell/support/main_window_suite.h"
 #include "shell/support/shell_test_util.h"
 
 class TForm1;
@@ -20,7 +21,7 @@ class TFrmOsoby;
 
 namespace peopletest {
 
-class MainWindowTables : public ::testing::Test {
+class MainWindowTables : public shelltest::MainWindowSuite {
 protected:
     static void SetUpTestSuite();
     static void TearDownTestSuite();
@@ -36,8 +37,6 @@ protected:
     // The language and its name columns (the places in that language's order).
     static void UseLanguage(int index);
 
-    static std::unique_ptr<shelltest::TempHome> home;
-    static TForm1* form;
     // Redraws of the wheel since the last reset.
     static int draws;
     // URLs handed to the system.

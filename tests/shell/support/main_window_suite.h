@@ -1,0 +1,54 @@
+// One started main window per test suite, in a temporary home of its own: a
+// start-up message fails the test, the question dialog answers itself and the
+// local clock stands still.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QSize>
+#include <functional>
+#include <string>
+
+#include "core/DateCodec.h"
+#include "shell/support/shell_test_util.h"
+
+class TForm1;
+
+namespace shelltest {
+
+// How a suite starts its main window.
+struct MainWindowStart {
+    enum class Show {
+        Handler,  // the window's show handler alone, the window not shown
+        Active,   // resized to `size`, shown and made the active window
+        Later,    // left to the suite
+    };
+    Show show = Show::Handler;
+    QSize size{1600, 1000};
+    // Animations end at once.
+    bool immediateAnimations = true;
+    // The local clock: 10 May 2024 12:00.
+    double now = EncodeDate(2024, 5, 10) + EncodeTime(12, 0);
+    // Hears a failed write through; none when empty.
+    std::function<void(const std::string&)> writeFailure;
+};
+
+// A failed write through fails the test.
+void FailOnWriteFailure(const std::string& text);
+
+class MainWindowSuite : public ::testing::Test {
+protected:
+    // Starts the program in a new home; a suite that goes on after it calls it
+    // under ASSERT_NO_FATAL_FAILURE.
+    static void StartMainWindow(const MainWindowStart& how = {});
+    // Deletes the window and the home, and takes the seams back.
+    static void StopMainWindow();
+
+    static void SetUpTestSuite() { StartMainWindow(); }
+    static void TearDownTestSuite() { StopMainWindow(); }
+
+    static TempHome* home;
+    static TForm1* form;
+};
+
+}  // namespace shelltest
