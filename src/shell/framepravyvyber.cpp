@@ -25,6 +25,7 @@
 #include "shell/Hlavni.h"
 #include "shell/Panels.h"
 #include "shell/Pipeline.h"
+#include "shell/PlaceLists.h"
 #include "shell/Zone.h"
 #include "shell/hlavni/widgets.h"
 #include "ui/DateTimeEdit.h"
@@ -308,6 +309,8 @@ void TFramePravy::CheckBox1Change() {
 void TFramePravy::CornerButton9Click() {
     if (!Form1) return;
     TForm1& f = *Form1;
+    // The persons window's place lists let go, so that the places table serves the popup alone.
+    SetPlaceListsActive(false);
     f.HidePopupPanels();
     f.PlacePlacesPopup();
     f.PanelMista->show();

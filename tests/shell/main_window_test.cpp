@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,7 +16,10 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <cstdlib>
+#include <cstdio>
+#include <fstream>
 #include <cmath>
+#include <functional>
 #include <set>
 
 #include "core/DateCodec.h"
@@ -30,6 +34,7 @@
 #include "shell/Hlavni.h"
 #include "shell/Panels.h"
 #include "shell/Pipeline.h"
+#include "shell/PlaceLists.h"
 #include "shell/Slots.h"
 #include "shell/StartupWindows.h"
 #include "shell/hlavni/captions.h"
@@ -60,6 +65,28 @@ protected:
         CurrentChartSlot = kNowSlot;
         form->SelectSection(1);
         SetSlotToNow(true);
+    }
+    // A person in the persons table, written through; its ID.
+    static int AddPerson(const char* name, double datum, double cas) {
+        db::Dataset& osoby = *DB.TableOsoby;
+        osoby.setFiltered(false);
+        osoby.insert();
+        osoby.setValue("Jmeno", name);
+        osoby.setValue("Datum", CombineStoredDateTime(datum, cas));
+        osoby.setValue("Misto", 479);
+        EXPECT_TRUE(osoby.post());
+        EXPECT_TRUE(osoby.ApplyUpdates().ok);
+        osoby.CommitUpdates();
+        return static_cast<int>(osoby.asInt("ID"));
+    }
+    // A chart slot shown as a saved person (not a row of the table), with its section.
+    static void ShowSlotAsPerson(int slot, int id) {
+        ChartSlots[slot] = ChartSlots[kNowSlot];
+        ChartSlots[slot].ID = id;
+        CurrentChartSlot = static_cast<Byte>(slot);
+        SetCheckTadyTed(false);
+        form->SelectSection(slot == kTransitSlot ? 3 : slot == kPartnerSlot ? 2 : 1);
+        ShowCurrentSlot();
     }
     static int Rows(const char* table) {
         return static_cast<int>(
@@ -199,6 +226,51 @@ TEST_F(Form1Layout, StoredWidthsOutOfRangeAreHeldToTheScreen) {
     HereAndNowWithoutPerson();
 }
 
+TEST_F(Form1Layout, ShowingTheWindowTakesTheStoredSwitches) {
+    TForm1& f = *form;
+    const std::string tips = DataFolder + "rady.rtf";
+    struct Case {
+        bool tips, jpgOpen, aspects, withHouses;
+        int language, style;
+    };
+    const Case cases[] = {{true, false, false, false, 2, 4}, {false, true, true, true, 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        if (c.tips)
+            std::ofstream(tips) << "{\\rtf1 tips}";
+        else
+            std::remove(tips.c_str());
+        WriteBoolSetting("JPGOpen", c.jpgOpen);
+        WriteBoolSetting("KreslitAspekty0", c.aspects);
+        WriteBoolSetting("AspektDum0", c.withHouses);
+        WriteSetting("jazyk", std::to_string(c.language));
+        WriteSetting("vzhled", std::to_string(c.style));
+        f.PanelKresli->show();
+        f.PanelUlozeno->show();
+        f.FormShow();
+        EXPECT_EQ(LanguageIndex, c.language);
+        EXPECT_EQ(f.CheckJPGOpen->isChecked(), c.jpgOpen);
+        EXPECT_EQ(f.FramePravy1->CheckKresliAspekty->isChecked(), c.aspects);
+        EXPECT_EQ(f.FramePravy1->CheckBox1->isChecked(), c.withHouses);
+        EXPECT_EQ(f.ButtRady->isVisibleTo(f.Panel12), c.tips);
+        // The program settings panel was run for its selectors and hidden again.
+        EXPECT_EQ(f.ComboStat->currentIndex(), c.language);
+        EXPECT_EQ(f.ComboVzhled->currentIndex(), c.style);
+        for (QWidget* p : std::initializer_list<QWidget*>{f.PanelProgram, f.PanelKresli, f.PanelUlozeno})
+            EXPECT_FALSE(p->isVisibleTo(f.Panel1)) << p->objectName().toStdString();
+        // Captions and lists in the stored language.
+        EXPECT_EQ(f.windowTitle().toStdString(), GetPhrase(105));
+        EXPECT_EQ(f.FramePravy1->ComboDomyNativita->itemText(0).toStdString(), HouseSystemNames[1]);
+        EXPECT_EQ(f.CheckAspekty->Item(0)->text().toStdString(),
+                  AspectList[1].Nazev + " - " + std::to_string(AspectList[1].Uhel) + "\u00BA");
+        EXPECT_EQ(CurrentChartSlot, kNowSlot);
+        EXPECT_EQ(f.CurrentSection, 1);
+        for (int slot = 0; slot < kChartSlots; ++slot) EXPECT_EQ(ChartSlots[slot].ID, -1) << slot;
+    }
+    std::remove(tips.c_str());
+    HereAndNowWithoutPerson();
+}
+
 TEST_F(Form1Layout, PartnerFromTheHereAndNowChartKeepsOneTemporaryPerson) {
     TForm1& f = *form;
     HereAndNowWithoutPerson();
@@ -238,6 +310,81 @@ TEST_F(Form1Layout, PartnerFromTheHereAndNowChartKeepsOneTemporaryPerson) {
     EXPECT_EQ(CurrentChartSlot, kNatalSlot);
     EXPECT_EQ(f.CurrentSection, 1);
     EXPECT_FALSE(f.CheckTadyTed->isChecked());
+    HereAndNowWithoutPerson();
+}
+
+TEST_F(Form1Layout, ARefusedTemporaryPersonLeavesTheChartAsItWas) {
+    TForm1& f = *form;
+    HereAndNowWithoutPerson();
+    // A person of the here-and-now chart's name exists; the question about a second one is answered no.
+    const int existing = AddPerson(ChartSlots[kNowSlot].Jmeno.c_str(), EncodeDate(1970, 1, 1), 0.5);
+    const int persons = Rows("Osoby");
+    for (TTitleLabel* title : {f.Label4, f.Label5}) {
+        SCOPED_TRACE(title->objectName().toStdString());
+        TFrmDotaz::ShownTexts.clear();
+        TFrmDotaz::QueuedAnswers = {7};
+        emit title->clicked();
+        ASSERT_EQ(TFrmDotaz::ShownTexts.size(), 1u);
+        EXPECT_EQ(TFrmDotaz::ShownTexts[0], GetPhrase(1250));
+        EXPECT_EQ(Rows("Osoby"), persons);
+        // The persons table may stand on the namesake: it is not taken for the temporary person.
+        EXPECT_EQ(TempPersonId, 0);
+        EXPECT_EQ(ChartSlots[kNatalSlot].ID, -1);
+        EXPECT_EQ(CurrentChartSlot, kNowSlot);
+        EXPECT_EQ(f.CurrentSection, 1);
+        EXPECT_TRUE(SaveNoticeEnabled);
+        // The name is put into editing for another one.
+        TLabelEdit* name = f.FramePravy1->LabelJmenoNativita;
+        EXPECT_TRUE(name->isEditing());
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(name->Editor(), &escape);
+        EXPECT_FALSE(name->isEditing());
+    }
+    TFrmDotaz::QueuedAnswers.clear();
+    EXPECT_EQ(QueryValue(home->File("personal"), "SELECT COUNT(*) FROM Osoby WHERE ID = ?1", {existing}).toInt(), 1);
+    HereAndNowWithoutPerson();
+}
+
+TEST_F(Form1Layout, TheNatalTitleBringsTheNatalPersonBack) {
+    TForm1& f = *form;
+    // Without a natal person it opens the persons list, in the natal section even from the settings.
+    HereAndNowWithoutPerson();
+    f.Label6Click();
+    f.Label3Click();
+    EXPECT_EQ(f.CurrentSection, 1);
+    EXPECT_EQ(CurrentChartSlot, kNowSlot);
+    EXPECT_TRUE(f.CheckTadyTed->isChecked());
+    EXPECT_TRUE(f.PanelOsoby->isVisibleTo(f.Panel1));
+    f.HidePopupPanels();
+    // The combined chart in slot 2 gives way to the natal person, into slot 2, from the natal
+    // section and from the partner section alike.
+    const int natalId = AddPerson("Natal Person", EncodeDate(1975, 4, 2), EncodeTime(8, 15));
+    for (int from : {1, 2}) {
+        SCOPED_TRACE(from);
+        HereAndNowWithoutPerson();
+        ASSERT_TRUE(DB.TableOsoby->locate("ID", db::Value(natalId)));
+        CurrentChartSlot = kNatalSlot;
+        ASSERT_TRUE(LoadPersonIntoSlot());
+        ChartSlots[kNatalSlot].ID = natalId;
+        ChartSlots[kPartnerSlot] = ChartSlots[kNowSlot];
+        ChartSlots[kPartnerSlot].ID = 8;
+        ChartSlots[kPartnerSlot].Jmeno = "Partner";
+        f.CornerButton13Click();
+        ASSERT_EQ(ChartSlots[kNatalSlot].ID, -2);
+        ASSERT_EQ(SavedNatalId, natalId);
+        if (from == 2) {
+            f.Label4Click();
+            ASSERT_EQ(CurrentChartSlot, kPartnerSlot);
+        }
+        f.Label3Click();
+        EXPECT_EQ(CurrentChartSlot, kNatalSlot);
+        EXPECT_EQ(f.CurrentSection, 1);
+        EXPECT_EQ(ChartSlots[kNatalSlot].ID, natalId);
+        EXPECT_EQ(ChartSlots[kNatalSlot].Jmeno, "Natal Person");
+        EXPECT_EQ(ChartSlots[kPartnerSlot].ID, 8);
+        EXPECT_EQ(ChartSlots[kPartnerSlot].Jmeno, "Partner");
+        EXPECT_EQ(f.PanelPravyNativita->height(), 640);
+    }
     HereAndNowWithoutPerson();
 }
 
@@ -304,6 +451,78 @@ TEST_F(Form1Layout, PopupsStandAtTheRightEdgeBesideTheirButtons) {
     EXPECT_EQ(f.PanelProgram->x(), 0);
     f.HidePopupPanels();
     f.hide();
+}
+
+TEST_F(Form1Layout, EveryPopupStandsBesideTheButtonThatOpensIt) {
+    TForm1& f = *form;
+    f.show();
+    struct Case {
+        const char* what;
+        int slot;  // shown slot; -1: the settings section over the here-and-now chart
+        QWidget* popup;
+        std::function<void()> open;
+        QWidget* anchor;
+    };
+    const Case cases[] = {
+        {"persons, natal", kNowSlot, f.PanelOsoby, [&] { f.CornerButton[8]->click(); }, f.CornerButton[8]},
+        {"persons, partner", kPartnerSlot, f.PanelOsoby, [&] { f.CornerButton[9]->click(); }, f.CornerButton[9]},
+        {"persons, transit", kTransitSlot, f.PanelOsoby, [&] { f.PanelOsoby->show(); f.PlacePersonsPopup(); }, f.CornerButton[9]},
+        {"places, natal", kNatalSlot, f.PanelMista, [&] { f.FramePravy1->CornerButton9->click(); }, f.FramePravy1->CornerButton9},
+        {"places, partner", kPartnerSlot, f.PanelMista, [&] { f.FramePravy2->CornerButton9->click(); }, f.FramePravy2->CornerButton9},
+        {"places, transit", kTransitSlot, f.PanelMista, [&] { f.FramePravy3->CornerButton9->click(); }, f.FramePravy3->CornerButton9},
+        {"objects, partner", kPartnerSlot, f.PanelObjekty, [&] { f.FramePravy2->CornerButton11->click(); }, f.FramePravy2->CornerButton11},
+        {"aspects, natal", kNowSlot, f.PanelAspekty, [&] { f.FramePravy1->CornerButton12->click(); }, f.FramePravy1->CornerButton12},
+        {"aspects, transit", kTransitSlot, f.PanelAspekty, [&] { f.FramePravy3->CornerButton12->click(); }, f.FramePravy3->CornerButton12},
+        {"events", kTransitSlot, f.PanelEvent, [&] { f.PanelEvent->show(); f.PlaceEventsPopup(); }, f.ButtEventOpen},
+        {"program", -1, f.PanelProgram, [&] { f.CornerButton[1]->click(); }, f.CornerButton[1]},
+        {"astrology", -1, f.PanelAstrologie, [&] { f.CornerButton[20]->click(); }, f.CornerButton[20]},
+        {"drawing", -1, f.PanelKresli, [&] { f.CornerButton[22]->click(); }, f.CornerButton[22]},
+    };
+    bool clamped = false;
+    for (int height : {1000, 640}) {
+        f.setGeometry(QRect(0, 0, 1600, height));
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + " " + std::to_string(height));
+            HereAndNowWithoutPerson();
+            if (c.slot > kNowSlot) ShowSlotAsPerson(c.slot, 5);
+            if (c.slot < 0) f.Label6Click();
+            QCoreApplication::processEvents();
+            c.open();
+            QCoreApplication::processEvents();
+            ASSERT_TRUE(c.popup->isVisible());
+            const bool settings = c.slot < 0;
+            EXPECT_EQ(c.popup->x(), settings ? 0 : f.Panel1->width() - c.popup->width());
+            const int top = f.Panel1->mapFromGlobal(c.anchor->mapToGlobal(QPoint(0, 0))).y();
+            const int h = c.popup->height();
+            if (top + h <= f.Panel1->height()) {
+                EXPECT_EQ(c.popup->y(), top);
+            } else {
+                // Kept above the bottom of the wheel area, clear of the status bar's height.
+                EXPECT_EQ(c.popup->y(), std::max(0, f.Panel1->height() - h - f.PanelStatus->height()));
+                clamped = true;
+            }
+            // Any command hides it.
+            f.Label6Click();
+            EXPECT_FALSE(c.popup->isVisible());
+        }
+    }
+    EXPECT_TRUE(clamped);
+    f.hide();
+    HereAndNowWithoutPerson();
+}
+
+TEST_F(Form1Layout, ThePlacesPopupHasThePlacesTableToItself) {
+    TForm1& f = *form;
+    HereAndNowWithoutPerson();
+    std::vector<bool> switched;
+    const int list = AddPlaceList([&](bool on) { switched.push_back(on); });
+    f.FramePravy1->CornerButton9->click();
+    EXPECT_EQ(switched, std::vector<bool>{false});
+    EXPECT_TRUE(f.PanelMista->isVisibleTo(f.Panel1));
+    EXPECT_EQ(DB.TableMista->asInt("ID"), ChartSlots[kNowSlot].MistoID);
+    f.ButtonMistaClose->click();
+    EXPECT_EQ(switched, (std::vector<bool>{false, true}));
+    RemovePlaceList(list);
 }
 
 // ---- the wheel ----------------------------------------------------------------------
@@ -382,6 +601,62 @@ TEST_F(Form1LayoutHover, ACuspLabelWinsOverAGlyphAndRightClickOpensOnlyAnObject)
     f.Image1MouseUp(Qt::RightButton);
     EXPECT_EQ(details, 1);
     f.ShowObjectDetail = nullptr;
+}
+
+TEST_F(Form1LayoutHover, TheOuterChartOfABiwheelAnswersAfterTheInnerOne) {
+    TForm1& f = *form;
+    WriteSetting("MysAspekt", "0");  // the positions stay those set here
+    ShowSlotAsPerson(kNatalSlot, 5);
+    ChartSlots[kPartnerSlot] = ChartSlots[kNatalSlot];
+    ChartSlots[kPartnerSlot].JD += 4000;
+    ChartSlots[kPartnerSlot].ID = 6;
+    CurrentChartSlot = kPartnerSlot;
+    form->SelectSection(2);
+    ShowCurrentSlot();
+    draws = 0;
+    const int sun = 1, moon = 2;
+    ASSERT_TRUE(IsObjectInSlot(BodySlots[moon].Cislo, kNatalSlot));
+    ASSERT_TRUE(IsObjectInSlot(BodySlots[moon].Cislo, kPartnerSlot));
+    const WheelPoint at{300, 300}, away{-500, -500};
+    enum What { kInnerGlyph, kOuterGlyph, kInnerCusp, kOuterCusp };
+    struct Case {
+        const char* what;
+        std::vector<What> under;  // what lies under the mouse
+        bool outerHouses;
+        int hover;
+    };
+    const Case cases[] = {
+        {"outer glyph", {kOuterGlyph}, true, kHoverOuter + moon},
+        {"inner glyph over an outer one", {kOuterGlyph, kInnerGlyph}, true, sun},
+        {"outer cusp over both glyphs", {kOuterGlyph, kInnerGlyph, kOuterCusp}, true, kHoverOuter + kCuspBase + 4},
+        {"inner cusp over an outer cusp", {kOuterCusp, kInnerCusp}, true, kCuspBase + 7},
+        {"outer cusp without the outer houses", {kOuterCusp, kOuterGlyph}, false, kHoverOuter + moon},
+        {"nothing", {}, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int slot : {kNatalSlot, kPartnerSlot}) {
+            for (int b = 1; b <= kBodySlots; ++b) GlyphPositions[slot][b] = away;
+            for (int k = 1; k <= 12; ++k) CuspPoints[slot][k] = away;
+        }
+        const WheelPoint corner{at.x - GlyphSize / 2, at.y - GlyphSize / 2};
+        for (What w : c.under) {
+            if (w == kInnerGlyph) GlyphPositions[kNatalSlot][sun] = corner;
+            if (w == kOuterGlyph) GlyphPositions[kPartnerSlot][moon] = corner;
+            if (w == kInnerCusp) CuspPoints[kNatalSlot][7] = at;
+            if (w == kOuterCusp) CuspPoints[kPartnerSlot][4] = at;
+        }
+        ShowHouses[kPartnerSlot] = c.outerHouses;
+        f.Image1MouseMove(at.x, at.y);
+        EXPECT_EQ(HoverObject, c.hover);
+        if (c.hover == kHoverOuter + moon) EXPECT_EQ(f.StatusObjekt1->text().toStdString(), BodySlots[moon].Nazev);
+        if (c.hover == sun) EXPECT_EQ(f.StatusObjekt1->text().toStdString(), BodySlots[sun].Nazev);
+        if (c.hover > kHoverOuter + kCuspBase)
+            EXPECT_EQ(f.StatusObjekt1->text().toStdString(), RomanNumeral(4) + " " + GetPhrase(162));
+    }
+    ShowHouses[kPartnerSlot] = true;
+    EXPECT_EQ(draws, 0);
+    HereAndNowWithoutPerson();
 }
 
 // ---- the birth-data panel -----------------------------------------------------------
@@ -733,15 +1008,9 @@ TEST_F(Form1Look, Screenshots) {
             save("settings");
             f.CornerButton1Click();
             save("program");
-            f.HidePopupPanels();
-            f.PanelAstrologie->adjustSize();
-            f.PanelAstrologie->show();
-            f.ShowAstrologySettingsPanel();
+            f.CornerButton[20]->click();  // filled from the store by its own opener
             save("astrology");
-            f.HidePopupPanels();
-            f.PanelKresli->adjustSize();
-            f.PanelKresli->show();
-            f.ShowDrawingSettingsPanel();
+            f.CornerButton[22]->click();
             save("drawing");
             f.Label3Click();
             f.HidePopupPanels();
@@ -758,6 +1027,12 @@ TEST_F(Form1Look, Screenshots) {
             f.Label4Click();
             TFrmDotaz::QueuedAnswers.clear();
             save("partner");
+            // A bi-wheel: the partner born elsewhere in time, a glyph of the outer chart hovered.
+            f.FramePravy2->DateNativita->setCivilDate(1991, 11, 23);
+            f.FramePravy2->DateNativitaChange(true);
+            const WheelPoint& outer = GlyphPositions[kPartnerSlot][2];
+            f.Image1MouseMove(outer.x + GlyphSize / 2, outer.y + GlyphSize / 2);
+            save("biwheel-hover");
             f.Label5Click();
             save("transit");
             f.HidePopupPanels();
@@ -765,11 +1040,14 @@ TEST_F(Form1Look, Screenshots) {
             f.PlaceEventsPopup();
             save("events");
             f.HidePopupPanels();
+            AnimationsImmediate = false;  // the notice stays for its pause
             f.PanelUlozeno->setTiming(60000, 1000);
             f.PanelUlozeno->move(f.Panel1->width() - f.PanelUlozeno->width(), 100);
             f.PanelUlozeno->showNotice(QString::fromStdString(GetPhrase(1192)));
             save("saved");
+            StopFade(f.PanelUlozeno);
             f.PanelUlozeno->hide();
+            AnimationsImmediate = true;
             f.Label3Click();
         }
     }

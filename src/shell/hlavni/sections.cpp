@@ -69,7 +69,8 @@ void TForm1::SelectSection(int n) {
 void TForm1::Label3Click() {
     if (CloseDirectionsWindow) CloseDirectionsWindow();
     if (CurrentChartSlot == 0 && ChartSlots[2].ID == -1) {
-        // Nothing to show yet: choose a person.
+        // Nothing to show yet: choose a person, in the natal section when the settings were open.
+        if (CurrentSection == 4) SelectSection(1);
         CornerButton[8]->click();
         return;
     }
@@ -78,8 +79,12 @@ void TForm1::Label3Click() {
         db::Dataset& t = *DB.TableOsoby;
         if (t.filtered()) t.setFiltered(false);
         if (t.locate("ID", db::Value(SavedNatalId))) {
+            // Loaded into slot 2 whatever slot is shown; a partner or transit view
+            // then switches to it below.
+            const Byte shown = CurrentChartSlot;
             CurrentChartSlot = 2;
             LoadPersonIntoSlot();
+            if (shown > 2) CurrentChartSlot = shown;
         }
     }
     if (CurrentChartSlot == 1) {
