@@ -23,6 +23,7 @@
 #include "db/Dataset.h"
 #include "shell/Databases.h"
 #include "ui/Collation.h"
+#include "ui/Controls.h"
 #include "ui/DatasetModel.h"
 #include "ui/DateTimeEdit.h"
 #include "ui/Handler.h"
@@ -34,13 +35,6 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 QString Colon(int phrase) { return Q(GetPhrase(phrase) + ":"); }
-
-template <class W>
-W* Named(QWidget* parent, const char* name) {
-    auto* w = new W(parent);
-    w->setObjectName(name);
-    return w;
-}
 
 DateTimeEdit* PeriodEdit(QWidget* parent, const char* name) {
     auto* e = new DateTimeEdit(DateTimeEdit::Mode::DateTime, parent);
@@ -99,16 +93,7 @@ void TFrmLC::BuildControls() {
     left->setContentsMargins(0, 0, 0, 0);
     Edit1 = Named<QLineEdit>(Panel1, "Edit1");
     Edit1->setClearButtonEnabled(true);
-    StringGrid1 = Named<QTableView>(Panel1, "StringGrid1");
-    StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    StringGrid1->horizontalHeader()->hide();
-    StringGrid1->verticalHeader()->hide();
-    StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    StringGrid1->setWordWrap(false);
-    StringGrid1->setShowGrid(false);
-    StringGrid1->verticalHeader()->setDefaultSectionSize(StringGrid1->fontMetrics().height() + 8);
+    StringGrid1 = OneColumnList(Panel1, "StringGrid1", 8);
     left->addWidget(Edit1, 0, Qt::AlignLeft);
     left->addWidget(StringGrid1, 1);
     outer->addWidget(Panel1, 0);
@@ -149,8 +134,7 @@ void TFrmLC::BuildControls() {
     right->addWidget(RadioGroup1);
 
     auto* euRow = new QHBoxLayout();
-    Button5 = Named<QPushButton>(this, "Button5");
-    Button5->setAutoDefault(false);
+    Button5 = NamedButton(this, "Button5");
     CheckBox1 = Named<QCheckBox>(this, "CheckBox1");
     euRow->addWidget(Button5);
     euRow->addSpacing(12);
@@ -216,12 +200,11 @@ void TFrmLC::BuildControls() {
     right->addStretch(1);
 
     auto* buttons = new QHBoxLayout();
-    Button7 = Named<QPushButton>(this, "Button7");
-    Button3 = Named<QPushButton>(this, "Button3");
-    Button2 = Named<QPushButton>(this, "Button2");
-    Button1 = Named<QPushButton>(this, "Button1");
-    Button6 = Named<QPushButton>(this, "Button6");
-    for (QPushButton* b : {Button7, Button3, Button2, Button1, Button6}) b->setAutoDefault(false);
+    Button7 = NamedButton(this, "Button7");
+    Button3 = NamedButton(this, "Button3");
+    Button2 = NamedButton(this, "Button2");
+    Button1 = NamedButton(this, "Button1");
+    Button6 = NamedButton(this, "Button6");
     buttons->addWidget(Button7);
     buttons->addWidget(Button3);
     buttons->addWidget(Button2);
@@ -359,13 +342,7 @@ void TFrmLC::done(int r) {
 }
 
 int TFrmLC::ShowModal() {
-    if (ModalSeam) {
-        show();
-        ModalSeam(*this);
-        if (isVisible()) done(Rejected);
-        return result();
-    }
-    return exec();
+    return ShowModalThroughSeam(*this, ModalSeam);
 }
 
 void CreateStatesWindows(QWidget* parent) {

@@ -33,6 +33,7 @@
 #include "shell/Openers.h"
 #include "shell/PlaceLists.h"
 #include "ui/Collation.h"
+#include "ui/Controls.h"
 #include "ui/DatasetModel.h"
 #include "ui/Glow.h"
 #include "ui/Handler.h"
@@ -50,32 +51,10 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 QString Colon(int phrase) { return Q(GetPhrase(phrase) + ":"); }
 
-template <class W>
-W* Named(QWidget* parent, const char* name) {
-    auto* w = new W(parent);
-    w->setObjectName(name);
-    return w;
-}
-
 QTableView* OneColumnGrid(QWidget* parent, const char* name) {
-    auto* g = Named<QTableView>(parent, name);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->horizontalHeader()->hide();
-    g->verticalHeader()->hide();
+    QTableView* g = OneColumnList(parent, name, 6);
     g->horizontalHeader()->setStretchLastSection(true);
-    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    g->setWordWrap(false);
-    g->setShowGrid(false);
-    g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 6);
     return g;
-}
-
-QPushButton* Button(QWidget* parent, const char* name) {
-    auto* b = Named<QPushButton>(parent, name);
-    b->setAutoDefault(false);
-    return b;
 }
 
 }  // namespace
@@ -161,10 +140,10 @@ void TFrmMista::BuildControls() {
     ed->addSpacing(6);
     auto* buttons = new QGridLayout();
     buttons->setSpacing(6);
-    Button3 = Button(Panel1, "Button3");
-    Button2 = Button(Panel1, "Button2");
-    Button1 = Button(Panel1, "Button1");
-    Button4 = Button(Panel1, "Button4");
+    Button3 = NamedButton(Panel1, "Button3");
+    Button2 = NamedButton(Panel1, "Button2");
+    Button1 = NamedButton(Panel1, "Button1");
+    Button4 = NamedButton(Panel1, "Button4");
     buttons->addWidget(Button3, 0, 0);
     buttons->addWidget(Button2, 0, 1);
     buttons->addWidget(Button1, 1, 0);
@@ -185,7 +164,7 @@ void TFrmMista::BuildControls() {
     Edit2 = Named<QLineEdit>(Panel9, "Edit2");
     Label11 = Named<QLabel>(Panel9, "Label11");
     Edit3 = Named<QLineEdit>(Panel9, "Edit3");
-    Button7 = Button(Panel9, "Button7");
+    Button7 = NamedButton(Panel9, "Button7");
     address->addWidget(Label1, 0, 0);
     address->addWidget(Edit1, 0, 1);
     address->addWidget(Label10, 1, 0);
@@ -201,9 +180,9 @@ void TFrmMista::BuildControls() {
     GMap->setMinimumSize(300, 240);
     right->addWidget(GMap, 1);
     auto* mapButtons = new QHBoxLayout();
-    Button8 = Button(Panel9, "Button8");
-    Button9 = Button(Panel9, "Button9");
-    Button5 = Button(Panel9, "Button5");
+    Button8 = NamedButton(Panel9, "Button8");
+    Button9 = NamedButton(Panel9, "Button9");
+    Button5 = NamedButton(Panel9, "Button5");
     mapButtons->addWidget(Button8);
     mapButtons->addWidget(Button9);
     mapButtons->addStretch(1);
@@ -231,9 +210,9 @@ void TFrmMista::BuildControls() {
     Memo1->setPalette(mp);
     msg->addWidget(Memo1, 1);
     auto* msgButtons = new QHBoxLayout();
-    ButtOK = Button(Panel5, "ButtOK");
-    ButtAno = Button(Panel5, "ButtAno");
-    ButtNe = Button(Panel5, "ButtNe");
+    ButtOK = NamedButton(Panel5, "ButtOK");
+    ButtAno = NamedButton(Panel5, "ButtAno");
+    ButtNe = NamedButton(Panel5, "ButtNe");
     ButtOK->setText("OK");
     ButtAno->setText("Ano");
     ButtNe->setText("Ne");
@@ -467,13 +446,7 @@ void TFrmMista::FormClose() {
 }
 
 int TFrmMista::ShowModal() {
-    if (ModalSeam) {
-        show();
-        ModalSeam(*this);
-        if (isVisible()) done(Rejected);
-        return result();
-    }
-    return exec();
+    return ShowModalThroughSeam(*this, ModalSeam);
 }
 
 void TFrmMista::Button5Click() {

@@ -27,6 +27,7 @@
 #include "shell/Openers.h"
 #include "shell/PlaceLists.h"
 #include "shell/StartupWindows.h"
+#include "ui/Controls.h"
 #include "ui/DatasetModel.h"
 #include "ui/DateTimeEdit.h"
 #include "ui/Glow.h"
@@ -41,19 +42,6 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 QString P(int phrase) { return Q(GetPhrase(phrase)); }
 QString Colon(int phrase) { return Q(GetPhrase(phrase) + ":"); }
 
-template <class W>
-W* Named(QWidget* parent, const char* name) {
-    auto* w = new W(parent);
-    w->setObjectName(name);
-    return w;
-}
-
-QPushButton* Button(QWidget* parent, const char* name) {
-    auto* b = Named<QPushButton>(parent, name);
-    b->setAutoDefault(false);
-    return b;
-}
-
 DateTimeEdit* DateEditNamed(QWidget* parent, const char* name, DateTimeEdit::Mode mode) {
     auto* e = new DateTimeEdit(mode, parent);
     e->setObjectName(name);
@@ -63,17 +51,8 @@ DateTimeEdit* DateEditNamed(QWidget* parent, const char* name, DateTimeEdit::Mod
 
 // A one-column list of a table: no headers, whole rows, no editing.
 QTableView* ListView(QWidget* parent, const char* name) {
-    auto* v = Named<QTableView>(parent, name);
-    v->setSelectionBehavior(QAbstractItemView::SelectRows);
-    v->setSelectionMode(QAbstractItemView::SingleSelection);
-    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    v->horizontalHeader()->hide();
+    QTableView* v = OneColumnList(parent, name, 6);
     v->horizontalHeader()->setStretchLastSection(true);
-    v->verticalHeader()->hide();
-    v->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    v->setWordWrap(false);
-    v->setShowGrid(false);
-    v->verticalHeader()->setDefaultSectionSize(v->fontMetrics().height() + 6);
     v->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     return v;
 }
@@ -180,7 +159,7 @@ void TFrmOsoby::BuildPersonsTab() {
         TimeEdit1 = DateEditNamed(TabItem1, "TimeEdit1", DateTimeEdit::Mode::Time);
         AttachGlow(DateEdit1, "ShadowDatum");
         AttachGlow(TimeEdit1, "ShadowCas");
-        TMSFMXButton1 = Button(TabItem1, "TMSFMXButton1");
+        TMSFMXButton1 = NamedButton(TabItem1, "TMSFMXButton1");
         dates->addWidget(DateEdit1);
         dates->addWidget(TimeEdit1);
         dates->addWidget(TMSFMXButton1);
@@ -202,7 +181,7 @@ void TFrmOsoby::BuildPersonsTab() {
     {
         auto* zone = new QHBoxLayout();
         LabelZona = Named<QLabel>(TabItem1, "LabelZona");
-        TMSFMXButton2 = Button(TabItem1, "TMSFMXButton2");
+        TMSFMXButton2 = NamedButton(TabItem1, "TMSFMXButton2");
         zone->addWidget(LabelZona, 1);
         zone->addWidget(TMSFMXButton2);
         astro->addLayout(zone);
@@ -231,8 +210,8 @@ void TFrmOsoby::BuildPersonsTab() {
     contact->addLayout(form);
     {
         auto* links = new QHBoxLayout();
-        ButtMail = Button(TabItem1, "ButtMail");
-        ButtWeb = Button(TabItem1, "ButtWeb");
+        ButtMail = NamedButton(TabItem1, "ButtMail");
+        ButtWeb = NamedButton(TabItem1, "ButtWeb");
         links->addStretch(1);
         links->addWidget(ButtMail);
         links->addWidget(ButtWeb);
@@ -246,12 +225,12 @@ void TFrmOsoby::BuildPersonsTab() {
 
     // The buttons.
     auto* buttons = new QHBoxLayout();
-    BtnOprav = Button(TabItem1, "BtnOprav");
-    BtnZrus = Button(TabItem1, "BtnZrus");
-    BtnUlozit = Button(TabItem1, "BtnUlozit");
-    BtnNova = Button(TabItem1, "BtnNova");
-    BtnSmaz = Button(TabItem1, "BtnSmaz");
-    Button4 = Button(TabItem1, "Button4");
+    BtnOprav = NamedButton(TabItem1, "BtnOprav");
+    BtnZrus = NamedButton(TabItem1, "BtnZrus");
+    BtnUlozit = NamedButton(TabItem1, "BtnUlozit");
+    BtnNova = NamedButton(TabItem1, "BtnNova");
+    BtnSmaz = NamedButton(TabItem1, "BtnSmaz");
+    Button4 = NamedButton(TabItem1, "Button4");
     NextStepGlow(BtnZrus, "ShadowZrus");
     NextStepGlow(BtnUlozit, "ShadowUloz");
     for (QPushButton* b : {BtnOprav, BtnZrus, BtnUlozit, BtnNova, BtnSmaz}) buttons->addWidget(b);
@@ -298,7 +277,7 @@ void TFrmOsoby::BuildEventsTab() {
         auto* dates = new QHBoxLayout();
         DateEditEvent = DateEditNamed(Panel12, "DateEditEvent", DateTimeEdit::Mode::Date);
         TimeEditEvent = DateEditNamed(Panel12, "TimeEditEvent", DateTimeEdit::Mode::Time);
-        TMSFMXButton4 = Button(Panel12, "TMSFMXButton4");
+        TMSFMXButton4 = NamedButton(Panel12, "TMSFMXButton4");
         dates->addWidget(DateEditEvent);
         dates->addWidget(TimeEditEvent);
         dates->addWidget(TMSFMXButton4);
@@ -320,7 +299,7 @@ void TFrmOsoby::BuildEventsTab() {
     {
         auto* zone = new QHBoxLayout();
         LabelEventZona = Named<QLabel>(Panel12, "LabelEventZona");
-        TMSFMXButton5 = Button(Panel12, "TMSFMXButton5");
+        TMSFMXButton5 = NamedButton(Panel12, "TMSFMXButton5");
         zone->addWidget(LabelEventZona, 1);
         zone->addWidget(TMSFMXButton5);
         ed->addLayout(zone);
@@ -333,12 +312,12 @@ void TFrmOsoby::BuildEventsTab() {
     row->addWidget(Panel12, 3);
 
     auto* buttons = new QHBoxLayout();
-    ButtEOpravit = Button(TabItem3, "ButtEOpravit");
-    ButtEUlozit = Button(TabItem3, "ButtEUlozit");
-    ButtEZrusit = Button(TabItem3, "ButtEZrusit");
-    ButtENova = Button(TabItem3, "ButtENova");
-    ButtESmaz = Button(TabItem3, "ButtESmaz");
-    ButtEZavrit = Button(TabItem3, "ButtEZavrit");
+    ButtEOpravit = NamedButton(TabItem3, "ButtEOpravit");
+    ButtEUlozit = NamedButton(TabItem3, "ButtEUlozit");
+    ButtEZrusit = NamedButton(TabItem3, "ButtEZrusit");
+    ButtENova = NamedButton(TabItem3, "ButtENova");
+    ButtESmaz = NamedButton(TabItem3, "ButtESmaz");
+    ButtEZavrit = NamedButton(TabItem3, "ButtEZavrit");
     NextStepGlow(ButtEUlozit, "ShadowEUloz");
     NextStepGlow(ButtEZrusit, "ShadowEZrusit");
     NextStepGlow(ButtENova, "ShadowENova");
@@ -359,8 +338,8 @@ void TFrmOsoby::BuildNotesTab() {
     MemoPozn = Named<QPlainTextEdit>(TabItem2, "MemoPozn");
     tab->addWidget(MemoPozn, 1);
     auto* buttons = new QHBoxLayout();
-    Button2 = Button(TabItem2, "Button2");
-    Button5 = Button(TabItem2, "Button5");
+    Button2 = NamedButton(TabItem2, "Button2");
+    Button5 = NamedButton(TabItem2, "Button5");
     buttons->addWidget(Button2);
     buttons->addStretch(1);
     buttons->addWidget(Button5);
@@ -495,13 +474,7 @@ void TFrmOsoby::done(int r) {
 }
 
 int TFrmOsoby::ShowModal() {
-    if (ModalSeam) {
-        show();
-        ModalSeam(*this);
-        if (isVisible()) done(Rejected);
-        return result();
-    }
-    return exec();
+    return ShowModalThroughSeam(*this, ModalSeam);
 }
 
 void TFrmOsoby::ShowAndCloseOnce() {
