@@ -15,6 +15,7 @@
 #include "core/Phrases.h"
 #include "shell/Dotaz.h"
 #include "shell/Zone.h"
+#include "ui/Controls.h"
 #include "ui/Handler.h"
 
 using analyses::ItemGroup;
@@ -35,13 +36,6 @@ QGraphicsDropShadowEffect* Shadow(QWidget* w, const char* name) {
     return s;
 }
 
-QPushButton* Button(QWidget* parent, const char* name) {
-    auto* b = new QPushButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
 // Transit objects: no Moon, angles, vertex or antivertex, nothing from 200 on.
 bool IsTransitItem(int code) {
     return code != 0 && code != 2 && !(code >= 13 && code <= 16) && code != 19 && code != 20 && code < 200;
@@ -52,11 +46,7 @@ bool IsTransitItem(int code) {
 TFrmAspektyObdobi::TFrmAspektyObdobi(QWidget* parent) : TPeriodWindow(parent) {
     setObjectName(QStringLiteral("FrmAspektyObdobi"));
     auto* v = new QVBoxLayout(this);
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    QFont f = Label1->font();
-    f.setBold(true);
-    Label1->setFont(f);
+    Label1 = BoldLabel(this, "Label1");
     v->addWidget(Label1);
     auto* groups = new QHBoxLayout;
     auto column = [&](ItemGroup*& group, const char* name, QGraphicsDropShadowEffect*& shadow, const char* sname,
@@ -66,8 +56,8 @@ TFrmAspektyObdobi::TFrmAspektyObdobi(QWidget* parent) : TPeriodWindow(parent) {
         shadow = Shadow(group, sname);
         c->addWidget(group, 1);
         auto* b = new QHBoxLayout;
-        all = Button(this, allName);
-        none = Button(this, noneName);
+        all = NamedButton(this, allName);
+        none = NamedButton(this, noneName);
         b->addWidget(all);
         b->addWidget(none);
         c->addLayout(b);

@@ -19,6 +19,7 @@
 #include "core/Phrases.h"
 #include "core/Settings.h"
 #include "shell/Dotaz.h"
+#include "ui/Controls.h"
 #include "ui/Handler.h"
 
 using analyses::Q;
@@ -36,11 +37,7 @@ QSpinBox* Spin(QWidget* parent, const char* name, int lo, int hi) {
 TFrameObdobi::TFrameObdobi(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("FrameObdobi1"));
     auto* v = new QVBoxLayout(this);
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    QFont f = Label1->font();
-    f.setBold(true);
-    Label1->setFont(f);
+    Label1 = BoldLabel(this, "Label1");
     v->addWidget(Label1);
     auto* g = new QGridLayout;
     Label2 = new QLabel(this);

@@ -19,6 +19,7 @@
 #include "core/Phrases.h"
 #include "shell/Dotaz.h"
 #include "shell/Zone.h"
+#include "ui/Controls.h"
 #include "ui/Handler.h"
 
 using analyses::Q;
@@ -32,13 +33,6 @@ struct ReturnKind {
 };
 // ComboRevoluce items 0..5; item 6 is the lunar-phase return.
 const ReturnKind kReturns[6] = {{1, 1}, {1, 5}, {1, 3}, {2, 1}, {2, 5}, {2, 3}};
-
-template <class T>
-T* Named(QWidget* parent, const char* name) {
-    T* w = new T(parent);
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
 
 QWidget* Panel(QWidget* parent, const char* name) {
     QWidget* p = Named<QWidget>(parent, name);

@@ -1,12 +1,14 @@
 // Pieces the windows build their controls from: a control with its object
-// name, a push button that Enter never presses, a list of one column, and the
-// modal opening of a dialog that a test seam can play instead of the user.
+// name, a bold label, a push button that Enter never presses, a list of one
+// column, and the modal opening of a dialog that a test seam can play instead
+// of the user.
 #pragma once
 
 #include <QDialog>
 #include <QWidget>
 #include <functional>
 
+class QLabel;
 class QPushButton;
 class QTableView;
 
@@ -17,6 +19,9 @@ W* Named(QWidget* parent, const char* name) {
     w->setObjectName(name);
     return w;
 }
+
+// A label with its object name in the bold variant of its font.
+QLabel* BoldLabel(QWidget* parent, const char* name);
 
 // A push button with its object name that is never the dialog's default button.
 QPushButton* NamedButton(QWidget* parent, const char* name);

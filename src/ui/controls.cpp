@@ -1,8 +1,17 @@
 #include "ui/Controls.h"
 
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableView>
+
+QLabel* BoldLabel(QWidget* parent, const char* name) {
+    auto* l = Named<QLabel>(parent, name);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
 
 QPushButton* NamedButton(QWidget* parent, const char* name) {
     auto* b = Named<QPushButton>(parent, name);
