@@ -356,6 +356,18 @@ TEST_F(Form1Layout, TheNatalTitleBringsTheNatalPersonBack) {
     EXPECT_TRUE(f.CheckTadyTed->isChecked());
     EXPECT_TRUE(f.PanelOsoby->isVisibleTo(f.Panel1));
     f.HidePopupPanels();
+    // With a natal person behind the here-and-now chart it only re-opens the natal section.
+    ChartSlots[kNatalSlot] = ChartSlots[kNowSlot];
+    ChartSlots[kNatalSlot].ID = 5;
+    f.Label6Click();
+    f.Label3Click();
+    EXPECT_EQ(f.CurrentSection, 1);
+    EXPECT_EQ(CurrentChartSlot, kNowSlot);
+    EXPECT_TRUE(f.CheckTadyTed->isChecked());
+    EXPECT_FALSE(f.PanelOsoby->isVisibleTo(f.Panel1));
+    f.CornerButton6Click();  // and the here-and-now button still goes to the natal person
+    EXPECT_EQ(CurrentChartSlot, kNatalSlot);
+    EXPECT_FALSE(f.CheckTadyTed->isChecked());
     // The combined chart in slot 2 gives way to the natal person, into slot 2, from the natal
     // section and from the partner section alike.
     const int natalId = AddPerson("Natal Person", EncodeDate(1975, 4, 2), EncodeTime(8, 15));

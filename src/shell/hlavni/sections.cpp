@@ -97,7 +97,8 @@ void TForm1::Label3Click() {
     if (CurrentChartSlot > 2 || CurrentSection == 4) {
         if (CurrentChartSlot > 2) CurrentChartSlot = 2;
         SelectSection(1);
-        SetCheckTadyTed(false);
+        // The here-and-now chart stays what the box says it is.
+        if (CurrentChartSlot != 0) SetCheckTadyTed(false);
         ShowCurrentSlot();
         DrawChartWheel();
     }
