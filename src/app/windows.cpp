@@ -11,6 +11,7 @@
 #include "people/LC.h"
 #include "people/Mista.h"
 #include "people/Osoby.h"
+#include "shell/Color.h"
 #include "shell/Hlavni.h"
 #include "shell/Openers.h"
 #include "texts/Texty.h"
@@ -48,4 +49,5 @@ void RegisterProgramWindows() {
     RegisterModal("FrmAspektyObdobi", FrmAspektyObdobi, MakeAnalysisWindows, ShowPeriodAspectsWindow);
     RegisterModal("FrmKonstelace", FrmKonstelace, MakeAnalysisWindows, ShowConstellationWindow);
     RegisterModal("FrmEfemeridy", FrmEfemeridy, MakeAnalysisWindows, ShowEphemerisWindow);
+    InstallColorWindowOpener();
 }

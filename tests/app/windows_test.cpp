@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -13,6 +14,7 @@
 #include "core/Phrases.h"
 #include "people/LC.h"
 #include "people/Mista.h"
+#include "shell/Color.h"
 #include "shell/AppState.h"
 #include "shell/Databases.h"
 #include "shell/Dotaz.h"
@@ -80,6 +82,21 @@ TEST_F(ProgramWindows, EachCommandOpensItsWindowModally) {
     EXPECT_EQ(opened, 2);
     EXPECT_EQ(FrmMista, nullptr);
     PersonLoaded = false;
+}
+
+TEST_F(ProgramWindows, TheColourCommandShowsOneColourWindowBesideTheMainWindow) {
+    form->Button7->click();
+    QPointer<TFrmColor> colours = FrmColor;
+    ASSERT_TRUE(colours);
+    EXPECT_TRUE(colours->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(colours->parentWidget(), form);
+    form->Button7->click();
+    EXPECT_EQ(FrmColor, colours.data());
+    colours->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(colours);
+    EXPECT_TRUE(TFrmDotaz::ShownTexts.empty());
 }
 
 TEST_F(ProgramWindows, AWindowThatDoesNotExistYetKeepsItsCommandQuiet) {
