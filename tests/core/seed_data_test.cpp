@@ -238,10 +238,13 @@ TEST(SeedDatabases, SadyNamesTheThreeShippedSets) {
     EXPECT_EQ(db.value("SELECT count(*) FROM Sady WHERE Nazev IS NULL OR Nazev = ''"), "0");
 }
 
-TEST(SeedDatabases, ColorShipsOneSchemeOfColourKeys) {
+TEST(SeedDatabases, ColorShipsTwoNamedSchemesOfColourKeys) {
     Db db(SeedFile("color"));
     ASSERT_TRUE(db.ok());
-    EXPECT_EQ(db.value("SELECT count(*) FROM Seznam"), "1");
+    EXPECT_EQ(db.value("SELECT count(*) FROM Seznam"), "2");
+    EXPECT_EQ(db.value("SELECT count(*) FROM Seznam WHERE coalesce(NazevCZ, '') = '' OR coalesce(NazevSK, '') = '' "
+                       "OR coalesce(NazevEN, '') = ''"),
+              "0");
     EXPECT_EQ(db.value("SELECT count(*) FROM Color WHERE ID NOT IN (SELECT ID FROM Seznam)"), "0");
     EXPECT_EQ(db.value("SELECT count(*) FROM Color WHERE Klic NOT LIKE 'Color%'"), "0");
 }
