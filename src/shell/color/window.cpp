@@ -138,8 +138,12 @@ TFrmColor::TFrmColor(QWidget* parent) : QWidget(parent) {
     colours->addWidget(ColorPozadi, 1, 1);
     colours->addWidget(CheckBox1, 2, 1);
     colours->setColumnStretch(2, 1);
-    colours->setRowMinimumHeight(1, ColorPozadi->sizeHint().height());
-    colours->setRowMinimumHeight(2, CheckBox1->sizeHint().height());
+    // The hidden fill controls keep their place, so nothing below them moves.
+    for (QWidget* kept : {static_cast<QWidget*>(Label2), static_cast<QWidget*>(ColorPozadi), static_cast<QWidget*>(CheckBox1)}) {
+        QSizePolicy p = kept->sizePolicy();
+        p.setRetainSizeWhenHidden(true);
+        kept->setSizePolicy(p);
+    }
 
     auto* line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
