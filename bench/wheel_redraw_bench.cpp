@@ -1,5 +1,7 @@
-// One full redraw of a bi-wheel: 30 objects in each chart, every aspect kind,
-// into an 800 x 800 picture.
+// Redraws of a bi-wheel: 30 objects in each chart, every aspect kind, into an
+// 800 x 800 picture: drawn afresh, and as the main window's picture, whose
+// layers are kept, after a hover, a transit step, a colour pick and a new
+// glyph size.
 #include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
@@ -13,13 +15,23 @@
 #include "wheel/Kresli.h"
 #include "wheel/tools/SampleCharts.h"
 
-static void BM_BiwheelRedraw(benchmark::State& state) {
+namespace {
+
+// The bi-wheel of the samples, shown in slot 4.
+void SampleBiwheel(Byte hover) {
     ResetSettingsStore();
     FillSampleState();
     FillSampleAspects(4);  // all twenty kinds
     CurrentChartSlot = 4;
-    HoverObject = static_cast<Byte>(state.range(0));
+    HoverObject = hover;
     AppReady = true;
+}
+
+}  // namespace
+
+// Every layer drawn anew.
+static void BM_BiwheelRedraw(benchmark::State& state) {
+    SampleBiwheel(static_cast<Byte>(state.range(0)));
     QImage image;
     const WheelPicture picture{800, 800};
     for (auto _ : state) {
@@ -30,14 +42,9 @@ static void BM_BiwheelRedraw(benchmark::State& state) {
 BENCHMARK(BM_BiwheelRedraw)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The hover redraw of the main window: the hovered object changes between two
-// glyphs, the rest of the picture kept from the last full redraw.
+// glyphs and nothing; only the hovered object's aspects are drawn anew.
 static void BM_BiwheelHoverRedraw(benchmark::State& state) {
-    ResetSettingsStore();
-    FillSampleState();
-    FillSampleAspects(4);
-    CurrentChartSlot = 4;
-    HoverObject = 0;
-    AppReady = true;
+    SampleBiwheel(0);
     QImage image;
     SetWheelTarget(&image, WheelPicture{800, 800});
     DrawChartWheel();
@@ -52,6 +59,80 @@ static void BM_BiwheelHoverRedraw(benchmark::State& state) {
 }
 BENCHMARK(BM_BiwheelHoverRedraw)->Unit(benchmark::kMillisecond);
 
+// The main window's redraw with nothing changed (a switch that the picture
+// does not show): every layer kept.
+static void BM_BiwheelKeptRedraw(benchmark::State& state) {
+    SampleBiwheel(0);
+    QImage image;
+    SetWheelTarget(&image, WheelPicture{800, 800});
+    DrawChartWheel();
+    for (auto _ : state) {
+        DrawChartWheel();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    SetWheelTarget(nullptr, {});
+}
+BENCHMARK(BM_BiwheelKeptRedraw)->Unit(benchmark::kMillisecond);
+
+// One step of a transit animation: the outer chart moves by a quarter of a
+// degree (its aspects computed outside the timing); the ring, the inner
+// chart's pointers, houses and glyphs are kept.
+static void BM_BiwheelTransitStep(benchmark::State& state) {
+    SampleBiwheel(0);
+    QImage image;
+    SetWheelTarget(&image, WheelPicture{800, 800});
+    DrawChartWheel();
+    int step = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        FillSampleChart(kTransitSlot, 213.9 + 0.25 * (++step % 40), "Transit");
+        ChartSlots[kTransitSlot].ID = -3;
+        FillSampleAspects(kTransitSlot);
+        state.ResumeTiming();
+        DrawChartWheel();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    SetWheelTarget(nullptr, {});
+}
+BENCHMARK(BM_BiwheelTransitStep)->Unit(benchmark::kMillisecond);
+
+// A colour pick of the colour window, written to the settings and redrawn:
+// 0 the fire signs' cells (the ring), 1 the squares' lines (every aspect),
+// 2 the Sun's glyph (both charts' glyphs).
+static void BM_BiwheelColourPick(benchmark::State& state) {
+    SampleBiwheel(0);
+    QImage image;
+    SetWheelTarget(&image, WheelPicture{800, 800});
+    DrawChartWheel();
+    const char* const keys[] = {"ColorP0_1", "ColorC1_2", "ColorC2_0"};
+    const char* const key = keys[state.range(0)];
+    int i = 0;
+    for (auto _ : state) {
+        WriteSetting(key, ++i % 2 ? "#FF2E8B57" : "#FFB22222");
+        DrawChartWheel();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    SetWheelTarget(nullptr, {});
+}
+BENCHMARK(BM_BiwheelColourPick)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// A new glyph size (the zoom of the drawing panel): in a bi-wheel the ring's
+// radius follows the glyphs, so every layer is drawn anew.
+static void BM_BiwheelGlyphSize(benchmark::State& state) {
+    SampleBiwheel(0);
+    QImage image;
+    SetWheelTarget(&image, WheelPicture{800, 800});
+    DrawChartWheel();
+    int i = 0;
+    for (auto _ : state) {
+        WriteSetting("ZoomObjektu", ++i % 2 ? "11" : "10");
+        DrawChartWheel();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    SetWheelTarget(nullptr, {});
+}
+BENCHMARK(BM_BiwheelGlyphSize)->Unit(benchmark::kMillisecond);
+
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QGuiApplication app(argc, argv);
@@ -62,12 +143,7 @@ int main(int argc, char** argv) {
 
 // The same redraw into the recorder: the cost outside rasterisation.
 static void BM_BiwheelRecorded(benchmark::State& state) {
-    ResetSettingsStore();
-    FillSampleState();
-    FillSampleAspects(4);
-    CurrentChartSlot = 4;
-    HoverObject = 0;
-    AppReady = true;
+    SampleBiwheel(0);
     size_t lines = 0;
     for (auto _ : state) {
         RecordingCanvas canvas;
@@ -79,7 +155,8 @@ static void BM_BiwheelRecorded(benchmark::State& state) {
 }
 BENCHMARK(BM_BiwheelRecorded)->Unit(benchmark::kMillisecond);
 
-// The painted redraw split by its named steps: mean milliseconds per step.
+// The redraw painted straight onto one canvas, call by call, split by its
+// named steps: mean milliseconds per step.
 namespace {
 class PhaseCanvas : public QPainterCanvas {
 public:
@@ -108,12 +185,7 @@ private:
 }  // namespace
 
 static void BM_BiwheelPhases(benchmark::State& state) {
-    ResetSettingsStore();
-    FillSampleState();
-    FillSampleAspects(4);
-    CurrentChartSlot = 4;
-    HoverObject = static_cast<Byte>(state.range(0));
-    AppReady = true;
+    SampleBiwheel(static_cast<Byte>(state.range(0)));
     QImage image;
     std::map<std::string, double> total;
     for (auto _ : state) {

@@ -63,11 +63,13 @@ struct WheelPicture {
 };
 
 // Full redraw of the wheel from the chart state onto a canvas (see the file
-// comment for the frame). Writes the wheel state above; leaves the canvas
-// state as the last step set it.
+// comment for the frame), every call in drawing order. Writes the wheel state
+// above; leaves the canvas state as the last step set it.
 void DrawChartWheel(WheelCanvas& canvas, const WheelPicture& picture);
-// The same into a QImage: the image is resized to the picture's pixel size
-// (width x scale by height x scale) with that device pixel ratio.
+// The same into a QImage, drawn afresh: the image is resized to the
+// picture's pixel size (width x scale by height x scale) with that device
+// pixel ratio and composed from the wheel's layers (see WheelLayer), each
+// drawn anew.
 void DrawChartWheel(QImage& image, const WheelPicture& picture);
 
 // The main window's picture: the argument-less redraw paints into this image
@@ -75,13 +77,18 @@ void DrawChartWheel(QImage& image, const WheelPicture& picture);
 void SetWheelTarget(QImage* image, const WheelPicture& picture, std::function<void()> drawn = {});
 void SetWheelTargetSize(const WheelPicture& picture);
 // Full redraw into the picture set by SetWheelTarget; nothing without one.
+// Each layer of the picture is kept with the drawing calls that made it; a
+// redraw goes through the drawing again without pixels and draws only the
+// layers whose calls changed (a colour, a size, a moved body), so the
+// picture always equals DrawChartWheel(QImage&) of the same state, pixel
+// for pixel.
 void DrawChartWheel();
-// Redraw after only HoverObject has changed since the last DrawChartWheel():
-// the picture without the aspects of the hovered object is kept from then,
-// so only those aspects are drawn again. The picture equals the full redraw's
-// pixel for pixel; without a kept picture (another drawing came between, a new
-// target) it is the full redraw.
+// The redraw after a change of HoverObject (the same as DrawChartWheel():
+// only the hovered object's aspects are drawn anew).
 void DrawChartWheelHover();
+// How many times a layer of the main window's picture has been drawn since
+// SetWheelTarget.
+int WheelLayerDrawCount(WheelLayer layer);
 
 // ---- steps of the redraw (called only between begin and end of the scene) --
 

@@ -28,6 +28,23 @@ enum class WheelDash { Solid, Dashed };
 enum class WheelJoin { Round, Miter, Bevel };
 enum class WheelCap { Flat, Round, Square };
 
+// The parts of a wheel picture, in drawing order. The redraw announces each
+// to its canvas (WheelCanvas::beginLayer) before drawing it; the main
+// window's picture keeps each part drawn once and composes them.
+enum class WheelLayer {
+    Ring,           // background, ring, ticks, sign cells, decan rulers
+    Header,         // the header texts in the top corners
+    InnerPointers,  // pointers from the inner chart's glyphs to the ring
+    OuterPointers,  // the same for a bi-wheel's outer chart
+    Aspects,        // every aspect line, drawn under houses and glyphs
+    InnerHouses,    // axes, cusp discs of the inner chart
+    OuterHouses,    // cusp discs and the central house circle of the outer chart
+    InnerGlyphs,
+    OuterGlyphs,
+    Hover,          // the hovered object's aspects, on top of everything
+};
+constexpr int kWheelLayers = static_cast<int>(WheelLayer::Hover) + 1;
+
 // Everything a drawing call takes from the canvas state.
 struct WheelCanvasState {
     double strokeWidth = 1;
@@ -40,6 +57,7 @@ struct WheelCanvasState {
     double fontSize = 12;   // logical pixels
     bool bold = false;
     double opacity = 1;
+    bool operator==(const WheelCanvasState&) const = default;
 };
 
 class WheelCanvas {
@@ -85,9 +103,14 @@ public:
     virtual void fillTextLine(const QRectF& r, const QString& text) = 0;
     // Marks the start of a named step of the redraw (used by tests).
     virtual void mark(const char* name) {}
+    // The calls that follow belong to this part of the picture.
+    virtual void beginLayer(WheelLayer layer) {}
 
     // Width and height of a text in the current font.
     QSizeF textSize(const QString& text) const;
+    // A rectangle that holds every pixel a text call with the current font
+    // can ink (fillTextLine when singleLine, else fillText), in logical units.
+    QRectF textInkBounds(const QRectF& r, const QString& text, bool singleLine) const;
     // The QFont of the current state (sizes in logical pixels at 96 dpi).
     QFont currentFont() const;
 
@@ -153,6 +176,15 @@ struct WheelOp {
     WheelCanvasState state;
 };
 
+// True when two calls draw the same pixels: equal in their kind, geometry
+// and text and in every part of the canvas state that kind of call reads
+// (a fill ignores the stroke settings, a line the fill and the font).
+bool SameDrawing(const WheelOp& a, const WheelOp& b);
+
+// Makes the drawing calls of a recording again on another canvas, each with
+// its own canvas state; begin, end and marks are left to the caller.
+void ReplayOps(WheelCanvas& canvas, const WheelOp* begin, const WheelOp* end);
+
 // Records every call, for tests of geometry, colours and order.
 class RecordingCanvas : public WheelCanvas {
 public:
@@ -172,6 +204,11 @@ public:
 
     std::vector<WheelOp> ops;
 
+protected:
+    // Where the calls go: ops when null.
+    void setSink(std::vector<WheelOp>* sink) { sink_ = sink; }
+
 private:
     WheelOp& add(WheelOp::Kind k);
+    std::vector<WheelOp>* sink_ = nullptr;
 };

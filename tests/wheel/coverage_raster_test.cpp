@@ -111,6 +111,35 @@ TEST(CoverageRaster, BandsGiveTheSamePixelsAsOnePass) {
     EXPECT_EQ(whole, banded);
 }
 
+TEST(CoverageRaster, ComposingEqualsQtSourceOver) {
+    // Premultiplied layers of every alpha, laid over a picture: the same bytes
+    // as QPainter's source-over, for widths that are and are not multiples of four.
+    QImage layer(37, 29, QImage::Format_ARGB32_Premultiplied);
+    unsigned seed = 12345;
+    auto next = [&] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+    for (int y = 0; y < layer.height(); ++y)
+        for (int x = 0; x < layer.width(); ++x) {
+            const int kind = next() % 4;  // transparent, opaque or anything between
+            const int a = kind == 0 ? 0 : kind == 1 ? 255 : static_cast<int>(next() % 256);
+            layer.setPixel(x, y, qPremultiply(qRgba(next() % 256, next() % 256, next() % 256, a)));
+        }
+    QImage below(37, 29, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < below.height(); ++y)
+        for (int x = 0; x < below.width(); ++x)
+            below.setPixel(x, y, qPremultiply(qRgba(next() % 256, next() % 256, next() % 256, x % 3 ? 255 : next() % 256)));
+
+    QImage qt = below.copy();
+    {
+        QPainter p(&qt);
+        p.drawImage(0, 0, layer);
+    }
+    QImage mine = below.copy();
+    ComposeOver(reinterpret_cast<std::uint32_t*>(mine.bits()), static_cast<int>(mine.bytesPerLine() / 4),
+                reinterpret_cast<const std::uint32_t*>(layer.constBits()), static_cast<int>(layer.bytesPerLine() / 4),
+                layer.width(), layer.height());
+    EXPECT_EQ(mine, qt);
+}
+
 TEST(CoverageRaster, BadInputDrawsNothingAndStaysInside) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();

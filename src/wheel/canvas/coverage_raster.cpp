@@ -5,6 +5,9 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <atomic>
 #include <latch>
 #include <cmath>
@@ -316,6 +319,40 @@ void FillRoundRect(const Target& t, const QRectF& rect, double rr, QRgb col) {
         for (int i = begin; i < inB; ++i) edge(i);
         FillSpan(out + inB, inE - inB, col);
         for (int i = inE; i < end; ++i) edge(i);
+    }
+}
+
+void ComposeOver(std::uint32_t* dst, int dstStride, const std::uint32_t* src, int srcStride, int w, int h) {
+    for (int j = 0; j < h; ++j, dst += dstStride, src += srcStride) {
+        int i = 0;
+#ifdef __SSE2__
+        // Four pixels at a time, with the same byte arithmetic as ByteMul:
+        // d' = s + d (255 - sa) / 255 per channel; a transparent source
+        // leaves d, an opaque one gives s.
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i c255 = _mm_set1_epi32(255);
+        const __m128i c80 = _mm_set1_epi16(0x80);
+        for (; i + 4 <= w; i += 4) {
+            const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, zero)) == 0xFFFF) continue;
+            __m128i* dp = reinterpret_cast<__m128i*>(dst + i);
+            const __m128i d = _mm_loadu_si128(dp);
+            __m128i ia = _mm_sub_epi32(c255, _mm_srli_epi32(s, 24));
+            ia = _mm_or_si128(ia, _mm_slli_epi32(ia, 16));  // the factor in both halves of each pixel
+            const __m128i iaLo = _mm_unpacklo_epi32(ia, ia), iaHi = _mm_unpackhi_epi32(ia, ia);
+            __m128i lo = _mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), iaLo);
+            __m128i hi = _mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), iaHi);
+            lo = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(lo, _mm_srli_epi16(lo, 8)), c80), 8);
+            hi = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(hi, _mm_srli_epi16(hi, 8)), c80), 8);
+            _mm_storeu_si128(dp, _mm_add_epi8(s, _mm_packus_epi16(lo, hi)));
+        }
+#endif
+        for (; i < w; ++i) {
+            const std::uint32_t s = src[i];
+            if (s == 0) continue;
+            const std::uint32_t sa = s >> 24;
+            dst[i] = sa == 255 ? s : s + ByteMul(dst[i], 255 - sa);
+        }
     }
 }
 

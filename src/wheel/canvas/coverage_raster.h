@@ -48,6 +48,11 @@ void FillDisc(const Target& t, QPointF c, double r, QRgb premul);
 // A filled rectangle with circular corners of radius rr.
 void FillRoundRect(const Target& t, const QRectF& r, double rr, QRgb premul);
 
+// Source-over of a block of w x h premultiplied pixels (row stride srcStride,
+// in pixels) onto the block at dst (row stride dstStride). Fully transparent
+// source pixels leave the target as it is.
+void ComposeOver(std::uint32_t* dst, int dstStride, const std::uint32_t* src, int srcStride, int w, int h);
+
 // A run of the calls above, queued in order and drawn at flush(). A large
 // run is drawn in horizontal bands on several threads: each band replays
 // the whole run clipped to its rows, so every pixel sees the same blends

@@ -62,6 +62,21 @@ QSizeF WheelCanvas::textSize(const QString& text) const {
     return QSizeF(fm.horizontalAdvance(text), fm.height());
 }
 
+QRectF WheelCanvas::textInkBounds(const QRectF& r, const QString& text, bool singleLine) const {
+    QFontMetricsF fm(currentFont(), &MeasureDevice());
+    QRectF box;
+    if (singleLine || (!text.contains(QLatin1Char(' ')) && !text.contains(QLatin1Char('\n')))) {
+        const double w = fm.horizontalAdvance(text), h = fm.height();
+        box = QRectF(r.center().x() - w / 2, r.center().y() - h / 2, w, h);
+    } else {
+        box = fm.boundingRect(r, Qt::AlignCenter | Qt::TextWordWrap, text);
+    }
+    // A glyph's ink may reach past its advance and its line (overhangs,
+    // accents, a fallback font): a whole em on every side covers that.
+    const double m = std::max(st_.fontSize, 1.0) + 2;
+    return box.united(r.normalized()).adjusted(-m, -m, m, m);
+}
+
 // ---- QPainterCanvas --------------------------------------------------------
 
 QPainterCanvas::QPainterCanvas(QImage& image)
@@ -294,10 +309,11 @@ void QPainterCanvas::fillTextLine(const QRectF& r, const QString& text) {
 // ---- RecordingCanvas -------------------------------------------------------
 
 WheelOp& RecordingCanvas::add(WheelOp::Kind k) {
-    ops.emplace_back();
-    ops.back().kind = k;
-    ops.back().state = st_;
-    return ops.back();
+    std::vector<WheelOp>& v = sink_ ? *sink_ : ops;
+    WheelOp& op = v.emplace_back();
+    op.kind = k;
+    op.state = st_;
+    return op;
 }
 
 void RecordingCanvas::clear(int pixelWidth, int pixelHeight, double scale, const QColor& color) {
@@ -342,3 +358,65 @@ void RecordingCanvas::fillTextLine(const QRectF& r, const QString& text) {
     op.singleLine = true;
 }
 void RecordingCanvas::mark(const char* name) { add(WheelOp::Mark).text = QString::fromLatin1(name); }
+
+// ---- comparing and replaying recorded calls ---------------------------------
+
+namespace {
+
+bool SameStroke(const WheelCanvasState& a, const WheelCanvasState& b) {
+    return a.strokeWidth == b.strokeWidth && a.dash == b.dash && a.join == b.join && a.cap == b.cap &&
+           a.stroke == b.stroke && a.opacity == b.opacity;
+}
+bool SameFill(const WheelCanvasState& a, const WheelCanvasState& b) {
+    return a.fill == b.fill && a.opacity == b.opacity;
+}
+bool SameFont(const WheelCanvasState& a, const WheelCanvasState& b) {
+    return a.fontFamily == b.fontFamily && a.fontSize == b.fontSize && a.bold == b.bold;
+}
+
+}  // namespace
+
+bool SameDrawing(const WheelOp& a, const WheelOp& b) {
+    if (a.kind != b.kind) return false;
+    switch (a.kind) {
+    case WheelOp::Clear: return a.pixels == b.pixels && a.scale == b.scale && a.color == b.color;
+    case WheelOp::Begin:
+    case WheelOp::End: return true;
+    case WheelOp::Mark: return a.text == b.text;
+    case WheelOp::Line: return a.a == b.a && a.b == b.b && SameStroke(a.state, b.state);
+    case WheelOp::Ellipse:
+    case WheelOp::Rect: return a.rect == b.rect && SameStroke(a.state, b.state);
+    case WheelOp::FillEllipse: return a.rect == b.rect && SameFill(a.state, b.state);
+    case WheelOp::FillRoundRect:
+        return a.rect == b.rect && a.rx == b.rx && a.ry == b.ry && SameFill(a.state, b.state);
+    case WheelOp::Arc:
+        return a.a == b.a && a.rx == b.rx && a.ry == b.ry && a.start == b.start && a.sweep == b.sweep &&
+               SameStroke(a.state, b.state);
+    case WheelOp::Text:
+        return a.rect == b.rect && a.text == b.text && a.singleLine == b.singleLine &&
+               SameFill(a.state, b.state) && SameFont(a.state, b.state);
+    }
+    return false;
+}
+
+void ReplayOps(WheelCanvas& c, const WheelOp* begin, const WheelOp* end) {
+    for (const WheelOp* op = begin; op != end; ++op) {
+        c.setState(op->state);
+        switch (op->kind) {
+        case WheelOp::Clear: c.clear(op->pixels.width(), op->pixels.height(), op->scale, op->color); break;
+        case WheelOp::Begin:
+        case WheelOp::End:
+        case WheelOp::Mark: break;
+        case WheelOp::Line: c.drawLine(op->a, op->b); break;
+        case WheelOp::Ellipse: c.drawEllipse(op->rect); break;
+        case WheelOp::FillEllipse: c.fillEllipse(op->rect); break;
+        case WheelOp::Rect: c.drawRect(op->rect); break;
+        case WheelOp::FillRoundRect: c.fillRoundRect(op->rect, op->rx, op->ry); break;
+        case WheelOp::Arc: c.drawArc(op->a, op->rx, op->ry, op->start, op->sweep); break;
+        case WheelOp::Text:
+            if (op->singleLine) c.fillTextLine(op->rect, op->text);
+            else c.fillText(op->rect, op->text);
+            break;
+        }
+    }
+}

@@ -11,6 +11,7 @@
 #include "core/NumberFormat.h"
 #include "core/Phrases.h"
 #include "wheel/kresli/internal.h"
+#include "wheel/kresli/layers.h"
 
 // ---- wheel state ------------------------------------------------------------
 
@@ -109,33 +110,9 @@ bool HousesDrawn(int slot) { return HousesValid[slot] && ShowHouses[slot]; }
 
 namespace {
 
-// Pictures of the target kept for the hover redraw, valid while no other
-// drawing came after the target's last full redraw.
-struct HoverCache {
-    unsigned drawSerial = 0;   // serial of the full redraw they belong to
-    bool valid = false;
-    QImage noHover;            // the full redraw without a hovered object
-    bool haveNoHover = false;
-    QImage base;               // ring, houses and glyphs: all but the hover aspects
-    bool haveBase = false;
-    WheelCanvasState baseState;  // the canvas state the aspects start from
-};
-HoverCache g_hover;
-unsigned g_drawSerial = 0;
-
-// The redraw of one picture; without hover aspects (base) it stops after the glyphs.
-enum class Pass { Full, Base };
+// The redraw of one picture onto a canvas, announcing each layer before it.
 // False when no wheel was drawn (before start-up, a picture too small).
-bool Redraw(WheelCanvas& canvas, const WheelPicture& picture, Pass pass);
-
-}  // namespace
-
-void DrawChartWheel(WheelCanvas& canvas, const WheelPicture& picture) { Redraw(canvas, picture, Pass::Full); }
-
-namespace {
-
-bool Redraw(WheelCanvas& canvas, const WheelPicture& picture, Pass pass) {
-    ++g_drawSerial;
+bool Redraw(WheelCanvas& canvas, const WheelPicture& picture) {
     if (!AppReady) return false;
     const double panelW = picture.panelWidth < 0 ? picture.width + 14 : picture.panelWidth;
     const double panelH = picture.panelHeight < 0 ? picture.height + 14 : picture.panelHeight;
@@ -148,6 +125,7 @@ bool Redraw(WheelCanvas& canvas, const WheelPicture& picture, Pass pass) {
     PictureHeight = std::max(0.0, picture.height);
     PictureScale = picture.scale > 0 ? picture.scale : 1;
 
+    canvas.beginLayer(WheelLayer::Ring);
     if (panelW < 300 || panelH < 300) {
         ClearWheelBitmap();
         canvas.beginScene();
@@ -168,11 +146,15 @@ bool Redraw(WheelCanvas& canvas, const WheelPicture& picture, Pass pass) {
     ClearWheelBitmap();
     canvas.beginScene();
     canvas.setOpacity(1);
-    DrawZodiacRing();
+    DrawZodiacRing();  // the header goes to a layer of its own
 
     canvas.mark("place");
+    canvas.beginLayer(WheelLayer::InnerPointers);
     PlaceInnerGlyphs(s);
-    if (biwheel) PlaceOuterGlyphs(current);
+    if (biwheel) {
+        canvas.beginLayer(WheelLayer::OuterPointers);
+        PlaceOuterGlyphs(current);
+    }
 
     if (biwheel) {
         if (HousesDrawn(2)) CalcCuspPoints(2);
@@ -183,29 +165,32 @@ bool Redraw(WheelCanvas& canvas, const WheelPicture& picture, Pass pass) {
 
     if (HoverObject == 0) {
         canvas.mark("aspects");
+        canvas.beginLayer(WheelLayer::Aspects);
         if (biwheel) DrawHoverBiwheelAspects();
         else DrawHoverAspects();
     }
 
     canvas.mark("houses");
+    canvas.beginLayer(WheelLayer::InnerHouses);
     if (biwheel) {
         if (HousesDrawn(2)) DrawHouses(2);
+        canvas.beginLayer(WheelLayer::OuterHouses);
         if (HousesDrawn(current)) DrawHouses(current);
     } else if (HousesDrawn(current)) {
         DrawHouses(current);
     }
 
     canvas.mark("glyphs");
+    canvas.beginLayer(WheelLayer::InnerGlyphs);
     DrawBodyGlyphs(s);
-    if (biwheel) DrawBodyGlyphs(current);
-
-    if (pass == Pass::Base) {
-        g_hover.baseState = canvas.state();
-        canvas.endScene();
-        return true;
+    if (biwheel) {
+        canvas.beginLayer(WheelLayer::OuterGlyphs);
+        DrawBodyGlyphs(current);
     }
+
     if (HoverObject != 0) {
         canvas.mark("aspects");
+        canvas.beginLayer(WheelLayer::Hover);
         if (biwheel) DrawHoverBiwheelAspects();
         else DrawHoverAspects();
     }
@@ -213,79 +198,58 @@ bool Redraw(WheelCanvas& canvas, const WheelPicture& picture, Pass pass) {
     return true;
 }
 
+// A redraw into an image through a layer cache: the wheel composed from its
+// layers; the notice of a picture too small drawn as it stands; nothing
+// before start-up or for a panel under 10 px.
+void DrawLayered(LayerCache& cache, QImage& image, const WheelPicture& picture) {
+    LayerRecorder& rec = cache.recorder();
+    rec.reset();
+    if (Redraw(rec, picture)) {
+        cache.draw(image);
+        return;
+    }
+    const std::vector<WheelOp>& notice = rec.layer(WheelLayer::Ring);
+    if (notice.empty() || notice.front().kind != WheelOp::Clear) return;
+    QPainterCanvas canvas(image);
+    ReplayOps(canvas, notice.data(), notice.data() + 1);
+    canvas.beginScene();
+    ReplayOps(canvas, notice.data() + 1, notice.data() + notice.size());
+    canvas.endScene();
+}
+
+// The main window's picture and its layers.
+LayerCache g_targetLayers;
+// The layers of a fresh drawing into any other image (their memory is kept,
+// their pictures never reused).
+LayerCache g_freshLayers;
+
 }  // namespace
 
+void DrawChartWheel(WheelCanvas& canvas, const WheelPicture& picture) { Redraw(canvas, picture); }
+
 void DrawChartWheel(QImage& image, const WheelPicture& picture) {
-    QPainterCanvas canvas(image);
-    DrawChartWheel(canvas, picture);
+    g_freshLayers.forget();
+    DrawLayered(g_freshLayers, image, picture);
 }
 
 void SetWheelTarget(QImage* image, const WheelPicture& picture, std::function<void()> drawn) {
     g_target = image;
     g_targetPicture = picture;
     g_targetDrawn = std::move(drawn);
-    g_hover = HoverCache{};
+    g_targetLayers.release();
 }
 
-void SetWheelTargetSize(const WheelPicture& picture) {
-    g_targetPicture = picture;
-    g_hover = HoverCache{};
-}
+void SetWheelTargetSize(const WheelPicture& picture) { g_targetPicture = picture; }
 
 void DrawChartWheel() {
     if (!g_target) return;
-    QPainterCanvas canvas(*g_target);
-    const bool drawn = Redraw(canvas, g_targetPicture, Pass::Full);
-    canvas.endScene();
-    g_hover = HoverCache{};
-    g_hover.drawSerial = g_drawSerial;
-    g_hover.valid = drawn;
-    if (HoverObject == 0) {
-        g_hover.noHover = *g_target;
-        g_hover.haveNoHover = true;
-    }
+    DrawLayered(g_targetLayers, *g_target, g_targetPicture);
     if (g_targetDrawn) g_targetDrawn();
 }
 
-void DrawChartWheelHover() {
-    if (!g_target) return;
-    if (!g_hover.valid || g_hover.drawSerial != g_drawSerial) {
-        DrawChartWheel();
-        return;
-    }
-    if (HoverObject == 0 && g_hover.haveNoHover) {
-        *g_target = g_hover.noHover;
-    } else if (HoverObject == 0) {
-        DrawChartWheel();
-        return;
-    } else {
-        if (!g_hover.haveBase) {
-            bool drawn = false;
-            {
-                QPainterCanvas canvas(g_hover.base);
-                drawn = Redraw(canvas, g_targetPicture, Pass::Base);
-            }
-            g_hover.drawSerial = g_drawSerial;
-            if (!drawn) {
-                DrawChartWheel();
-                return;
-            }
-            g_hover.haveBase = true;
-        }
-        *g_target = g_hover.base;
-        QPainterCanvas canvas(*g_target);
-        CanvasScope scope(&canvas);
-        canvas.beginScene();
-        canvas.setState(g_hover.baseState);
-        canvas.mark("aspects");
-        if (CurrentChartSlot > kNatalSlot)
-            DrawHoverBiwheelAspects();
-        else
-            DrawHoverAspects();
-        canvas.endScene();
-    }
-    if (g_targetDrawn) g_targetDrawn();
-}
+void DrawChartWheelHover() { DrawChartWheel(); }
+
+int WheelLayerDrawCount(WheelLayer layer) { return g_targetLayers.drawCount(layer); }
 
 void ClearWheelBitmap() {
     C().mark("clear");
@@ -351,6 +315,7 @@ void DrawZodiacRing() {
     }
 
     if (decans) DrawDecans();
+    C().beginLayer(WheelLayer::Header);
     if (Flag(keys::InfoText)) DrawChartHeader();
 }
 
