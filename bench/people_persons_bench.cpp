@@ -6,8 +6,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
-#include <cstdlib>
-#include <filesystem>
 #include <random>
 #include <string>
 
@@ -25,7 +23,7 @@
 #include "ui/grid/StringGrid.h"
 #include "wheel/Kresli.h"
 
-namespace fs = std::filesystem;
+#include "support/program_main.h"
 
 namespace {
 
@@ -111,22 +109,8 @@ BENCHMARK(BM_PersonSearchKeystroke)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    std::string tmpl = (fs::temp_directory_path() / "orbelun-bench-XXXXXX").string();
-    if (!mkdtemp(tmpl.data())) return 1;
-    setenv("HOME", tmpl.c_str(), 1);
-    setenv("ORBELUN_SEED_DIR", ORBELUN_SEED_DIR, 0);
-    QApplication app(argc, argv);
-    InitKonstanty();
-    StartupMessageBox = [](const std::string&) {};
-    TFrmDotaz::AutoAnswer = true;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    delete FrmOsoby;
-    delete FrmNarozky;
-    DB.CloseAll();
-    std::error_code ec;
-    fs::remove_all(tmpl, ec);
-    return 0;
+    return benchsupport::RunInTemporaryHome(argc, argv, [] {
+        delete FrmOsoby;
+        delete FrmNarozky;
+    });
 }

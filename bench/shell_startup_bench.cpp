@@ -8,8 +8,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -22,7 +20,7 @@
 #include "shell/Slots.h"
 #include "wheel/Kresli.h"
 
-namespace fs = std::filesystem;
+#include "support/program_main.h"
 
 namespace {
 
@@ -76,21 +74,4 @@ BENCHMARK(BM_HereAndNowChart)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    std::string tmpl = (fs::temp_directory_path() / "orbelun-bench-XXXXXX").string();
-    if (!mkdtemp(tmpl.data())) return 1;
-    setenv("HOME", tmpl.c_str(), 1);
-    setenv("ORBELUN_SEED_DIR", ORBELUN_SEED_DIR, 0);
-    QApplication app(argc, argv);
-    InitKonstanty();
-    StartupMessageBox = [](const std::string&) {};
-    TFrmDotaz::AutoAnswer = true;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    DB.CloseAll();
-    std::error_code ec;
-    fs::remove_all(tmpl, ec);
-    return 0;
-}
+int main(int argc, char** argv) { return benchsupport::RunInTemporaryHome(argc, argv); }
