@@ -79,6 +79,19 @@ QVBoxLayout* SectionColumn(QWidget* panel) {
     return Column(inner, 0, 0);
 }
 
+// The person part of the natal and partner sections: the choose-a-person
+// button, the birth-data panel and the person buttons of that chart.
+void AddPersonPart(QVBoxLayout* v, QWidget* panel, int chart, QPushButton*& choose, const char* chooseName,
+                   TFramePravy*& data, TFrameUlozOsoby*& buttons) {
+    choose = Button(chooseName, "Vybrat osobu (CTRL-O)", panel);
+    v->addWidget(choose);
+    data = new TFramePravy(chart, panel);
+    buttons = new TFrameUlozOsoby(chart, panel);
+    v->addWidget(data);
+    v->addWidget(buttons);
+    v->addStretch(1);
+}
+
 QFrame* Floating(const char* name, QWidget* parent) {
     auto* f = Named(new QFrame(parent), name);
     f->setFrameShape(QFrame::StyledPanel);
@@ -256,13 +269,7 @@ void TForm1::BuildRightPanel(QWidget* parent) {
         row->addWidget(CornerButton[6], 1);
         row->addWidget(CheckTadyTed);
         v->addLayout(row);
-        CornerButton[8] = Button("CornerButton8", "Vybrat osobu (CTRL-O)", PanelPravyNat);
-        v->addWidget(CornerButton[8]);
-        FramePravy1 = new TFramePravy(1, PanelPravyNat);
-        FrameUlozOsoby1 = new TFrameUlozOsoby(1, PanelPravyNat);
-        v->addWidget(FramePravy1);
-        v->addWidget(FrameUlozOsoby1);
-        v->addStretch(1);
+        AddPersonPart(v, PanelPravyNat, 1, CornerButton[8], "CornerButton8", FramePravy1, FrameUlozOsoby1);
     }
     PanelPravyNativita->Layout->addWidget(PanelPravyNat, 1);
 
@@ -272,13 +279,7 @@ void TForm1::BuildRightPanel(QWidget* parent) {
     {
         auto* v = Column(PanelPravyPar, 0, 2);
         v->setContentsMargins(4, 0, 4, 2);
-        CornerButton[9] = Button("CornerButton9", "Vybrat osobu (CTRL-O)", PanelPravyPar);
-        v->addWidget(CornerButton[9]);
-        FramePravy2 = new TFramePravy(2, PanelPravyPar);
-        FrameUlozOsoby2 = new TFrameUlozOsoby(2, PanelPravyPar);
-        v->addWidget(FramePravy2);
-        v->addWidget(FrameUlozOsoby2);
-        v->addStretch(1);
+        AddPersonPart(v, PanelPravyPar, 2, CornerButton[9], "CornerButton9", FramePravy2, FrameUlozOsoby2);
     }
     PanelPravyPartner->Layout->addWidget(PanelPravyPar, 1);
 
