@@ -62,6 +62,14 @@ private:
     void cellChanged(QTableWidgetItem* item);
     void setCell(int c, int r, const QString& text);
     void FitGridToContents();
+    // Writes the orb table into "Orbis" by rowid; a file without 108 rows is left as
+    // it was and the user told. False when nothing or not everything was written.
+    bool WriteOrbRows();
+    // The aspects (and with parallels the parallels) of the charts held, then one redraw.
+    void RecomputeAspects(bool parallels);
+
+    // A cell edited since the last save or load of the orbs.
+    bool editedSinceSave_ = false;
 };
 
 extern TFrmOrbisy* FrmOrbisy;

@@ -17,6 +17,7 @@
 #include <QStyleFactory>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <cmath>
 #include <filesystem>
 
 #include "core/AstroCalcul.h"
@@ -102,13 +103,16 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::ApplyVisualStyle() {
-    const std::string v = ReadSetting(keys::vzhled);
     // Style 0, the default, is the built-in look like style 4; 1 to 3 are style files.
-    if (v == "0" || v == "4") {
+    // Only a whole number names a file: any other stored text is the default.
+    double d = 0;
+    const bool whole = ParseSettingNumber(ReadSetting(keys::vzhled), d) && d == std::floor(d);
+    const int v = whole && d >= 1 && d <= 3 ? int(d) : 0;
+    if (v == 0) {
         qApp->setStyleSheet(QString());
         return;
     }
-    const QString file = Q(DataFolder + "style/s" + v + ".s");
+    const QString file = Q(DataFolder + "style/s" + std::to_string(v) + ".s");
     QFile f(file);
     if (f.exists() && f.open(QIODevice::ReadOnly)) {
         qApp->setStyleSheet(QString::fromUtf8(f.readAll()));

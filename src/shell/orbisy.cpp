@@ -250,6 +250,7 @@ void TFrmOrbisy::TranslateOrbForm() {
 
 void TFrmOrbisy::FormShow() {
     OrbsSaved = false;
+    editedSinceSave_ = false;
     TranslateOrbForm();
     {
         QSignalBlocker b1(ComboBox1), b2(TrackBar1), b3(TrackBar2), b4(SpinBox1);
@@ -314,6 +315,7 @@ void TFrmOrbisy::GridOrbisCellEditValidateData(int c, int r, QString& text) {
     const int v = ClampedOrb(text);
     text = QString::number(v);
     OrbTable[kClasses * g + r][c] = Byte(v);
+    editedSinceSave_ = true;
     if (c != r) {
         setCell(r, c, text);
         OrbTable[kClasses * g + c][r] = Byte(v);
@@ -332,6 +334,49 @@ void TFrmOrbisy::cellChanged(QTableWidgetItem* item) {
     setCell(c, r, text);
 }
 
+bool TFrmOrbisy::WriteOrbRows() {
+    db::Dataset* t = DB.TableOrbis.get();
+    if (!t || !t->isOpen() || t->totalCount() != kOrbRows || t->recordCount() != kOrbRows) {
+        ShowNotice(GetPhrase(1961));
+        return false;
+    }
+    // Rows by rowid: row n of the table is row n of the orb table.
+    std::vector<std::pair<int64_t, int>> order;
+    for (int i = 0; i < kOrbRows; ++i) order.emplace_back(t->recordAt(i).rowid(), i);
+    std::sort(order.begin(), order.end());
+    for (int n = 1; n <= kOrbRows; ++n) {
+        if (!t->moveTo(order[n - 1].second)) throw std::runtime_error("orb row " + std::to_string(n));
+        t->edit();
+        for (int j = 1; j <= kOrbColumns; ++j) t->setValue("o" + std::to_string(j), db::Value(int(OrbTable[n][j])));
+        if (!t->post()) throw std::runtime_error("orb row " + std::to_string(n) + " not stored");
+    }
+    if (!t->UpdatesPending()) return true;
+    const db::ApplyResult res = t->ApplyUpdates();
+    t->CommitUpdates();
+    if (res.ok) return true;
+    std::string why = res.message;
+    for (const db::UpdateError& e : res.errors)
+        if (why.empty()) why = e.message;
+    ShowNotice(GetPhrase(1962) + "\n" + why);
+    return false;
+}
+
+void TFrmOrbisy::RecomputeAspects(bool parallels) {
+    // The here-and-now chart and the shown chart are always held; another slot when it has a chart.
+    auto held = [](int s) { return s == kNowSlot || s == CurrentChartSlot || ChartSlots[s].ID != -1; };
+    for (int s : {0, 1, 2})
+        if (held(s)) CalcChartAspects(s);
+    for (int s : {3, 4})
+        if (held(s)) CalcCrossAspects(s);
+    if (parallels)
+        for (int s = 0; s < kChartSlots; ++s)
+            if (held(s)) {
+                CalcDeclinationParallels(s);
+                CalcLatitudeParallels(s);
+            }
+    DrawChartWheel();
+}
+
 void TFrmOrbisy::Button1Click() {
     const int oldDecl = ReadIntSetting(keys::DeklOrbis);
     const int decl = SpinBox1->value();
@@ -339,57 +384,31 @@ void TFrmOrbisy::Button1Click() {
     WriteSetting(keys::orbis_partner.name, std::to_string(TrackBar1->value()));
     WriteSetting(keys::orbis_tranzit.name, std::to_string(TrackBar2->value()));
     RefreshOrbSettings();
-
-    db::Dataset* t = DB.TableOrbis.get();
-    if (!t || !t->isOpen() || t->totalCount() != kOrbRows || t->recordCount() != kOrbRows) {
-        ShowNotice(GetPhrase(1961));
-    } else {
-        // Rows by rowid: row n of the table is row n of the orb table.
-        std::vector<std::pair<int64_t, int>> order;
-        for (int i = 0; i < kOrbRows; ++i) order.emplace_back(t->recordAt(i).rowid(), i);
-        std::sort(order.begin(), order.end());
-        for (int n = 1; n <= kOrbRows; ++n) {
-            if (!t->moveTo(order[n - 1].second)) throw std::runtime_error("orb row " + std::to_string(n));
-            t->edit();
-            for (int j = 1; j <= kOrbColumns; ++j) t->setValue("o" + std::to_string(j), db::Value(int(OrbTable[n][j])));
-            if (!t->post()) throw std::runtime_error("orb row " + std::to_string(n) + " not stored");
-        }
-        if (t->UpdatesPending()) {
-            const db::ApplyResult res = t->ApplyUpdates();
-            t->CommitUpdates();
-            if (!res.ok) {
-                std::string why = res.message;
-                for (const db::UpdateError& e : res.errors)
-                    if (why.empty()) why = e.message;
-                ShowNotice(GetPhrase(1962) + "\n" + why);
-            }
-        }
-    }
+    WriteOrbRows();
     OrbsSaved = true;
-
-    CalcChartAspects(0);
-    for (int s : {1, 2})
-        if (ChartSlots[s].ID != -1) CalcChartAspects(s);
-    for (int s : {3, 4})
-        if (ChartSlots[s].ID != -1) CalcCrossAspects(s);
-    if (decl != oldDecl)
-        for (int s = 0; s < 5; ++s)
-            if (s == 0 || ChartSlots[s].ID != -1) {
-                CalcDeclinationParallels(s);
-                CalcLatitudeParallels(s);
-            }
-    DrawChartWheel();
+    editedSinceSave_ = false;
+    RecomputeAspects(decl != oldDecl);
 }
 
 void TFrmOrbisy::Button2Click() { done(Rejected); }
 
 void TFrmOrbisy::Button3Click() {
     LoadOrbTable(&DB.personal);
+    editedSinceSave_ = false;
     ShowOrbGroup(ComboBox1->currentIndex());
 }
 
 void TFrmOrbisy::FormClose() {
-    if (!OrbsSaved) LoadOrbTable(&DB.personal);
+    if (!OrbsSaved) {
+        LoadOrbTable(&DB.personal);
+        editedSinceSave_ = false;
+        return;
+    }
+    // Edits made after a save stay in use, so they go to the file as well.
+    if (!editedSinceSave_) return;
+    editedSinceSave_ = false;
+    WriteOrbRows();
+    RecomputeAspects(false);
 }
 
 void CreateOrbWindow(QWidget* parent) {

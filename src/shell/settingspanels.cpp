@@ -45,6 +45,16 @@ bool EnableOrClear(QCheckBox* box, bool enabled) {
 
 int ShownSlot() { return CurrentChartSlot; }
 
+// Computes the shown chart again and draws it once: an outer chart after the
+// natal chart it is measured against; the composite is left as it is.
+void RecomputeShownChart() {
+    const int slot = ShownSlot();
+    if (slot == kCompositeSlot) return;
+    // ComputeChart draws the wheel.
+    if (slot == kPartnerSlot || slot == kTransitSlot) ComputeChartSlot(kNatalSlot);
+    ComputeChart(slot);
+}
+
 }  // namespace
 
 namespace settingspanels {
@@ -68,6 +78,8 @@ void ComboStatChange(TForm1& f) {
                 SelectInterpretationSet(kSets[index]);
                 break;
             }
+    // The chart's header lines in the new language.
+    DrawChartWheel();
 }
 
 void ComboVzhledChange(TForm1& f) {
@@ -129,7 +141,14 @@ void CheckBox2Change(TForm1& f) {
     DegreesDecimal = f.CheckBox2->isChecked();
 }
 
-void CheckDenNocChange(TForm1& f) { Write(keys::DenNoc, f.CheckDenNoc->isChecked()); }
+void CheckDenNocChange(TForm1& f) {
+    Write(keys::DenNoc, f.CheckDenNoc->isChecked());
+    // The Arabic parts of the shown chart take the new rule at once; a chart without them stays as it is.
+    const int slot = ShownSlot();
+    bool parts = slot >= 0 && slot < kChartSlots && ActiveBodyCounts[slot].Body > 0;
+    if (slot == kPartnerSlot || slot == kTransitSlot) parts = parts || ActiveBodyCounts[kNatalSlot].Body > 0;
+    if (parts) RecomputeShownChart();
+}
 
 void ComboNastavDomyChange(TForm1& f) {
     const int i = f.ComboNastavDomy->currentIndex();
@@ -165,13 +184,7 @@ void CheckSiderChange(TForm1& f, bool fromYear) {
     f.SpinBoxJaro->setEnabled(f.CheckSider->isChecked());
     Write(keys::Sider, f.CheckSider->isChecked());
     if (fromYear) Write(keys::JarniBod.name, f.SpinBoxJaro->value());
-    const int slot = ShownSlot();
-    if (slot == kCompositeSlot) return;
-    // ComputeChart draws the wheel.
-    if (slot == kPartnerSlot || slot == kTransitSlot) {
-        if (!ComputeChartSlot(kNatalSlot)) return;
-    }
-    ComputeChart(slot);
+    RecomputeShownChart();
 }
 
 void Button3Click(TForm1& f) { f.PanelAstrologie->hide(); }

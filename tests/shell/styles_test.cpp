@@ -13,10 +13,12 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QSlider>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "core/DateCodec.h"
@@ -28,6 +30,7 @@
 #include "shell/Hlavni.h"
 #include "shell/Panels.h"
 #include "shell/support/shell_test_util.h"
+#include "wheel/Kresli.h"
 
 namespace fs = std::filesystem;
 
@@ -186,6 +189,72 @@ TEST_F(VisualStyleTest, ZeroAndFourAreTheBuiltInLookOneToThreeTheDataFolderFiles
     form->ApplyVisualStyle();
     EXPECT_EQ(qApp->styleSheet().toStdString(), shelltest::ReadAll(StyleFile(DataFolder, 2)));
     EXPECT_EQ(TFrmDotaz::ShownTexts, std::vector<std::string>{GetPhrase(1186)});
+}
+
+TEST_F(VisualStyleTest, AMissingStyleFileIsToldOnlyWhenTheUserPicksItNeverAtStartUp) {
+    // The stored style's file is gone from the data folder, and the seed has none to copy in.
+    form.reset();
+    shelltest::ResetShellState();
+    home->UsePrivateSeeds();
+    StartupMessageBox = [](const std::string& t) { ADD_FAILURE() << "start-up message: " << t; };
+    TFrmDotaz::AutoAnswer = true;
+    ASSERT_TRUE(shelltest::Exec(home->File("personal"), "UPDATE Sets SET Value = '2' WHERE Klic = 'vzhled'"));
+    fs::remove(StyleFile(DataFolder, 2));
+    ASSERT_TRUE(fs::exists(StyleFile(DataFolder, 1)));
+    TFrmDotaz::ShownTexts.clear();
+    form = std::make_unique<TForm1>();
+    ASSERT_TRUE(form->Created());
+    form->FormShow();
+    ASSERT_TRUE(AppReady);
+    EXPECT_FALSE(fs::exists(StyleFile(DataFolder, 2)));
+    EXPECT_EQ(ReadSetting("vzhled", ""), "2");
+    EXPECT_TRUE(TFrmDotaz::ShownTexts.empty());
+    EXPECT_TRUE(qApp->styleSheet().isEmpty());  // the look as it was
+
+    // Picked by the user: told, and the look stays.
+    auto pick = [&](int index) {
+        form->CornerButton1Click();
+        {
+            QSignalBlocker block(form->ComboVzhled);
+            form->ComboVzhled->setCurrentIndex(index);
+        }
+        emit form->ComboVzhled->activated(index);
+    };
+    pick(1);
+    EXPECT_EQ(qApp->styleSheet().toStdString(), shelltest::ReadAll(StyleFile(DataFolder, 1)));
+    EXPECT_TRUE(TFrmDotaz::ShownTexts.empty());
+    pick(2);
+    EXPECT_EQ(ReadSetting("vzhled", ""), "2");
+    EXPECT_EQ(TFrmDotaz::ShownTexts, std::vector<std::string>{GetPhrase(1186)});
+    EXPECT_EQ(qApp->styleSheet().toStdString(), shelltest::ReadAll(StyleFile(DataFolder, 1)));
+}
+
+TEST_F(VisualStyleTest, OnlyAWholeNumberNamesAStyleFile) {
+    fs::create_directories(DataFolder + "style");
+    for (int n = 0; n <= 3; ++n)
+        if (!fs::exists(StyleFile(DataFolder, n)))
+            fs::copy_file(StyleFile(shelltest::SeedDir(), n), StyleFile(DataFolder, n));
+    // A file that a stored text would reach if it were pasted into the name.
+    fs::create_directories(DataFolder + "style/s..");
+    std::ofstream(DataFolder + "style/s../x.s") << "QWidget { color: red; }";
+    struct Case {
+        const char* vzhled;
+        int file;  // -1: the built-in look
+    };
+    const Case cases[] = {{"1,0", 1}, {" 3 ", 3}, {"2.5", -1}, {"abc", -1}, {"", -1},
+                          {"../x", -1}, {"7", -1}, {"-1", -1}, {"4", -1}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string("\"") + k.vzhled + "\"");
+        WriteSetting("vzhled", "2");
+        form->ApplyVisualStyle();
+        WriteSetting("vzhled", k.vzhled);
+        form->ApplyVisualStyle();
+        if (k.file < 0)
+            EXPECT_TRUE(qApp->styleSheet().isEmpty());
+        else
+            EXPECT_EQ(qApp->styleSheet().toStdString(), shelltest::ReadAll(StyleFile(DataFolder, k.file)));
+    }
+    EXPECT_TRUE(TFrmDotaz::ShownTexts.empty());
 }
 
 }  // namespace
