@@ -8,6 +8,8 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <algorithm>
+#include <vector>
 
 #include "core/Konstanty.h"
 #include "core/Phrases.h"
@@ -137,7 +139,7 @@ TEST_F(FrmOrbisyTest, RevertAndCloseWithoutSaveRestoreTheFile) {
     EXPECT_EQ(FileOrb(18 * kTrine + 1, 2), stored);
 }
 
-TEST_F(FrmOrbisyTest, SaveWritesSettingsAndEveryRowByRowidAndKeepsLaterEdits) {
+TEST_F(FrmOrbisyTest, SaveWritesSettingsAndEveryRowByRowidAndLaterEditsAtTheClose) {
     window->ComboBox1->setCurrentIndex(kTrine);
     Type(2, 1, "9");
     window->TrackBar1->setValue(70);
@@ -156,11 +158,99 @@ TEST_F(FrmOrbisyTest, SaveWritesSettingsAndEveryRowByRowidAndKeepsLaterEdits) {
     EXPECT_EQ(FileOrb(18 * kTrine + 2, 1), 9);
     EXPECT_FALSE(DB.TableOrbis->UpdatesPending());
 
-    // Edits after a save stay in memory when the window closes.
+    // Edits after a save stay in use when the window closes, and so they go to the file too.
     Type(2, 1, "4");
     window->Button2Click();
     EXPECT_EQ(OrbTable[18 * kTrine + 1][2], 4);
-    EXPECT_EQ(FileOrb(18 * kTrine + 1, 2), 9);
+    EXPECT_EQ(FileOrb(18 * kTrine + 1, 2), 4);
+    EXPECT_EQ(FileOrb(18 * kTrine + 2, 1), 4);
+    EXPECT_FALSE(DB.TableOrbis->UpdatesPending());
+    EXPECT_TRUE(TFrmDotaz::ShownTexts.empty());
+    // The next showing starts unsaved again: an edit is dropped at its close.
+    window->show();
+    window->ComboBox1->setCurrentIndex(kTrine);
+    Type(2, 1, "6");
+    window->Button2Click();
+    EXPECT_EQ(OrbTable[18 * kTrine + 1][2], 4);
+    EXPECT_EQ(FileOrb(18 * kTrine + 1, 2), 4);
+}
+
+TEST_F(FrmOrbisyTest, SaveComputesTheAspectsOfTheChartsHeldAndTheParallelsAfterANewDeclinationOrb) {
+    // Slots 2 and 4 hold charts, 1 and 3 do not; slot 0 always does.
+    ChartSlots[kNatalSlot].ID = 7;
+    ChartSlots[kTransitSlot].ID = 0;
+    CurrentChartSlot = kNowSlot;
+    const std::vector<int> held = {kNowSlot, kNatalSlot, kTransitSlot};
+    auto mark = [] {
+        for (int s = 0; s < kChartSlots; ++s) {
+            Aspects[s][kMatrix][kMatrix].Cislo = 99;  // cleared by a computation
+            DeclinationParallels[s][kBodySlots][kBodySlots].Cislo = 99;
+            LatitudeParallels[s][kBodySlots][kBodySlots].Cislo = 99;
+        }
+    };
+    auto isHeld = [&](int s) { return std::find(held.begin(), held.end(), s) != held.end(); };
+    int draws = 0;
+    QImage image;
+    WheelPicture pic;
+    pic.width = pic.height = 200;
+    SetWheelTarget(&image, pic, [&] { ++draws; });
+
+    // The same declination orb: the aspects only.
+    window->SpinBox1->setValue(ReadIntSetting("DeklOrbis", 1));
+    mark();
+    window->Button1Click();
+    EXPECT_EQ(draws, 1);
+    for (int s = 0; s < kChartSlots; ++s) {
+        SCOPED_TRACE(s);
+        EXPECT_EQ(Aspects[s][kMatrix][kMatrix].Cislo != 99, isHeld(s));
+        EXPECT_EQ(DeclinationParallels[s][kBodySlots][kBodySlots].Cislo, 99);
+        EXPECT_EQ(LatitudeParallels[s][kBodySlots][kBodySlots].Cislo, 99);
+    }
+    // A new one: the parallels as well.
+    window->SpinBox1->setValue(window->SpinBox1->value() == 4 ? 2 : 4);
+    mark();
+    draws = 0;
+    window->Button1Click();
+    EXPECT_EQ(draws, 1);
+    for (int s = 0; s < kChartSlots; ++s) {
+        SCOPED_TRACE(s);
+        EXPECT_EQ(Aspects[s][kMatrix][kMatrix].Cislo != 99, isHeld(s));
+        EXPECT_EQ(DeclinationParallels[s][kBodySlots][kBodySlots].Cislo != 99, isHeld(s));
+        EXPECT_EQ(LatitudeParallels[s][kBodySlots][kBodySlots].Cislo != 99, isHeld(s));
+    }
+    // The shown chart is held whatever its ID: the composite.
+    CurrentChartSlot = kCompositeSlot;
+    mark();
+    window->Button1Click();
+    EXPECT_NE(Aspects[kCompositeSlot][kMatrix][kMatrix].Cislo, 99);
+    EXPECT_EQ(Aspects[kPartnerSlot][kMatrix][kMatrix].Cislo, 99);
+    CurrentChartSlot = kNowSlot;
+    SetWheelTarget(nullptr, {});
+    WriteSetting("DeklOrbis", "1");
+}
+
+TEST_F(FrmOrbisyTest, StoredTextsThatAreNoNumberShowTheDefaults) {
+    struct Case {
+        const char *partner, *transit, *declination;
+        int bar1, bar2, spin;
+    } cases[] = {{"abc", "", "x", 50, 50, 1},    {"70,0", "30.4", "2,0", 70, 30, 2},
+                 {"250", "-5", "9", 100, 0, 5}, {"nan", "1e999", "-1", 50, 50, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.partner) + " " + c.transit + " " + c.declination);
+        WriteSetting("orbis_partner", c.partner);
+        WriteSetting("orbis_tranzit", c.transit);
+        WriteSetting("DeklOrbis", c.declination);
+        window->Button2Click();
+        window->show();
+        EXPECT_EQ(window->TrackBar1->value(), c.bar1);
+        EXPECT_EQ(window->TrackBar2->value(), c.bar2);
+        EXPECT_EQ(window->SpinBox1->value(), c.spin);
+        EXPECT_EQ(window->Label4->text(), QString("(%1 %)").arg(c.bar1));
+        EXPECT_EQ(ReadSetting("orbis_partner", ""), c.partner);  // nothing written by the showing
+    }
+    for (const char* k : {"orbis_partner", "orbis_tranzit"}) WriteSetting(k, "50");
+    WriteSetting("DeklOrbis", "1");
+    EXPECT_TRUE(TFrmDotaz::ShownTexts.empty());
 }
 
 TEST_F(FrmOrbisyTest, AFileWithoutExactly108RowsIsLeftAsItWas) {
@@ -176,6 +266,14 @@ TEST_F(FrmOrbisyTest, AFileWithoutExactly108RowsIsLeftAsItWas) {
     EXPECT_EQ(shelltest::QueryValue(home->File("personal"), "SELECT count(*) FROM Orbis").toInt(), 107);
     EXPECT_TRUE(window->OrbsSaved);
     EXPECT_NE(OrbTable[1][1], before);
+    // A later edit cannot reach the file at the close either, and the user is told again.
+    Type(2, 1, "3");
+    window->Button2Click();
+    ASSERT_EQ(TFrmDotaz::ShownTexts.size(), 2u);
+    EXPECT_EQ(TFrmDotaz::ShownTexts[1], GetPhrase(1961));
+    EXPECT_EQ(OrbTable[2][1], 3);
+    EXPECT_EQ(FileOrb(1, 1), before);
+    EXPECT_EQ(shelltest::QueryValue(home->File("personal"), "SELECT count(*) FROM Orbis").toInt(), 107);
 }
 
 TEST_F(FrmOrbisyTest, TheOrbCommandOpensTheWindowModally) {
