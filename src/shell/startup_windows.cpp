@@ -3,6 +3,7 @@
 
 #include "shell/Dotaz.h"
 #include "shell/Orbisy.h"
+#include "shell/Vyber.h"
 
 std::vector<StartupWindow>& StartupWindows() {
     static std::vector<StartupWindow> list = [] {
@@ -25,6 +26,8 @@ std::vector<StartupWindow>& StartupWindows() {
                 };
             else if (w.className == "TFrmOrbisy")
                 w.create = [](QWidget* owner) { CreateOrbWindow(owner); };
+            else if (w.className == "TFrmVyber")
+                w.create = [](QWidget* owner) { CreateObjectChoiceWindow(owner); };
         return true;
     }();
     (void)dialog;
