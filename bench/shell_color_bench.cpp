@@ -1,12 +1,14 @@
 // A colour pick in the colour window to the redrawn wheel of a started main
 // window (1600 x 1000): the setting written through to the file, then the full
 // redraw. Once with the chart of the present moment, once with a bi-wheel of
-// thirty objects in each chart and every aspect kind; and the file write alone.
+// thirty objects in each chart and every aspect kind; the file write alone; and
+// a shipped scheme applied.
 // Runs in a home folder of its own.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <cstdlib>
@@ -19,6 +21,7 @@
 #include "shell/Dotaz.h"
 #include "shell/Hlavni.h"
 #include "shell/color/picker.h"
+#include "shell/color/schemes.h"
 #include "ui/Animation.h"
 #include "wheel/Kresli.h"
 #include "wheel/tools/SampleCharts.h"
@@ -80,6 +83,30 @@ void BM_ColourSettingWrittenThrough(benchmark::State& state) {
     if (SettingsWriteFailed()) state.SkipWithError("the setting was not written");
 }
 BENCHMARK(BM_ColourSettingWrittenThrough)->Unit(benchmark::kMillisecond);
+
+// Applying a shipped scheme (about a hundred colour keys) to the redrawn wheel,
+// the two shipped schemes in turn.
+void BM_ApplyShippedScheme(benchmark::State& state) {
+    if (!Start()) {
+        state.SkipWithError("cannot start the main window");
+        return;
+    }
+    auto* w = new TFrmColor(g_form);
+    w->show();
+    if (!w->SchemesOpen() || w->Schemes()->schemes().totalCount() < 2) {
+        state.SkipWithError("no shipped schemes");
+        return;
+    }
+    int i = 0;
+    for (auto _ : state) {
+        w->Schemes()->schemes().moveTo(i++ % 2);
+        w->Button3->click();
+    }
+    state.counters["keys"] = double(w->Schemes()->rowsOf(w->Schemes()->schemes().asInt("ID"), nullptr).size());
+    w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+BENCHMARK(BM_ApplyShippedScheme)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -325,6 +325,11 @@ TEST_F(FrmColorTest, SavingAndApplyingSchemes) {
     EXPECT_EQ(Setting("ColorC0_5"), "Navy");
     EXPECT_EQ(Setting("ColorPoz0_4"), "0");
     EXPECT_EQ(Setting("ColorC2_3"), "Teal");
+    // In the settings file as well, written in one go.
+    EXPECT_FALSE(DB.personal.inTransaction());
+    EXPECT_EQ(shelltest::QueryValue(home->File("personal"), "SELECT Value FROM Sets WHERE Klic = 'ColorC0_5' COLLATE NOCASE")
+                  .toText(),
+              "Navy");
     EXPECT_EQ(w.ColorCary->color().rgba(), 0xFF000080u);  // the item shown again
     EXPECT_EQ(w.Edit1->text(), "Dark");
     EXPECT_EQ(draws, 1);

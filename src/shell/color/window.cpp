@@ -105,7 +105,6 @@ TFrmColor::TFrmColor(QWidget* parent) : QWidget(parent) {
 
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName("Edit1");
-    Edit1->setMaxLength(100);
     Label3->setBuddy(Edit1);
     Button2 = new QPushButton(this);
     Button2->setObjectName("Button2");
@@ -365,15 +364,20 @@ void TFrmColor::Button3Click() {
         ShowNotice(GetPhrase(1973) + "\n" + why);
         return;
     }
-    for (const auto& [key, value] : rows) {
-        // Only colour keys, whatever else the file holds.
-        if (!color::IsColorKey(key)) continue;
-        if (IsFillSwitchKey(key))
-            WriteBoolSetting(key, value == "1");
-        else if (ParseColorText(value))
-            WriteSetting(key, value);
-        else
-            DeleteSetting(key);  // no colour: every reader takes its own default
+    {
+        // The scheme's keys reach the settings file in one write, not one each.
+        db::Transaction batch(DB.personal);
+        for (const auto& [key, value] : rows) {
+            // Only colour keys, whatever else the file holds.
+            if (!color::IsColorKey(key)) continue;
+            if (IsFillSwitchKey(key))
+                WriteBoolSetting(key, value == "1");
+            else if (ParseColorText(value))
+                WriteSetting(key, value);
+            else
+                DeleteSetting(key);  // no colour: every reader takes its own default
+        }
+        if (batch.ok() && !batch.commit()) ShowNotice(GetPhrase(1974) + "\n" + DB.personal.errorMessage());
     }
     ListBox1Change();
     DrawChartWheel();
