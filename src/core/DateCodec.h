@@ -41,6 +41,8 @@ double JulianDayOfDate(double date);
 // The local date (whole day count) and time of day of a Julian day shifted by a zone.
 void LocalFromJulianDay(double jd, double zoneHours, double& date, double& time);
 
+// "hh:nn" text of a time of day; a time a hair below the next minute shows as that minute.
+std::string FormatTimeShort(double time);
 // "d.m.yyyy hh:nn" text of a local date and time.
 std::string FormatDateTimeShort(double date, double time);
 // True for a real calendar date in years 1..9999.

@@ -3,7 +3,11 @@
 #pragma once
 
 struct Clovek;
-namespace db { class Record; }
+namespace db { class Dataset; class Record; }
+
+// State, name (in the column of the language, Czech where the table has none)
+// and coordinates of a slot's place from a row of the places table m.
+void FillPlaceFields(Clovek& c, const db::Dataset& m, const db::Record& r);
 
 // Sets Zona by ZoneOffsetAt and JD by the moment rule.
 void ApplyMomentRule(int slot);

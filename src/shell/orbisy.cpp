@@ -85,7 +85,7 @@ std::string JoinNames(std::initializer_list<int> codes) {
 }  // namespace
 
 std::string OrbClassCaption(int orbClass) {
-    if (orbClass >= 1 && orbClass <= 10) return GetObjectName(orbClass);
+    if (ObjectKindOf(orbClass) == ObjectKind::Body) return GetObjectName(orbClass);
     switch (orbClass) {
         case 11: return JoinNames({11, 12});
         case 12: return JoinNames({13, 14, 15, 16});

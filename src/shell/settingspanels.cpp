@@ -170,7 +170,7 @@ void ComboZnameniVladceChange(TForm1& f) {
 void ComboVladceChange(TForm1& f, bool byUser) {
     const int sign = f.ComboZnameniVladce->currentIndex() + 1;
     const int ruler = f.ComboVladce->currentIndex() + 1;
-    if (byUser && sign >= 1 && sign <= 12 && ruler >= 1 && ruler <= 10) Write(keys::Vladce(sign).name, ruler);
+    if (byUser && sign >= 1 && sign <= 12 && ObjectKindOf(ruler) == ObjectKind::Body) Write(keys::Vladce(sign).name, ruler);
     LoadSignRulers();
 }
 
@@ -314,7 +314,7 @@ void CheckObjektyCheckBoxChange(TForm1& f, int index) {
             Write(keys::UkazObjekt(slot, n), show);
         }
     };
-    auto isPart = [](int c) { return c >= 201 && c <= 299; };
+    auto isPart = [](int c) { return ObjectKindOf(c) == ObjectKind::Part; };
     if (code == 13 && !on) follow(isPart, false);
     if (isPart(code) && on) follow([](int c) { return c == 13; }, true);
     if (code == 15 && !on) follow([](int c) { return c == 19 || c == 20; }, false);

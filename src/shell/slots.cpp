@@ -43,14 +43,19 @@ struct SeedPlace {
 };
 constexpr SeedPlace kSeedPraha{{"Praha", "Praha", "Prague"}, 50.08804, 14.42076, 2};
 
-// State, name and coordinates of a slot's place from a row of the places table.
+}  // namespace
+
 void FillPlaceFields(Clovek& c, const db::Dataset& m, const db::Record& r) {
     c.stat = static_cast<int>(r.asInt("Stat"));
     c.MistoNazev = m.hasField(PlaceNameField) ? r.asText(PlaceNameField) : r.asText("NazevCZ");
     c.MistoSirka = r.asDouble("Sirka");
     c.MistoDelka = r.asDouble("Delka");
 }
-void FillPlaceFields(Clovek& c, const db::Dataset& m) { FillPlaceFields(c, m, m.record()); }
+
+// The same from the row the places table stands on.
+static void FillPlaceFields(Clovek& c, const db::Dataset& m) { FillPlaceFields(c, m, m.record()); }
+
+namespace {
 
 // A slot without a place row: no name, 0/0 and universal time; the ID is kept.
 void ClearPlaceFields(Clovek& c) {

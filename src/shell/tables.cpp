@@ -475,10 +475,7 @@ void SlotsFollowPlace(const db::Record& r) {
         if (c.MistoID != id) continue;
         const double lat = r.asDouble("Sirka"), lon = r.asDouble("Delka");
         if (!std::isfinite(lat) || !std::isfinite(lon) || std::fabs(lat) > 90 || std::fabs(lon) > 180) continue;
-        c.stat = static_cast<int>(r.asInt("Stat"));
-        c.MistoNazev = DB.TableMista->hasField(PlaceNameField) ? r.asText(PlaceNameField) : r.asText("NazevCZ");
-        c.MistoSirka = lat;
-        c.MistoDelka = lon;
+        FillPlaceFields(c, *DB.TableMista, r);
         c.Zona = ZoneOffsetAt(c.stat, CombineStoredDateTime(c.Datum, c.Cas));
         c.JD = JulianDayOfLocal(c.Datum, c.Cas, c.Zona);
         if (s == CurrentChartSlot) shownChanged = true;

@@ -87,15 +87,19 @@ void LocalFromJulianDay(double jd, double zoneHours, double& date, double& time)
     date = whole - kDayZeroJdn;
 }
 
-std::string FormatDateTimeShort(double date, double time) {
-    CivilDate d = DecodeDate(date);
-    // A time a hair below the next minute shows as that minute.
+std::string FormatTimeShort(double time) {
     int minutes = static_cast<int>(std::floor(std::fabs(time) * 1440.0 + 1e-7));
     if (minutes >= 1440) minutes = 1439;
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%d.%d.%d %02d:%02d", d.day, d.month, d.year, minutes / 60,
-                  minutes % 60);
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d:%02d", minutes / 60, minutes % 60);
     return buf;
+}
+
+std::string FormatDateTimeShort(double date, double time) {
+    CivilDate d = DecodeDate(date);
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%d.%d.%d ", d.day, d.month, d.year);
+    return buf + FormatTimeShort(time);
 }
 
 bool IsValidDate(int y, int m, int d) {

@@ -2,7 +2,6 @@
 #include "texts/texty/report.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include <QString>
 
@@ -34,13 +33,7 @@ std::string DateText(double date) {
     return std::to_string(d.day) + "." + std::to_string(d.month) + "." + std::to_string(d.year);
 }
 
-std::string DateTimeText(double date, double time) {
-    int minutes = int(std::floor(std::fabs(time) * 1440.0 + 1e-7));
-    if (minutes >= 1440) minutes = 1439;
-    char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d:%02d", minutes / 60, minutes % 60);
-    return DateText(date) + ", " + buf;
-}
+std::string DateTimeText(double date, double time) { return DateText(date) + ", " + FormatTimeShort(time); }
 
 bool Active(int slot, int i) { return i >= 1 && i <= kBodySlots && BodySlots[i].Cislo != 0 && BodyActive[slot][i]; }
 
