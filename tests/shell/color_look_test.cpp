@@ -25,12 +25,7 @@ TEST(FrmColorLook, Screenshots) {
     shelltest::InitOnce();
     shelltest::ResetShellState();
     shelltest::TempHome home;
-    DataFolder = home.DataFolder();
-    std::string err;
-    ASSERT_TRUE(CreateDataFolderFromSeeds(DataFolder, &err)) << err;
-    StartupMessageBox = [](const std::string& t) { ADD_FAILURE() << "start-up message: " << t; };
-    bool restored = false;
-    ASSERT_EQ(OpenDatabases(restored), StartupOutcome::Ready);
+    ASSERT_NO_FATAL_FAILURE(shelltest::OpenSeededDatabases(home));
     TFrmDotaz::AutoAnswer = true;
     WriteSetting("ColorPoz0_7", "0");  // one item with its no-fill box ticked
     const char* lang[3] = {"cz", "sk", "en"};

@@ -43,12 +43,7 @@ protected:
         shelltest::InitOnce();
         shelltest::ResetShellState();
         home = new shelltest::TempHome();
-        DataFolder = home->DataFolder();
-        std::string err;
-        ASSERT_TRUE(CreateDataFolderFromSeeds(DataFolder, &err)) << err;
-        StartupMessageBox = [](const std::string& t) { ADD_FAILURE() << "start-up message: " << t; };
-        bool restored = false;
-        ASSERT_EQ(OpenDatabases(restored), StartupOutcome::Ready);
+        ASSERT_NO_FATAL_FAILURE(shelltest::OpenSeededDatabases(*home));
         AppReady = true;
     }
     static void TearDownTestSuite() {

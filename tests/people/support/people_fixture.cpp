@@ -14,12 +14,7 @@ std::unique_ptr<shelltest::TempHome> ShippedTables::home;
 void ShippedTables::SetUpTestSuite() {
     shelltest::ResetShellState();
     home = std::make_unique<shelltest::TempHome>();
-    DataFolder = home->DataFolder();
-    std::string err;
-    ASSERT_TRUE(CreateDataFolderFromSeeds(DataFolder, &err)) << err;
-    StartupMessageBox = [](const std::string& t) { ADD_FAILURE() << "start-up message: " << t; };
-    bool restored = false;
-    ASSERT_EQ(OpenDatabases(restored), StartupOutcome::Ready);
+    ASSERT_NO_FATAL_FAILURE(shelltest::OpenSeededDatabases(*home));
     CurrentYear = 2026;
     UseLanguage(0);
     FollowMainWindowZoneTables();

@@ -100,6 +100,15 @@ std::string ReadAll(const std::string& file) {
     return s.str();
 }
 
+void OpenSeededDatabases(const TempHome& home) {
+    DataFolder = home.DataFolder();
+    std::string err;
+    ASSERT_TRUE(CreateDataFolderFromSeeds(DataFolder, &err)) << err;
+    StartupMessageBox = [](const std::string& t) { ADD_FAILURE() << "start-up message: " << t; };
+    bool restored = false;
+    ASSERT_EQ(OpenDatabases(restored), StartupOutcome::Ready);
+}
+
 void InitOnce() {
     static bool done = false;
     if (!done) {

@@ -32,6 +32,12 @@ private:
     bool hadHome_ = false;
 };
 
+// Makes the data folder of the home from the seeds and opens the program's
+// databases on it, as the start-up does, without a main window; a start-up
+// message fails the test. Called under ASSERT_NO_FATAL_FAILURE where the test
+// goes on after it.
+void OpenSeededDatabases(const TempHome& home);
+
 // The folder of the seed databases generated at build time.
 std::string SeedDir();
 
