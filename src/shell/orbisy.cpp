@@ -30,6 +30,7 @@
 #include "shell/Databases.h"
 #include "shell/Dotaz.h"
 #include "shell/Openers.h"
+#include "ui/Controls.h"
 #include "ui/Handler.h"
 #include "wheel/Kresli.h"
 
@@ -209,15 +210,7 @@ TFrmOrbisy::~TFrmOrbisy() {
 
 std::function<void(TFrmOrbisy&)> TFrmOrbisy::ModalSeam;
 
-int TFrmOrbisy::ShowModal() {
-    if (ModalSeam) {
-        show();
-        ModalSeam(*this);
-        if (isVisible()) done(Rejected);
-        return result();
-    }
-    return exec();
-}
+int TFrmOrbisy::ShowModal() { return ShowModalThroughSeam(*this, ModalSeam); }
 
 void TFrmOrbisy::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
