@@ -14,55 +14,34 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <vector>
 
-#include "core/DateCodec.h"
 #include "core/Konstanty.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
 #include "core/astrocalcul/aspect_kinds.h"
 #include "core/astrocalcul/chart.h"
 #include "shell/AppState.h"
-#include "shell/Databases.h"
 #include "shell/Dotaz.h"
 #include "shell/Hlavni.h"
 #include "shell/Openers.h"
-#include "shell/Panels.h"
 #include "shell/Slots.h"
+#include "shell/StartupWindows.h"
 #include "shell/Vyber.h"
 #include "shell/hlavni/widgets.h"
+#include "shell/support/main_window_suite.h"
 #include "shell/support/shell_test_util.h"
-#include "ui/Animation.h"
 #include "wheel/Kresli.h"
 
 namespace {
 
 enum Kind { Planets, Points, Asteroids, Parts, Stars };
 
-class FrmVyberTest : public ::testing::Test {
+class FrmVyberTest : public shelltest::MainWindowSuite {
 protected:
-    static void SetUpTestSuite() {
-        shelltest::ResetShellState();
-        home = new shelltest::TempHome();
-        StartupMessageBox = [](const std::string& t) { ADD_FAILURE() << "start-up message: " << t; };
-        TFrmDotaz::AutoAnswer = true;
-        AnimationsImmediate = true;
-        LocalNow = [] { return EncodeDate(2024, 5, 10) + EncodeTime(12, 0); };
-        form = new TForm1();
-        ASSERT_TRUE(form->Created());
-        form->FormShow();
-    }
-    static void TearDownTestSuite() {
-        delete form;
-        form = nullptr;
-        shelltest::ResetShellState();
-        StartupMessageBox = nullptr;
-        AnimationsImmediate = false;
-        delete home;
-        home = nullptr;
-    }
     void SetUp() override {
         for (int s = 0; s < kChartSlots; ++s) ChartSlots[s].ID = -1;
         CurrentChartSlot = kNowSlot;
@@ -132,12 +111,8 @@ protected:
     }
     static std::vector<std::string> Notices() { return TFrmDotaz::ShownTexts; }
 
-    static shelltest::TempHome* home;
-    static TForm1* form;
     std::unique_ptr<TFrmVyber> window;
 };
-shelltest::TempHome* FrmVyberTest::home = nullptr;
-TForm1* FrmVyberTest::form = nullptr;
 
 TEST_F(FrmVyberTest, EachKindOffersItsCodesInOrderSplitByTheChoice) {
     Choose({1, 2, 3, 4, 5, 6, 7, 13, 15, 102, 205, 301, 365});
@@ -382,8 +357,16 @@ TEST_F(FrmVyberTest, ClosingWithoutASaveKeepsTheChoiceAndTheNextShowingStartsFro
 }
 
 TEST_F(FrmVyberTest, TheMainWindowsCommandRecomputesTheShownChartOnceAfterASave) {
-    CreateObjectChoiceWindow(nullptr);
+    // Made in its place of the creation list, owned by the main window.
+    const std::vector<StartupWindow>& list = StartupWindows();
+    const auto entry = std::find_if(list.begin(), list.end(), [](const StartupWindow& w) { return w.className == "TFrmVyber"; });
+    ASSERT_NE(entry, list.end());
+    ASSERT_TRUE(entry->create);
+    UnregisterWindow("FrmVyber");
+    entry->create(form);
     ASSERT_NE(FrmVyber, nullptr);
+    EXPECT_EQ(FrmVyber->parentWidget(), form);
+    EXPECT_TRUE(IsWindowRegistered("FrmVyber"));
     QImage image;
     WheelPicture pic;
     pic.width = pic.height = 300;
@@ -397,7 +380,7 @@ TEST_F(FrmVyberTest, TheMainWindowsCommandRecomputesTheShownChartOnceAfterASave)
         w.ButtonTam->click();
         w.Button1->click();
     };
-    form->CornerButton7Click();
+    form->CornerButton[7]->click();
     EXPECT_EQ(shows, 1);
     EXPECT_EQ(draws, 1);
     EXPECT_EQ(BodySlots[21].Cislo, 101);
