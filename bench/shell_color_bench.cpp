@@ -10,21 +10,19 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
-#include <cstdlib>
 #include <optional>
 
 #include "core/Konstanty.h"
 #include "core/Settings.h"
 #include "shell/Color.h"
-#include "shell/Databases.h"
-#include "shell/Dotaz.h"
 #include "shell/Hlavni.h"
 #include "shell/color/picker.h"
 #include "shell/color/schemes.h"
 #include "ui/Animation.h"
 #include "wheel/Kresli.h"
 #include "wheel/tools/SampleCharts.h"
+
+#include "support/program_main.h"
 
 namespace {
 
@@ -111,14 +109,8 @@ BENCHMARK(BM_ApplyShippedScheme)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QTemporaryDir home;
-    setenv("HOME", home.path().toUtf8().constData(), 1);
-    setenv("ORBELUN_SEED_DIR", ORBELUN_SEED_DIR, 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    delete g_form;
-    DB.CloseAll();
-    return 0;
+    return benchsupport::RunInTemporaryHome(argc, argv, [] {
+        delete g_form;
+        g_form = nullptr;
+    });
 }
