@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -44,6 +45,16 @@ bool EnableOrClear(QCheckBox* box, bool enabled) {
 }
 
 int ShownSlot() { return CurrentChartSlot; }
+
+// Sizes a panel to its filled lists and present captions: the layouts, the
+// nested ones too, measure their contents anew first.
+void FitPanel(QWidget* panel) {
+    if (QLayout* l = panel->layout()) {
+        l->invalidate();
+        l->activate();
+    }
+    panel->adjustSize();
+}
 
 // Computes the shown chart again and draws it once: an outer chart after the
 // natal chart it is measured against; the composite is left as it is.
@@ -102,7 +113,7 @@ void FillAstrologyPanel(TForm1& f);
 void CornerButton20Click(TForm1& f) {
     f.HidePopupPanels();
     FillAstrologyPanel(f);
-    f.PanelAstrologie->adjustSize();
+    FitPanel(f.PanelAstrologie);
     f.ShowAstrologySettingsPanel();
     f.PanelAstrologie->show();
     f.PanelAstrologie->raise();
@@ -202,7 +213,7 @@ void EnableMouseRules(TForm1& f, bool& cleared6, bool& clearedSym) {
 
 void CornerButton22Click(TForm1& f) {
     f.HidePopupPanels();
-    f.PanelKresli->adjustSize();
+    FitPanel(f.PanelKresli);
     f.ShowDrawingSettingsPanel();
     f.PanelKresli->show();
     f.PanelKresli->raise();

@@ -2,6 +2,7 @@
 // its controls' names.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -9,6 +10,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "core/Konstanty.h"
@@ -287,6 +289,28 @@ TEST_F(FrmOrbisyTest, TheOrbCommandOpensTheWindowModally) {
     delete FrmOrbisy;
     EXPECT_EQ(FrmOrbisy, nullptr);
     window = std::make_unique<TFrmOrbisy>();
+}
+
+// Pictures of the window in each language, on the first group and on the trine
+// (set ORBELUN_SCREENSHOT_DIR; best under a real display of 1600 x 1000).
+TEST_F(FrmOrbisyTest, Screenshots) {
+    const char* dir = std::getenv("ORBELUN_SCREENSHOT_DIR");
+    if (!dir || !*dir) GTEST_SKIP() << "ORBELUN_SCREENSHOT_DIR not set";
+    const char* lang[3] = {"cz", "sk", "en"};
+    for (int l = 0; l < 3; ++l) {
+        LanguageIndex = static_cast<Byte>(l);
+        ApplyLanguage();
+        window->Button2Click();
+        window->show();
+        QApplication::processEvents();
+        window->grab().save(QString("%1/FrmOrbisy-%2-conjunction.png").arg(dir, lang[l]));
+        window->ComboBox1->setCurrentIndex(kTrine);
+        window->TrackBar1->setValue(70);
+        QApplication::processEvents();
+        window->grab().save(QString("%1/FrmOrbisy-%2-trine.png").arg(dir, lang[l]));
+    }
+    LanguageIndex = 2;
+    ApplyLanguage();
 }
 
 }  // namespace

@@ -8,10 +8,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
+#include <QLabel>
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -191,7 +193,13 @@ TEST_F(SettingsPanels, GlyphSizeIsStoredInTenthsWithHalvesToEvenOneRedrawEach) {
 
 TEST_F(SettingsPanels, MouseRulesFollowTheirBoxesAndAreWrittenWhenCleared) {
     TForm1& f = *form;
+    // The width rule for the hovered object alone is off until it is chosen.
     for (const char* k : {"AspektyAccu", "MysAspekt", "AspektSymbol", "AspektSymbolMys"}) WriteSetting(k, "1");
+    DeleteSetting("MysAspektOnly");
+    settingspanels::CornerButton22Click(f);
+    EXPECT_TRUE(f.CheckBox6->isEnabled());
+    EXPECT_FALSE(f.CheckBox6->isChecked());
+    EXPECT_FALSE(FindSetting("MysAspektOnly"));
     WriteSetting("MysAspektOnly", "1");
     settingspanels::CornerButton22Click(f);
     EXPECT_TRUE(f.CheckBox6->isEnabled());
@@ -559,6 +567,84 @@ TEST_F(SettingsPanels, LanguageAndStyleAreWrittenOnlyByThePick) {
     EXPECT_TRUE(TFrmDotaz::ShownTexts.empty());
     settingspanels::ButtonZavriNastaveniClick(f);
     EXPECT_FALSE(f.PanelProgram->isVisible());
+}
+
+TEST_F(SettingsPanels, EveryTextOfThePanelsIsShownWholeInEachLanguage) {
+    TForm1& f = *form;
+    f.show();
+    f.setGeometry(QRect(0, 0, 1600, 1000));
+    for (int language : {0, 1, 2, 0}) {
+        f.CornerButton1Click();
+        Pick(f.ComboStat, language);
+        struct Panel {
+            QWidget* panel;
+            std::function<void()> open;
+        } panels[] = {{f.PanelProgram, [&] { f.CornerButton1Click(); }},
+                      {f.PanelAstrologie, [&] { settingspanels::CornerButton20Click(f); }},
+                      {f.PanelKresli, [&] { settingspanels::CornerButton22Click(f); }}};
+        for (const Panel& p : panels) {
+            p.open();
+            SCOPED_TRACE(std::to_string(language) + " " + p.panel->objectName().toStdString());
+            for (QWidget* w : p.panel->findChildren<QWidget*>()) {
+                if (!qobject_cast<QComboBox*>(w) && !qobject_cast<QAbstractButton*>(w) && !qobject_cast<QLabel*>(w))
+                    continue;
+                EXPECT_GE(w->width(), w->sizeHint().width()) << w->objectName().toStdString();
+                EXPECT_GE(w->height(), w->minimumSizeHint().height()) << w->objectName().toStdString();
+            }
+        }
+    }
+    f.HidePopupPanels();
+    f.hide();
+}
+
+// Pictures of the three panels and both choice popups with thirty objects,
+// in each language, for looking at (set ORBELUN_SCREENSHOT_DIR; under a real
+// display the window takes 1600 x 1000).
+TEST_F(SettingsPanels, Screenshots) {
+    const char* dir = std::getenv("ORBELUN_SCREENSHOT_DIR");
+    if (!dir || !*dir) GTEST_SKIP() << "ORBELUN_SCREENSHOT_DIR not set";
+    TForm1& f = *form;
+    f.show();  // the first showing starts the window (and reads the chosen objects)
+    f.setGeometry(QRect(0, 0, 1600, 1000));
+    for (int n = 21; n <= kBodySlots; ++n) BodySlots[n].Cislo = 180 + n;
+    for (int n = 1; n <= kBodySlots; ++n) ObjectShown[kNowSlot][n] = true;
+    const char* lang[3] = {"cz", "sk", "en"};
+    for (int l = 0; l < 3; ++l) {
+        f.CornerButton1Click();
+        Pick(f.ComboStat, l);
+        FillBodySlotNames();
+        CountBodies();
+        BuildBodyMasks();
+        FillObjectCheckList();
+        SetSlotToNow(true);
+        auto save = [&](QWidget* panel, const char* what) {
+            QApplication::processEvents();
+            f.grab().save(QString("%1/Settings-%2-%3.png").arg(dir, lang[l], what));
+            panel->grab().save(QString("%1/Settings-%2-%3-alone.png").arg(dir, lang[l], what));
+        };
+        f.SelectSection(4);
+        f.CornerButton1Click();
+        save(f.PanelProgram, "program");
+        settingspanels::CornerButton20Click(f);
+        save(f.PanelAstrologie, "astrology");
+        settingspanels::CornerButton22Click(f);
+        save(f.PanelKresli, "drawing");
+        f.SelectSection(1);
+        f.FramePravy1->CornerButton11Click();
+        save(f.PanelObjekty, "objects30");
+        f.FramePravy1->CornerButton12Click();
+        save(f.PanelAspekty, "aspects");
+        f.HidePopupPanels();
+    }
+    f.hide();
+    Pick(f.ComboStat, 0);
+    for (int n = 21; n <= kBodySlots; ++n) BodySlots[n].Cislo = 0;
+    FillBodySlotNames();
+    CountBodies();
+    LoadObjectShowFlags();
+    BuildBodyMasks();
+    FillObjectCheckList();
+    SetSlotToNow(true);
 }
 
 }  // namespace
