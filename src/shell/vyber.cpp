@@ -31,6 +31,7 @@
 #include "shell/Dotaz.h"
 #include "shell/Openers.h"
 #include "shell/Pipeline.h"
+#include "ui/Controls.h"
 #include "ui/Handler.h"
 
 TFrmVyber* FrmVyber = nullptr;
@@ -180,16 +181,7 @@ TFrmVyber::~TFrmVyber() {
 
 std::function<void(TFrmVyber&)> TFrmVyber::ModalSeam;
 
-int TFrmVyber::ShowModal() {
-    if (ModalSeam) {
-        setResult(Rejected);
-        show();
-        ModalSeam(*this);
-        if (isVisible()) done(Rejected);
-        return result();
-    }
-    return exec();
-}
+int TFrmVyber::ShowModal() { return ShowModalThroughSeam(*this, ModalSeam); }
 
 void TFrmVyber::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);

@@ -33,11 +33,13 @@ QTableView* OneColumnList(QWidget* parent, const char* name, int rowPadding);
 
 // The modal opening of a dialog: exec() without a seam; with one, the dialog
 // is shown without waiting and handed to the seam, which plays the user, and
-// is rejected if the seam left it open. Returns the dialog's result.
+// is rejected if the seam left it open. Returns the dialog's result, which
+// starts as Rejected, as exec() starts it.
 template <class D>
 int ShowModalThroughSeam(D& dialog, const std::function<void(D&)>& seam) {
     QDialog& d = dialog;
     if (!seam) return d.exec();
+    d.setResult(QDialog::Rejected);
     d.show();
     seam(dialog);
     if (d.isVisible()) d.done(QDialog::Rejected);
