@@ -58,8 +58,8 @@ constexpr int kHighestCode = 400;
 constexpr int kVisibleRows = 16;
 
 QTableWidget* MakeGrid(QWidget* parent, const char* name) {
-    auto* g = new QTableWidget(0, 2, parent);
-    g->setObjectName(name);
+    auto* g = Named<QTableWidget>(parent, name);
+    g->setColumnCount(2);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     g->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -90,8 +90,7 @@ TFrmVyber::TFrmVyber(QWidget* parent) : QDialog(parent) {
     setObjectName("FrmVyber");
     setModal(true);
 
-    Radio1 = new QGroupBox(this);
-    Radio1->setObjectName("Radio1");
+    Radio1 = Named<QGroupBox>(this, "Radio1");
     Radio1Items = new QButtonGroup(Radio1);
     auto* radios = new QVBoxLayout(Radio1);
     for (int i = 0; i < kKinds; ++i) {
@@ -102,18 +101,14 @@ TFrmVyber::TFrmVyber(QWidget* parent) : QDialog(parent) {
     }
     radios->addStretch(1);
 
-    Label1 = new QLabel(this);
-    Label1->setObjectName("Label1");
-    Label2 = new QLabel(this);
-    Label2->setObjectName("Label2");
-    Label3 = new QLabel(this);
-    Label3->setObjectName("Label3");
+    Label1 = Named<QLabel>(this, "Label1");
+    Label2 = Named<QLabel>(this, "Label2");
+    Label3 = Named<QLabel>(this, "Label3");
     Grid1 = MakeGrid(this, "Grid1");
     Grid2 = MakeGrid(this, "Grid2");
 
     auto arrow = [this](QToolButton*& b, const char* name, QStyle::StandardPixmap picture) {
-        b = new QToolButton(this);
-        b->setObjectName(name);
+        b = Named<QToolButton>(this, name);
         b->setIcon(style()->standardIcon(picture));
         b->setIconSize(QSize(24, 24));
         b->setMinimumSize(40, 40);
@@ -122,12 +117,8 @@ TFrmVyber::TFrmVyber(QWidget* parent) : QDialog(parent) {
     arrow(ButtonTam, "ButtonTam", QStyle::SP_ArrowRight);
     arrow(ButtonZpet, "ButtonZpet", QStyle::SP_ArrowLeft);
 
-    Button1 = new QPushButton(this);
-    Button1->setObjectName("Button1");
-    Button1->setAutoDefault(false);
-    Button2 = new QPushButton(this);
-    Button2->setObjectName("Button2");
-    Button2->setAutoDefault(false);
+    Button1 = NamedButton(this, "Button1");
+    Button2 = NamedButton(this, "Button2");
 
     auto* lists = new QGridLayout();
     lists->setHorizontalSpacing(10);
