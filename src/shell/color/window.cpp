@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include "core/ColorText.h"
 #include "core/Phrases.h"
@@ -45,8 +46,8 @@ QString Colon(int phrase) { return Q(GetPhrase(phrase) + ":"); }
 std::string Trimmed(const QString& s) { return s.trimmed().toStdString(); }
 
 // The schemes file whose failure to open the user was told about; told once.
-std::string& ToldUnreadable() {
-    static std::string path;
+std::optional<std::string>& ToldUnreadable() {
+    static std::optional<std::string> path;
     return path;
 }
 
@@ -217,7 +218,7 @@ void TFrmColor::FormCreate() {
         static const char* const locales[] = {"cs_CZ", "sk_SK", "en_GB"};
         file->schemes().setTextCompare(CollatorTextCompare(QLocale(QString::fromLatin1(locales[LanguageIndex < 2 ? LanguageIndex : 2]))));
         schemes_ = std::move(file);
-        if (ToldUnreadable() == path) ToldUnreadable().clear();
+        if (ToldUnreadable() == path) ToldUnreadable().reset();
         model_ = new DatasetModel(schemes_->schemes(), this);
         DatasetColumn c;
         c.field = SchemeNameField;
