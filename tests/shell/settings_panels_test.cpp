@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
@@ -151,10 +152,12 @@ TEST_F(SettingsPanels, EachControlWritesItsKeyOnlyOnAChangeOfTheUserAndActsOnce)
         DeleteSetting(c.key);
         open(c.opens);
         EXPECT_FALSE(FindSetting(c.key)) << "written by the fill";
+        const Byte houses = ChartSlots[kNowSlot].Dum;
         draws = 0;
         const std::string due = c.change();
         EXPECT_EQ(FindSetting(c.key).value_or("none"), due);
         EXPECT_EQ(draws, c.draws);
+        EXPECT_EQ(ChartSlots[kNowSlot].Dum, houses);  // the preferred systems are for charts loaded later
         // Opening again reads the key and writes nothing back.
         open(c.opens);
         EXPECT_EQ(FindSetting(c.key).value_or("none"), due);
@@ -295,6 +298,16 @@ TEST_F(SettingsPanels, SiderealChangeComputesTheShownChartOnceButTheComposite) {
                 << "slot " << s;
     }
     CurrentChartSlot = kNowSlot;
+    // Before the window is ready the box does nothing.
+    AppReady = false;
+    const bool was = f.CheckSider->isChecked();
+    draws = 0;
+    f.CheckSider->click();
+    EXPECT_EQ(ReadBoolSetting(keys::Sider), was);
+    EXPECT_EQ(draws, 0);
+    AppReady = true;
+    f.CheckSider->click();
+    EXPECT_EQ(ReadBoolSetting(keys::Sider), was);
     // The year is written only from its own box.
     const std::string year = ReadSetting("JarniBod", "none");
     if (!f.CheckSider->isChecked()) f.CheckSider->click();
@@ -567,6 +580,34 @@ TEST_F(SettingsPanels, LanguageAndStyleAreWrittenOnlyByThePick) {
     EXPECT_TRUE(TFrmDotaz::ShownTexts.empty());
     settingspanels::ButtonZavriNastaveniClick(f);
     EXPECT_FALSE(f.PanelProgram->isVisible());
+}
+
+TEST_F(SettingsPanels, EachCloseButtonHidesItsPanelAndWritesNothing) {
+    TForm1& f = *form;
+    struct Case {
+        QWidget* panel;
+        QPushButton* close;
+        std::function<void()> open;
+    } cases[] = {
+        {f.PanelProgram, f.ButtonZavriNastaveni, [&] { f.CornerButton1Click(); }},
+        {f.PanelAstrologie, f.Button3, [&] { settingspanels::CornerButton20Click(f); }},
+        {f.PanelKresli, f.Button5, [&] { settingspanels::CornerButton22Click(f); }},
+        {f.PanelAspekty, f.Button2, [&] { f.FramePravy1->CornerButton12Click(); }},
+        {f.PanelObjekty, f.ButtonObjekty, [&] { f.FramePravy1->CornerButton11Click(); }},
+    };
+    f.show();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.panel->objectName().toStdString());
+        c.open();
+        ASSERT_TRUE(c.panel->isVisible());
+        const auto settings = AllSettings();
+        draws = 0;
+        c.close->click();
+        EXPECT_FALSE(c.panel->isVisible());
+        EXPECT_EQ(AllSettings(), settings);
+        EXPECT_EQ(draws, 0);
+    }
+    f.hide();
 }
 
 TEST_F(SettingsPanels, EveryTextOfThePanelsIsShownWholeInEachLanguage) {
