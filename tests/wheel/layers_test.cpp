@@ -126,25 +126,29 @@ TEST_F(WheelLayers, EqualTheFreshDrawingAndRedrawOnlyWhatChanged) {
         auto set = [](const char* key, const char* value) {
             return [=](WheelPicture&) { WriteSetting(key, value); };
         };
+        // The lower layers are drawn onto one picture in order: a change
+        // there draws the lower layers above it again too.
+        const std::set<L> fromRing = {L::Ring, L::Header, L::InnerPointers, L::Aspects};
+        const std::set<L> fromHeader = {L::Header, L::InnerPointers, L::Aspects};
+        const std::set<L> upper = Union(houses, glyphs);
         std::vector<Change> changes = {
             {"first drawing", [](WheelPicture&) {}, all, {}},
             {"nothing changed", [](WheelPicture&) {}, {}, Union(all, {L::Hover}), true},
             {"hovered glyph", [](WheelPicture&) { HoverObject = 3; }, {L::Hover}, all},
             {"hovered cusp", [](WheelPicture&) { HoverObject = kCuspBase + 4; }, {L::Hover}, all},
             {"nothing hovered", [](WheelPicture&) { HoverObject = 0; }, {}, Union(all, {L::Hover})},
-            {"sign cell colour", set("ColorP0_1", "#FF00CED1"), {L::Ring}, except(all, {L::Ring})},
+            {"sign cell colour", set("ColorP0_1", "#FF00CED1"), fromRing, upper},
             {"square colour", set("ColorC1_2", "Orange"), {L::Aspects}, except(all, {L::Aspects})},
             {"Sun colour", set("ColorC2_0", "#FF8B0000"), glyphs, except(all, glyphs)},
             {"cusp disc colour", set("ColorP0_6", "Teal"), houses, except(all, houses)},
-            {"pointer colour", set("ColorC0_10", "Red"), {L::InnerPointers}, {L::Ring, L::Aspects, L::InnerGlyphs}},
-            {"decans", set("KreslitDekany", "1"), {L::Ring}, except(all, {L::Ring})},
-            {"Mars colour with the decans", set("ColorC2_4", "Navy"), Union(glyphs, {L::Ring}), houses},
-            {"language", [](WheelPicture&) { LanguageIndex = 0; }, {L::Header}, except(all, {L::Header})},
+            {"pointer colour", set("ColorC0_10", "Red"), fromHeader, Union({L::Ring}, upper)},
+            {"decans", set("KreslitDekany", "1"), fromRing, upper},
+            {"Mars colour with the decans", set("ColorC2_4", "Navy"), Union(fromRing, glyphs), houses},
+            {"language", [](WheelPicture&) { LanguageIndex = 0; }, fromHeader, Union({L::Ring}, upper)},
             {"glyph size", set("ZoomObjektu", "13"), {L::InnerPointers, L::Aspects, L::InnerGlyphs}, {}},
             {"one body moved", [slot](WheelPicture&) { PutBody(5, 5, slot, 200); },
-             bi ? std::set<L>{L::OuterPointers, L::Aspects, L::OuterGlyphs} : std::set<L>{L::InnerPointers, L::InnerGlyphs},
-             bi ? std::set<L>{L::Ring, L::Header, L::InnerPointers, L::InnerHouses, L::InnerGlyphs}
-                : std::set<L>{L::Ring, L::Header, L::InnerHouses}},
+             Union(fromHeader, {bi ? L::OuterGlyphs : L::InnerGlyphs}),
+             bi ? std::set<L>{L::Ring, L::InnerHouses, L::OuterHouses, L::InnerGlyphs} : std::set<L>{L::Ring, L::InnerHouses}},
             {"picture size",
              [](WheelPicture& p) {
                  p.width = 600;

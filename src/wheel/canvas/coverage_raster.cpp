@@ -85,93 +85,172 @@ inline int EndCentre(double v, int lo, int hi) {
 
 }  // namespace
 
-void StrokeSegment(const Target& t, QPointF a, QPointF b, double h, SegmentCap cap, QRgb c) {
-    if (!t.bits || !Finite(a) || !Finite(b) || !Finite(h) || h <= 0 || qAlpha(c) == 0) return;
+// ---- straight lines --------------------------------------------------------
+
+namespace {
+
+inline int CeilI(double v) { return -FloorI(-v); }
+
+#ifdef __SSE2__
+// d' = s + d (255 - sa) / 255 on four premultiplied pixels, ByteMul's rounding.
+inline __m128i Over4(__m128i s, __m128i d) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i c80 = _mm_set1_epi16(0x80);
+    __m128i ia = _mm_sub_epi32(_mm_set1_epi32(255), _mm_srli_epi32(s, 24));
+    ia = _mm_or_si128(ia, _mm_slli_epi32(ia, 16));  // the factor in both halves of each pixel
+    __m128i lo = _mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi32(ia, ia));
+    __m128i hi = _mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi32(ia, ia));
+    lo = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(lo, _mm_srli_epi16(lo, 8)), c80), 8);
+    hi = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(hi, _mm_srli_epi16(hi, 8)), c80), 8);
+    return _mm_add_epi8(s, _mm_packus_epi16(lo, hi));
+}
+#endif
+
+}  // namespace
+
+// The pixels i of a row where lo < f < hi, for f linear in the pixel's
+// centre: f = (i + 1/2 - ax) k + Y g with Y = j + 1/2 - ay. The bounds on i
+// are linear in Y.
+void SegmentPlan::Bound::set(double ax, double k, double g_, double lo_, double hi_) {
+    g = g_;
+    lo = lo_;
+    hi = hi_;
+    rows = std::fabs(k) < 1e-9;
+    if (rows) return;
+    double x0 = ax - 0.5 + lo / k, x1 = ax - 0.5 + hi / k;
+    if (x0 > x1) std::swap(x0, x1);
+    a0 = x0;
+    a1 = x1;
+    b = -g / k;
+}
+
+inline bool SegmentPlan::Bound::narrow(double Y, double& i0, double& i1) const {
+    if (rows) {
+        const double f = Y * g;
+        return f > lo && f < hi;
+    }
+    i0 = std::max(i0, a0 + b * Y);
+    i1 = std::min(i1, a1 + b * Y);
+    return i0 <= i1;
+}
+
+bool SegmentPlan::make(QPointF a, QPointF b, double h, SegmentCap cap_, QRgb c) {
+    valid = false;
+    if (!Finite(a) || !Finite(b) || !Finite(h) || h <= 0 || qAlpha(c) == 0) return false;
     const double dx = b.x() - a.x(), dy = b.y() - a.y();
     const double len = std::hypot(dx, dy);
-    if (!Finite(len)) return;
+    if (!Finite(len)) return false;
     const bool degenerate = len < 1e-9;
-    if (degenerate && cap == SegmentCap::Flat) return;  // a flat line of no length has no area
+    if (degenerate && cap_ == SegmentCap::Flat) return false;  // a flat line of no length has no area
     const double ux = degenerate ? 1 : dx / len, uy = degenerate ? 0 : dy / len;
-    // How far ink can reach beyond the axis and beyond the ends.
+    // How far ink reaches across the axis; along it, where ink can be and
+    // where the ends play no part.
     const double reach = h + 0.5;
-    const double endReach = cap == SegmentCap::Flat ? 0.5 : reach;
-    const float fh = static_cast<float>(h), flen = static_cast<float>(len);
-    const float fux = static_cast<float>(ux), fuy = static_cast<float>(uy);
-    const float capLo = cap == SegmentCap::Square ? -fh : 0.f;
-    const float capHi = cap == SegmentCap::Square ? flen + fh : flen;
-    const std::uint32_t col = c;
-
-    auto pixel = [&](int i, int j) {
-        const float px = static_cast<float>(i + 0.5 - a.x()), py = static_cast<float>(j + 0.5 - a.y());
-        const float along = px * fux + py * fuy;
-        float cov;
-        if (cap == SegmentCap::Round) {
-            const float tt = std::clamp(along, 0.f, flen);
-            const float qx = px - fux * tt, qy = py - fuy * tt;
-            cov = Across(std::sqrt(qx * qx + qy * qy), fh);
-        } else {
-            const float perp = std::fabs(px * fuy - py * fux);
-            cov = Across(perp, fh) * Along(along, capLo, capHi);
-        }
-        Blend(t.bits + static_cast<std::ptrdiff_t>(j) * t.stride + i, col, Alpha(cov));
-    };
-
-    // Walk the major axis; on each column (row) only the band across the
-    // axis can hold ink. Away from the ends a pixel's distance is its
-    // distance across the axis, which grows by a constant step.
-    const bool wide = std::fabs(dx) >= std::fabs(dy);
-    const double amaj = wide ? a.x() : a.y(), bmaj = wide ? b.x() : b.y();
-    const double amin = wide ? a.y() : a.x(), bmin = wide ? b.y() : b.x();
-    const double dmaj = wide ? dx : dy, dmin = wide ? dy : dx;
-    const int majBegin = wide ? 0 : t.rowBegin, majEnd = wide ? t.width : t.rowEnd;
-    const int minBegin = wide ? t.rowBegin : 0, minEnd = wide ? t.rowEnd : t.width;
-    const double cosMaj = degenerate ? 1 : std::fabs(dmaj) / len;
-    const double slope = degenerate ? 0 : dmin / dmaj;
-    const double ext = reach / cosMaj;
-    const double umaj = wide ? ux : uy, umin = wide ? uy : ux;
-    // Range of the distance along the axis where the ends play no part.
-    double inLo = 0, inHi = len;
-    if (cap == SegmentCap::Flat) inLo = 0.5, inHi = len - 0.5;
-    if (cap == SegmentCap::Square) inLo = 0.5 - h, inHi = len + h - 0.5;
-    const double majLo = std::min(amaj, bmaj) - endReach - 0.5, majHi = std::max(amaj, bmaj) + endReach + 0.5;
-    const double minLo = std::min(amin, bmin) - reach - 0.5, minHi = std::max(amin, bmin) + reach + 0.5;
-    int k0 = FirstCentre(majLo, majBegin, majEnd), k1 = EndCentre(majHi, majBegin, majEnd);
-    if (wide) {
-        // Only the columns whose band meets the rows being drawn.
-        const double lo = minBegin - ext - 1, hi = minEnd + ext + 1;
-        if (std::fabs(slope) < 1e-12) {
-            if (amin < lo || amin > hi) return;
-        } else {
-            const double c0 = amaj + (lo - amin) / slope, c1 = amaj + (hi - amin) / slope;
-            k0 = std::max(k0, FloorI(std::min(c0, c1)) - 1);
-            k1 = std::min(k1, FloorI(std::max(c0, c1)) + 2);
-        }
+    double allLo, allHi, inLo, inHi;
+    switch (cap_) {
+    case SegmentCap::Round: allLo = -reach, allHi = len + reach, inLo = 0, inHi = len; break;
+    case SegmentCap::Square: allLo = -h - 0.5, allHi = len + h + 0.5, inLo = 0.5 - h, inHi = len + h - 0.5; break;
+    default: allLo = -0.5, allHi = len + 0.5, inLo = 0.5, inHi = len - 0.5; break;
     }
-    const std::ptrdiff_t minStep = wide ? t.stride : 1;
-    const float fcos = static_cast<float>(cosMaj);
-    // The across-axis distance changes sign with the direction of travel.
-    for (int k = k0; k < k1; ++k) {
-        const double kc = k + 0.5;
-        const double centre = amin + (kc - amaj) * slope;
-        const int m0 = FirstCentre(std::max(centre - ext, minLo), minBegin, minEnd);
-        const int m1 = EndCentre(std::min(centre + ext, minHi), minBegin, minEnd);
-        if (m0 >= m1) continue;
-        const double along0 = (kc - amaj) * umaj + (m0 + 0.5 - amin) * umin;
-        const double along1 = along0 + (m1 - 1 - m0) * umin;
-        if (std::min(along0, along1) >= inLo && std::max(along0, along1) <= inHi) {
-            std::uint32_t* p = wide ? t.bits + static_cast<std::ptrdiff_t>(m0) * t.stride + k
-                                    : t.bits + static_cast<std::ptrdiff_t>(k) * t.stride + m0;
-            float across = static_cast<float>((m0 + 0.5 - centre) * cosMaj);
-            for (int m = m0; m < m1; ++m, p += minStep, across += fcos)
-                Blend(p, col, Alpha(Across(std::fabs(across), fh)));
-            continue;
+    // across = (i + 1/2 - ax)(-uy) + Y ux, along = (i + 1/2 - ax) ux + Y uy.
+    across.set(a.x(), -uy, ux, -reach, reach);
+    all.set(a.x(), ux, uy, allLo, allHi);
+    inner.set(a.x(), ux, uy, inLo, inHi);
+    const double ext = reach + 1;
+    j0 = FloorI(std::min(a.y(), b.y()) - ext);
+    j1 = CeilI(std::max(a.y(), b.y()) + ext) + 1;
+    ay = a.y();
+    cap = cap_;
+    colour = c;
+    fh = static_cast<float>(h);
+    flen = static_cast<float>(len);
+    fux = static_cast<float>(ux);
+    fuy = static_cast<float>(uy);
+    fkp = static_cast<float>(-uy);
+    fax = static_cast<float>(0.5 - a.x());
+    capLo = cap == SegmentCap::Square ? -fh : 0.f;
+    capHi = cap == SegmentCap::Square ? flen + fh : flen;
+    valid = true;
+    return true;
+}
+
+void SegmentPlan::draw(const Target& t) const {
+    if (!valid || !t.bits) return;
+    const int rb = std::max(t.rowBegin, j0), re = std::min(t.rowEnd, j1);
+    const std::uint32_t c = colour;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i col = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(c)), zero);
+    const __m128i c80 = _mm_set1_epi16(0x80);
+    const __m128 vh = _mm_set1_ps(fh), vnh = _mm_set1_ps(-fh), vhalf = _mm_set1_ps(0.5f), v1 = _mm_set1_ps(1.f),
+                 v0 = _mm_setzero_ps(), v255 = _mm_set1_ps(255.f), vkp = _mm_set1_ps(fkp),
+                 vabs = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff)), vstep = _mm_set_ps(3.f, 2.f, 1.f, 0.f),
+                 vfax = _mm_set1_ps(fax);
+#endif
+    for (int j = rb; j < re; ++j) {
+        const double Y = j + 0.5 - ay;
+        double i0 = 0, i1 = t.width - 1;
+        if (!across.narrow(Y, i0, i1) || !all.narrow(Y, i0, i1)) continue;
+        const int s0 = std::max(0, CeilI(i0)), s1 = std::min(t.width, FloorI(i1) + 1);
+        if (s0 >= s1) continue;
+        // [f0, f1): pixels away from the ends, where only the distance across counts.
+        double n0 = s0, n1 = s1 - 1;
+        int f0 = s1, f1 = s1;
+        if (inner.narrow(Y, n0, n1)) {
+            f0 = std::clamp(CeilI(n0), s0, s1);
+            f1 = std::clamp(FloorI(n1) + 1, f0, s1);
         }
-        for (int m = m0; m < m1; ++m) {
-            if (wide) pixel(k, m);
-            else pixel(m, k);
+        std::uint32_t* row = t.bits + static_cast<std::ptrdiff_t>(j) * t.stride;
+        const float fY = static_cast<float>(Y);
+        const float fp0 = fY * fux;  // the distance across at i + 1/2 - ax = 0
+        auto end = [&](int i) {
+            const float px = static_cast<float>(i) + fax;
+            const float along = px * fux + fY * fuy;
+            float cov;
+            if (cap == SegmentCap::Round) {
+                const float tt = std::clamp(along, 0.f, flen);
+                const float qx = px - fux * tt, qy = fY - fuy * tt;
+                cov = Across(std::sqrt(qx * qx + qy * qy), fh);
+            } else {
+                cov = Across(std::fabs(px * fuy - fY * fux), fh) * Along(along, capLo, capHi);
+            }
+            Blend(row + i, c, Alpha(cov));
+        };
+        for (int i = s0; i < f0; ++i) end(i);
+        int i = f0;
+#ifdef __SSE2__
+        // Four pixels at a time; the last group may reach past f1 (not past
+        // the row), its extra pixels taking no ink and keeping their value.
+        const __m128 vp0 = _mm_set1_ps(fp0);
+        const __m128i last = _mm_set1_epi32(f1 - 1);
+        for (; i < f1 && i + 4 <= t.width; i += 4) {
+            const __m128 vi = _mm_add_ps(_mm_add_ps(_mm_set1_ps(static_cast<float>(i)), vstep), vfax);
+            const __m128 d = _mm_and_ps(_mm_add_ps(vp0, _mm_mul_ps(vi, vkp)), vabs);
+            __m128 cov = _mm_sub_ps(_mm_min_ps(_mm_add_ps(d, vhalf), vh), _mm_max_ps(_mm_sub_ps(d, vhalf), vnh));
+            cov = _mm_min_ps(_mm_max_ps(cov, v0), v1);
+            __m128i al = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(cov, v255), vhalf));
+            const __m128i idx = _mm_add_epi32(_mm_set1_epi32(i), _mm_set_epi32(3, 2, 1, 0));
+            al = _mm_andnot_si128(_mm_cmpgt_epi32(idx, last), al);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(al, zero)) == 0xFFFF) continue;
+            // The colour at each pixel's coverage, then over the picture.
+            const __m128i a2 = _mm_or_si128(al, _mm_slli_epi32(al, 16));
+            __m128i lo = _mm_mullo_epi16(col, _mm_unpacklo_epi32(a2, a2));
+            __m128i hi = _mm_mullo_epi16(col, _mm_unpackhi_epi32(a2, a2));
+            lo = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(lo, _mm_srli_epi16(lo, 8)), c80), 8);
+            hi = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(hi, _mm_srli_epi16(hi, 8)), c80), 8);
+            __m128i* dp = reinterpret_cast<__m128i*>(row + i);
+            _mm_storeu_si128(dp, Over4(_mm_packus_epi16(lo, hi), _mm_loadu_si128(dp)));
         }
+        if (i > f1) i = f1;
+#endif
+        for (; i < f1; ++i) Blend(row + i, c, Alpha(Across(std::fabs(fp0 + (static_cast<float>(i) + fax) * fkp), fh)));
+        for (int k = f1; k < s1; ++k) end(k);
     }
+}
+
+void StrokeSegment(const Target& t, QPointF a, QPointF b, double h, SegmentCap cap, QRgb c) {
+    SegmentPlan plan;
+    if (t.bits && plan.make(a, b, h, cap, c)) plan.draw(t);
 }
 
 bool StrokePolyline(const Target& t, const QPointF* pts, int n, bool closed, double h, QRgb c) {
@@ -330,21 +409,11 @@ void ComposeOver(std::uint32_t* dst, int dstStride, const std::uint32_t* src, in
         // d' = s + d (255 - sa) / 255 per channel; a transparent source
         // leaves d, an opaque one gives s.
         const __m128i zero = _mm_setzero_si128();
-        const __m128i c255 = _mm_set1_epi32(255);
-        const __m128i c80 = _mm_set1_epi16(0x80);
         for (; i + 4 <= w; i += 4) {
             const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
             if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, zero)) == 0xFFFF) continue;
             __m128i* dp = reinterpret_cast<__m128i*>(dst + i);
-            const __m128i d = _mm_loadu_si128(dp);
-            __m128i ia = _mm_sub_epi32(c255, _mm_srli_epi32(s, 24));
-            ia = _mm_or_si128(ia, _mm_slli_epi32(ia, 16));  // the factor in both halves of each pixel
-            const __m128i iaLo = _mm_unpacklo_epi32(ia, ia), iaHi = _mm_unpackhi_epi32(ia, ia);
-            __m128i lo = _mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), iaLo);
-            __m128i hi = _mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), iaHi);
-            lo = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(lo, _mm_srli_epi16(lo, 8)), c80), 8);
-            hi = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(hi, _mm_srli_epi16(hi, 8)), c80), 8);
-            _mm_storeu_si128(dp, _mm_add_epi8(s, _mm_packus_epi16(lo, hi)));
+            _mm_storeu_si128(dp, Over4(s, _mm_loadu_si128(dp)));
         }
 #endif
         for (; i < w; ++i) {
@@ -380,6 +449,7 @@ constexpr double kParallelWork = 40000;
 void Batch::begin(const Target& t) {
     ops_.clear();
     pts_.clear();
+    plans_.clear();
     work_ = 0;
     target_ = t;
 }
@@ -390,10 +460,11 @@ void Batch::end() {
 }
 
 void Batch::segment(QPointF a, QPointF b, double h, SegmentCap cap, QRgb c) {
+    SegmentPlan plan;
+    if (!plan.make(a, b, h, cap, c)) return;  // nothing to draw
     Op op{Kind::Segment, a, b};
-    op.h = h;
-    op.cap = cap;
-    op.colour = c;
+    op.first = static_cast<int>(plans_.size());
+    plans_.push_back(plan);
     ops_.push_back(op);
     const double len = std::hypot(b.x() - a.x(), b.y() - a.y());
     if (std::isfinite(len) && std::isfinite(h)) work_ += (len + 2 * h + 2) * (2 * h + 3);
@@ -455,7 +526,7 @@ void Batch::roundRect(const QRectF& r, double rr, QRgb col) {
 void Batch::replay(const Target& t) const {
     for (const Op& op : ops_) {
         switch (op.kind) {
-        case Kind::Segment: StrokeSegment(t, op.a, op.b, op.h, op.cap, op.colour); break;
+        case Kind::Segment: plans_[op.first].draw(t); break;
         case Kind::Polyline: StrokePolyline(t, pts_.data() + op.first, op.count, op.closed, op.h, op.colour); break;
         case Kind::Circle: StrokeCircle(t, op.a, op.r, op.h, op.colour); break;
         case Kind::Disc: FillDisc(t, op.a, op.r, op.colour); break;
@@ -468,6 +539,7 @@ void Batch::flush() {
     if (ops_.empty() || !active()) {
         ops_.clear();
         pts_.clear();
+        plans_.clear();
         work_ = 0;
         return;
     }
@@ -500,6 +572,7 @@ void Batch::flush() {
     }
     ops_.clear();
     pts_.clear();
+    plans_.clear();
     work_ = 0;
 }
 

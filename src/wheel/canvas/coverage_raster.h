@@ -31,6 +31,31 @@ enum class SegmentCap { Flat, Round, Square };
 // every point within h of the segment).
 void StrokeSegment(const Target& t, QPointF a, QPointF b, double h, SegmentCap cap, QRgb premul);
 
+// A straight line prepared once for drawing in any number of row bands:
+// per row the pixels it can ink and those away from its ends follow from a
+// few linear bounds; those are blended four at a time by their distance
+// across the axis, the ends by their exact distance to the line's shape.
+struct SegmentPlan {
+    // False (nothing to draw) for bad input, no width or no colour.
+    bool make(QPointF a, QPointF b, double h, SegmentCap cap, QRgb premul);
+    void draw(const Target& t) const;
+
+    struct Bound {
+        bool rows = false;             // no bound on i: the row is in or out as a whole
+        double a0 = 0, a1 = 0, b = 0;  // i within (a0 + b Y, a1 + b Y)
+        double lo = 0, hi = 0, g = 0;  // for rows: lo < Y g < hi
+        void set(double ax, double k, double g, double lo, double hi);
+        bool narrow(double Y, double& i0, double& i1) const;
+    };
+    bool valid = false;
+    Bound across, all, inner;
+    int j0 = 0, j1 = 0;  // rows that can hold ink
+    double ay = 0;
+    SegmentCap cap = SegmentCap::Round;
+    QRgb colour = 0;
+    float fh = 0, flen = 0, fux = 0, fuy = 0, fkp = 0, fax = 0, capLo = 0, capHi = 0;
+};
+
 // Largest pixel area of a polyline's bounds that StrokePolyline draws.
 constexpr long long kMaxPolylineArea = 320 * 320;
 
@@ -92,6 +117,7 @@ private:
     Target target_;
     std::vector<Op> ops_;
     std::vector<QPointF> pts_;
+    std::vector<SegmentPlan> plans_;
     double work_ = 0;  // rough count of touched pixels
 };
 

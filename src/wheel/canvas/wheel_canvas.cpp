@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -48,22 +49,43 @@ int QtAngle16(double degrees) { return static_cast<int>(std::lround(-degrees * 1
 
 }  // namespace
 
-QFont WheelCanvas::currentFont() const {
-    QFont f(st_.fontFamily);
-    double size = st_.fontSize > 0.5 ? st_.fontSize : 0.5;
+namespace {
+
+// Fonts and their metrics by family, size and weight: the wheel asks for a
+// handful, thousands of times a redraw.
+struct FontEntry {
+    QString family;
+    double size;
+    bool bold;
+    QFont font;
+    QFontMetricsF metrics;
+};
+
+const FontEntry& CachedFont(const WheelCanvasState& st) {
+    static std::vector<FontEntry> cache;
+    const double size = st.fontSize > 0.5 ? st.fontSize : 0.5;
+    for (const FontEntry& e : cache)
+        if (e.size == size && e.bold == st.bold && e.family == st.fontFamily) return e;
+    if (cache.size() >= 64) cache.erase(cache.begin());
+    QFont f(st.fontFamily);
     f.setPointSizeF(size * kPointsPerPixel);
-    f.setBold(st_.bold);
+    f.setBold(st.bold);
     f.setStyleStrategy(QFont::PreferAntialias);
-    return f;
+    cache.push_back(FontEntry{st.fontFamily, size, st.bold, f, QFontMetricsF(f, &MeasureDevice())});
+    return cache.back();
 }
 
+}  // namespace
+
+QFont WheelCanvas::currentFont() const { return CachedFont(st_).font; }
+
 QSizeF WheelCanvas::textSize(const QString& text) const {
-    QFontMetricsF fm(currentFont(), &MeasureDevice());
+    const QFontMetricsF& fm = CachedFont(st_).metrics;
     return QSizeF(fm.horizontalAdvance(text), fm.height());
 }
 
 QRectF WheelCanvas::textInkBounds(const QRectF& r, const QString& text, bool singleLine) const {
-    QFontMetricsF fm(currentFont(), &MeasureDevice());
+    const QFontMetricsF& fm = CachedFont(st_).metrics;
     QRectF box;
     if (singleLine || (!text.contains(QLatin1Char(' ')) && !text.contains(QLatin1Char('\n')))) {
         const double w = fm.horizontalAdvance(text), h = fm.height();
@@ -283,8 +305,9 @@ bool QPainterCanvas::prepareText(const QString& text) {
 }
 
 void QPainterCanvas::drawCentredLine(const QRectF& r, const QString& text) {
-    // Centred by the font's own advance and height: no layout, no wrap.
-    QFontMetricsF fm(painter_->font(), &image_);
+    // Centred by the font's own advance and height (at the pictures' 96 dpi):
+    // no layout, no wrap.
+    const QFontMetricsF& fm = CachedFont(st_).metrics;
     const double x = r.center().x() - fm.horizontalAdvance(text) / 2;
     const double y = r.center().y() - fm.height() / 2 + fm.ascent();
     painter_->drawText(QPointF(x, y), text);

@@ -201,11 +201,11 @@ bool Redraw(WheelCanvas& canvas, const WheelPicture& picture) {
 // A redraw into an image through a layer cache: the wheel composed from its
 // layers; the notice of a picture too small drawn as it stands; nothing
 // before start-up or for a panel under 10 px.
-void DrawLayered(LayerCache& cache, QImage& image, const WheelPicture& picture) {
+void DrawLayered(LayerCache& cache, QImage& image, const WheelPicture& picture, bool keep) {
     LayerRecorder& rec = cache.recorder();
     rec.reset();
     if (Redraw(rec, picture)) {
-        cache.draw(image);
+        cache.draw(image, keep);
         return;
     }
     const std::vector<WheelOp>& notice = rec.layer(WheelLayer::Ring);
@@ -219,8 +219,8 @@ void DrawLayered(LayerCache& cache, QImage& image, const WheelPicture& picture) 
 
 // The main window's picture and its layers.
 LayerCache g_targetLayers;
-// The layers of a fresh drawing into any other image (their memory is kept,
-// their pictures never reused).
+// The layers of a fresh drawing into any other image (their memory is kept
+// for the next one, their pictures never reused).
 LayerCache g_freshLayers;
 
 }  // namespace
@@ -228,8 +228,7 @@ LayerCache g_freshLayers;
 void DrawChartWheel(WheelCanvas& canvas, const WheelPicture& picture) { Redraw(canvas, picture); }
 
 void DrawChartWheel(QImage& image, const WheelPicture& picture) {
-    g_freshLayers.forget();
-    DrawLayered(g_freshLayers, image, picture);
+    DrawLayered(g_freshLayers, image, picture, false);
 }
 
 void SetWheelTarget(QImage* image, const WheelPicture& picture, std::function<void()> drawn) {
@@ -243,7 +242,7 @@ void SetWheelTargetSize(const WheelPicture& picture) { g_targetPicture = picture
 
 void DrawChartWheel() {
     if (!g_target) return;
-    DrawLayered(g_targetLayers, *g_target, g_targetPicture);
+    DrawLayered(g_targetLayers, *g_target, g_targetPicture, true);
     if (g_targetDrawn) g_targetDrawn();
 }
 

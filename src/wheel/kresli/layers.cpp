@@ -122,6 +122,27 @@ bool LayerRecorder::empty() const {
 
 // ---- cache --------------------------------------------------------------------
 
+namespace {
+
+constexpr int kHeader = static_cast<int>(WheelLayer::Header);
+constexpr int kAspects = static_cast<int>(WheelLayer::Aspects);
+constexpr int kUpper = static_cast<int>(WheelLayer::InnerHouses);  // first transparent layer
+
+// dst becomes a copy of src, in dst's own memory when it can be reused.
+void CopyInto(QImage& dst, const QImage& src) {
+    if (dst.isDetached() && dst.size() == src.size() && dst.format() == src.format() &&
+        dst.bytesPerLine() == src.bytesPerLine()) {
+        std::memcpy(dst.bits(), src.constBits(), static_cast<size_t>(src.sizeInBytes()));
+        dst.setDevicePixelRatio(src.devicePixelRatio());
+        dst.setDotsPerMeterX(src.dotsPerMeterX());
+        dst.setDotsPerMeterY(src.dotsPerMeterY());
+    } else {
+        dst = src.copy();
+    }
+}
+
+}  // namespace
+
 void LayerCache::SetInkCheck(bool on) {
     g_inkCheck = on;
     g_inkOutside = 0;
@@ -130,9 +151,8 @@ void LayerCache::SetInkCheck(bool on) {
 long long LayerCache::InkOutsideTiles() { return g_inkOutside; }
 
 void LayerCache::forget() {
-    ringValid_ = false;
-    for (Layer& l : layers_) l.valid = false;
-    for (Composite& c : composites_) c.valid = false;
+    for (Key& k : keys_) k.valid = false;
+    for (Picture* p : {&ring_, &pointers_, &aspects_, &composites_[0], &composites_[1]}) p->valid = false;
 }
 
 void LayerCache::release() {
@@ -141,187 +161,223 @@ void LayerCache::release() {
     pixels_ = QSize();
     scale_ = 0;
     gridW_ = gridH_ = 0;
-    scratch_ = ring_ = hoverImage_ = QImage();
-    ringOps_ = {};
-    for (Layer& l : layers_) l = Layer();
-    for (Composite& c : composites_) c = Composite();
+    hoverImage_ = QImage();
+    for (Key& k : keys_) k = Key();
+    for (Tiles& t : tiles_) t = Tiles();
+    for (Picture* p : {&ring_, &pointers_, &aspects_, &composites_[0], &composites_[1]}) *p = Picture();
     drawCount_ = {};
     mask_ = {};
 }
 
 void LayerCache::setSize(QSize pixels, double scale) {
-    if (pixels == pixels_ && scale == scale_ && !scratch_.isNull()) return;
+    if (pixels == pixels_ && scale == scale_) return;
     forget();
     pixels_ = pixels;
     scale_ = scale;
     gridW_ = (pixels.width() + kTile - 1) / kTile;
     gridH_ = (pixels.height() + kTile - 1) / kTile;
-    scratch_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-    scratch_.setDevicePixelRatio(scale);
-    scratch_.setDotsPerMeterX(kDotsPerMeter);
-    scratch_.setDotsPerMeterY(kDotsPerMeter);
-    scratch_.fill(0);
-    for (Layer& l : layers_) {
-        l.tiles.clear();
-        l.pixels.clear();
+    for (Tiles& t : tiles_) t = Tiles();
+}
+
+unsigned LayerCache::keyOf(WheelLayer l, bool& changed) {
+    const std::vector<WheelOp>& ops = recorder_.layer(l);
+    changed = false;
+    if (ops.empty()) return 0;  // nothing to show; what is kept stays for later
+    Key& k = keys_[static_cast<int>(l)];
+    if (!k.valid || !SameCalls(k.ops, ops)) {
+        k.ops = ops;
+        k.valid = true;
+        k.version = nextVersion_++;
+        changed = true;
     }
+    return k.version;
 }
 
-void LayerCache::drawRing(const std::vector<WheelOp>& ops) {
-    QPainterCanvas canvas(ring_);
-    ReplayOps(canvas, ops.data(), ops.data() + 1);  // the clearing call
+void LayerCache::drawCalls(QImage& img, WheelLayer first, WheelLayer last) {
+    QPainterCanvas canvas(img);
     canvas.beginScene();
-    ReplayOps(canvas, ops.data() + 1, ops.data() + ops.size());
+    for (int l = static_cast<int>(first); l <= static_cast<int>(last); ++l) {
+        const std::vector<WheelOp>& ops = recorder_.layer(static_cast<WheelLayer>(l));
+        if (ops.empty()) continue;
+        ReplayOps(canvas, ops.data(), ops.data() + ops.size());
+        ++drawCount_[l];
+    }
     canvas.endScene();
-    ringOps_ = ops;
-    ringValid_ = true;
-    ringVersion_ = nextVersion_++;
-    ++drawCount_[kRing];
 }
 
-void LayerCache::drawLayer(Layer& layer, const std::vector<WheelOp>& ops) {
-    TileMask mask(mask_, gridW_, gridH_, scale_);
+void LayerCache::drawStage(Picture& stage, const QImage& from, WheelLayer first, WheelLayer last) {
+    QImage img = std::move(stage.image);
+    CopyInto(img, from);
+    drawCalls(img, first, last);
+    stage.image = std::move(img);
+    stage.valid = true;
+    stage.version = nextVersion_++;
+}
+
+void LayerCache::drawTiles(WheelLayer which) {
+    const int l = static_cast<int>(which);
+    const std::vector<WheelOp>& ops = recorder_.layer(which);
+    Tiles& layer = tiles_[l];
+    QImage& img = layer.image;
+    if (img.size() != pixels_ || img.format() != QImage::Format_ARGB32_Premultiplied) {
+        img = QImage(pixels_, QImage::Format_ARGB32_Premultiplied);
+        img.fill(0);
+        layer.mask.assign(static_cast<size_t>(gridW_) * gridH_, 0);
+    }
+    img.setDevicePixelRatio(scale_);
+    img.setDotsPerMeterX(kDotsPerMeter);
+    img.setDotsPerMeterY(kDotsPerMeter);
+    auto* bits = reinterpret_cast<std::uint32_t*>(img.bits());
+    const int stride = static_cast<int>(img.bytesPerLine() / 4);
+    // Clear what the last drawing reached, then draw.
+    for (int t = 0; t < gridW_ * gridH_; ++t) {
+        if (!layer.mask[t]) continue;
+        const int x0 = (t % gridW_) * kTile, y0 = (t / gridW_) * kTile;
+        const int w = std::min(kTile, pixels_.width() - x0), h = std::min(kTile, pixels_.height() - y0);
+        for (int y = 0; y < h; ++y) std::memset(bits + static_cast<std::ptrdiff_t>(y0 + y) * stride + x0, 0, w * 4u);
+    }
+    TileMask mask(layer.mask, gridW_, gridH_, scale_);
     for (const WheelOp& op : ops) mask.add(op);
     {
-        QPainterCanvas canvas(scratch_);
+        QPainterCanvas canvas(img);
         canvas.beginScene();
         ReplayOps(canvas, ops.data(), ops.data() + ops.size());
         canvas.endScene();
     }
-    // Keep the inked tiles and leave the scratch picture transparent again.
-    layer.tiles.clear();
-    layer.pixels.clear();
-    layer.blockOf.assign(mask_.size(), -1);
-    auto* bits = reinterpret_cast<std::uint32_t*>(scratch_.bits());
-    const int stride = static_cast<int>(scratch_.bytesPerLine() / 4);
-    for (int t = 0; t < gridW_ * gridH_; ++t) {
-        if (!mask_[t]) continue;
-        const int x0 = (t % gridW_) * kTile, y0 = (t / gridW_) * kTile;
-        const int w = std::min(kTile, pixels_.width() - x0), h = std::min(kTile, pixels_.height() - y0);
-        const size_t at = layer.pixels.size();
-        layer.pixels.resize(at + kTile * kTile);
-        std::uint32_t* block = layer.pixels.data() + at;
-        std::uint32_t inked = 0;
-        for (int y = 0; y < h; ++y) {
-            std::uint32_t* row = bits + static_cast<std::ptrdiff_t>(y0 + y) * stride + x0;
-            std::uint32_t* out = block + static_cast<size_t>(y) * kTile;
-            for (int x = 0; x < w; ++x) inked |= out[x] = row[x];
-            std::fill(out + w, out + kTile, 0u);
-            std::memset(row, 0, w * 4u);
-        }
-        if (!inked) {
-            layer.pixels.resize(at);
-            continue;
-        }
-        std::fill(block + static_cast<size_t>(h) * kTile, block + kTile * kTile, 0u);
-        layer.blockOf[t] = static_cast<int>(layer.tiles.size());
-        layer.tiles.push_back(t);
-    }
+    bits = reinterpret_cast<std::uint32_t*>(img.bits());
     if (g_inkCheck) {
         for (int y = 0; y < pixels_.height(); ++y) {
-            std::uint32_t* row = bits + static_cast<std::ptrdiff_t>(y) * stride;
+            const std::uint32_t* row = bits + static_cast<std::ptrdiff_t>(y) * stride;
             for (int x = 0; x < pixels_.width(); ++x)
-                if (row[x] != 0) {
-                    ++g_inkOutside;
-                    row[x] = 0;
-                }
+                if (row[x] != 0 && !layer.mask[(y / kTile) * gridW_ + x / kTile]) ++g_inkOutside;
         }
     }
-    layer.ops = ops;
-    layer.valid = true;
-    layer.version = nextVersion_++;
-    ++drawCount_[&layer - layers_.data()];
+    ++drawCount_[l];
 }
 
-void LayerCache::compose(QImage& img, const std::array<unsigned, kWheelLayers>& versions) {
+void LayerCache::compose(QImage& img, const std::array<unsigned, kWheelLayers + 1>& made) {
     // Tile by tile, so each stays in the cache while its layers go over it.
-    const Layer* over[kWheelLayers];
+    const Tiles* over[kWheelLayers];
     int n = 0;
-    for (int l = kRing + 1; l < kHover; ++l)
-        if (versions[l] != 0) over[n++] = &layers_[l];
+    for (int l = kUpper; l < kHover; ++l)
+        if (made[l] != 0) over[n++] = &tiles_[l];
+    if (n == 0) return;
     auto* bits = reinterpret_cast<std::uint32_t*>(img.bits());
     const int stride = static_cast<int>(img.bytesPerLine() / 4);
-    const auto* ring = reinterpret_cast<const std::uint32_t*>(ring_.constBits());
-    const int ringStride = static_cast<int>(ring_.bytesPerLine() / 4);
     for (int t = 0; t < gridW_ * gridH_; ++t) {
         const int x0 = (t % gridW_) * kTile, y0 = (t / gridW_) * kTile;
         const int w = std::min(kTile, pixels_.width() - x0), h = std::min(kTile, pixels_.height() - y0);
         std::uint32_t* dst = bits + static_cast<std::ptrdiff_t>(y0) * stride + x0;
-        const std::uint32_t* src = ring + static_cast<std::ptrdiff_t>(y0) * ringStride + x0;
-        for (int y = 0; y < h; ++y) std::memcpy(dst + y * stride, src + y * ringStride, w * 4u);
         for (int k = 0; k < n; ++k) {
-            const int b = over[k]->blockOf[t];
-            if (b >= 0)
-                wheelraster::ComposeOver(dst, stride, over[k]->pixels.data() + static_cast<size_t>(b) * kTile * kTile,
-                                         kTile, w, h);
+            if (!over[k]->mask[t]) continue;
+            const QImage& src = over[k]->image;
+            const int srcStride = static_cast<int>(src.bytesPerLine() / 4);
+            wheelraster::ComposeOver(dst, stride,
+                                     reinterpret_cast<const std::uint32_t*>(src.constBits()) +
+                                         static_cast<std::ptrdiff_t>(y0) * srcStride + x0,
+                                     srcStride, w, h);
         }
     }
 }
 
-void LayerCache::draw(QImage& image) {
-    const LayerRecorder& rec = recorder_;
-    const std::vector<WheelOp>& ring = rec.layer(WheelLayer::Ring);
+void LayerCache::draw(QImage& image, bool keep) {
+    const std::vector<WheelOp>& ring = recorder_.layer(WheelLayer::Ring);
     if (ring.empty() || ring.front().kind != WheelOp::Clear) return;
     setSize(ring.front().pixels.expandedTo(QSize(1, 1)), ring.front().scale > 0 ? ring.front().scale : 1);
+    if (!keep) forget();
 
-    // The layers whose calls changed are drawn again.
-    if (!ringValid_ || !SameCalls(ringOps_, ring)) drawRing(ring);
-    std::array<unsigned, kWheelLayers> versions{};
-    versions[kRing] = ringVersion_;
-    for (int l = kRing + 1; l < kHover; ++l) {
-        const std::vector<WheelOp>& ops = rec.layer(static_cast<WheelLayer>(l));
-        if (ops.empty()) continue;  // nothing to show; a kept picture stays for later
-        Layer& layer = layers_[l];
-        if (!layer.valid || !SameCalls(layer.ops, ops)) drawLayer(layer, ops);
-        versions[l] = layer.version;
+    // The versions of every layer's calls; a layer with new calls is drawn again.
+    std::array<unsigned, kWheelLayers + 1> made{};
+    std::array<bool, kWheelLayers> changed{};
+    for (int l = 0; l < kHover; ++l) made[l] = keyOf(static_cast<WheelLayer>(l), changed[l]);
+    const std::vector<WheelOp>& hover = recorder_.layer(WheelLayer::Hover);
+    auto drawRing = [&](QImage& img) {
+        QPainterCanvas canvas(img);
+        ReplayOps(canvas, ring.data(), ring.data() + 1);  // the clearing call
+        canvas.beginScene();
+        ReplayOps(canvas, ring.data() + 1, ring.data() + ring.size());
+        canvas.endScene();
+        ++drawCount_[kRing];
+    };
+    auto drawHover = [&](QImage& img) {
+        QPainterCanvas canvas(img);
+        canvas.beginScene();
+        ReplayOps(canvas, hover.data(), hover.data() + hover.size());
+        canvas.endScene();
+        ++drawCount_[kHover];
+    };
+
+    if (!keep) {
+        // The same steps, one after the other in the caller's memory.
+        QImage img = std::move(image);
+        drawRing(img);
+        drawCalls(img, WheelLayer::Header, WheelLayer::OuterPointers);
+        if (made[kAspects] != 0) drawCalls(img, WheelLayer::Aspects, WheelLayer::Aspects);
+        for (int l = kUpper; l < kHover; ++l)
+            if (made[l] != 0) drawTiles(static_cast<WheelLayer>(l));
+        compose(img, made);
+        if (!hover.empty()) drawHover(img);
+        image = std::move(img);
+        return;
     }
 
+    // The lower stages, each from the one below it.
+    if (!ring_.valid || changed[kRing]) {
+        drawRing(ring_.image);
+        ring_.valid = true;
+        ring_.version = nextVersion_++;
+    }
+    std::array<unsigned, kWheelLayers + 1> key{};
+    key[kRing] = ring_.version;
+    for (int l = kHeader; l < kAspects; ++l) key[l] = made[l];
+    if (!(pointers_.valid && pointers_.made == key)) {
+        drawStage(pointers_, ring_.image, WheelLayer::Header, WheelLayer::OuterPointers);
+        pointers_.made = key;
+    }
+    const Picture* lower = &pointers_;
+    if (made[kAspects] != 0) {
+        key = {};
+        key[kRing] = pointers_.version;
+        key[kAspects] = made[kAspects];
+        if (!(aspects_.valid && aspects_.made == key)) {
+            drawStage(aspects_, pointers_.image, WheelLayer::Aspects, WheelLayer::Aspects);
+            aspects_.made = key;
+        }
+        lower = &aspects_;
+    }
+
+    // The transparent layers, drawn again where their calls changed.
+    for (int l = kUpper; l < kHover; ++l)
+        if (changed[l]) drawTiles(static_cast<WheelLayer>(l));
+
     // The composed picture of those versions, kept or made.
-    if (!(composites_[0].valid && composites_[0].versions == versions)) {
-        if (composites_[1].valid && composites_[1].versions == versions) {
+    key = {};
+    key[kRing] = lower->version;
+    for (int l = kUpper; l < kHover; ++l) key[l] = made[l];
+    if (!(composites_[0].valid && composites_[0].made == key)) {
+        if (composites_[1].valid && composites_[1].made == key) {
             std::swap(composites_[0], composites_[1]);
         } else {
-            // Reuse the older picture's memory when nothing else holds it.
+            // The older picture's memory is reused when nothing else holds it.
             QImage img = std::move(composites_[1].image);
             composites_[1] = std::move(composites_[0]);
-            if (!(img.isDetached() && img.size() == ring_.size() && img.format() == ring_.format() &&
-                  img.bytesPerLine() == ring_.bytesPerLine()))
-                img = QImage(ring_.size(), ring_.format());
-            img.setDevicePixelRatio(ring_.devicePixelRatio());
-            img.setDotsPerMeterX(ring_.dotsPerMeterX());
-            img.setDotsPerMeterY(ring_.dotsPerMeterY());
-            compose(img, versions);
+            CopyInto(img, lower->image);
+            compose(img, key);
             composites_[0].image = std::move(img);
-            composites_[0].versions = versions;
+            composites_[0].made = key;
             composites_[0].valid = true;
         }
     }
 
-    const std::vector<WheelOp>& hover = rec.layer(WheelLayer::Hover);
     if (hover.empty()) {
         image = composites_[0].image;
         return;
     }
     // The hovered object's aspects straight onto a copy of the composed picture.
-    const QImage& comp = composites_[0].image;
     QImage out = std::move(hoverImage_);
     image = QImage();  // lets go of the last hover picture, so its memory is reused
-    if (out.isDetached() && out.size() == comp.size() && out.format() == comp.format() &&
-        out.bytesPerLine() == comp.bytesPerLine()) {
-        std::memcpy(out.bits(), comp.constBits(), static_cast<size_t>(comp.sizeInBytes()));
-        out.setDevicePixelRatio(comp.devicePixelRatio());
-        out.setDotsPerMeterX(comp.dotsPerMeterX());
-        out.setDotsPerMeterY(comp.dotsPerMeterY());
-    } else {
-        out = comp.copy();
-    }
-    {
-        QPainterCanvas canvas(out);
-        canvas.beginScene();
-        ReplayOps(canvas, hover.data(), hover.data() + hover.size());
-        canvas.endScene();
-    }
-    ++drawCount_[kHover];
+    CopyInto(out, composites_[0].image);
+    drawHover(out);
     hoverImage_ = out;
     image = std::move(out);
 }

@@ -1,7 +1,6 @@
-// The wheel picture as layers: each part of the redraw (WheelLayer) is drawn
-// once into a picture of its own and kept with the calls that drew it; the
-// next redraw records its calls again (cheap: no pixels) and draws only the
-// layers whose calls changed, then composes.
+// The wheel picture as layers: each part of the redraw (WheelLayer) is kept
+// drawn with the calls that drew it; the next redraw records its calls again
+// (cheap: no pixels) and draws only what those changes reach.
 //
 // The key of a layer is the list of its drawing calls, each compared by its
 // geometry, text and the canvas state that kind of call reads (SameDrawing),
@@ -11,11 +10,20 @@
 // texts (so the header follows the language). A layer whose key is equal
 // is the picture a fresh drawing would give; any other is drawn again.
 //
-// Composing: the ring is opaque and starts the picture; the layers above it
-// are transparent, kept as the 32 x 32 tiles their calls can reach, and laid
-// over it in drawing order (source over); the hovered object's aspects are
-// drawn straight onto the composed picture. A drawing without kept layers
-// goes the same way, so kept and fresh pictures agree pixel for pixel.
+// How the picture is made, the same for a kept and a fresh one, so the two
+// agree pixel for pixel:
+// - the lower layers are drawn straight onto one picture in drawing order,
+//   kept at three stages: the ring (opaque); then the header and the
+//   pointers; then the aspect lines. A change redraws from the stage where
+//   it lies (a new aspect colour: only the aspect lines onto the kept
+//   pointers stage);
+// - the houses and the glyphs of each chart are drawn each into a
+//   transparent layer of their own, kept as the 32 x 32 tiles their calls
+//   can reach, and laid over the lower stages in drawing order (source
+//   over): an unchanged chart's houses and glyphs are kept while the other
+//   chart or the aspects change;
+// - the hovered object's aspects are drawn straight onto the composed
+//   picture.
 #pragma once
 
 #include <QImage>
@@ -55,57 +63,62 @@ public:
     LayerCache& operator=(const LayerCache&) = delete;
     LayerRecorder& recorder() { return recorder_; }
     // Composes the wheel just recorded (its ring layer starts with the
-    // clearing call) into the image, drawing only the layers whose calls
-    // differ from the kept ones.
-    void draw(QImage& image);
+    // clearing call) into the image, drawing only what changed. Without
+    // keep, every layer is drawn afresh straight into the image's memory
+    // and no picture is kept for later (the same pixels as a kept draw).
+    void draw(QImage& image, bool keep = true);
     // Forgets every kept layer and picture (the next draw is a fresh one).
     void forget();
     // Frees the memory as well.
     void release();
     // How many times a layer was drawn since the cache was made or released.
     int drawCount(WheelLayer l) const { return drawCount_[static_cast<int>(l)]; }
-    // Tiles kept of a transparent layer.
-    int keptTiles(WheelLayer l) const { return static_cast<int>(layers_[static_cast<int>(l)].tiles.size()); }
 
-    // Tests: after each layer is drawn, count the pixels it inked outside
-    // its kept tiles (there must be none).
+    // Tests: after each transparent layer is drawn, count the pixels it
+    // inked outside the tiles its calls can reach (there must be none).
     static void SetInkCheck(bool on);
     static long long InkOutsideTiles();
 
 private:
-    // A transparent layer kept as tiles.
-    struct Layer {
-        std::vector<WheelOp> ops;  // the key
+    // The calls a layer was last drawn with, and a number for that drawing.
+    struct Key {
+        std::vector<WheelOp> ops;
         bool valid = false;
         unsigned version = 0;
-        std::vector<int> tiles;              // grid indices of the kept tiles
-        std::vector<int> blockOf;            // per grid tile: its place in tiles, or -1
-        std::vector<std::uint32_t> pixels;   // kTile x kTile per kept tile, in that order
     };
-    struct Composite {
-        std::array<unsigned, kWheelLayers> versions{};
+    // A transparent layer: its picture and the 32 x 32 tiles its calls reach.
+    struct Tiles {
+        QImage image;
+        std::vector<char> mask;
+    };
+    // A kept picture and the versions it was made of.
+    struct Picture {
+        std::array<unsigned, kWheelLayers + 1> made{};
         QImage image;
         bool valid = false;
+        unsigned version = 0;
     };
-    // Picture size of the last draw; a change drops every layer.
+    // Version of a layer's calls (0: no calls); changed is set when new.
+    unsigned keyOf(WheelLayer l, bool& changed);
+    // Picture size of the last draw; a change drops everything.
     void setSize(QSize pixels, double scale);
-    void drawRing(const std::vector<WheelOp>& ops);
-    void drawLayer(Layer& layer, const std::vector<WheelOp>& ops);
-    // The ring with the kept layers of these versions over it, into img.
-    void compose(QImage& img, const std::array<unsigned, kWheelLayers>& versions);
+    // Draws the calls of layers first..last onto the image.
+    void drawCalls(QImage& img, WheelLayer first, WheelLayer last);
+    // Draws the calls of layers first..last onto a copy of `from`.
+    void drawStage(Picture& stage, const QImage& from, WheelLayer first, WheelLayer last);
+    void drawTiles(WheelLayer l);
+    // The transparent layers of these versions over the picture.
+    void compose(QImage& img, const std::array<unsigned, kWheelLayers + 1>& made);
 
     LayerRecorder recorder_;
     QSize pixels_;
     double scale_ = 0;
     int gridW_ = 0, gridH_ = 0;
-    QImage scratch_;  // transparent between layer drawings
-    QImage ring_;
-    std::vector<WheelOp> ringOps_;
-    bool ringValid_ = false;
-    unsigned ringVersion_ = 0;
-    std::array<Layer, kWheelLayers> layers_;
-    Composite composites_[2];  // the latest first
-    QImage hoverImage_;        // the last picture with hover aspects
+    std::array<Key, kWheelLayers> keys_;
+    std::array<Tiles, kWheelLayers> tiles_;
+    Picture ring_, pointers_, aspects_;  // the lower stages
+    Picture composites_[2];              // the latest first
+    QImage hoverImage_;                  // the last picture with hover aspects
     unsigned nextVersion_ = 1;
     std::array<int, kWheelLayers> drawCount_{};
     std::vector<char> mask_;
