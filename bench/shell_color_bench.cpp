@@ -28,17 +28,7 @@ namespace {
 
 TForm1* g_form = nullptr;
 
-bool Start() {
-    if (g_form) return true;
-    TFrmDotaz::AutoAnswer = true;
-    AnimationsImmediate = true;
-    g_form = new TForm1();
-    if (!g_form->Created()) return false;
-    g_form->resize(1600, 1000);
-    g_form->show();
-    QApplication::processEvents();
-    return true;
-}
+bool Start() { return benchsupport::StartMainWindowOnce(g_form); }
 
 // Picks two colours in turn for the house lines (group 0, item 5).
 void BM_ColourPickToRedrawnWheel(benchmark::State& state) {

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <cstdlib>
 #include <string>
 
@@ -19,6 +18,8 @@
 #include "shell/Popups.h"
 #include "ui/Animation.h"
 
+#include "support/program_main.h"
+
 namespace {
 
 TForm1* g_form = nullptr;
@@ -27,12 +28,7 @@ constexpr int kPersons = 10000;
 // A started main window whose persons table holds kPersons rows.
 bool StartWithManyPersons() {
     if (g_form) return true;
-    TFrmDotaz::AutoAnswer = true;
-    AnimationsImmediate = true;
-    g_form = new TForm1();
-    if (!g_form->Created()) return false;
-    g_form->resize(1600, 1000);
-    g_form->show();
+    if (!benchsupport::StartMainWindowOnce(g_form)) return false;
     const char* first[] = {"Jan", "Petr", "Eva", "Jana", "Tomáš", "Lucie", "Karel", "Zdeněk", "Věra", "Ivan"};
     const char* last[] = {"Novák", "Svoboda", "Dvořák", "Černý", "Procházka", "Kučera", "Veselý", "Horák", "Ivanov", "O'Brien"};
     db::Connection& c = DB.personal;
@@ -88,14 +84,8 @@ BENCHMARK(BM_PostWrittenThrough)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QTemporaryDir home;
-    setenv("HOME", home.path().toUtf8().constData(), 1);
-    setenv("ORBELUN_SEED_DIR", ORBELUN_SEED_DIR, 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    delete g_form;
-    DB.CloseAll();
-    return 0;
+    return benchsupport::RunInTemporaryHome(argc, argv, [] {
+        delete g_form;
+        g_form = nullptr;
+    });
 }

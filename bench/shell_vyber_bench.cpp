@@ -8,7 +8,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <cstdlib>
 
 #include "core/Konstanty.h"
@@ -21,19 +20,15 @@
 #include "ui/Animation.h"
 #include "wheel/Kresli.h"
 
+#include "support/program_main.h"
+
 namespace {
 
 TForm1* g_form = nullptr;
 
 bool Start() {
     if (g_form) return true;
-    TFrmDotaz::AutoAnswer = true;
-    AnimationsImmediate = true;
-    g_form = new TForm1();
-    if (!g_form->Created()) return false;
-    g_form->resize(1600, 1000);
-    g_form->show();
-    QApplication::processEvents();
+    if (!benchsupport::StartMainWindowOnce(g_form)) return false;
     CreateObjectChoiceWindow(g_form);
     return FrmVyber != nullptr;
 }
@@ -90,14 +85,8 @@ BENCHMARK(BM_ObjectChoiceCommandToRecomputedChart)->Unit(benchmark::kMillisecond
 }  // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QTemporaryDir home;
-    setenv("HOME", home.path().toUtf8().constData(), 1);
-    setenv("ORBELUN_SEED_DIR", ORBELUN_SEED_DIR, 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    delete g_form;
-    DB.CloseAll();
-    return 0;
+    return benchsupport::RunInTemporaryHome(argc, argv, [] {
+        delete g_form;
+        g_form = nullptr;
+    });
 }

@@ -3,6 +3,7 @@
 // databases as the program makes it), the constants, start-up messages kept
 // quiet and the question dialog answering itself. The home goes when the runs
 // end; `beforeClose` runs first, while the databases are still open.
+// StartMainWindowOnce makes the main window that such benchmarks share.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -16,6 +17,8 @@
 #include "core/Konstanty.h"
 #include "shell/Databases.h"
 #include "shell/Dotaz.h"
+#include "shell/Hlavni.h"
+#include "ui/Animation.h"
 
 namespace benchsupport {
 
@@ -38,6 +41,20 @@ inline int RunInTemporaryHome(int argc, char** argv, const std::function<void()>
     std::error_code ec;
     fs::remove_all(home, ec);
     return 0;
+}
+
+// The first time, makes the main window with animations ending at once and
+// shows it at 1600 x 1000, its posted events handled; false when its start-up
+// failed. The window is kept for the later runs.
+inline bool StartMainWindowOnce(TForm1*& form) {
+    if (form) return true;
+    AnimationsImmediate = true;
+    form = new TForm1();
+    if (!form->Created()) return false;
+    form->resize(1600, 1000);
+    form->show();
+    QApplication::processEvents();
+    return true;
 }
 
 }  // namespace benchsupport
