@@ -96,6 +96,29 @@ static void BM_BiwheelTransitStep(benchmark::State& state) {
 }
 BENCHMARK(BM_BiwheelTransitStep)->Unit(benchmark::kMillisecond);
 
+// The main window's redraw after a new chart in both slots: every layer is
+// drawn anew and kept (the charts are filled outside the timing).
+static void BM_BiwheelNewChart(benchmark::State& state) {
+    SampleBiwheel(0);
+    QImage image;
+    SetWheelTarget(&image, WheelPicture{800, 800});
+    DrawChartWheel();
+    int i = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const bool second = ++i % 2;
+        FillSampleChart(kNatalSlot, second ? 131.2 : 84.7, second ? "Petr Dvořák" : "Jana Nováková");
+        FillSampleChart(kTransitSlot, second ? 20.4 : 213.9, "Transit");
+        ChartSlots[kTransitSlot].ID = -3;
+        FillSampleAspects(kTransitSlot);
+        state.ResumeTiming();
+        DrawChartWheel();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+    SetWheelTarget(nullptr, {});
+}
+BENCHMARK(BM_BiwheelNewChart)->Unit(benchmark::kMillisecond);
+
 // A colour pick of the colour window, written to the settings and redrawn:
 // 0 the fire signs' cells (the ring), 1 the squares' lines (every aspect),
 // 2 the Sun's glyph (both charts' glyphs).

@@ -170,6 +170,27 @@ bool SegmentPlan::make(QPointF a, QPointF b, double h, SegmentCap cap_, QRgb c) 
     fax = static_cast<float>(0.5 - a.x());
     capLo = cap == SegmentCap::Square ? -fh : 0.f;
     capHi = cap == SegmentCap::Square ? flen + fh : flen;
+    // The rows where every pixel of the band across lies away from the ends:
+    // there the band alone bounds the row. Along the band's edges the
+    // distance along is c + Y / uy (linear in Y).
+    m0 = m1 = 0;
+    if (!across.rows && !inner.rows) {
+        const double slope = across.b * ux + uy;
+        const double e0 = (across.a0 + 0.5 - a.x()) * ux, e1 = (across.a1 + 0.5 - a.x()) * ux;
+        double y0 = -1e9, y1 = 1e9;
+        for (double e : {e0, e1}) {
+            double p = (inLo - e) / slope, q = (inHi - e) / slope;
+            if (p > q) std::swap(p, q);
+            y0 = std::max(y0, p);
+            y1 = std::min(y1, q);
+        }
+        if (std::isfinite(y0) && std::isfinite(y1) && y0 < y1) {
+            // One row of margin on each side for rounding.
+            m0 = CeilI(y0 - 0.5 + ay) + 1;
+            m1 = FloorI(y1 - 0.5 + ay);
+            if (m1 < m0) m0 = m1 = 0;
+        }
+    }
     valid = true;
     return true;
 }
@@ -179,30 +200,45 @@ void SegmentPlan::draw(const Target& t) const {
     const int rb = std::max(t.rowBegin, j0), re = std::min(t.rowEnd, j1);
     const std::uint32_t c = colour;
 #ifdef __SSE2__
+    // Coverage across: clamp(h + 1/2 - d, 0, min(1, 2h)), as an alpha with
+    // its rounding: (h + 1/2 - d) 255 + 1/2, truncated.
+    const bool opaque = (c >> 24) == 255;
     const __m128i zero = _mm_setzero_si128();
     const __m128i col = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(c)), zero);
     const __m128i c80 = _mm_set1_epi16(0x80);
-    const __m128 vh = _mm_set1_ps(fh), vnh = _mm_set1_ps(-fh), vhalf = _mm_set1_ps(0.5f), v1 = _mm_set1_ps(1.f),
-                 v0 = _mm_setzero_ps(), v255 = _mm_set1_ps(255.f), vkp = _mm_set1_ps(fkp),
-                 vabs = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff)), vstep = _mm_set_ps(3.f, 2.f, 1.f, 0.f),
-                 vfax = _mm_set1_ps(fax);
+    const __m128 vK = _mm_set1_ps((fh + 0.5f) * 255.f + 0.5f), vM = _mm_set1_ps(std::min(1.f, 2 * fh) * 255.f + 0.5f),
+                 v255 = _mm_set1_ps(255.f), v0 = _mm_setzero_ps(),
+                 vabs = _mm_castsi128_ps(_mm_set1_epi32(0x7fffffff)),
+                 vsteps = _mm_mul_ps(_mm_set_ps(3.f, 2.f, 1.f, 0.f), _mm_set1_ps(fkp)),
+                 vkp4 = _mm_set1_ps(4 * fkp);
+    const __m128i lanes = _mm_set_epi32(3, 2, 1, 0);
 #endif
     for (int j = rb; j < re; ++j) {
         const double Y = j + 0.5 - ay;
-        double i0 = 0, i1 = t.width - 1;
-        if (!across.narrow(Y, i0, i1) || !all.narrow(Y, i0, i1)) continue;
-        const int s0 = std::max(0, CeilI(i0)), s1 = std::min(t.width, FloorI(i1) + 1);
-        if (s0 >= s1) continue;
-        // [f0, f1): pixels away from the ends, where only the distance across counts.
-        double n0 = s0, n1 = s1 - 1;
-        int f0 = s1, f1 = s1;
-        if (inner.narrow(Y, n0, n1)) {
-            f0 = std::clamp(CeilI(n0), s0, s1);
-            f1 = std::clamp(FloorI(n1) + 1, f0, s1);
+        int s0, s1, f0, f1;
+        if (j >= m0 && j < m1) {
+            // Away from the ends: the band across gives the row's pixels.
+            s0 = std::max(0, CeilI(std::max(0.0, across.a0 + across.b * Y)));
+            s1 = std::min(t.width, FloorI(std::min(t.width - 1.0, across.a1 + across.b * Y)) + 1);
+            if (s0 >= s1) continue;
+            f0 = s0;
+            f1 = s1;
+        } else {
+            double i0 = 0, i1 = t.width - 1;
+            if (!across.narrow(Y, i0, i1) || !all.narrow(Y, i0, i1)) continue;
+            s0 = std::max(0, CeilI(i0));
+            s1 = std::min(t.width, FloorI(i1) + 1);
+            if (s0 >= s1) continue;
+            // [f0, f1): pixels away from the ends, where only the distance across counts.
+            double n0 = s0, n1 = s1 - 1;
+            f0 = f1 = s1;
+            if (inner.narrow(Y, n0, n1)) {
+                f0 = std::clamp(CeilI(n0), s0, s1);
+                f1 = std::clamp(FloorI(n1) + 1, f0, s1);
+            }
         }
         std::uint32_t* row = t.bits + static_cast<std::ptrdiff_t>(j) * t.stride;
         const float fY = static_cast<float>(Y);
-        const float fp0 = fY * fux;  // the distance across at i + 1/2 - ax = 0
         auto end = [&](int i) {
             const float px = static_cast<float>(i) + fax;
             const float along = px * fux + fY * fuy;
@@ -217,33 +253,44 @@ void SegmentPlan::draw(const Target& t) const {
             Blend(row + i, c, Alpha(cov));
         };
         for (int i = s0; i < f0; ++i) end(i);
+        // The signed distance across at pixel f0, growing by fkp per pixel.
+        const float q = fY * fux + (static_cast<float>(f0) + fax) * fkp;
         int i = f0;
 #ifdef __SSE2__
         // Four pixels at a time; the last group may reach past f1 (not past
         // the row), its extra pixels taking no ink and keeping their value.
-        const __m128 vp0 = _mm_set1_ps(fp0);
+        __m128 vd = _mm_add_ps(_mm_set1_ps(q), vsteps);
         const __m128i last = _mm_set1_epi32(f1 - 1);
-        for (; i < f1 && i + 4 <= t.width; i += 4) {
-            const __m128 vi = _mm_add_ps(_mm_add_ps(_mm_set1_ps(static_cast<float>(i)), vstep), vfax);
-            const __m128 d = _mm_and_ps(_mm_add_ps(vp0, _mm_mul_ps(vi, vkp)), vabs);
-            __m128 cov = _mm_sub_ps(_mm_min_ps(_mm_add_ps(d, vhalf), vh), _mm_max_ps(_mm_sub_ps(d, vhalf), vnh));
-            cov = _mm_min_ps(_mm_max_ps(cov, v0), v1);
-            __m128i al = _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(cov, v255), vhalf));
-            const __m128i idx = _mm_add_epi32(_mm_set1_epi32(i), _mm_set_epi32(3, 2, 1, 0));
-            al = _mm_andnot_si128(_mm_cmpgt_epi32(idx, last), al);
+        for (; i < f1 && i + 4 <= t.width; i += 4, vd = _mm_add_ps(vd, vkp4)) {
+            const __m128 d = _mm_and_ps(vd, vabs);
+            __m128i al = _mm_cvttps_epi32(_mm_min_ps(_mm_max_ps(_mm_sub_ps(vK, _mm_mul_ps(d, v255)), v0), vM));
+            al = _mm_andnot_si128(_mm_cmpgt_epi32(_mm_add_epi32(_mm_set1_epi32(i), lanes), last), al);
             if (_mm_movemask_epi8(_mm_cmpeq_epi32(al, zero)) == 0xFFFF) continue;
+            __m128i* dp = reinterpret_cast<__m128i*>(row + i);
+            const __m128i dd = _mm_loadu_si128(dp);
+            if (opaque) {
+                // An opaque colour over the picture: d + (c - d) a, with a in 0..128.
+                __m128i a7 = _mm_srli_epi32(_mm_add_epi32(al, _mm_srli_epi32(al, 7)), 1);
+                a7 = _mm_or_si128(a7, _mm_slli_epi32(a7, 16));
+                const __m128i dlo = _mm_unpacklo_epi8(dd, zero), dhi = _mm_unpackhi_epi8(dd, zero);
+                const __m128i lo = _mm_add_epi16(
+                    dlo, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(col, dlo), _mm_unpacklo_epi32(a7, a7)), 7));
+                const __m128i hi = _mm_add_epi16(
+                    dhi, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(col, dhi), _mm_unpackhi_epi32(a7, a7)), 7));
+                _mm_storeu_si128(dp, _mm_packus_epi16(lo, hi));
+                continue;
+            }
             // The colour at each pixel's coverage, then over the picture.
             const __m128i a2 = _mm_or_si128(al, _mm_slli_epi32(al, 16));
             __m128i lo = _mm_mullo_epi16(col, _mm_unpacklo_epi32(a2, a2));
             __m128i hi = _mm_mullo_epi16(col, _mm_unpackhi_epi32(a2, a2));
             lo = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(lo, _mm_srli_epi16(lo, 8)), c80), 8);
             hi = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(hi, _mm_srli_epi16(hi, 8)), c80), 8);
-            __m128i* dp = reinterpret_cast<__m128i*>(row + i);
-            _mm_storeu_si128(dp, Over4(_mm_packus_epi16(lo, hi), _mm_loadu_si128(dp)));
+            _mm_storeu_si128(dp, Over4(_mm_packus_epi16(lo, hi), dd));
         }
         if (i > f1) i = f1;
 #endif
-        for (; i < f1; ++i) Blend(row + i, c, Alpha(Across(std::fabs(fp0 + (static_cast<float>(i) + fax) * fkp), fh)));
+        for (; i < f1; ++i) Blend(row + i, c, Alpha(Across(std::fabs(q + static_cast<float>(i - f0) * fkp), fh)));
         for (int k = f1; k < s1; ++k) end(k);
     }
 }
@@ -441,8 +488,9 @@ QThreadPool& Workers() {
     return pool;
 }
 
-// Below this many touched pixels a run is drawn on the calling thread.
-constexpr double kParallelWork = 40000;
+// Below this many touched pixels a run is drawn on the calling thread: waking
+// the workers costs more than a few hundred short lines take.
+constexpr double kParallelWork = 250000;
 
 }  // namespace
 

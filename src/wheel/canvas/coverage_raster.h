@@ -33,8 +33,10 @@ void StrokeSegment(const Target& t, QPointF a, QPointF b, double h, SegmentCap c
 
 // A straight line prepared once for drawing in any number of row bands:
 // per row the pixels it can ink and those away from its ends follow from a
-// few linear bounds; those are blended four at a time by their distance
-// across the axis, the ends by their exact distance to the line's shape.
+// few linear bounds (away from the ends, from the band across alone); those
+// are blended four at a time by their distance across the axis (an opaque
+// colour as d + (c - d) a with a in 128ths), the ends by their exact
+// distance to the line's shape.
 struct SegmentPlan {
     // False (nothing to draw) for bad input, no width or no colour.
     bool make(QPointF a, QPointF b, double h, SegmentCap cap, QRgb premul);
@@ -50,6 +52,7 @@ struct SegmentPlan {
     bool valid = false;
     Bound across, all, inner;
     int j0 = 0, j1 = 0;  // rows that can hold ink
+    int m0 = 0, m1 = 0;  // rows where the band across alone bounds the pixels
     double ay = 0;
     SegmentCap cap = SegmentCap::Round;
     QRgb colour = 0;

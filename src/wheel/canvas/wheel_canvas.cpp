@@ -4,6 +4,7 @@
 #include "wheel/canvas/coverage_raster.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPen>
 
 #include <algorithm>
@@ -59,6 +60,16 @@ struct FontEntry {
     bool bold;
     QFont font;
     QFontMetricsF metrics;
+    // Advances of the texts measured (the same few dozen every redraw).
+    mutable QHash<QString, double> advances;
+    double advance(const QString& text) const {
+        auto it = advances.constFind(text);
+        if (it != advances.constEnd()) return *it;
+        if (advances.size() > 4096) advances.clear();
+        const double w = metrics.horizontalAdvance(text);
+        advances.insert(text, w);
+        return w;
+    }
 };
 
 const FontEntry& CachedFont(const WheelCanvasState& st) {
@@ -71,7 +82,7 @@ const FontEntry& CachedFont(const WheelCanvasState& st) {
     f.setPointSizeF(size * kPointsPerPixel);
     f.setBold(st.bold);
     f.setStyleStrategy(QFont::PreferAntialias);
-    cache.push_back(FontEntry{st.fontFamily, size, st.bold, f, QFontMetricsF(f, &MeasureDevice())});
+    cache.push_back(FontEntry{st.fontFamily, size, st.bold, f, QFontMetricsF(f, &MeasureDevice()), {}});
     return cache.back();
 }
 
@@ -81,14 +92,14 @@ QFont WheelCanvas::currentFont() const { return CachedFont(st_).font; }
 
 QSizeF WheelCanvas::textSize(const QString& text) const {
     const QFontMetricsF& fm = CachedFont(st_).metrics;
-    return QSizeF(fm.horizontalAdvance(text), fm.height());
+    return QSizeF(CachedFont(st_).advance(text), fm.height());
 }
 
 QRectF WheelCanvas::textInkBounds(const QRectF& r, const QString& text, bool singleLine) const {
     const QFontMetricsF& fm = CachedFont(st_).metrics;
     QRectF box;
     if (singleLine || (!text.contains(QLatin1Char(' ')) && !text.contains(QLatin1Char('\n')))) {
-        const double w = fm.horizontalAdvance(text), h = fm.height();
+        const double w = CachedFont(st_).advance(text), h = fm.height();
         box = QRectF(r.center().x() - w / 2, r.center().y() - h / 2, w, h);
     } else {
         box = fm.boundingRect(r, Qt::AlignCenter | Qt::TextWordWrap, text);
@@ -308,7 +319,7 @@ void QPainterCanvas::drawCentredLine(const QRectF& r, const QString& text) {
     // Centred by the font's own advance and height (at the pictures' 96 dpi):
     // no layout, no wrap.
     const QFontMetricsF& fm = CachedFont(st_).metrics;
-    const double x = r.center().x() - fm.horizontalAdvance(text) / 2;
+    const double x = r.center().x() - CachedFont(st_).advance(text) / 2;
     const double y = r.center().y() - fm.height() / 2 + fm.ascent();
     painter_->drawText(QPointF(x, y), text);
 }

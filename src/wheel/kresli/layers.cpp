@@ -227,15 +227,7 @@ void LayerCache::drawTiles(WheelLayer which) {
     img.setDevicePixelRatio(scale_);
     img.setDotsPerMeterX(kDotsPerMeter);
     img.setDotsPerMeterY(kDotsPerMeter);
-    auto* bits = reinterpret_cast<std::uint32_t*>(img.bits());
-    const int stride = static_cast<int>(img.bytesPerLine() / 4);
-    // Clear what the last drawing reached, then draw.
-    for (int t = 0; t < gridW_ * gridH_; ++t) {
-        if (!layer.mask[t]) continue;
-        const int x0 = (t % gridW_) * kTile, y0 = (t / gridW_) * kTile;
-        const int w = std::min(kTile, pixels_.width() - x0), h = std::min(kTile, pixels_.height() - y0);
-        for (int y = 0; y < h; ++y) std::memset(bits + static_cast<std::ptrdiff_t>(y0 + y) * stride + x0, 0, w * 4u);
-    }
+    clearTiles(layer);  // what the last drawing reached
     TileMask mask(layer.mask, gridW_, gridH_, scale_);
     for (const WheelOp& op : ops) mask.add(op);
     {
@@ -244,7 +236,8 @@ void LayerCache::drawTiles(WheelLayer which) {
         ReplayOps(canvas, ops.data(), ops.data() + ops.size());
         canvas.endScene();
     }
-    bits = reinterpret_cast<std::uint32_t*>(img.bits());
+    const auto* bits = reinterpret_cast<const std::uint32_t*>(img.constBits());
+    const int stride = static_cast<int>(img.bytesPerLine() / 4);
     if (g_inkCheck) {
         for (int y = 0; y < pixels_.height(); ++y) {
             const std::uint32_t* row = bits + static_cast<std::ptrdiff_t>(y) * stride;
@@ -253,6 +246,19 @@ void LayerCache::drawTiles(WheelLayer which) {
         }
     }
     ++drawCount_[l];
+}
+
+void LayerCache::clearTiles(Tiles& layer) {
+    QImage& img = layer.image;
+    auto* bits = reinterpret_cast<std::uint32_t*>(img.bits());
+    const int stride = static_cast<int>(img.bytesPerLine() / 4);
+    for (int t = 0; t < gridW_ * gridH_; ++t) {
+        if (!layer.mask[t]) continue;
+        const int x0 = (t % gridW_) * kTile, y0 = (t / gridW_) * kTile;
+        const int w = std::min(kTile, pixels_.width() - x0), h = std::min(kTile, pixels_.height() - y0);
+        for (int y = 0; y < h; ++y) std::memset(bits + static_cast<std::ptrdiff_t>(y0 + y) * stride + x0, 0, w * 4u);
+        layer.mask[t] = 0;
+    }
 }
 
 void LayerCache::compose(QImage& img, const std::array<unsigned, kWheelLayers + 1>& made) {
@@ -313,9 +319,16 @@ void LayerCache::draw(QImage& image, bool keep) {
         drawRing(img);
         drawCalls(img, WheelLayer::Header, WheelLayer::OuterPointers);
         if (made[kAspects] != 0) drawCalls(img, WheelLayer::Aspects, WheelLayer::Aspects);
-        for (int l = kUpper; l < kHover; ++l)
-            if (made[l] != 0) drawTiles(static_cast<WheelLayer>(l));
-        compose(img, made);
+        // Each transparent layer laid over at once, while its pixels are at
+        // hand, and made transparent again for the next drawing.
+        for (int l = kUpper; l < kHover; ++l) {
+            if (made[l] == 0) continue;
+            drawTiles(static_cast<WheelLayer>(l));
+            std::array<unsigned, kWheelLayers + 1> one{};
+            one[l] = made[l];
+            compose(img, one);
+            clearTiles(tiles_[l]);
+        }
         if (!hover.empty()) drawHover(img);
         image = std::move(img);
         return;

@@ -107,6 +107,8 @@ private:
     // Draws the calls of layers first..last onto a copy of `from`.
     void drawStage(Picture& stage, const QImage& from, WheelLayer first, WheelLayer last);
     void drawTiles(WheelLayer l);
+    // Makes a transparent layer's picture transparent again.
+    void clearTiles(Tiles& layer);
     // The transparent layers of these versions over the picture.
     void compose(QImage& img, const std::array<unsigned, kWheelLayers + 1>& made);
 
