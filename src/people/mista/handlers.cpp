@@ -51,15 +51,13 @@ bool CoordinateValue(const QString& text, double& out) {
 // coordinates; the chart shown is refreshed when one of them is on screen.
 void RefreshSlotsOfPlace(const db::Dataset& m) {
     if (m.isEmpty()) return;
-    const int id = static_cast<int>(m.asInt("ID"));
+    const db::Record row = m.record();
+    const int id = static_cast<int>(row.asInt("ID"));
     bool shown = false;
     for (int slot : {0, 2, 3, 4}) {
         Clovek& c = ChartSlots[slot];
         if (c.MistoID != id) continue;
-        c.stat = static_cast<int>(m.asInt("Stat"));
-        c.MistoNazev = m.hasField(PlaceNameField) ? m.asText(PlaceNameField) : m.asText("NazevCZ");
-        c.MistoSirka = m.asDouble("Sirka");
-        c.MistoDelka = m.asDouble("Delka");
+        FillPlaceFields(c, m, row);
         ApplyMomentRule(slot);
         if (slot == CurrentChartSlot || (slot == 2 && CurrentChartSlot >= 3)) shown = true;
     }
