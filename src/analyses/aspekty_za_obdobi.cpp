@@ -180,12 +180,7 @@ void TFrmAspektyObdobi::FrameObdobi1Button1Click() {
     const Clovek& tr = ChartSlots[kTransitSlot];
     s.ID = -1;
     s.CasNeznamy = true;
-    s.Dum = tr.Dum;
-    s.MistoID = tr.MistoID;
-    s.MistoNazev = tr.MistoNazev;
-    s.MistoSirka = tr.MistoSirka;
-    s.MistoDelka = tr.MistoDelka;
-    s.stat = tr.stat;
+    CopyPlaceFields(tr, s);
     s.Datum = PeriodFirstDay(p);
     s.Cas = 0;
     s.Zona = ZoneOffsetAt(s.stat, s.Datum);

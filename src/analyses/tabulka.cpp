@@ -142,12 +142,7 @@ void TFrmTabulka::Grid1CellClick(int col, int row) {
         Clovek& n = ChartSlots[kNatalSlot];
         const Clovek& now = ChartSlots[kNowSlot];
         n.JD = t;
-        n.stat = now.stat;
-        n.Dum = now.Dum;
-        n.MistoID = now.MistoID;
-        n.MistoNazev = now.MistoNazev;
-        n.MistoSirka = now.MistoSirka;
-        n.MistoDelka = now.MistoDelka;
+        CopyPlaceFields(now, n);
         n.Zona = analyses::LocalZoneOf(n.stat, t);
         LocalFromJulianDay(t, n.Zona, n.Datum, n.Cas);
         n.Jmeno = GetPhrase(204);
@@ -186,12 +181,7 @@ void TFrmTabulka::Grid1CellClick(int col, int row) {
             if (!PersonCheck(1398)) return;
         Clovek& s = ChartSlots[kTransitSlot];
         const Clovek& n = ChartSlots[kNatalSlot];
-        s.stat = n.stat;
-        s.Dum = n.Dum;
-        s.MistoID = n.MistoID;
-        s.MistoNazev = n.MistoNazev;
-        s.MistoSirka = n.MistoSirka;
-        s.MistoDelka = n.MistoDelka;
+        CopyPlaceFields(n, s);
         s.Zona = analyses::LocalZoneOf(s.stat, t);
         LocalFromJulianDay(t, s.Zona, s.Datum, s.Cas);
         s.JD = t;

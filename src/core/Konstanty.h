@@ -35,6 +35,10 @@ struct Clovek {
     int stat = 0;           // state row ID
 };
 
+// The place of one slot record into another: house system, place row, name,
+// coordinates and state (the time zone is left to the caller).
+void CopyPlaceFields(const Clovek& from, Clovek& to);
+
 // A planet in a slot. delka_helio, sirka_helio and delka_uzlu are radians.
 struct PL {
     double delka = 0;           // geocentric longitude, degrees

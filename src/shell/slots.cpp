@@ -291,12 +291,7 @@ bool SetTransitToNow() {
     c.Sex = 0;
     SplitNow(c.Datum, c.Cas);
     c.CasNeznamy = false;
-    c.Dum = natal.Dum;
-    c.MistoID = natal.MistoID;
-    c.MistoNazev = natal.MistoNazev;
-    c.MistoSirka = natal.MistoSirka;
-    c.MistoDelka = natal.MistoDelka;
-    c.stat = natal.stat;
+    CopyPlaceFields(natal, c);
     c.Jmeno = GetPhrase(534) + ": " + natal.Jmeno;  // "Transits: <natal name>"
     if (!PlaceUsable(c) || !MomentUsable(c.Datum, c.Cas)) return RefuseSlotInput();
     c.Zona = c.stat < 0 ? 0 : ZoneOffsetAt(c.stat, LocalMoment(c));

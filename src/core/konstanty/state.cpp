@@ -4,6 +4,15 @@
 #include <cmath>
 
 Clovek ChartSlots[kUserSlots];
+
+void CopyPlaceFields(const Clovek& from, Clovek& to) {
+    to.Dum = from.Dum;
+    to.MistoID = from.MistoID;
+    to.MistoNazev = from.MistoNazev;
+    to.MistoSirka = from.MistoSirka;
+    to.MistoDelka = from.MistoDelka;
+    to.stat = from.stat;
+}
 PL Planets[kSlots][11];
 Nehm Points[kSlots][21];
 double NodeDeclination[2][kSlots];
