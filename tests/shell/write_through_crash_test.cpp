@@ -3,12 +3,15 @@
 // person deleted with their events) and reports each save once its hook has
 // written it; the test kills it at a random moment, many times over, and then
 // checks the file with the integrity check and every reported save in it.
+// A save the kill cut off between its commit and its report may be in the
+// file too: an edit with its later birth day, a deletion with the person gone.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QProcess>
 #include <QStringList>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +19,7 @@
 #include <random>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "core/Konstanty.h"
 #include "db/Connection.h"
@@ -32,11 +36,13 @@ namespace {
 constexpr const char* kChildFile = "ORBELUN_WRITER_FILE";
 constexpr const char* kChildRound = "ORBELUN_WRITER_ROUND";
 
-// What the child reported: persons with their last reported birth day, and the
-// persons deleted.
+// What the child reported: persons with their last reported birth day, the
+// persons deleted, and the persons whose deletion began without its end being
+// reported (such a person may be in the file or gone with their events).
 struct Reported {
     std::map<long long, double> persons;
     std::set<long long> deleted;
+    std::set<long long> deleting;
 };
 
 void Parse(const std::string& output, Reported& r) {
@@ -52,8 +58,12 @@ void Parse(const std::string& output, Reported& r) {
         if (op == 'I' || op == 'E') {
             l >> datum;
             r.persons[id] = datum;
+            if (op == 'I') r.deleted.erase(id);  // an ID given again after its person went
+        } else if (op == 'R') {
+            r.deleting.insert(id);
         } else if (op == 'D') {
             r.persons.erase(id);
+            r.deleting.erase(id);
             r.deleted.insert(id);
         }
     }
@@ -100,6 +110,7 @@ int RunChild(const std::string& file, int round) {
             const long long id = mine.front();
             mine.erase(mine.begin());
             if (!o.locate("ID", db::Value(id))) return 5;
+            Report("R", id);  // the deletion begins: it may reach the file before its report
             try {
                 if (o.remove() && !o.UpdatesPending()) Report("D", id);
             } catch (...) {
@@ -112,14 +123,15 @@ int RunChild(const std::string& file, int round) {
             if (!Post(o)) continue;
             const long long id = o.asInt("ID");
             mine.push_back(id);
+            bool events = true;
             for (int k = 0; k < 2; ++k) {
                 e.insert();
                 e.setValue("Osoba", id);
                 e.setValue("Nazev", "E" + std::to_string(k));
                 e.setValue("Datum", datum);
-                (void)Post(e);
+                events = Post(e) && events;
             }
-            Report("I", id, datum);
+            if (events) Report("I", id, datum);
         }
     }
 }
@@ -140,6 +152,7 @@ TEST(WriteThroughCrash, EverySaveReportedAsDoneSurvivesAKillAndTheFileStaysSound
     Reported reported;
     std::mt19937 random(13);
     std::uniform_int_distribution<int> lines(1, 60);
+    std::uniform_int_distribution<int> lateMs(0, 80);
     constexpr int kRounds = 25;
     for (int round = 1; round <= kRounds; ++round) {
         SCOPED_TRACE(round);
@@ -151,7 +164,9 @@ TEST(WriteThroughCrash, EverySaveReportedAsDoneSurvivesAKillAndTheFileStaysSound
         child.start(QCoreApplication::applicationFilePath(),
                     {"--gtest_filter=WriteThroughCrash.ChildWriter", "--gtest_brief=1"});
         ASSERT_TRUE(child.waitForStarted(10000));
-        // Killed after a random number of reported saves, in the middle of the next ones.
+        // Killed after a random number of reported saves and a random while
+        // more, in the middle of the next ones (inside a transaction, between a
+        // commit and its report), not only just after a report.
         const int wanted = lines(random);
         QByteArray out;
         while (out.count('\n') < wanted && child.state() == QProcess::Running) {
@@ -159,8 +174,11 @@ TEST(WriteThroughCrash, EverySaveReportedAsDoneSurvivesAKillAndTheFileStaysSound
             out += child.readAllStandardOutput();
         }
         ASSERT_EQ(child.state(), QProcess::Running) << child.readAllStandardError().toStdString();
+        std::this_thread::sleep_for(std::chrono::milliseconds(lateMs(random)));
         child.kill();
         ASSERT_TRUE(child.waitForFinished(10000));
+        // Killed, not ended on its own by a failure.
+        ASSERT_EQ(child.exitStatus(), QProcess::CrashExit) << child.readAllStandardError().toStdString();
         out += child.readAllStandardOutput();
         Parse(out.toStdString(), reported);
     }
@@ -174,6 +192,11 @@ TEST(WriteThroughCrash, EverySaveReportedAsDoneSurvivesAKillAndTheFileStaysSound
         SCOPED_TRACE(id);
         db::QueryResult r = c.query("SELECT Datum FROM Osoby WHERE ID = ?", {db::Value(id)});
         ASSERT_TRUE(r.ok);
+        if (r.rows.empty() && reported.deleting.count(id)) {
+            // Deleted with the events in one transaction, killed before the report.
+            EXPECT_EQ(c.query("SELECT COUNT(*) FROM Event WHERE Osoba = ?", {db::Value(id)}).rows[0][0].toInt(), 0);
+            continue;
+        }
         ASSERT_EQ(r.rows.size(), 1u);
         // A later save may have been written without being reported before the kill.
         EXPECT_GE(r.rows[0][0].toDouble(), datum);
