@@ -12,6 +12,7 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -26,6 +27,7 @@
 #include "shell/Openers.h"
 #include "shell/support/shell_test_util.h"
 #include "support/loopback_server.h"
+#include "support/sleep_meter.h"
 
 namespace {
 
@@ -338,16 +340,29 @@ TEST_F(HostProbe, TheCheckRunsOnlyBehindAnAnsweringProbeAndNeverWaits) {
     }
     EXPECT_TRUE(server.requests.isEmpty());
     // A deaf probe host ends the check after the time-out; the call itself returns at once.
+    // The deaf port never completes a connection, so a call that waited on the probe would
+    // come back with the check ended, or after sleeping in a blocking wait, or having run
+    // the events posted before it in an event loop of its own. The sleep is measured
+    // without the time a busy machine keeps the thread from running; the clock limit is
+    // only far below the time-out.
     {
         DeafListener deaf;
         WriteSetting("NewsProbeHost", "127.0.0.1:" + std::to_string(deaf.port()));
-        bool done = false;
+        bool done = false, eventsRan = false;
+        QObject posted;
+        QTimer::singleShot(0, &posted, [&] { eventsRan = true; });
         QElapsedTimer t;
         t.start();
+        SleepMeter asleep;
         StartNewsCheck(form.get(), [&] { done = true; });
+        const double slept = asleep.sleptMs();
+        const qint64 call = t.elapsed();
         EXPECT_FALSE(done);
-        EXPECT_LT(t.elapsed(), 100);
+        EXPECT_FALSE(eventsRan);
+        if (asleep.available()) EXPECT_LT(slept, 100);
+        EXPECT_LT(call, kNetworkTimeoutMs / 2);
         while (!done && t.elapsed() < 6000) QTest::qWait(5);
+        EXPECT_TRUE(eventsRan);
         EXPECT_LT(t.elapsed(), kNetworkTimeoutMs + 500);
         EXPECT_TRUE(server.requests.isEmpty());
     }
