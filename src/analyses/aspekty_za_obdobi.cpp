@@ -38,7 +38,7 @@ QGraphicsDropShadowEffect* Shadow(QWidget* w, const char* name) {
 
 // Transit objects: no Moon, angles, vertex or antivertex, nothing from 200 on.
 bool IsTransitItem(int code) {
-    return code != 0 && code != 2 && !(code >= 13 && code <= 16) && code != 19 && code != 20 && code < 200;
+    return code != 0 && code != 2 && !(code >= 13 && code <= 16) && code != 19 && code != 20 && code < kPartBase;
 }
 
 }  // namespace

@@ -237,7 +237,7 @@ void TFramePravy::CheckCasNeznamyNativitaChange() {
     if (c.CasNeznamy) {
         p->SetTimeValue(0.5);
         c.Cas = 0.5;
-    } else if (slot <= 3 && c.ID > 0 && DB.TableOsoby && DB.TableOsoby->isOpen()) {
+    } else if (slot <= kPartnerSlot && c.ID > 0 && DB.TableOsoby && DB.TableOsoby->isOpen()) {
         // A person's own birth time comes back from the person's row (found without moving the table).
         const db::Dataset& t = *DB.TableOsoby;
         for (int i = 0; i < t.totalCount(); ++i) {
@@ -281,7 +281,7 @@ void TFramePravy::ComboDomyNativitaChange() {
 void TFramePravy::CheckDomyNativitaChange() {
     if (Form1) Form1->HidePopupPanels();
     const int slot = CurrentChartSlot;
-    if (slot == 2 && ChartSlots[2].CasNeznamy) {
+    if (slot == kNatalSlot && ChartSlots[kNatalSlot].CasNeznamy) {
         // Without a birth time the natal houses stay as they are.
         SetBox(CheckDomyNativita, !CheckDomyNativita->isChecked());
         return;

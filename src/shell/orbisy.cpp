@@ -357,9 +357,9 @@ bool TFrmOrbisy::WriteOrbRows() {
 void TFrmOrbisy::RecomputeAspects(bool parallels) {
     // The here-and-now chart and the shown chart are always held; another slot when it has a chart.
     auto held = [](int s) { return s == kNowSlot || s == CurrentChartSlot || ChartSlots[s].ID != -1; };
-    for (int s : {0, 1, 2})
+    for (int s : {kNowSlot, kCompositeSlot, kNatalSlot})
         if (held(s)) CalcChartAspects(s);
-    for (int s : {3, 4})
+    for (int s : {kPartnerSlot, kTransitSlot})
         if (held(s)) CalcCrossAspects(s);
     if (parallels)
         for (int s = 0; s < kChartSlots; ++s)

@@ -135,9 +135,9 @@ void FillAstrologyPanel(TForm1& f) {
     f.ComboZnameniVladce->clear();
     for (int s = 1; s <= 12; ++s) f.ComboZnameniVladce->addItem(Q(SignNames[s]));
     f.ComboVladce->clear();
-    for (int c = 1; c <= 10; ++c) f.ComboVladce->addItem(Q(GetObjectName(c)));
+    for (int c = kFirstBody; c <= kLastBody; ++c) f.ComboVladce->addItem(Q(GetObjectName(c)));
     f.ComboZnameniVladce->setCurrentIndex(0);
-    f.ComboVladce->setCurrentIndex(std::clamp<int>(SignRulers[1], 1, 10) - 1);
+    f.ComboVladce->setCurrentIndex(std::clamp<int>(SignRulers[1], kFirstBody, kLastBody) - kFirstBody);
     const bool aries = ReadSetting(keys::Orientace) != "0";
     f.RadioOrientace1Item[aries ? 1 : 0]->setChecked(true);
     f.CheckSider->setChecked(ReadBoolSetting(keys::Sider));
@@ -175,12 +175,12 @@ void ComboZnameniVladceChange(TForm1& f) {
     const int sign = f.ComboZnameniVladce->currentIndex() + 1;
     if (sign < 1 || sign > 12) return;
     QSignalBlocker block(f.ComboVladce);
-    f.ComboVladce->setCurrentIndex(std::clamp<int>(SignRulers[sign], 1, 10) - 1);
+    f.ComboVladce->setCurrentIndex(std::clamp<int>(SignRulers[sign], kFirstBody, kLastBody) - kFirstBody);
 }
 
 void ComboVladceChange(TForm1& f, bool byUser) {
     const int sign = f.ComboZnameniVladce->currentIndex() + 1;
-    const int ruler = f.ComboVladce->currentIndex() + 1;
+    const int ruler = f.ComboVladce->currentIndex() + kFirstBody;
     if (byUser && sign >= 1 && sign <= 12 && ObjectKindOf(ruler) == ObjectKind::Body) Write(keys::Vladce(sign).name, ruler);
     LoadSignRulers();
 }

@@ -54,12 +54,12 @@ void RefreshSlotsOfPlace(const db::Dataset& m) {
     const db::Record row = m.record();
     const int id = static_cast<int>(row.asInt("ID"));
     bool shown = false;
-    for (int slot : {0, 2, 3, 4}) {
+    for (int slot : {kNowSlot, kNatalSlot, kPartnerSlot, kTransitSlot}) {
         Clovek& c = ChartSlots[slot];
         if (c.MistoID != id) continue;
         FillPlaceFields(c, m, row);
         ApplyMomentRule(slot);
-        if (slot == CurrentChartSlot || (slot == 2 && CurrentChartSlot >= 3)) shown = true;
+        if (slot == CurrentChartSlot || (slot == kNatalSlot && CurrentChartSlot >= kPartnerSlot)) shown = true;
     }
     if (shown && AppReady) ShowCurrentSlot();
 }
@@ -345,7 +345,7 @@ void TFrmMista::Button4Click() {
         ShowMessagePanel({GetPhrase(1346)}, false);
         return;
     }
-    for (int slot = 0; slot <= 3; ++slot)
+    for (int slot = kNowSlot; slot <= kPartnerSlot; ++slot)
         if (ChartSlots[slot].MistoID == id) {
             ShowMessagePanel({GetPhrase(1347)}, false);
             return;

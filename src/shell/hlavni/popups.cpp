@@ -34,7 +34,7 @@ void TForm1::PlacePopupAt(QWidget* popup, int x, int y) {
 }
 
 void TForm1::PlacePersonsPopup() {
-    const QWidget* anchor = CurrentChartSlot <= 2 ? CornerButton[8] : CornerButton[9];
+    const QWidget* anchor = CurrentChartSlot <= kNatalSlot ? CornerButton[8] : CornerButton[9];
     PlacePopupAt(PanelOsoby, Panel1->width() - PanelOsoby->width(), TopInPanel1(anchor));
 }
 

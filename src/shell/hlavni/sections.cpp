@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <cmath>
 
+#include "core/Konstanty.h"
 #include "core/Settings.h"
 #include "db/SilentAbort.h"
 #include "shell/AppState.h"
@@ -68,13 +69,13 @@ void TForm1::SelectSection(int n) {
 
 void TForm1::Label3Click() {
     if (CloseDirectionsWindow) CloseDirectionsWindow();
-    if (CurrentChartSlot == 0 && ChartSlots[2].ID == -1) {
+    if (CurrentChartSlot == kNowSlot && ChartSlots[kNatalSlot].ID == -1) {
         // Nothing to show yet: choose a person, in the natal section when the settings were open.
         if (CurrentSection == 4) SelectSection(1);
         CornerButton[8]->click();
         return;
     }
-    if (ChartSlots[2].ID == -2 && DB.TableOsoby && DB.TableOsoby->isOpen()) {
+    if (ChartSlots[kNatalSlot].ID == -2 && DB.TableOsoby && DB.TableOsoby->isOpen()) {
         // The combined chart gives way to the natal person again, into slot 2.
         db::Dataset& t = *DB.TableOsoby;
         if (t.filtered()) t.setFiltered(false);
@@ -82,23 +83,23 @@ void TForm1::Label3Click() {
             // Loaded into slot 2 whatever slot is shown; a partner or transit view
             // then switches to it below.
             const Byte shown = CurrentChartSlot;
-            CurrentChartSlot = 2;
+            CurrentChartSlot = kNatalSlot;
             LoadPersonIntoSlot();
-            if (shown > 2) CurrentChartSlot = shown;
+            if (shown > kNatalSlot) CurrentChartSlot = shown;
         }
     }
-    if (CurrentChartSlot == 1) {
-        CurrentChartSlot = 2;
+    if (CurrentChartSlot == kCompositeSlot) {
+        CurrentChartSlot = kNatalSlot;
         SelectSection(1);
         SetCheckTadyTed(false);
         ShowCurrentSlot();
         DrawChartWheel();
     }
-    if (CurrentChartSlot > 2 || CurrentSection == 4) {
-        if (CurrentChartSlot > 2) CurrentChartSlot = 2;
+    if (CurrentChartSlot > kNatalSlot || CurrentSection == 4) {
+        if (CurrentChartSlot > kNatalSlot) CurrentChartSlot = kNatalSlot;
         SelectSection(1);
         // The here-and-now chart stays what the box says it is.
-        if (CurrentChartSlot != 0) SetCheckTadyTed(false);
+        if (CurrentChartSlot != kNowSlot) SetCheckTadyTed(false);
         ShowCurrentSlot();
         DrawChartWheel();
     }
@@ -109,7 +110,8 @@ namespace {
 // An unsaved chart shown (slot 0 or 1) without a natal person becomes a
 // temporary person first; without the silent save the section stays as it is.
 void MakeTemporaryPerson() {
-    if (!(CurrentChartSlot == 0 || CurrentChartSlot == 1) || ChartSlots[2].ID != -1) return;
+    if (!(CurrentChartSlot == kNowSlot || CurrentChartSlot == kCompositeSlot) || ChartSlots[kNatalSlot].ID != -1)
+        return;
     SaveNoticeEnabled = false;
     struct Restore {
         ~Restore() { SaveNoticeEnabled = true; }
@@ -122,30 +124,30 @@ void MakeTemporaryPerson() {
 }  // namespace
 
 void TForm1::Label4Click() {
-    if (CurrentChartSlot == 3 && CurrentSection != 4) return;
+    if (CurrentChartSlot == kPartnerSlot && CurrentSection != 4) return;
     if (CloseDirectionsWindow) CloseDirectionsWindow();
     if (CloseAnimationWindow) CloseAnimationWindow();
     MakeTemporaryPerson();
-    CurrentChartSlot = 3;
+    CurrentChartSlot = kPartnerSlot;
     SelectSection(2);
-    if (ChartSlots[3].ID == -1) {
+    if (ChartSlots[kPartnerSlot].ID == -1) {
         // The partner starts as a copy of the natal chart that no save can write back over.
-        CopyChartSlot(2, 3);
-        ChartSlots[3].ID = -1;
+        CopyChartSlot(kNatalSlot, kPartnerSlot);
+        ChartSlots[kPartnerSlot].ID = -1;
     }
     ShowCurrentSlot();
 }
 
 void TForm1::Label5Click() {
-    if (CurrentChartSlot == 4 && CurrentSection != 4) return;
+    if (CurrentChartSlot == kTransitSlot && CurrentSection != 4) return;
     if (CloseAnimationWindow) CloseAnimationWindow();
     MakeTemporaryPerson();
-    CurrentChartSlot = 4;
+    CurrentChartSlot = kTransitSlot;
     SelectSection(3);
-    if (ChartSlots[4].ID == -1 || EventsPersonId != ChartSlots[2].ID) SetTransitToNow();
+    if (ChartSlots[kTransitSlot].ID == -1 || EventsPersonId != ChartSlots[kNatalSlot].ID) SetTransitToNow();
     FilterEventsOfNatal();
     UpdateEventButtons();
-    EventsPersonId = ChartSlots[2].ID;
+    EventsPersonId = ChartSlots[kNatalSlot].ID;
     ShowCurrentSlot();
 }
 
@@ -155,18 +157,18 @@ void TForm1::CornerButton6Click() {
     HidePopupPanels();
     SetCheckTadyTed(!CheckTadyTed->isChecked());
     if (CheckTadyTed->isChecked()) {
-        CurrentChartSlot = 0;
+        CurrentChartSlot = kNowSlot;
         SetHereAndNowPanel(true);
         SetSlotToNow(true);
         return;
     }
-    if (ChartSlots[2].ID == -1) {
+    if (ChartSlots[kNatalSlot].ID == -1) {
         // No natal person to go back to: stay here and choose one.
         SetCheckTadyTed(true);
         CornerButton[8]->click();
         return;
     }
-    CurrentChartSlot = 2;
+    CurrentChartSlot = kNatalSlot;
     SetHereAndNowPanel(false);
     ShowCurrentSlot();
 }

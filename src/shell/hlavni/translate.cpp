@@ -228,7 +228,7 @@ void TForm1::TranslateMainForm() {
             p->LabelZonaNativita->setText(
                 QString::fromStdString(GetPhrase(222) + FormatZoneOffset(ChartSlots[CurrentChartSlot].Zona)));
     // The sex selection of the shown slot's panel stays what the slot holds.
-    if (CurrentChartSlot <= 3)
+    if (CurrentChartSlot <= kPartnerSlot)
         if (TFramePravy* p = PanelOfSlot(CurrentChartSlot)) {
             QSignalBlocker block(p->ComboSex);
             const Byte sex = ChartSlots[CurrentChartSlot].Sex;
@@ -244,9 +244,9 @@ void TForm1::RefillLanguageLists() {
         for (int n = 1; n <= 16; ++n) p->ComboDomyNativita->addItem(QString::fromStdString(HouseSystemNames[n]));
     }
     // The natal panel shows the preferred system (the polar one at the here-and-now or composite place).
-    const bool polar = (CurrentChartSlot == 0 || CurrentChartSlot == 1) &&
+    const bool polar = (CurrentChartSlot == kNowSlot || CurrentChartSlot == kCompositeSlot) &&
                        std::fabs(ChartSlots[CurrentChartSlot].MistoSirka) >= kQuadrantHouseLatitudeLimit;
-    SetPanelHouseIndex(0, (polar ? PolarHouseSystem() : PreferredHouseSystem()) - 1);
+    SetPanelHouseIndex(kNatalSlot, (polar ? PolarHouseSystem() : PreferredHouseSystem()) - 1);
     // The aspect check list: name, " - ", angle and the masculine ordinal sign.
     CheckAspekty->Clear();
     for (int n = 1; n <= kAspectKinds; ++n)
