@@ -8,6 +8,9 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 #include <atomic>
 #include <latch>
 #include <cmath>
@@ -195,8 +198,7 @@ bool SegmentPlan::make(QPointF a, QPointF b, double h, SegmentCap cap_, QRgb c) 
     return true;
 }
 
-void SegmentPlan::draw(const Target& t) const {
-    if (!valid || !t.bits) return;
+void SegmentPlan::drawRows(const Target& t) const {
     const int rb = std::max(t.rowBegin, j0), re = std::min(t.rowEnd, j1);
     const std::uint32_t c = colour;
 #ifdef __SSE2__
@@ -293,6 +295,124 @@ void SegmentPlan::draw(const Target& t) const {
         for (; i < f1; ++i) Blend(row + i, c, Alpha(Across(std::fabs(q + static_cast<float>(i - f0) * fkp), fh)));
         for (int k = f1; k < s1; ++k) end(k);
     }
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// The same eight pixels at a time, where the processor has AVX2.
+__attribute__((target("avx2"))) void SegmentPlan::drawRowsAvx2(const Target& t) const {
+    const int rb = std::max(t.rowBegin, j0), re = std::min(t.rowEnd, j1);
+    const std::uint32_t c = colour;
+#ifdef __SSE2__
+    // Coverage across: clamp(h + 1/2 - d, 0, min(1, 2h)), as an alpha with
+    // its rounding: (h + 1/2 - d) 255 + 1/2, truncated.
+    const bool opaque = (c >> 24) == 255;
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i col = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(c)), zero);
+    const __m256i c80 = _mm256_set1_epi16(0x80);
+    const __m256 vK = _mm256_set1_ps((fh + 0.5f) * 255.f + 0.5f), vM = _mm256_set1_ps(std::min(1.f, 2 * fh) * 255.f + 0.5f),
+                 v255 = _mm256_set1_ps(255.f), v0 = _mm256_setzero_ps(),
+                 vabs = _mm256_castsi256_ps(_mm256_set1_epi32(0x7fffffff)),
+                 vsteps = _mm256_mul_ps(_mm256_set_ps(7.f, 6.f, 5.f, 4.f, 3.f, 2.f, 1.f, 0.f), _mm256_set1_ps(fkp)),
+                 vkp4 = _mm256_set1_ps(8 * fkp);
+    const __m256i lanes = _mm256_set_epi32(7, 6, 5, 4, 3, 2, 1, 0);
+#endif
+    for (int j = rb; j < re; ++j) {
+        const double Y = j + 0.5 - ay;
+        int s0, s1, f0, f1;
+        if (j >= m0 && j < m1) {
+            // Away from the ends: the band across gives the row's pixels.
+            s0 = std::max(0, CeilI(std::max(0.0, across.a0 + across.b * Y)));
+            s1 = std::min(t.width, FloorI(std::min(t.width - 1.0, across.a1 + across.b * Y)) + 1);
+            if (s0 >= s1) continue;
+            f0 = s0;
+            f1 = s1;
+        } else {
+            double i0 = 0, i1 = t.width - 1;
+            if (!across.narrow(Y, i0, i1) || !all.narrow(Y, i0, i1)) continue;
+            s0 = std::max(0, CeilI(i0));
+            s1 = std::min(t.width, FloorI(i1) + 1);
+            if (s0 >= s1) continue;
+            // [f0, f1): pixels away from the ends, where only the distance across counts.
+            double n0 = s0, n1 = s1 - 1;
+            f0 = f1 = s1;
+            if (inner.narrow(Y, n0, n1)) {
+                f0 = std::clamp(CeilI(n0), s0, s1);
+                f1 = std::clamp(FloorI(n1) + 1, f0, s1);
+            }
+        }
+        std::uint32_t* row = t.bits + static_cast<std::ptrdiff_t>(j) * t.stride;
+        const float fY = static_cast<float>(Y);
+        auto end = [&](int i) {
+            const float px = static_cast<float>(i) + fax;
+            const float along = px * fux + fY * fuy;
+            float cov;
+            if (cap == SegmentCap::Round) {
+                const float tt = std::clamp(along, 0.f, flen);
+                const float qx = px - fux * tt, qy = fY - fuy * tt;
+                cov = Across(std::sqrt(qx * qx + qy * qy), fh);
+            } else {
+                cov = Across(std::fabs(px * fuy - fY * fux), fh) * Along(along, capLo, capHi);
+            }
+            Blend(row + i, c, Alpha(cov));
+        };
+        for (int i = s0; i < f0; ++i) end(i);
+        // The signed distance across at pixel f0, growing by fkp per pixel.
+        const float q = fY * fux + (static_cast<float>(f0) + fax) * fkp;
+        int i = f0;
+#ifdef __SSE2__
+        // Four pixels at a time; the last group may reach past f1 (not past
+        // the row), its extra pixels taking no ink and keeping their value.
+        __m256 vd = _mm256_add_ps(_mm256_set1_ps(q), vsteps);
+        const __m256i last = _mm256_set1_epi32(f1 - 1);
+        for (; i < f1 && i + 8 <= t.width; i += 8, vd = _mm256_add_ps(vd, vkp4)) {
+            const __m256 d = _mm256_and_ps(vd, vabs);
+            __m256i al = _mm256_cvttps_epi32(_mm256_min_ps(_mm256_max_ps(_mm256_sub_ps(vK, _mm256_mul_ps(d, v255)), v0), vM));
+            al = _mm256_andnot_si256(_mm256_cmpgt_epi32(_mm256_add_epi32(_mm256_set1_epi32(i), lanes), last), al);
+            if (_mm256_testz_si256(al, al)) continue;
+            __m256i* dp = reinterpret_cast<__m256i*>(row + i);
+            const __m256i dd = _mm256_loadu_si256(dp);
+            if (opaque) {
+                __m256i a7 = _mm256_srli_epi32(_mm256_add_epi32(al, _mm256_srli_epi32(al, 7)), 1);
+                a7 = _mm256_or_si256(a7, _mm256_slli_epi32(a7, 16));
+                const __m256i dlo = _mm256_unpacklo_epi8(dd, zero), dhi = _mm256_unpackhi_epi8(dd, zero);
+                const __m256i lo = _mm256_add_epi16(dlo, _mm256_srai_epi16(_mm256_mullo_epi16(_mm256_sub_epi16(col, dlo), _mm256_unpacklo_epi32(a7, a7)), 7));
+                const __m256i hi = _mm256_add_epi16(dhi, _mm256_srai_epi16(_mm256_mullo_epi16(_mm256_sub_epi16(col, dhi), _mm256_unpackhi_epi32(a7, a7)), 7));
+                _mm256_storeu_si256(dp, _mm256_packus_epi16(lo, hi));
+                continue;
+            }
+            const __m256i a2 = _mm256_or_si256(al, _mm256_slli_epi32(al, 16));
+            __m256i lo = _mm256_mullo_epi16(col, _mm256_unpacklo_epi32(a2, a2));
+            __m256i hi = _mm256_mullo_epi16(col, _mm256_unpackhi_epi32(a2, a2));
+            lo = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(lo, _mm256_srli_epi16(lo, 8)), c80), 8);
+            hi = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(hi, _mm256_srli_epi16(hi, 8)), c80), 8);
+            const __m256i s = _mm256_packus_epi16(lo, hi);
+            __m256i ia = _mm256_sub_epi32(_mm256_set1_epi32(255), _mm256_srli_epi32(s, 24));
+            ia = _mm256_or_si256(ia, _mm256_slli_epi32(ia, 16));
+            __m256i elo = _mm256_mullo_epi16(_mm256_unpacklo_epi8(dd, zero), _mm256_unpacklo_epi32(ia, ia));
+            __m256i ehi = _mm256_mullo_epi16(_mm256_unpackhi_epi8(dd, zero), _mm256_unpackhi_epi32(ia, ia));
+            elo = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(elo, _mm256_srli_epi16(elo, 8)), c80), 8);
+            ehi = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(ehi, _mm256_srli_epi16(ehi, 8)), c80), 8);
+            _mm256_storeu_si256(dp, _mm256_add_epi8(s, _mm256_packus_epi16(elo, ehi)));
+        }
+        if (i > f1) i = f1;
+#endif
+        for (; i < f1; ++i) Blend(row + i, c, Alpha(Across(std::fabs(q + static_cast<float>(i - f0) * fkp), fh)));
+        for (int k = f1; k < s1; ++k) end(k);
+    }
+}
+
+#endif
+
+void SegmentPlan::draw(const Target& t) const {
+    if (!valid || !t.bits || std::max(t.rowBegin, j0) >= std::min(t.rowEnd, j1)) return;
+#if defined(__x86_64__) && defined(__GNUC__)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2) {
+        drawRowsAvx2(t);
+        return;
+    }
+#endif
+    drawRows(t);
 }
 
 void StrokeSegment(const Target& t, QPointF a, QPointF b, double h, SegmentCap cap, QRgb c) {

@@ -57,6 +57,10 @@ struct SegmentPlan {
     SegmentCap cap = SegmentCap::Round;
     QRgb colour = 0;
     float fh = 0, flen = 0, fux = 0, fuy = 0, fkp = 0, fax = 0, capLo = 0, capHi = 0;
+
+private:
+    void drawRows(const Target& t) const;
+    void drawRowsAvx2(const Target& t) const;
 };
 
 // Largest pixel area of a polyline's bounds that StrokePolyline draws.

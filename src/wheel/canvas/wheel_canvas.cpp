@@ -5,6 +5,7 @@
 
 #include <QFontMetricsF>
 #include <QHash>
+#include <mutex>
 #include <QPen>
 
 #include <algorithm>
@@ -112,10 +113,34 @@ QRectF WheelCanvas::textInkBounds(const QRectF& r, const QString& text, bool sin
 
 // ---- QPainterCanvas --------------------------------------------------------
 
-QPainterCanvas::QPainterCanvas(QImage& image)
-    : image_(image), batch_(std::make_unique<wheelraster::Batch>()) {}
+namespace {
 
-QPainterCanvas::~QPainterCanvas() { endScene(); }
+// Batches of finished canvases, kept with their memory: a redraw makes a
+// canvas per step, each queueing hundreds of calls.
+std::mutex g_batchesLock;
+std::vector<std::unique_ptr<wheelraster::Batch>> g_batches;
+
+std::unique_ptr<wheelraster::Batch> TakeBatch() {
+    std::lock_guard<std::mutex> lock(g_batchesLock);
+    if (g_batches.empty()) return std::make_unique<wheelraster::Batch>();
+    std::unique_ptr<wheelraster::Batch> b = std::move(g_batches.back());
+    g_batches.pop_back();
+    return b;
+}
+
+void GiveBatch(std::unique_ptr<wheelraster::Batch> b) {
+    std::lock_guard<std::mutex> lock(g_batchesLock);
+    if (g_batches.size() < 4) g_batches.push_back(std::move(b));
+}
+
+}  // namespace
+
+QPainterCanvas::QPainterCanvas(QImage& image) : image_(image), batch_(TakeBatch()) {}
+
+QPainterCanvas::~QPainterCanvas() {
+    endScene();
+    GiveBatch(std::move(batch_));
+}
 
 void QPainterCanvas::clear(int pixelWidth, int pixelHeight, double scale, const QColor& color) {
     endScene();
