@@ -4,15 +4,6 @@
 #include <cmath>
 
 Clovek ChartSlots[kUserSlots];
-
-void CopyPlaceFields(const Clovek& from, Clovek& to) {
-    to.Dum = from.Dum;
-    to.MistoID = from.MistoID;
-    to.MistoNazev = from.MistoNazev;
-    to.MistoSirka = from.MistoSirka;
-    to.MistoDelka = from.MistoDelka;
-    to.stat = from.stat;
-}
 PL Planets[kSlots][11];
 Nehm Points[kSlots][21];
 double NodeDeclination[2][kSlots];
@@ -69,6 +60,15 @@ const Byte DecanRulers[37] = {0,
     4, 7, 3, 5, 6, 2, 6, 5, 1, 7, 4, 3, 7, 3, 4, 6, 2, 5};
 const Byte ChaldeanOrder[8] = {0, 7, 6, 5, 1, 4, 3, 2};
 const Byte WeekdayRulers[8] = {0, 1, 2, 5, 3, 6, 4, 7};
+
+void CopyPlaceFields(const Clovek& from, Clovek& to) {
+    to.Dum = from.Dum;
+    to.MistoID = from.MistoID;
+    to.MistoNazev = from.MistoNazev;
+    to.MistoSirka = from.MistoSirka;
+    to.MistoDelka = from.MistoDelka;
+    to.stat = from.stat;
+}
 
 bool IsObjectInSlot(int code, int slot) {
     if (code == 0 || slot < 0 || slot >= kUserSlots) return false;
