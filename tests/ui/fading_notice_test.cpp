@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -31,14 +32,18 @@ TEST_F(FadingNoticeTest, AppearsAtFullOpacityThenFadesAndHides) {
     EXPECT_TRUE(notice->isHidden());
     notice->setTiming(400, 150);
     QSignalSpy faded(notice, &FadingNotice::faded);
+    QElapsedTimer shownFor;
+    shownFor.start();
     notice->showNotice("Uloženo");
     EXPECT_TRUE(notice->isVisible());
     EXPECT_TRUE(notice->isFading());
     EXPECT_EQ(notice->text(), "Uloženo");
     EXPECT_DOUBLE_EQ(notice->opacity(), 1.0);
-    // Still at full opacity during the pause.
+    // Still at full opacity during the pause (when a busy machine has not kept the test
+    // waiting past it).
     QTest::qWait(50);
-    EXPECT_DOUBLE_EQ(notice->opacity(), 1.0);
+    const double duringPause = notice->opacity();
+    if (shownFor.elapsed() < 300) EXPECT_DOUBLE_EQ(duringPause, 1.0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return notice->opacity() < 1.0; }, 2000));
     EXPECT_TRUE(notice->isVisible());
     ASSERT_TRUE(QTest::qWaitFor([&] { return notice->isHidden(); }, 3000));

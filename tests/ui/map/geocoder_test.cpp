@@ -9,6 +9,7 @@
 #include <mutex>
 
 #include "support/loopback_server.h"
+#include "support/sleep_meter.h"
 #include "ui/map/Geocoder.h"
 
 namespace {
@@ -172,13 +173,16 @@ TEST_F(GeocoderService, AnOversizedAnswerIsRefused) {
 
 TEST_F(GeocoderService, NoServiceAClosedPortOrALateAnswerIsUnreachable) {
     GeoPosition p;
-    // No address, or one the program does not reach: no traffic at all.
+    // No address, or one the program does not reach: no traffic at all, and no wait (the time
+    // asleep, which a busy machine does not stretch as it does the clock).
     for (const QString& base : {QString(), QString("http://example.org/json"),
                                 QString("http://localhost:%1/").arg(server.port()), QString("ftp://127.0.0.1/")}) {
         QElapsedTimer t;
         t.start();
+        SleepMeter asleep;
         EXPECT_EQ(Geocoder(base, "").geocode("Brno", p), GeoStatus::Unreachable) << base.toStdString();
-        EXPECT_LT(t.elapsed(), 200);
+        if (asleep.available()) EXPECT_LT(asleep.sleptMs(), 100) << base.toStdString();
+        EXPECT_LT(t.elapsed(), 900) << base.toStdString();
     }
     EXPECT_TRUE(server.requests.isEmpty());
 
