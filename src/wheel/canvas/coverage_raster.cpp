@@ -568,7 +568,50 @@ void FillRoundRect(const Target& t, const QRectF& rect, double rr, QRgb col) {
     }
 }
 
+namespace {
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// Eight pixels at a time where the processor has AVX2; the same bytes.
+__attribute__((target("avx2"))) void ComposeOverAvx2(std::uint32_t* dst, int dstStride, const std::uint32_t* src,
+                                                       int srcStride, int w, int h) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i c80 = _mm256_set1_epi16(0x80);
+    const __m256i c255 = _mm256_set1_epi32(255);
+    for (int j = 0; j < h; ++j, dst += dstStride, src += srcStride) {
+        int i = 0;
+        for (; i + 8 <= w; i += 8) {
+            const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+            if (_mm256_testz_si256(s, s)) continue;
+            __m256i* dp = reinterpret_cast<__m256i*>(dst + i);
+            const __m256i d = _mm256_loadu_si256(dp);
+            __m256i ia = _mm256_sub_epi32(c255, _mm256_srli_epi32(s, 24));
+            ia = _mm256_or_si256(ia, _mm256_slli_epi32(ia, 16));
+            __m256i lo = _mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), _mm256_unpacklo_epi32(ia, ia));
+            __m256i hi = _mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), _mm256_unpackhi_epi32(ia, ia));
+            lo = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(lo, _mm256_srli_epi16(lo, 8)), c80), 8);
+            hi = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(hi, _mm256_srli_epi16(hi, 8)), c80), 8);
+            _mm256_storeu_si256(dp, _mm256_add_epi8(s, _mm256_packus_epi16(lo, hi)));
+        }
+        for (; i < w; ++i) {
+            const std::uint32_t p = src[i];
+            if (p == 0) continue;
+            const std::uint32_t sa = p >> 24;
+            dst[i] = sa == 255 ? p : p + ByteMul(dst[i], 255 - sa);
+        }
+    }
+}
+#endif
+
+}  // namespace
+
 void ComposeOver(std::uint32_t* dst, int dstStride, const std::uint32_t* src, int srcStride, int w, int h) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    if (avx2) {
+        ComposeOverAvx2(dst, dstStride, src, srcStride, w, h);
+        return;
+    }
+#endif
     for (int j = 0; j < h; ++j, dst += dstStride, src += srcStride) {
         int i = 0;
 #ifdef __SSE2__

@@ -245,6 +245,18 @@ void LayerCache::drawTiles(WheelLayer which) {
                 if (row[x] != 0 && !layer.mask[(y / kTile) * gridW_ + x / kTile]) ++g_inkOutside;
         }
     }
+    // Only the tiles that took ink are laid over and cleared later.
+    for (int t = 0; t < gridW_ * gridH_; ++t) {
+        if (!layer.mask[t]) continue;
+        const int x0 = (t % gridW_) * kTile, y0 = (t / gridW_) * kTile;
+        const int w = std::min(kTile, pixels_.width() - x0), h = std::min(kTile, pixels_.height() - y0);
+        std::uint32_t any = 0;
+        for (int y = 0; y < h && !any; ++y) {
+            const std::uint32_t* row = bits + static_cast<std::ptrdiff_t>(y0 + y) * stride + x0;
+            for (int x = 0; x < w; ++x) any |= row[x];
+        }
+        layer.mask[t] = any != 0;
+    }
     ++drawCount_[l];
 }
 
@@ -261,19 +273,26 @@ void LayerCache::clearTiles(Tiles& layer) {
     }
 }
 
-void LayerCache::compose(QImage& img, const std::array<unsigned, kWheelLayers + 1>& made) {
-    // Tile by tile, so each stays in the cache while its layers go over it.
+void LayerCache::compose(QImage& img, const QImage* lower, const std::array<unsigned, kWheelLayers + 1>& made) {
+    // Tile by tile, so each stays in the cache while the lower picture is
+    // copied in and its layers go over it.
     const Tiles* over[kWheelLayers];
     int n = 0;
     for (int l = kUpper; l < kHover; ++l)
         if (made[l] != 0) over[n++] = &tiles_[l];
-    if (n == 0) return;
+    if (n == 0 && !lower) return;
     auto* bits = reinterpret_cast<std::uint32_t*>(img.bits());
     const int stride = static_cast<int>(img.bytesPerLine() / 4);
+    const auto* low = lower ? reinterpret_cast<const std::uint32_t*>(lower->constBits()) : nullptr;
+    const int lowStride = lower ? static_cast<int>(lower->bytesPerLine() / 4) : 0;
     for (int t = 0; t < gridW_ * gridH_; ++t) {
         const int x0 = (t % gridW_) * kTile, y0 = (t / gridW_) * kTile;
         const int w = std::min(kTile, pixels_.width() - x0), h = std::min(kTile, pixels_.height() - y0);
         std::uint32_t* dst = bits + static_cast<std::ptrdiff_t>(y0) * stride + x0;
+        if (low) {
+            const std::uint32_t* from = low + static_cast<std::ptrdiff_t>(y0) * lowStride + x0;
+            for (int y = 0; y < h; ++y) std::memcpy(dst + y * stride, from + y * lowStride, w * 4u);
+        }
         for (int k = 0; k < n; ++k) {
             if (!over[k]->mask[t]) continue;
             const QImage& src = over[k]->image;
@@ -326,7 +345,7 @@ void LayerCache::draw(QImage& image, bool keep) {
             drawTiles(static_cast<WheelLayer>(l));
             std::array<unsigned, kWheelLayers + 1> one{};
             one[l] = made[l];
-            compose(img, one);
+            compose(img, nullptr, one);
             clearTiles(tiles_[l]);
         }
         if (!hover.empty()) drawHover(img);
@@ -374,8 +393,14 @@ void LayerCache::draw(QImage& image, bool keep) {
             // The older picture's memory is reused when nothing else holds it.
             QImage img = std::move(composites_[1].image);
             composites_[1] = std::move(composites_[0]);
-            CopyInto(img, lower->image);
-            compose(img, key);
+            const QImage& from = lower->image;
+            if (!(img.isDetached() && img.size() == from.size() && img.format() == from.format() &&
+                  img.bytesPerLine() == from.bytesPerLine()))
+                img = QImage(from.size(), from.format());
+            img.setDevicePixelRatio(from.devicePixelRatio());
+            img.setDotsPerMeterX(from.dotsPerMeterX());
+            img.setDotsPerMeterY(from.dotsPerMeterY());
+            compose(img, &from, key);
             composites_[0].image = std::move(img);
             composites_[0].made = key;
             composites_[0].valid = true;

@@ -86,7 +86,8 @@ private:
         bool valid = false;
         unsigned version = 0;
     };
-    // A transparent layer: its picture and the 32 x 32 tiles its calls reach.
+    // A transparent layer: its picture and its 32 x 32 tiles that took ink
+    // (among those its calls can reach).
     struct Tiles {
         QImage image;
         std::vector<char> mask;
@@ -109,8 +110,9 @@ private:
     void drawTiles(WheelLayer l);
     // Makes a transparent layer's picture transparent again.
     void clearTiles(Tiles& layer);
-    // The transparent layers of these versions over the picture.
-    void compose(QImage& img, const std::array<unsigned, kWheelLayers + 1>& made);
+    // The lower picture (none: the picture as it is) with the transparent
+    // layers of these versions over it, into img.
+    void compose(QImage& img, const QImage* lower, const std::array<unsigned, kWheelLayers + 1>& made);
 
     LayerRecorder recorder_;
     QSize pixels_;
