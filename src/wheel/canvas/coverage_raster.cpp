@@ -657,6 +657,28 @@ constexpr double kParallelWork = 250000;
 
 }  // namespace
 
+void BackgroundJob::start(std::function<void()> job) {
+    wait();
+    QThreadPool& pool = Workers();
+    // A job holds one worker; the runs it may start need another.
+    if (pool.maxThreadCount() < 2) {
+        job();
+        return;
+    }
+    done_ = std::make_unique<std::latch>(1);
+    std::latch* done = done_.get();
+    pool.start([job = std::move(job), done] {
+        job();
+        done->count_down();
+    });
+}
+
+void BackgroundJob::wait() {
+    if (!done_) return;
+    done_->wait();
+    done_.reset();
+}
+
 void Batch::begin(const Target& t) {
     ops_.clear();
     pts_.clear();

@@ -14,6 +14,9 @@
 #include <QRgb>
 
 #include <cstdint>
+#include <functional>
+#include <latch>
+#include <memory>
 #include <vector>
 
 namespace wheelraster {
@@ -84,6 +87,22 @@ void FillRoundRect(const Target& t, const QRectF& r, double rr, QRgb premul);
 // in pixels) onto the block at dst (row stride dstStride). Fully transparent
 // source pixels leave the target as it is.
 void ComposeOver(std::uint32_t* dst, int dstStride, const std::uint32_t* src, int srcStride, int w, int h);
+
+// A job run on one of the wheel's worker threads while the caller goes on
+// (on the caller's thread when there are too few workers); wait() returns
+// when it is done, as does the destructor.
+class BackgroundJob {
+public:
+    BackgroundJob() = default;
+    BackgroundJob(const BackgroundJob&) = delete;
+    BackgroundJob& operator=(const BackgroundJob&) = delete;
+    ~BackgroundJob() { wait(); }
+    void start(std::function<void()> job);
+    void wait();
+
+private:
+    std::unique_ptr<std::latch> done_;
+};
 
 // A run of the calls above, queued in order and drawn at flush(). A large
 // run is drawn in horizontal bands on several threads: each band replays

@@ -54,7 +54,8 @@ int QtAngle16(double degrees) { return static_cast<int>(std::lround(-degrees * 1
 namespace {
 
 // Fonts and their metrics by family, size and weight: the wheel asks for a
-// handful, thousands of times a redraw.
+// handful, thousands of times a redraw. One list per thread (layers may be
+// drawn on a worker).
 struct FontEntry {
     QString family;
     double size;
@@ -74,7 +75,7 @@ struct FontEntry {
 };
 
 const FontEntry& CachedFont(const WheelCanvasState& st) {
-    static std::vector<FontEntry> cache;
+    static thread_local std::vector<FontEntry> cache;
     const double size = st.fontSize > 0.5 ? st.fontSize : 0.5;
     for (const FontEntry& e : cache)
         if (e.size == size && e.bold == st.bold && e.family == st.fontFamily) return e;

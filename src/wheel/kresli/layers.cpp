@@ -332,17 +332,25 @@ void LayerCache::draw(QImage& image, bool keep) {
         ++drawCount_[kHover];
     };
 
+    // The transparent layers to draw again, on a worker while the lower
+    // stages are drawn here (they touch nothing the other side does).
+    wheelraster::BackgroundJob upper;
+    upper.start([this, &changed] {
+        for (int l = kUpper; l < kHover; ++l)
+            if (changed[l]) drawTiles(static_cast<WheelLayer>(l));
+    });
+
     if (!keep) {
         // The same steps, one after the other in the caller's memory.
         QImage img = std::move(image);
         drawRing(img);
         drawCalls(img, WheelLayer::Header, WheelLayer::OuterPointers);
         if (made[kAspects] != 0) drawCalls(img, WheelLayer::Aspects, WheelLayer::Aspects);
-        // Each transparent layer laid over at once, while its pixels are at
-        // hand, and made transparent again for the next drawing.
+        upper.wait();
+        // Each transparent layer laid over, and made transparent again for
+        // the next drawing.
         for (int l = kUpper; l < kHover; ++l) {
             if (made[l] == 0) continue;
-            drawTiles(static_cast<WheelLayer>(l));
             std::array<unsigned, kWheelLayers + 1> one{};
             one[l] = made[l];
             compose(img, nullptr, one);
@@ -378,9 +386,7 @@ void LayerCache::draw(QImage& image, bool keep) {
         lower = &aspects_;
     }
 
-    // The transparent layers, drawn again where their calls changed.
-    for (int l = kUpper; l < kHover; ++l)
-        if (changed[l]) drawTiles(static_cast<WheelLayer>(l));
+    upper.wait();
 
     // The composed picture of those versions, kept or made.
     key = {};

@@ -18,10 +18,10 @@
 //   it lies (a new aspect colour: only the aspect lines onto the kept
 //   pointers stage);
 // - the houses and the glyphs of each chart are drawn each into a
-//   transparent layer of their own, kept as the 32 x 32 tiles their calls
-//   can reach, and laid over the lower stages in drawing order (source
-//   over): an unchanged chart's houses and glyphs are kept while the other
-//   chart or the aspects change;
+//   transparent picture of their own, where only the 32 x 32 tiles that
+//   took ink (among those the calls can reach) are laid over the lower
+//   stages in drawing order (source over): an unchanged chart's houses and
+//   glyphs are kept while the other chart or the aspects change;
 // - the hovered object's aspects are drawn straight onto the composed
 //   picture.
 #pragma once
