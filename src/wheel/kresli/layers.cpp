@@ -332,13 +332,25 @@ void LayerCache::draw(QImage& image, bool keep) {
         ++drawCount_[kHover];
     };
 
-    // The transparent layers to draw again, on a worker while the lower
-    // stages are drawn here (they touch nothing the other side does).
-    wheelraster::BackgroundJob upper;
-    upper.start([this, &changed] {
+    // The transparent layers to draw again: on a worker while the aspect
+    // lines are drawn here (they touch nothing the other side does), else
+    // at once.
+    auto drawUpper = [this, &changed] {
         for (int l = kUpper; l < kHover; ++l)
             if (changed[l]) drawTiles(static_cast<WheelLayer>(l));
-    });
+    };
+    bool aspectLines = made[kAspects] != 0;
+    if (keep && aspectLines) {
+        // Whether the kept aspect stage will do: its own calls and the
+        // stages under it unchanged.
+        bool lowerSame = ring_.valid && !changed[kRing] && pointers_.valid && pointers_.made[kRing] == ring_.version;
+        for (int l = kHeader; l < kAspects && lowerSame; ++l) lowerSame = pointers_.made[l] == made[l];
+        aspectLines = !(lowerSame && aspects_.valid && aspects_.made[kRing] == pointers_.version &&
+                        aspects_.made[kAspects] == made[kAspects]);
+    }
+    wheelraster::BackgroundJob upper;
+    if (aspectLines) upper.start(drawUpper);
+    else drawUpper();
 
     if (!keep) {
         // The same steps, one after the other in the caller's memory.
