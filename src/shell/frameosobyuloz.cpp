@@ -20,16 +20,16 @@ TFrameUlozOsoby::TFrameUlozOsoby(int index, QWidget* parent) : QWidget(parent), 
     auto* g = new QGridLayout(ButtonRow);
     g->setContentsMargins(0, 0, 0, 0);
     g->setSpacing(3);
-    struct Spec {
+    struct ButtonDef {
         QPushButton*& button;
         const char* name;
         const char* text;
     };
-    const Spec specs[] = {{CornerButton13, "CornerButton13", "Uložit"},   {CornerButton14, "CornerButton14", "Uložit jako"},
+    const ButtonDef buttons[] = {{CornerButton13, "CornerButton13", "Uložit"},   {CornerButton14, "CornerButton14", "Uložit jako"},
                           {CornerButton15, "CornerButton15", "Detail"},   {CornerButton16, "CornerButton16", "Nová osoba"},
                           {CornerButton17, "CornerButton17", "Poznámka"}, {CornerButton18, "CornerButton18", "Smazat"}};
     int i = 0;
-    for (const Spec& s : specs) {
+    for (const ButtonDef& s : buttons) {
         s.button = new QPushButton(QString::fromUtf8(s.text), ButtonRow);
         s.button->setObjectName(s.name);
         g->addWidget(s.button, i / 2, i % 2);
