@@ -1,11 +1,13 @@
 // The seed database generator: builds the shipped databases from the text
-// sources of data/ (schema-<db>.sql, seed/<db>/<Table>.tsv, phrases/*.tsv).
+// sources of data/ (schema-<db>.sql, seed/<db>/<Table>.tsv, phrases/*.tsv,
+// texts/astro/*.tsv).
 // Header-only so that the generator's own tests can run it in-process.
 #pragma once
 
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -441,6 +443,163 @@ inline void CheckSeedFolder(const fs::path& seedDir) {
                          ": phrases belong in data/phrases/*.tsv");
 }
 
+// ---- interpretation texts ------------------------------------------------
+//
+// data/texts/astro/<kind>[-<code>].<lang>.tsv hold the hand-written rows of the
+// sets "AstroCZ", "AstroSK" and "AstroEN" (lang cz, sk, en), one kind per file,
+// optionally split by the first object. legacy.<lang>.tsv holds older rows that
+// are loaded only where no hand-written file covers their kind.
+
+inline const std::vector<std::string>& TextKinds() {
+    static const std::vector<std::string> kinds{"natal-sign",    "natal-house",    "cusp-sign",
+                                                "natal-aspect",  "partner-house",  "partner-aspect",
+                                                "transit-house", "transit-aspect"};
+    return kinds;
+}
+
+// The kind of a set row by its key (Typ, Planeta1, Znameni1, Dum1, Aspekt,
+// Planeta2, Znameni2, Dum2); empty for a key of no kind.
+inline std::string TextKindOf(const int64_t k[8]) {
+    const int64_t typ = k[0], p1 = k[1], z1 = k[2], d1 = k[3], asp = k[4], p2 = k[5], z2 = k[6], d2 = k[7];
+    if (p1 <= 0) return {};
+    if (typ == 1 && asp == 0 && p2 == 0 && z2 == 0 && d2 == 0) {
+        if (z1 != 0 && d1 == 0) return p1 > 30 && p1 <= 42 ? "cusp-sign" : "natal-sign";
+        if (z1 == 0 && d1 != 0 && !(p1 > 30 && p1 <= 42)) return "natal-house";
+        return {};
+    }
+    if (z1 != 0 || d1 != 0 || z2 != 0) return {};
+    const char* who = typ == 1 ? "natal" : typ == 2 ? "partner" : typ == 3 ? "transit" : nullptr;
+    if (!who) return {};
+    if (asp == 0 && p2 == 0 && typ != 1 && d2 != 0) return std::string(who) + "-house";
+    if (asp != 0 && p2 != 0 && d2 == 0) return std::string(who) + "-aspect";
+    return {};
+}
+
+struct TextFileName {
+    std::string kind;  // "legacy" for the older rows
+    int64_t part = 0;  // Planeta1 of every row, 0 for a whole kind
+    std::string table; // AstroCZ, AstroSK, AstroEN
+};
+
+inline TextFileName ParseTextFileName(const fs::path& path) {
+    const std::string name = path.filename().string();
+    const auto fail = [&](const std::string& why) -> TextFileName {
+        throw BuildError(path.generic_string() + ": " + why);
+    };
+    const size_t ext = name.rfind(".tsv");
+    const size_t dot = ext == std::string::npos ? ext : name.rfind('.', ext - 1);
+    if (dot == std::string::npos || dot == 0) return fail("the name must be <kind>.<lang>.tsv");
+    const std::string lang = name.substr(dot + 1, ext - dot - 1);
+    TextFileName out;
+    if (lang == "cz") out.table = "AstroCZ";
+    else if (lang == "sk") out.table = "AstroSK";
+    else if (lang == "en") out.table = "AstroEN";
+    else return fail("the language \"" + lang + "\" is none of cz, sk, en");
+    std::string stem = name.substr(0, dot);
+    if (stem == "legacy") {
+        out.kind = stem;
+        return out;
+    }
+    for (const std::string& kind : TextKinds()) {
+        if (stem == kind) {
+            out.kind = kind;
+            return out;
+        }
+        if (stem.rfind(kind + "-", 0) == 0) {
+            int64_t code;
+            if (!ParseInteger(stem.substr(kind.size() + 1), code) || code <= 0)
+                return fail("\"" + stem.substr(kind.size() + 1) + "\" is not an object code");
+            out.kind = kind;
+            out.part = code;
+            return out;
+        }
+    }
+    return fail("\"" + stem + "\" is no kind of text");
+}
+
+// Loads data/texts/astro/*.tsv into the three set tables. A row whose key is
+// not of its file's kind, or a key that two hand-written rows of one language
+// give, is an error naming the file and line.
+inline size_t LoadTextSources(Database& db, const fs::path& dir) {
+    static const char* const kColumns[10] = {"Typ",      "Planeta1", "Znameni1", "Dum1",  "Aspekt",
+                                             "Planeta2", "Znameni2", "Dum2",     "Titul", "Vyklad"};
+    struct Loaded {
+        TextFileName name;
+        TsvFile tsv;
+        std::vector<std::array<int64_t, 8>> keys;
+    };
+    std::vector<Loaded> files;
+    for (const fs::path& path : FilesWithExtension(dir, ".tsv")) {
+        Loaded f{ParseTextFileName(path), ReadTsv(path), {}};
+        bool headerOk = f.tsv.header.size() == 10;
+        for (size_t k = 0; headerOk && k < 10; ++k) headerOk = EqualsNoCase(f.tsv.header[k], kColumns[k]);
+        if (!headerOk)
+            throw BuildError(Where(path, f.tsv.headerLine) +
+                             "the header must be Typ, Planeta1, Znameni1, Dum1, Aspekt, Planeta2, "
+                             "Znameni2, Dum2, Titul, Vyklad");
+        for (const TsvRow& row : f.tsv.rows) {
+            std::array<int64_t, 8> key{};
+            for (size_t k = 0; k < 8; ++k)
+                if (!ParseInteger(row.fields[k], key[k]))
+                    throw BuildError(Where(path, row.line) + kColumns[k] + " \"" + row.fields[k] +
+                                     "\" is not a whole number");
+            if (f.name.kind != "legacy") {
+                const std::string kind = TextKindOf(key.data());
+                if (kind != f.name.kind)
+                    throw BuildError(Where(path, row.line) + "the key is " +
+                                     (kind.empty() ? std::string("of no kind") : "of kind " + kind) +
+                                     ", not " + f.name.kind);
+                if (f.name.part != 0 && key[1] != f.name.part)
+                    throw BuildError(Where(path, row.line) + "Planeta1 is " + std::to_string(key[1]) +
+                                     " in a file of object " + std::to_string(f.name.part));
+            }
+            f.keys.push_back(key);
+        }
+        files.push_back(std::move(f));
+    }
+
+    // Hand-written keys and the kinds (whole, or by first object) they cover, per table.
+    std::map<std::string, std::map<std::array<int64_t, 8>, std::string>> written;
+    std::map<std::string, std::vector<std::pair<std::string, int64_t>>> covered;
+    for (const Loaded& f : files) {
+        if (f.name.kind == "legacy") continue;
+        covered[f.name.table].push_back({f.name.kind, f.name.part});
+        for (size_t r = 0; r < f.keys.size(); ++r) {
+            const std::string here = Where(f.tsv.path, f.tsv.rows[r].line);
+            auto [it, fresh] = written[f.name.table].emplace(f.keys[r], here);
+            if (!fresh)
+                throw BuildError(here + "the key is already given at " + it->second.substr(0, it->second.size() - 2));
+        }
+    }
+    const auto coveredByWritten = [&](const std::string& table, const std::array<int64_t, 8>& key) {
+        if (written[table].count(key)) return true;
+        const std::string kind = TextKindOf(key.data());
+        if (kind.empty()) return false;
+        for (const auto& [k, part] : covered[table])
+            if (k == kind && (part == 0 || part == key[1])) return true;
+        return false;
+    };
+
+    size_t rows = 0;
+    for (const Loaded& f : files) {
+        Statement insert(db, "INSERT INTO " + QuoteIdentifier(f.name.table) +
+                                 " (Typ, Planeta1, Znameni1, Dum1, Aspekt, Planeta2, Znameni2, Dum2, Titul, "
+                                 "Vyklad) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
+        for (size_t r = 0; r < f.keys.size(); ++r) {
+            if (f.name.kind == "legacy" && coveredByWritten(f.name.table, f.keys[r])) continue;
+            const TsvRow& row = f.tsv.rows[r];
+            sqlite3_reset(insert.get());
+            for (int k = 0; k < 8; ++k) sqlite3_bind_int64(insert.get(), k + 1, f.keys[r][size_t(k)]);
+            for (int k = 8; k < 10; ++k)
+                sqlite3_bind_text(insert.get(), k + 1, row.fields[size_t(k)].data(),
+                                  static_cast<int>(row.fields[size_t(k)].size()), SQLITE_TRANSIENT);
+            if (sqlite3_step(insert.get()) != SQLITE_DONE) throw BuildError(Where(f.tsv.path, row.line) + db.message());
+            ++rows;
+        }
+    }
+    return rows;
+}
+
 // Builds one database into a temporary file and returns the number of rows loaded.
 inline size_t BuildDatabase(const fs::path& dataDir, const std::string& name, const fs::path& target) {
     std::error_code ec;
@@ -455,6 +614,7 @@ inline size_t BuildDatabase(const fs::path& dataDir, const std::string& name, co
     for (const fs::path& file : FilesWithExtension(dataDir / "seed" / name, ".tsv"))
         rows += LoadTableFile(db, name, file);
     if (name == "program") rows += LoadPhrases(db, FilesWithExtension(dataDir / "phrases", ".tsv"));
+    if (name == "texty") rows += LoadTextSources(db, dataDir / "texts" / "astro");
     db.exec("COMMIT");
     return rows;
 }

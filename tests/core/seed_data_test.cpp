@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/DateCodec.h"
@@ -568,4 +569,89 @@ TEST_F(GeneratorTest, MissingFoldersAndSchemasAreClearErrors) {
     fs::remove(data() / "schema-color.sql");
     EXPECT_EQ(run(), 1);
     EXPECT_NE(error().find("schema-color.sql"), std::string::npos) << error();
+}
+
+namespace {
+
+constexpr const char* kTextHeader = "Typ\tPlaneta1\tZnameni1\tDum1\tAspekt\tPlaneta2\tZnameni2\tDum2\tTitul\tVyklad\n";
+
+class TextSourcesTest : public GeneratorTest {
+protected:
+    void SetUp() override {
+        GeneratorTest::SetUp();
+        std::string schema;
+        for (const char* t : {"AstroCZ", "AstroSK", "AstroEN"})
+            schema += std::string("CREATE TABLE ") + t +
+                      " (Typ INTEGER, Planeta1 INTEGER, Znameni1 INTEGER, Dum1 INTEGER, Aspekt INTEGER, "
+                      "Planeta2 INTEGER, Znameni2 INTEGER, Dum2 INTEGER, Titul TEXT, Vyklad TEXT);\n";
+        write("schema-texty.sql", schema);
+    }
+    void texts(const std::string& name, const std::string& rows) {
+        write("texts/astro/" + name, std::string("# rows\n") + kTextHeader + rows);
+    }
+    // Titles of a set in key order.
+    std::vector<std::string> titles(const std::string& table) {
+        std::vector<std::string> out;
+        Db db(out_dbm());
+        for (const auto& r : db.rows("SELECT Titul FROM " + table +
+                                     " ORDER BY Typ, Planeta1, Znameni1, Dum1, Aspekt, Planeta2, Znameni2, Dum2"))
+            out.push_back(r[0]);
+        return out;
+    }
+    fs::path out_dbm() const { return out() / "texty.dbm"; }
+};
+
+}  // namespace
+
+TEST_F(TextSourcesTest, HandWrittenKindsReplaceTheLegacyRowsOfTheirKindOnly) {
+    texts("legacy.en.tsv",
+          "1\t1\t1\t0\t0\t0\t0\t0\told Sun Aries\tx\n"
+          "1\t2\t1\t0\t0\t0\t0\t0\told Moon Aries\tx\n"
+          "1\t1\t0\t1\t0\t0\t0\t0\told Sun house 1\tx\n"
+          "1\t1\t0\t0\t3\t2\t0\t0\told Sun square Moon\tx\n"
+          "1\t2\t0\t0\t2\t3\t0\t0\told Moon sextile Mercury\tx\n"
+          "3\t6\t0\t0\t0\t0\t0\t7\told transit house\tx\n"
+          "1\t1\t1\t1\t0\t0\t0\t0\told Sun Aries house 1\tx\n");
+    // natal-sign is written whole; natal-aspect only for the Sun; no transit file.
+    texts("natal-sign.en.tsv", "1\t1\t1\t0\t0\t0\t0\t0\tSun in Aries\tnew\n");
+    texts("natal-aspect-1.en.tsv", "1\t1\t0\t0\t1\t2\t0\t0\tSun conjunct Moon\tnew\n");
+    texts("natal-sign.cz.tsv", "1\t1\t1\t0\t0\t0\t0\t0\tSlunce v Beranu\tnové\n");
+    ASSERT_EQ(run(), 0) << error();
+    // A legacy row stays only where no hand-written file covers its kind (or its key is of no kind).
+    EXPECT_EQ(titles("AstroEN"), (std::vector<std::string>{"Sun conjunct Moon", "old Sun house 1", "Sun in Aries",
+                                                            "old Sun Aries house 1", "old Moon sextile Mercury",
+                                                            "old transit house"}));
+    EXPECT_EQ(titles("AstroCZ"), (std::vector<std::string>{"Slunce v Beranu"}));
+    EXPECT_TRUE(titles("AstroSK").empty());
+    Db db(out_dbm());
+    EXPECT_EQ(db.value("SELECT typeof(Planeta1) || typeof(Vyklad) FROM AstroCZ"), "integertext");
+}
+
+TEST_F(TextSourcesTest, RefusesRowsOutsideTheirFileNamingFileAndLine) {
+    const std::vector<std::tuple<const char*, std::string, std::string, std::vector<std::string>>> cases{
+        {"house row in a sign file", "natal-sign.en.tsv", "1\t1\t0\t5\t0\t0\t0\t0\tt\tx\n",
+         {"natal-sign.en.tsv:3:", "natal-house"}},
+        {"cusp in a sign file", "natal-sign.sk.tsv", "1\t31\t5\t0\t0\t0\t0\t0\tt\tx\n", {":3:", "cusp-sign"}},
+        {"partner row in a transit file", "transit-aspect.cz.tsv", "2\t1\t0\t0\t1\t2\t0\t0\tt\tx\n",
+         {":3:", "partner-aspect"}},
+        {"other first object in a part", "natal-aspect-2.en.tsv",
+         "1\t2\t0\t0\t1\t3\t0\t0\tt\tx\n1\t3\t0\t0\t1\t4\t0\t0\tt\tx\n", {":4:", "object 2"}},
+        {"key twice", "natal-house.en.tsv", "1\t1\t0\t5\t0\t0\t0\t0\tt\tx\n1\t1\t0\t5\t0\t0\t0\t0\tu\ty\n",
+         {"natal-house.en.tsv:4:", "already given at", "natal-house.en.tsv:3"}},
+        {"empty key column", "natal-house.en.tsv", "1\t1\t\t5\t0\t0\t0\t0\tt\tx\n", {":3:", "Znameni1"}},
+        {"key of no kind", "natal-sign.en.tsv", "1\t1\t2\t5\t0\t0\t0\t0\tt\tx\n", {":3:", "of no kind"}},
+        {"unknown language", "natal-sign.de.tsv", "", {"natal-sign.de.tsv", "\"de\""}},
+        {"unknown kind", "natal-signs.en.tsv", "", {"natal-signs.en.tsv", "no kind"}},
+        {"bad part", "natal-aspect-sun.en.tsv", "", {"natal-aspect-sun.en.tsv", "object code"}},
+    };
+    for (const auto& [what, file, rows, expected] : cases) {
+        SetUp();
+        texts(file, rows);
+        EXPECT_EQ(run(), 1) << what;
+        for (const std::string& part : expected) EXPECT_NE(error().find(part), std::string::npos) << what << ": " << error();
+    }
+    SetUp();
+    write("texts/astro/natal-sign.en.tsv", "Typ\tPlaneta1\tTitul\n1\t1\tx\n");
+    EXPECT_EQ(run(), 1);
+    EXPECT_NE(error().find("natal-sign.en.tsv:1:"), std::string::npos) << error();
 }

@@ -1,8 +1,15 @@
-// The shipped texts: counts, no empty text, no key twice, and for a few
-// hundred computed charts a text for every planet and texts for the partner
-// and transit charts.
+// The shipped texts: every written kind complete in the three sets, in its
+// length, with its own sentences; no key twice, no aspect that cannot occur; and
+// for a few hundred computed charts a text for every planet and texts for the
+// partner and transit charts.
 #include <gtest/gtest.h>
 
+#include <QString>
+
+#include <array>
+#include <cctype>
+#include <cstring>
+#include <filesystem>
 #include <map>
 #include <random>
 #include <set>
@@ -22,27 +29,178 @@ using textstest::TextsTest;
 
 class SeedTexts : public TextsTest {};
 
-TEST_F(SeedTexts, SetsHoldTheirKindsOnceEachAndNothingEmpty) {
+// The kinds of text the sets are written for and the keys of each
+// (Typ, Planeta1, Znameni1, Dum1, Aspekt, Planeta2, Znameni2, Dum2).
+using Key = std::array<int64_t, 8>;
+
+struct Kind {
+    const char* name;
+    int minWords, maxWords;
+    std::vector<Key> keys;
+};
+
+// Mercury is never more than 28 degrees from the Sun, Venus never more than 47:
+// with the shipped orbs the Sun forms only the conjunction with either, and
+// Mercury and Venus only the conjunction and the sextile.
+bool NatalAspectCanOccur(int64_t a, int64_t b, int64_t aspect) {
+    if ((a == 1 && (b == 3 || b == 4))) return aspect == 1;
+    if (a == 3 && b == 4) return aspect == 1 || aspect == 2;
+    return true;
+}
+
+std::vector<Kind> WrittenKinds() {
+    const std::vector<int64_t> single{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 17};
+    const std::vector<int64_t> pairs{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 15};
+    std::vector<Kind> kinds{{"natal-sign", 60, 120, {}},     {"natal-house", 60, 120, {}},
+                            {"cusp-sign", 60, 120, {}},      {"natal-aspect", 60, 120, {}},
+                            {"partner-house", 40, 90, {}},   {"partner-aspect", 40, 90, {}},
+                            {"transit-house", 40, 90, {}},   {"transit-aspect", 40, 90, {}}};
+    for (int64_t p : single)
+        for (int64_t n = 1; n <= 12; ++n) {
+            kinds[0].keys.push_back({1, p, n, 0, 0, 0, 0, 0});
+            kinds[1].keys.push_back({1, p, 0, n, 0, 0, 0, 0});
+        }
+    for (int64_t c = 31; c <= 42; ++c)
+        for (int64_t z = 1; z <= 12; ++z) kinds[2].keys.push_back({1, c, z, 0, 0, 0, 0, 0});
+    for (size_t i = 0; i < pairs.size(); ++i)
+        for (size_t j = i + 1; j < pairs.size(); ++j)
+            for (int64_t a = 1; a <= 5; ++a)
+                if (NatalAspectCanOccur(pairs[i], pairs[j], a)) kinds[3].keys.push_back({1, pairs[i], 0, 0, a, pairs[j], 0, 0});
+    for (int64_t typ : {2, 3}) {
+        Kind& house = kinds[typ == 2 ? 4 : 6];
+        Kind& aspect = kinds[typ == 2 ? 5 : 7];
+        for (int64_t p = 1; p <= (typ == 2 ? 11 : 10); ++p)
+            for (int64_t d = 1; d <= 12; ++d) house.keys.push_back({typ, p, 0, 0, 0, 0, 0, d});
+        for (int64_t p = 1; p <= 11; ++p)
+            for (int64_t n : pairs)
+                for (int64_t a = 1; a <= 5; ++a) aspect.keys.push_back({typ, p, 0, 0, a, n, 0, 0});
+    }
+    return kinds;
+}
+
+// The hand-written files of data/texts/astro/: kind -> the first objects of its
+// parts (0 for a file of the whole kind). A kind, or a part, is checked whole
+// once a file of it exists in any language.
+std::map<std::string, std::set<int64_t>> WrittenFiles() {
+    std::map<std::string, std::set<int64_t>> out;
+    const std::filesystem::path dir = std::filesystem::path(ORBELUN_SOURCE_DIR) / "data/texts/astro";
+    for (const auto& e : std::filesystem::directory_iterator(dir)) {
+        std::string stem = e.path().stem().stem().string();  // "<kind>[-<code>]"
+        if (stem == "legacy") continue;
+        for (const Kind& k : WrittenKinds()) {
+            const std::string name = k.name;
+            if (stem == name) out[name].insert(0);
+            else if (stem.rfind(name + "-", 0) == 0 && std::isdigit(static_cast<unsigned char>(stem[name.size() + 1])))
+                out[name].insert(std::stoll(stem.substr(name.size() + 1)));
+        }
+    }
+    return out;
+}
+
+// Words: runs of non-blank characters holding a letter or a digit (a dash is no word).
+int Words(const std::string& text) {
+    int n = 0;
+    bool counted = false;
+    for (unsigned char c : text) {
+        if (std::isspace(c)) {
+            counted = false;
+            continue;
+        }
+        if (!counted && (std::isalnum(c) || (c >= 0x80 && c != 0xE2))) {
+            ++n;
+            counted = true;
+        }
+    }
+    return n;
+}
+
+// The sentences of a text: split after . ! ? where the next word begins with a
+// capital letter or the text ends ("v 7. domě" stays one sentence).
+std::vector<std::string> Sentences(const std::string& text) {
+    std::vector<std::string> out;
+    std::string cur;
+    for (size_t i = 0; i < text.size(); ++i) {
+        cur += text[i];
+        if (!std::strchr(".!?", text[i])) continue;
+        size_t k = i + 1;
+        while (k < text.size() && text[k] == ' ') ++k;
+        const bool end = k >= text.size();
+        bool capital = false;
+        if (!end) {
+            const QString next = QString::fromUtf8(text.substr(k, 4).c_str());
+            capital = !next.isEmpty() && next[0].isUpper();
+        }
+        if (!end && !capital) continue;
+        const std::string t = QString::fromUtf8(cur.c_str()).trimmed().toLower().toStdString();
+        if (!t.empty()) out.push_back(t);
+        cur.clear();
+    }
+    const std::string t = QString::fromUtf8(cur.c_str()).trimmed().toLower().toStdString();
+    if (!t.empty()) out.push_back(t);
+    return out;
+}
+
+TEST_F(SeedTexts, WrittenKindsAreCompleteDistinctAndAlikeInTheThreeSets) {
+    const auto files = WrittenFiles();
+    std::map<std::string, std::set<Key>> keysOfSet;
     for (const char* set : {"AstroCZ", "AstroSK", "AstroEN"}) {
         SCOPED_TRACE(set);
         OpenSet(set);
         db::Dataset& t = *DB.TableAstro;
-        std::map<int, int> byKind;
-        std::set<std::vector<int64_t>> keys;
+        std::map<Key, std::pair<std::string, std::string>> rows;
         for (int r = 0; r < t.recordCount(); ++r) {
             const db::Record rec = t.recordAt(r);
-            std::vector<int64_t> key;
-            for (int c = 0; c < 8; ++c) key.push_back(rec.asInt(kSetColumns[c]));
-            EXPECT_TRUE(keys.insert(key).second) << "key twice at row " << r;
-            EXPECT_FALSE(rec.asText("Titul").empty());
-            EXPECT_GE(rec.asText("Vyklad").size(), 60u);
-            ++byKind[int(key[0])];
+            Key key;
+            for (int c = 0; c < 8; ++c) key[size_t(c)] = rec.asInt(kSetColumns[c]);
+            EXPECT_TRUE(rows.emplace(key, std::make_pair(rec.asText("Titul"), rec.asText("Vyklad"))).second)
+                << "key twice at row " << r;
+            keysOfSet[set].insert(key);
+            // No natal aspect that no chart can have.
+            if (key[0] == 1 && key[4] != 0 && key[5] <= 42)
+                EXPECT_TRUE(NatalAspectCanOccur(key[1], key[5], key[4]))
+                    << "impossible aspect " << key[4] << " of " << key[1] << " and " << key[5];
         }
-        // Natal: 120 signs, 120 houses, 24 cusps, 85 aspects; partner 84 + 80; transit 72 + 60.
-        EXPECT_EQ(byKind[1], 349);
-        EXPECT_EQ(byKind[2], 164);
-        EXPECT_EQ(byKind[3], 132);
+        // Every key of a written kind (or part), in its length; sentences of those rows.
+        std::map<std::string, std::set<std::string>> rowsOfSentence;  // sentence -> titles
+        long sentences = 0;
+        for (const Kind& kind : WrittenKinds()) {
+            const auto f = files.find(kind.name);
+            if (f == files.end()) continue;
+            for (const Key& key : kind.keys) {
+                if (!f->second.count(0) && !f->second.count(key[1])) continue;
+                SCOPED_TRACE(std::string(kind.name) + " " + std::to_string(key[1]) + "/" + std::to_string(key[2]) +
+                             "/" + std::to_string(key[3]) + "/" + std::to_string(key[4]) + "/" +
+                             std::to_string(key[5]) + "/" + std::to_string(key[7]));
+                const auto row = rows.find(key);
+                if (row == rows.end()) {
+                    ADD_FAILURE() << "no text";
+                    continue;
+                }
+                const auto& [title, text] = row->second;
+                EXPECT_FALSE(QString::fromUtf8(title.c_str()).trimmed().isEmpty());
+                const int words = Words(text);
+                EXPECT_GE(words, kind.minWords) << title;
+                EXPECT_LE(words, kind.maxWords) << title;
+                for (const std::string& s : Sentences(text)) {
+                    ++sentences;
+                    rowsOfSentence[s].insert(title);
+                }
+            }
+        }
+        long repeated = 0;
+        std::string examples;
+        for (const auto& [s, titles] : rowsOfSentence)
+            if (titles.size() > 1) {
+                repeated += long(titles.size());
+                if (examples.size() < 600) examples += "\n  \"" + s + "\" in " + *titles.begin() + ", " + *titles.rbegin();
+            }
+        if (sentences > 0) EXPECT_LT(double(repeated) / double(sentences), 0.03) << examples;
     }
+    EXPECT_EQ(keysOfSet["AstroCZ"], keysOfSet["AstroEN"]);
+    EXPECT_EQ(keysOfSet["AstroSK"], keysOfSet["AstroEN"]);
+}
+
+TEST_F(SeedTexts, NumerologyRowsAreOnceEachAndNothingEmpty) {
     db::Dataset& n = *DB.TableNumera;
     EXPECT_EQ(n.recordCount(), 99);
     std::set<std::tuple<int64_t, int64_t, int64_t>> keys;
