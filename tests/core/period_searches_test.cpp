@@ -368,6 +368,44 @@ TEST_F(PeriodFixture, HouseTwelveRunsFromCuspTwelveToCuspOne) {
     EXPECT_NEAR(GetObjectLongitude(1, stays[0].exit.jd), 270.0, 0.01);
 }
 
+// The Moon entered Gemini at 13:13 UT on 31 December 2025, after the last noon
+// step of 1/2024 - 12/2025: the sign search and the ephemeris still find it.
+TEST_F(PeriodFixture, EventsOfTheLastAfternoonAreFound) {
+    const PeriodChoice p{1, 2024, 12, 2025};
+    const double entry = Jd(2025, 12, 31, 13 + 13.0 / 60);
+    double lower, upper;
+    SignArc(3, lower, upper);
+    std::vector<ArcStay> stays;
+    ASSERT_TRUE(SearchArcStays(2, lower, upper, FirstStep(p), PeriodDayCount(p), stays));
+    ASSERT_FALSE(stays.empty());
+    EXPECT_EQ(stays.back().entry.kind, SpanMoment::Exact);
+    EXPECT_NEAR(stays.back().entry.jd, entry, 5 * kMinute);
+    EXPECT_EQ(stays.back().exit.kind, SpanMoment::StillOpen);
+    // Taurus, left at the same moment, gets its exit.
+    SignArc(2, lower, upper);
+    stays.clear();
+    ASSERT_TRUE(SearchArcStays(2, lower, upper, FirstStep(p), PeriodDayCount(p), stays));
+    ASSERT_FALSE(stays.empty());
+    EXPECT_EQ(stays.back().exit.kind, SpanMoment::Exact);
+    EXPECT_NEAR(stays.back().exit.jd, entry, 5 * kMinute);
+
+    for (double zone : {0.0, 1.0}) {
+        std::vector<EphemerisRow> rows;
+        ASSERT_TRUE(BuildEphemeris(2, PeriodFirstStep(p, zone), PeriodDayCount(p), zone,
+                                   [zone](double) { return zone; }, rows));
+        ASSERT_EQ(rows.size(), static_cast<size_t>(PeriodDayCount(p))) << zone;
+        EXPECT_DOUBLE_EQ(rows.back().date, EncodeDate(2025, 12, 31)) << zone;
+        EXPECT_EQ(rows.back().entry.value, 3) << zone;
+        EXPECT_NEAR(rows.back().entry.jd, entry, 5 * kMinute) << zone;
+    }
+    // At +11 the entry is in the first hour of 1 January 2026: no row holds it.
+    std::vector<EphemerisRow> rows;
+    ASSERT_TRUE(BuildEphemeris(2, PeriodFirstStep(p, 11), PeriodDayCount(p), 11,
+                               [](double) { return 11.0; }, rows));
+    ASSERT_EQ(rows.size(), static_cast<size_t>(PeriodDayCount(p)));
+    EXPECT_FALSE(rows.back().entry.present());
+}
+
 // ---- ephemerides ---------------------------------------------------------------------------
 
 TEST_F(PeriodFixture, MoonPhasesOfAYearMatchPyEphem) {
@@ -396,7 +434,8 @@ TEST_F(PeriodFixture, MoonPhasesOfAYearMatchPyEphem) {
         size_t k = 0;
         for (const auto& ref : kPhases2024) {
             if (ref.jd < rows[0].step) continue;  // before row 1's step: row 1 gets none
-            if (ref.jd > rows.back().step) break;
+            // Up to the end of the last local day: its afternoon counts too.
+            if (std::floor(ref.jd + zone / 24 - kDayCountZeroJD) > rows.back().date) break;
             ASSERT_LT(k, phases.size());
             EXPECT_NEAR(phases[k].first, ref.jd, 15 * kMinute) << k;
             EXPECT_EQ(phases[k].second, ref.angle) << k;

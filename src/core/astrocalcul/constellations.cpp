@@ -84,7 +84,8 @@ bool SearchArcStays(int code, double lower, double upper, double firstStep, int 
                     std::vector<ArcStay>& stays, const PeriodProgress& progress) {
     const bool sidereal = ReadBoolSetting(keys::Sider);
     bool inside = false;
-    for (int c = 0; c < days; ++c) {
+    // The steps run to the noon after the last day, so the last afternoon counts.
+    for (int c = 0; c <= days; ++c) {
         if (!Step(progress, c, days)) return false;
         const double t = firstStep + c;
         const double x = SearchLongitude(code, t, sidereal);

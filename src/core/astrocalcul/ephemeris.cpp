@@ -112,7 +112,7 @@ bool BuildEphemeris(int code, double firstStep, int days, double periodZone,
     const bool sidereal = ReadBoolSetting(keys::Sider);
     const bool node = code == 11 || code == 12;
     const size_t first = rows.size();
-    rows.reserve(first + static_cast<size_t>(days > 0 ? days : 0));
+    rows.reserve(first + static_cast<size_t>(days > 0 ? days + 1 : 0));
     Byte lastSign = 0;
     double prevElongation = 0;
 
@@ -128,9 +128,15 @@ bool BuildEphemeris(int code, double firstStep, int days, double periodZone,
         target.*slot = ev;
     };
 
-    for (int d = 1; d <= days; ++d) {
-        if (progress.progress) progress.progress(static_cast<int>(100.0 * d / days));
-        if (d % 10 == 0 && progress.yield && !progress.yield()) return false;
+    // Step N + 1 (the noon after the last day) only looks for the events of the
+    // last afternoon; its row is taken away again, and with it an event that
+    // falls on the day after the period.
+    const int steps = days > 0 ? days + 1 : 0;
+    for (int d = 1; d <= steps; ++d) {
+        if (d <= days) {
+            if (progress.progress) progress.progress(static_cast<int>(100.0 * d / days));
+            if (d % 10 == 0 && progress.yield && !progress.yield()) return false;
+        }
         const double t = firstStep + (d - 1);
         EphemerisRow r;
         r.step = t;
@@ -167,5 +173,6 @@ bool BuildEphemeris(int code, double firstStep, int days, double periodZone,
             prevElongation = rows.back().elongation;
         }
     }
+    if (steps > 0) rows.pop_back();
     return true;
 }

@@ -121,7 +121,7 @@ struct ArcStay {
     SpanMoment entry, exit;
 };
 // The stays of the object within the arc from `lower` forward to `upper`
-// (degrees; ends included) over the noon steps T0 .. T0 + N - 1. The exact
+// (degrees; ends included) over the noon steps T0 .. T0 + N. The exact
 // time of a change is searched against `lower`, then against `upper`.
 bool SearchArcStays(int code, double lower, double upper, double firstStep, int days,
                     std::vector<ArcStay>& stays, const PeriodProgress& progress = {});
@@ -174,7 +174,9 @@ struct EphemerisRow {
 // The daily ephemeris of an object over the noon steps T0 .. T0 + N - 1.
 // `periodZone` gives the rows' local dates; `zoneAt`(jd) the offset (hours)
 // that shows an exact moment in local time. An event goes into the row of its
-// local date (this row or the previous one); row 1 gets none. `progress` gets
+// local date (this row or the previous one); row 1 gets none. One more step,
+// at T0 + N, finds the events of the last day's afternoon; it adds no row and
+// an event after the last local date is left out. `progress` gets
 // the percentage; `yield` runs when the day is a multiple of 10.
 bool BuildEphemeris(int code, double firstStep, int days, double periodZone,
                     const std::function<double(double jd)>& zoneAt, std::vector<EphemerisRow>& rows,
