@@ -5,8 +5,9 @@
 // edits and deletes states through the state dialog.
 #pragma once
 
-#include <QDialog>
 #include <functional>
+
+#include "ui/Window.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -24,21 +25,17 @@ class MinutesBox;
 class OffsetPair;
 class DatasetModel;
 
-class TFrmLC : public QDialog {
+// ShowModal (from the skeleton) opens it modally; LCFromPerson, LCStateId and
+// LCYear say where it opens.
+class TFrmLC : public Window<TFrmLC> {
     Q_OBJECT
 public:
     explicit TFrmLC(QWidget* parent = nullptr);
     ~TFrmLC() override;
 
-    // Shows the window modally; LCFromPerson, LCStateId and LCYear say where it opens.
-    int ShowModal();
-    // Test seam: when set, ShowModal shows the window without waiting and hands
-    // it to the seam, which plays the user; the window is closed afterwards.
-    static std::function<void(TFrmLC&)> ModalSeam;
-
     // --- handlers ---
-    void FormShow();
-    void FormClose();
+    void FormShow() override;
+    void FormClose() override;
     void TranslateRulesForm();
     void ShowYearRules();
     void Edit1ChangeTracking();
@@ -98,8 +95,8 @@ public:
     double PeriodBound(int edit) const;  // edit 1..4
 
 protected:
-    void showEvent(QShowEvent* e) override;
-    void done(int r) override;
+    void Translate() override { TranslateRulesForm(); }
+    void RunHook(const std::function<void()>& body) override { Handle(body); }
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -121,7 +118,6 @@ private:
 
     OffsetPair *whole_, *first_, *second_;
     Bound bounds_[5];
-    bool closing_ = false;
     int handling_ = 0;  // depth of the window's own handlers
     DatasetModel* model_ = nullptr;
     const void* modelTable_ = nullptr;

@@ -5,10 +5,10 @@
 // each object's per-chart-slot show flag over to its new body slot.
 #pragma once
 
-#include <QDialog>
 #include <QString>
 #include <QStringList>
-#include <functional>
+
+#include "ui/Window.h"
 
 class QButtonGroup;
 class QGroupBox;
@@ -18,7 +18,8 @@ class QRadioButton;
 class QTableWidget;
 class QToolButton;
 
-class TFrmVyber : public QDialog {
+// ShowModal (from the skeleton) opens it modally; Accepted after a save.
+class TFrmVyber : public Window<TFrmVyber> {
     Q_OBJECT
 public:
     // The object kinds of the selector, with the codes each offers.
@@ -31,16 +32,8 @@ public:
     static constexpr int kMaxChosen = 30;
 
     explicit TFrmVyber(QWidget* parent = nullptr);
-    ~TFrmVyber() override;
 
-    // Shows the window modally (FormShow runs as it appears); Accepted after a save.
-    int ShowModal();
-    // Test seam: when set, ShowModal shows the window without waiting and hands
-    // it to the seam, which plays the user; the window is closed afterwards
-    // unless the seam closed it.
-    static std::function<void(TFrmVyber&)> ModalSeam;
-
-    void FormShow();
+    void FormShow() override;
     void TranslateObjectsForm();
     // Another kind chosen in Radio1 (item index 0..4).
     void Radio1RadioButtonChange(int index);
@@ -58,7 +51,7 @@ public:
     bool Grid2KeyDown(int key);
     void Button1Click();
     void Button2Click();
-    void FormClose();
+    void FormClose() override;
 
     // Codes of the chosen objects as decimal text, in the order they were chosen;
     // alive while the window is shown.
@@ -80,8 +73,7 @@ public:
     QPushButton* Button2;
 
 protected:
-    void showEvent(QShowEvent* e) override;
-    void done(int result) override;
+    void Translate() override { TranslateObjectsForm(); }
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:

@@ -86,8 +86,7 @@ void AppendRow(QTableWidget* g, int code) {
 
 }  // namespace
 
-TFrmVyber::TFrmVyber(QWidget* parent) : QDialog(parent) {
-    setObjectName("FrmVyber");
+TFrmVyber::TFrmVyber(QWidget* parent) : Window(parent, "FrmVyber", FrmVyber) {
     setModal(true);
 
     Radio1 = Named<QGroupBox>(this, "Radio1");
@@ -166,25 +165,6 @@ TFrmVyber::TFrmVyber(QWidget* parent) : QDialog(parent) {
     connect(Button2, &QPushButton::clicked, this, [this] { RunHandler([&] { Button2Click(); }, this); });
 }
 
-TFrmVyber::~TFrmVyber() {
-    if (FrmVyber == this) FrmVyber = nullptr;
-}
-
-std::function<void(TFrmVyber&)> TFrmVyber::ModalSeam;
-
-int TFrmVyber::ShowModal() { return ShowModalThroughSeam(*this, ModalSeam); }
-
-void TFrmVyber::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
-    if (!e->spontaneous()) RunHandler([&] { FormShow(); }, this);
-}
-
-// Every way of closing (the close button, Escape, a save) ends here.
-void TFrmVyber::done(int result) {
-    RunHandler([&] { FormClose(); }, this);
-    QDialog::done(result);
-}
-
 bool TFrmVyber::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::KeyPress && (watched == Grid1 || watched == Grid2)) {
         bool swallowed = false;
@@ -217,7 +197,6 @@ void TFrmVyber::TranslateObjectsForm() {
 }
 
 void TFrmVyber::FormShow() {
-    TranslateObjectsForm();
     for (QTableWidget* g : {Grid1, Grid2}) {
         g->setColumnWidth(1, 0);
         g->setColumnHidden(1, true);

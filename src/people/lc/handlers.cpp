@@ -56,7 +56,6 @@ void UnfilterStates() {
 // ---- opening and closing ---------------------------------------------------------------
 
 void TFrmLC::FormShow() {
-    TranslateRulesForm();
     EditorOpenFlags[0] = true;
     db::Dataset* stat = States();
     BindGrid();

@@ -29,7 +29,6 @@
 #include "ui/Handler.h"
 
 TFrmLC* FrmLC = nullptr;
-std::function<void(TFrmLC&)> TFrmLC::ModalSeam;
 
 namespace {
 
@@ -68,17 +67,13 @@ void LayPeriod(QWidget* panel, QLabel* title, QLabel* start, DateTimeEdit* from,
 
 }  // namespace
 
-TFrmLC::TFrmLC(QWidget* parent) : QDialog(parent) {
-    setObjectName("FrmLC");
+TFrmLC::TFrmLC(QWidget* parent) : Window(parent, "FrmLC", FrmLC) {
     setModal(true);
     BuildControls();
     TranslateRulesForm();
 }
 
-TFrmLC::~TFrmLC() {
-    ReleaseGrid();
-    if (FrmLC == this) FrmLC = nullptr;
-}
+TFrmLC::~TFrmLC() { ReleaseGrid(); }
 
 void TFrmLC::BuildControls() {
     resize(980, 640);
@@ -325,24 +320,6 @@ void TFrmLC::TranslateRulesForm() {
     Label16->setText(Q(GetPhrase(1289)));
     Button7->setText(Q(GetPhrase(299)));
     Button6->setText(Q(GetPhrase(1029)));
-}
-
-void TFrmLC::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
-    if (!e->spontaneous()) Handle([&] { FormShow(); });
-}
-
-void TFrmLC::done(int r) {
-    if (!closing_) {
-        closing_ = true;
-        Handle([&] { FormClose(); });
-        closing_ = false;
-    }
-    QDialog::done(r);
-}
-
-int TFrmLC::ShowModal() {
-    return ShowModalThroughSeam(*this, ModalSeam);
 }
 
 void CreateStatesWindows(QWidget* parent) {

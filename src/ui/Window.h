@@ -1,0 +1,135 @@
+// Window: the skeleton every window of the program is built on.
+//
+//   class TFrmLC : public Window<TFrmLC> {          // a dialog
+//   class TFrmColor : public Window<TFrmColor, FormWidget> {   // a plain window
+//   class TFrmEfemeridy : public Window<TFrmEfemeridy, TPeriodWindow> {
+//
+// What it does for the window:
+// - the modal opening (`ShowModal`) through the window's test seam
+//   (`ModalSeam`): exec() without a seam; with one, the window is shown without
+//   waiting, handed to the seam, which plays the user, and rejected when the
+//   seam left it open;
+// - on each show the program makes (not a show the system repeats, such as
+//   restoring a minimised window): the translate hook `Translate`, then
+//   `FormShow`;
+// - on every way of closing (the close button, Escape, accept or reject, the
+//   window's own buttons): `FormClose`, once per close; `MayClose` can hold a
+//   close back (a search still running);
+// - the window's global pointer (`FrmLC`) cleared when the window is destroyed.
+// The hooks run through `RunHook`, which guards them with RunHandler.
+#pragma once
+
+#include <QCloseEvent>
+#include <QDialog>
+#include <QShowEvent>
+#include <QWidget>
+#include <functional>
+#include <utility>
+
+#include "ui/Controls.h"
+#include "ui/Handler.h"
+
+namespace windowskeleton {
+
+// The show and close handling shared by dialogs and plain windows.
+template <class Base>
+class Hooks : public Base {
+public:
+    explicit Hooks(QWidget* parent = nullptr) : Base(parent) {}
+    // The window's object name and the global pointer the destructor clears
+    // (when it still points at this window).
+    template <class W>
+    Hooks(QWidget* parent, const char* objectName, W*& global) : Base(parent) {
+        Base::setObjectName(objectName);
+        clearGlobal_ = [this, &global] {
+            if (global == this) global = nullptr;
+        };
+    }
+    Hooks(QWidget* parent, const char* objectName) : Base(parent) { Base::setObjectName(objectName); }
+    ~Hooks() override {
+        if (clearGlobal_) clearGlobal_();
+    }
+
+    // The window's own show handling, once per show the program makes.
+    virtual void FormShow() {}
+    // The window's own closing, once on every way of closing.
+    virtual void FormClose() {}
+
+protected:
+    // The translate hook: the window's captions in the language of the moment;
+    // runs just before FormShow (and the window calls it where captions must
+    // change between shows).
+    virtual void Translate() {}
+    // False holds a close back; the window then stays open.
+    virtual bool MayClose() { return true; }
+    // The guard the hooks run through (a window that counts its own handlers
+    // runs them through its counter).
+    virtual void RunHook(const std::function<void()>& body) { RunHandler(body, this); }
+
+    void showEvent(QShowEvent* e) override {
+        Base::showEvent(e);
+        if (e->spontaneous()) return;
+        RunHook([this] {
+            Translate();
+            FormShow();
+        });
+    }
+    // True when the close may go on: FormClose has run (or a close is already
+    // under way: a second close inside FormClose is left to the first).
+    bool BeginClose() {
+        if (closing_ || !MayClose()) return false;
+        closing_ = true;
+        RunHook([this] { FormClose(); });
+        closing_ = false;
+        return true;
+    }
+
+private:
+    std::function<void()> clearGlobal_;
+    bool closing_ = false;
+};
+
+}  // namespace windowskeleton
+
+// The base of a dialog window: every close ends in done().
+class FormDialog : public windowskeleton::Hooks<QDialog> {
+public:
+    using Hooks::Hooks;
+
+protected:
+    void done(int r) override {
+        if (BeginClose()) QDialog::done(r);
+    }
+};
+
+// The base of a window that is not a dialog: every close ends in closeEvent().
+class FormWidget : public windowskeleton::Hooks<QWidget> {
+public:
+    using Hooks::Hooks;
+
+protected:
+    void closeEvent(QCloseEvent* e) override {
+        if (!BeginClose()) {
+            e->ignore();
+            return;
+        }
+        QWidget::closeEvent(e);
+    }
+};
+
+// The window class W on its base (FormDialog, FormWidget or a shared base
+// built on one of them), with its test seam and modal opening.
+template <class W, class Base = FormDialog>
+class Window : public Base {
+public:
+    using Base::Base;
+
+    // Test seam: when set, ShowModal shows the window without waiting and hands
+    // it to the seam, which plays the user; the window is closed afterwards
+    // unless the seam closed it.
+    static inline std::function<void(W&)> ModalSeam;
+
+    // Shows the window modally (through the seam when one is set); the result
+    // of the dialog, Rejected unless it was accepted.
+    int ShowModal() { return ShowModalThroughSeam(static_cast<W&>(*this), ModalSeam); }
+};
