@@ -10,6 +10,8 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
+#include <QTextLayout>
+#include <QTextList>
 #include <memory>
 
 #include "ui/richtext/Document.h"
@@ -34,6 +36,50 @@ bool WriteWhole(const QString& path, const QByteArray& bytes, QString* error) {
         return false;
     }
     return true;
+}
+
+// True when the document is plain paragraphs (no tables, frames or lists),
+// which DrawPage draws line by line.
+bool PlainParagraphs(const QTextDocument& doc) {
+    if (!doc.rootFrame()->childFrames().isEmpty()) return false;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        if (b.textList()) return false;
+    return true;
+}
+
+// Draws one page of a laid-out document of plain paragraphs. The layout moves
+// a line that would cross a page break to the next page, but a paragraph's
+// layout, drawn whole with a clip, also draws its line just above the clip: it
+// is clipped away, yet its text stays in the PDF, so copying and searching see
+// the line twice. Here each line is drawn on the page its top stands on (a line
+// taller than the room left, on every page it reaches), and each rule there.
+void DrawPage(const QTextDocument& doc, QPainter* painter, const QRectF& page) {
+    constexpr double kSlack = 1.0;  // pixels of rounding in the layout's positions
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const QTextLayout* tl = b.layout();
+        if (!tl || !b.isVisible()) continue;
+        const QPointF at = tl->position();
+        const QRectF r = tl->boundingRect().translated(at);
+        if (r.bottom() < page.top() - kSlack || r.top() > page.bottom()) continue;
+        painter->setPen(Qt::black);
+        for (int i = 0; i < tl->lineCount(); ++i) {
+            const QTextLine line = tl->lineAt(i);
+            const double top = at.y() + line.y(), bottom = top + line.height();
+            const bool starts = top >= page.top() - kSlack && top < page.bottom() - kSlack;
+            const bool reaches = top < page.top() - kSlack && bottom > page.top() + kSlack;
+            if (starts || reaches) line.draw(painter, at);
+        }
+        const QTextBlockFormat format = b.blockFormat();
+        if (IsRuleBlock(format)) {
+            const double width = format.lengthProperty(QTextFormat::BlockTrailingHorizontalRulerWidth).value(r.width());
+            const double y = b.length() == 1 ? r.top() + r.height() / 2 : r.bottom();
+            if (y >= page.top() && y < page.bottom()) {
+                painter->setPen(QPen(RuleColor(format), 0));
+                const double middle = r.left() + r.width() / 2;
+                painter->drawLine(QLineF(middle - width / 2, y, middle + width / 2, y));
+            }
+        }
+    }
 }
 
 }  // namespace
@@ -86,6 +132,7 @@ bool SavePdf(const QTextDocument& doc, const QString& path, QString* error, cons
         copy->setPageSize(QSizeF(body.width(), body.height()));
         copy->setDocumentMargin(0);
         const int pages = std::max(1, copy->pageCount());
+        const bool plain = PlainParagraphs(*copy);
         QFont numberFont(ResolveFamily(layout.fontFamily));
         numberFont.setPointSizeF(layout.pageNumberSize);
         const double bottom = layout.pageMargins.bottom() * writer.resolution() / 72.0;
@@ -94,12 +141,16 @@ bool SavePdf(const QTextDocument& doc, const QString& path, QString* error, cons
             painter.save();
             const QRectF clip(0, page * body.height(), body.width(), body.height());
             painter.translate(0, -clip.top());
-            QAbstractTextDocumentLayout::PaintContext ctx;
-            ctx.clip = clip;
-            ctx.palette.setColor(QPalette::Text, Qt::black);
-            ctx.palette.setColor(QPalette::WindowText, Qt::black);
             painter.setClipRect(clip);
-            copy->documentLayout()->draw(&painter, ctx);
+            if (plain) {
+                DrawPage(*copy, &painter, clip);
+            } else {
+                QAbstractTextDocumentLayout::PaintContext ctx;
+                ctx.clip = clip;
+                ctx.palette.setColor(QPalette::Text, Qt::black);
+                ctx.palette.setColor(QPalette::WindowText, Qt::black);
+                copy->documentLayout()->draw(&painter, ctx);
+            }
             painter.restore();
             // The page number, centred in the bottom margin.
             painter.save();

@@ -82,6 +82,35 @@ TEST(Export, PdfPagesFontAndText) {
     EXPECT_TRUE(all.startsWith(QStringLiteral("Report title")));
 }
 
+// A line next to a page break is written on its own page only: the text of
+// the PDF (what copying and searching see) holds every line once, in order,
+// both for lines of one paragraph and for paragraphs of one line.
+TEST(Export, PdfHoldsEachLineOnce) {
+    if (!Poppler()) GTEST_SKIP() << "poppler-utils are not installed";
+    for (double size : {14.0, 11.0, 23.0}) {
+        RichEditor e;
+        e.SetDefaultFontSize(size);
+        LongReport(e, 100);
+        e.BeginUpdate();
+        QString paragraph;
+        for (int i = 100; i < 250; ++i) paragraph += QStringLiteral("Line %1 ").arg(i + 1) + kCzech + QLatin1Char('\n');
+        e.AddText(paragraph);
+        e.EndUpdate();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("report.pdf"));
+        QString error;
+        ASSERT_TRUE(SavePdf(*e.document(), path, &error)) << error.toStdString();
+        // Pages are parted by form feeds.
+        const QString all = Tool(QStringLiteral("pdftotext"), {path, QStringLiteral("-")}).replace(QLatin1Char('\f'), QLatin1Char('\n'));
+        const QRegularExpression line(QStringLiteral("^Line (\\d+) "), QRegularExpression::MultilineOption);
+        QStringList numbers, expected;
+        for (auto it = line.globalMatch(all); it.hasNext();) numbers << it.next().captured(1);
+        for (int i = 1; i <= 250; ++i) expected << QString::number(i);
+        EXPECT_EQ(numbers.join(' ').toStdString(), expected.join(' ').toStdString()) << size;
+        EXPECT_EQ(all.count(QStringLiteral("Report title")), 1) << size;
+    }
+}
+
 TEST(Export, TextIsUtf8WithoutPicturesAndRules) {
     RichEditor e;
     LongReport(e, 2);
