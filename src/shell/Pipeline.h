@@ -12,8 +12,4 @@ void ShowCurrentSlot();
 void ComputeChart(int slot);
 // The main window's object check list from the body slots' names.
 void FillObjectCheckList();
-// House system the selector shows below latitude 66: "PreferDum", 1 when it is not 1..16.
-int PreferredHouseSystem();
-// House system at latitude 66 and above, north or south: "PreferDumKruh" when it
-// is a whole number from 5 to 16, else 5.
-int PolarHouseSystem();
+// PreferredHouseSystem, PolarHouseSystem and HouseSystemAtLatitude stand in chart.h.

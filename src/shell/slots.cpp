@@ -195,7 +195,7 @@ bool LoadPersonIntoSlot() {
         CurrentChartSlot = kNatalSlot;
         EnableNatalPersonControls();
     }
-    c.Dum = static_cast<Byte>(PanelHouseIndex(slot) + 1);
+    c.Dum = static_cast<Byte>(HouseSystemAtLatitude(PanelHouseIndex(slot) + 1, c.MistoSirka));
     ChartSlots[slot] = c;
     ShowHouses[slot] = PanelShowsHouses(slot);
     ShowCurrentSlot();
@@ -215,11 +215,10 @@ bool SetPlaceOfShownSlot() {
         WriteSetting("Domov", std::to_string(c.MistoID));
         SetStatusNotice({});
     }
-    // The polar rule holds north and south alike.
-    if (std::fabs(c.MistoSirka) >= kQuadrantHouseLatitudeLimit && PanelHouseIndex(slot) <= 3)
-        SetPanelHouseIndex(slot, PolarHouseSystem() - 1);
-    else
-        SetPanelHouseIndex(slot, PreferredHouseSystem() - 1);
+    // The polar rule holds north and south alike, also for the preferred system.
+    const bool polar = !(std::fabs(c.MistoSirka) < kQuadrantHouseLatitudeLimit);
+    const int wanted = polar && PanelHouseIndex(slot) <= 3 ? PolarHouseSystem() : PreferredHouseSystem();
+    SetPanelHouseIndex(slot, HouseSystemAtLatitude(wanted, c.MistoSirka) - 1);
     c.Dum = static_cast<Byte>(PanelHouseIndex(slot) + 1);
     ChartSlots[slot] = c;
     ShowCurrentSlot();
@@ -240,7 +239,7 @@ bool LoadEventIntoSlot4() {
     c.CasNeznamy = false;
     TakePlace(c);
     if (!FillMoment(c)) return RefuseSlotInput();  // the event's stored zone is not used
-    c.Dum = static_cast<Byte>(PanelHouseIndex(kTransitSlot) + 1);
+    c.Dum = static_cast<Byte>(HouseSystemAtLatitude(PanelHouseIndex(kTransitSlot) + 1, c.MistoSirka));
     ChartSlots[kTransitSlot] = c;
     ShowHouses[kTransitSlot] = PanelShowsHouses(kTransitSlot);
     ShowCurrentSlot();
@@ -277,7 +276,7 @@ bool SetSlotToNow(bool homePlace) {
     if (!SlotComputable(c)) return RefuseSlotInput();
     c.Jmeno = GetPhrase(364) + ": " + FormatDateTimeShort(c.Datum, c.Cas);  // "Here and now: ..."
     c.CasNeznamy = false;
-    c.Dum = static_cast<Byte>(PanelHouseIndex(kNowSlot) + 1);
+    c.Dum = static_cast<Byte>(HouseSystemAtLatitude(PanelHouseIndex(kNowSlot) + 1, c.MistoSirka));
     if (CheckTadyTedChecked()) CurrentChartSlot = kNowSlot;
     ChartSlots[kNowSlot] = c;
     ShowCurrentSlot();

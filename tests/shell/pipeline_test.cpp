@@ -178,7 +178,8 @@ TEST_F(PipelineTest, PolarRuleOfTheHouseSelectorNorthAndSouth) {
         ChartSlots[2].Dum = 1;
         ShowCurrentSlot();
         EXPECT_EQ(form->FramePravy1->ComboDomyNativita->currentIndex(), index);
-        EXPECT_EQ(ChartSlots[2].Dum, 1);  // the selector shows; the slot keeps its system
+        // The slot keeps its system where it can be computed, else takes the polar one.
+        EXPECT_EQ(ChartSlots[2].Dum, index == 5 ? 6 : 1);
     }
 }
 

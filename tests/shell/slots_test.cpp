@@ -370,7 +370,7 @@ TEST_F(SlotsTest, ChoosingAPlace) {
         {"here and now stores the home place", 0, mid, 0, 2, nullptr},
         {"north, quadrant selector", 2, north, 0, 7, "same"},
         {"south, quadrant selector", 2, south, 3, 7, "same"},
-        {"north, other system shown", 2, north, 7, 2, "same"},
+        {"north, other system shown: the preferred one is a quadrant system", 2, north, 7, 7, "same"},
         {"middle latitude, whatever was shown", 2, mid, 5, 2, "same"},
     };
     for (const Case& k : cases) {
@@ -460,6 +460,66 @@ TEST_F(SlotsTest, LoadingAnEventComputesItsZoneAnew) {
     EXPECT_TRUE(form->ButtEventOpen->isEnabled());
     EXPECT_TRUE(form->ButtEventDetail->isEnabled());
     ev.CancelUpdates();
+}
+
+TEST_F(SlotsTest, APolarPersonOrEventIsComputedInTheSystemTheSelectorShows) {
+    db::Dataset& osoby = *DB.TableOsoby;
+    db::Dataset& mista = *DB.TableMista;
+    db::Dataset& ev = *DB.TableEvent;
+    WriteSetting("PreferDum", "1");
+    WriteSetting("PreferDumKruh", "7");
+    const double born = CombineStoredDateTime(EncodeDate(1990, 7, 1), EncodeTime(12, 0));
+    struct Case {
+        const char* what;
+        double latitude;
+        bool event;
+    } const cases[] = {{"person at 78 north", 78.2, false},
+                       {"person at 78 south", -78.2, false},
+                       {"event at 78 north", 78.2, true}};
+    ev.setFiltered(false);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        const int place = AddRow(mista, {{"NazevCZ", "Polar"}, {"NazevSK", "Polar"}, {"NazevEN", "Polar"},
+                                         {"Sirka", k.latitude}, {"Delka", 15.6}, {"Stat", 2}});
+        const int person = AddRow(osoby, {{"Jmeno", "Polar"}, {"Sex", 0}, {"Datum", born}, {"Misto", place},
+                                          {"Necas", 0}});
+        int slot = kNatalSlot;
+        CurrentChartSlot = kNatalSlot;
+        if (k.event) {
+            ChartSlots[kNatalSlot] = Sample(person, "Natal", 50, 14, 2447000.25);
+            ev.insert();
+            ev.setValue("ID", 900);
+            ev.setValue("Osoba", person);
+            ev.setValue("Nazev", "Polar trip");
+            ev.setValue("Datum", born);
+            ev.setValue("Misto", place);
+            ASSERT_TRUE(ev.post());
+            slot = kTransitSlot;
+            CurrentChartSlot = kTransitSlot;
+        }
+        // The selector stands on Placidus, left from a chart at a middle latitude.
+        SetPanelHouseIndex(slot, 0);
+        ChartSlots[slot].Dum = 1;
+        if (k.event) {
+            ASSERT_TRUE(ev.locate("ID", db::Value(900)));
+            ASSERT_TRUE(LoadEventIntoSlot4());
+        } else {
+            ASSERT_TRUE(osoby.locate("ID", db::Value(person)));
+            ASSERT_TRUE(LoadPersonIntoSlot());
+        }
+        EXPECT_EQ(ChartSlots[slot].Dum, 7);  // the header names the system of the cusps
+        EXPECT_EQ(PanelHouseIndex(slot), 6);
+        // The cusps go round in order, each a longitude.
+        for (int u = 1; u <= 12; ++u) {
+            const double a = Houses[slot][u].delka, b = Houses[slot][u % 12 + 1].delka;
+            ASSERT_GE(a, 0.0);
+            ASSERT_LT(a, 360.0);
+            const double arc = std::fmod(b - a + 360.0, 360.0);
+            EXPECT_GT(arc, 0.0) << u;
+            EXPECT_LT(arc, 180.0) << u;
+        }
+        if (k.event) ev.CancelUpdates();
+    }
 }
 
 TEST_F(SlotsTest, SavingSlotFourAsANewEventTakesTheLargestIdPlusOne) {

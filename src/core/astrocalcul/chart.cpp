@@ -1,6 +1,9 @@
 // The chart of one slot in the fixed order, the body masks and counts, the sign rulers.
 #include "core/astrocalcul/chart.h"
 
+#include <cmath>
+#include <optional>
+#include <string>
 
 #include "core/DateCodec.h"
 #include "core/Settings.h"
@@ -8,6 +11,8 @@
 #include "core/astrocalcul/aspects.h"
 #include "core/astrocalcul/sidereal.h"
 #include "core/astrocalcul/summary.h"
+#include "core/store/keys.h"
+#include "core/vypocty/houses.h"
 
 const BodyRoutine kBodyRoutines[11] = {nullptr,    CalcSun,     CalcMoon,   CalcMercury,
                                        CalcVenus,  CalcMars,    CalcJupiter, CalcSaturn,
@@ -156,18 +161,40 @@ void LoadSignRulers() {
     }
 }
 
+int PreferredHouseSystem() {
+    const int d = ReadIntSetting(keys::PreferDum);
+    return d >= 1 && d <= 16 ? d : 1;
+}
+
+int PolarHouseSystem() {
+    // A system from 5 to 16; anything else (1 to 4 cannot be computed there) reads as 5.
+    std::optional<std::string> stored = FindSetting(keys::PreferDumKruh.name);
+    double v = 5;
+    if (!stored || !ParseSettingNumber(*stored, v) || v != std::floor(v) || v < 5 || v > 16) return 5;
+    return static_cast<int>(v);
+}
+
+int HouseSystemAtLatitude(int wanted, double latitude) {
+    const int system = wanted >= 1 && wanted <= 16 ? wanted : 1;
+    // The polar rule holds north and south alike.
+    if (system <= 4 && !(std::fabs(latitude) < kQuadrantHouseLatitudeLimit)) return PolarHouseSystem();
+    return system;
+}
+
 bool ComputeChartSlot(int slot) {
     if (slot == kCompositeSlot) {
         ComputeComposite();
         return true;
     }
     if (slot < 0 || slot >= kChartSlots) return false;
-    const Clovek& c = ChartSlots[slot];
+    Clovek& c = ChartSlots[slot];
     const double jd = c.JD;
 
     CalcChartBodies(slot, jd);
 
-    const int system = (c.Dum >= 1 && c.Dum <= 16) ? c.Dum : 1;
+    // The rows 1..4 hold no cusps beyond the polar circles: never place or draw them.
+    const int system = HouseSystemAtLatitude(c.Dum, c.MistoSirka);
+    c.Dum = static_cast<Byte>(system);
     CalcHouses(slot, system, c.MistoDelka, c.MistoSirka, jd);
     if (HousesValid[slot]) PlaceCusps(slot, system);
     PlaceBodies(slot);

@@ -34,6 +34,16 @@ void BuildBodyMasks();
 // of the sign where missing or not a body code 1..10).
 void LoadSignRulers();
 
+// House system the selector shows below latitude 66: "PreferDum", 1 when it is not 1..16.
+int PreferredHouseSystem();
+// House system at latitude 66 and above, north or south: "PreferDumKruh" when it
+// is a whole number from 5 to 16, else 5.
+int PolarHouseSystem();
+// The system a slot at this latitude (degrees, north or south) is computed in:
+// `wanted` (1 when not 1..16), but PolarHouseSystem for a quadrant system (1..4)
+// at 66 degrees or beyond, where those cannot be computed.
+int HouseSystemAtLatitude(int wanted, double latitude);
+
 // Computes a chart slot from its ChartSlots record. Slot 1 is the composite
 // of slots 2 and 3 with its aspects, parallels, summary and strength. Slots
 // 0, 2, 3, 4 in this order: the ten bodies with aberration; the houses of the
@@ -45,5 +55,7 @@ void LoadSignRulers();
 // sidereal shift when setting "Sider" is on; aspects (within the chart for
 // slots 0 and 2, against the natal chart otherwise), both parallels, then the
 // summary and the strength of the finished slot. BuildBodyMasks must have run.
+// A quadrant system asked for at a polar latitude is replaced by
+// HouseSystemAtLatitude, and the slot's Dum names the system computed.
 // Returns false, computing nothing, for a slot outside 0..4.
 bool ComputeChartSlot(int slot);
