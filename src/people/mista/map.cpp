@@ -149,7 +149,8 @@ void TFrmMista::UlozMisto() {
     if (ids.size() == 1) {
         GeoStateId = *ids.begin();
     } else if (ids.size() > 1) {
-        const RegionInput in{code, a.State.toStdString(), a.Region.toStdString(), city, lat, lon};
+        RegionInput in{code, a.State.toStdString(), a.Region.toStdString(), city, lat, lon, {}};
+        for (const QString& k : a.RegionCodes) in.codes.push_back(k.toStdString());
         GeoStateId = RegionRuleStateId(in, ids);
     }
     if (s->filtered()) s->setFiltered(false);

@@ -1,22 +1,75 @@
 // The region rules of the nineteen countries, and the regions' own rows.
 #include "people/mista/regions.h"
 
+#include <QString>
 #include <algorithm>
 #include <initializer_list>
+
+#include "people/mista/region_codes.h"
 
 namespace {
 
 using Names = std::initializer_list<const char*>;
 
-bool Equals(const std::string& text, Names names) {
-    for (const char* n : names)
-        if (text == n) return true;
+// Case folded, without accents.
+QString Fold(const std::string& s) {
+    const QString d = QString::fromStdString(s).normalized(QString::NormalizationForm_D);
+    QString out;
+    out.reserve(d.size());
+    for (QChar ch : d)
+        if (ch.category() != QChar::Mark_NonSpacing) out += ch;
+    return out.toCaseFolded();
+}
+
+bool WordChar(QChar c) { return c.isLetterOrNumber(); }
+
+// True when `name` stands in `text` from the start of a word (to the end of one
+// with `wholeWord`), both folded.
+bool FoldedContains(const QString& text, const QString& name, bool wholeWord) {
+    if (name.isEmpty()) return false;
+    for (qsizetype i = text.indexOf(name); i >= 0; i = text.indexOf(name, i + 1)) {
+        const qsizetype end = i + name.size();
+        if (i > 0 && WordChar(text[i - 1]) && WordChar(name[0])) continue;
+        if (wholeWord && end < text.size() && WordChar(text[end])) continue;
+        return true;
+    }
     return false;
 }
-bool Contains(const std::string& text, Names names) {
-    for (const char* n : names)
-        if (text.find(n) != std::string::npos) return true;
+
+// True when one of the answer's region codes is one that `name` stands for.
+bool CodeNamed(const RegionInput& in, const char* name) {
+    const std::vector<const char*>& codes = RegionCodesOf(in.code, name);
+    for (const std::string& c : in.codes)
+        for (const char* k : codes)
+            if (c == k) return true;
     return false;
+}
+
+// "equals": the whole text, without regard to case and accents; for the state,
+// also the region code that the name stands for.
+bool Equals(const std::string& text, Names names, const RegionInput* codesOf = nullptr) {
+    const QString t = Fold(text);
+    for (const char* n : names)
+        if ((codesOf && CodeNamed(*codesOf, n)) || t == Fold(n)) return true;
+    return false;
+}
+// "contains": any part of the text from the start of a word, the same way.
+bool Contains(const std::string& text, Names names, const RegionInput* codesOf = nullptr, bool wholeWord = false) {
+    const QString t = Fold(text);
+    for (const char* n : names)
+        if ((codesOf && CodeNamed(*codesOf, n)) || FoldedContains(t, Fold(n), wholeWord)) return true;
+    return false;
+}
+// The state's tests by its name or its region code.
+bool StateIs(const RegionInput& in, Names names) { return Equals(in.State, names, &in); }
+bool StateHas(const RegionInput& in, Names names) { return Contains(in.State, names, &in); }
+// Brazil's names are whole state names, some the start of another ("Pará", "Paraíba").
+bool StateHasWord(const RegionInput& in, Names names) { return Contains(in.State, names, &in, true); }
+
+bool HasRegionCode(const RegionInput& in) {
+    const std::string prefix = in.code + "-";
+    return std::any_of(in.codes.begin(), in.codes.end(),
+                       [&](const std::string& c) { return c.compare(0, prefix.size(), prefix) == 0; });
 }
 
 // The result of a rule as it runs: "choose N" takes N only when the table has
@@ -34,8 +87,8 @@ struct Choice {
 };
 
 void FrPolynesie(const RegionInput& in, Choice& c) {
-    if (in.Region == "Gambier Islands") c.choose(241);
-    if (Contains(in.State, {"Marqu"})) c.choose(240);
+    if (Equals(in.Region, {"Gambier Islands"})) c.choose(241);
+    if (StateHas(in, {"Marqu"})) c.choose(240);
     c.otherwise(239);
 }
 
@@ -55,30 +108,37 @@ void Rusko(const RegionInput& in, Choice& c) {
         {{"Astrakhansk", "Samarsk", "Udmurtsk", "Ulyanovsk"}, 46},
     };
     for (const Step& s : steps)
-        if (Contains(in.State, s.names)) c.choose(s.id);
-    if (c.id == -1 && in.longitude < 70) c.choose(1);
+        if (StateHas(in, s.names)) c.choose(s.id);
+    // Moscow time west of 70 degrees east: by the region's code when the answer
+    // has one (a code no step knows is not placed), else for every region.
+    if (c.id == -1 && in.longitude < 70) {
+        const std::vector<const char*>& moscow = MoscowTimeRegionCodes();
+        const bool known = std::any_of(in.codes.begin(), in.codes.end(), [&](const std::string& k) {
+            return std::any_of(moscow.begin(), moscow.end(), [&](const char* m) { return k == m; });
+        });
+        if (known || !HasRegionCode(in)) c.choose(1);
+    }
 }
 
 void USA(const RegionInput& in, Choice& c) {
-    const std::string& st = in.State;
-    if (Contains(st, {"Alaska"})) c.choose(163);
-    if (Contains(st, {"Alaska"}) && Contains(in.Region, {"Aleutians West"})) c.choose(168);
-    if (Contains(st, {"Hawaii"})) c.choose(168);
+    if (StateHas(in, {"Alaska"})) c.choose(163);
+    if (StateHas(in, {"Alaska"}) && Contains(in.Region, {"Aleutians West"})) c.choose(168);
+    if (StateHas(in, {"Hawaii"})) c.choose(168);
 
     int candidate = 0;
-    if (Equals(st, {"Washington", "Nevada", "California", "Oregon"})) candidate = 164;
-    if (Equals(st, {"Wyoming", "Utah", "Colorado", "New Mexico", "Montana", "Arizona"})) candidate = 165;
-    if (Equals(st, {"Wisconsin", "Minnesota", "Mississippi", "Iowa", "Illinois", "Missouri", "Oklahoma", "Arkansas",
+    if (StateIs(in, {"Washington", "Nevada", "California", "Oregon"})) candidate = 164;
+    if (StateIs(in, {"Wyoming", "Utah", "Colorado", "New Mexico", "Montana", "Arizona"})) candidate = 165;
+    if (StateIs(in, {"Wisconsin", "Minnesota", "Mississippi", "Iowa", "Illinois", "Missouri", "Oklahoma", "Arkansas",
                     "Louisiana", "Alabama"}))
         candidate = 166;
-    if (Equals(st, {"Maryland", "West Virginia", "Maine", "New Hampshire", "Massachusetts", "Connecticut",
+    if (StateIs(in, {"Maryland", "West Virginia", "Maine", "New Hampshire", "Massachusetts", "Connecticut",
                     "Rhode Island", "Vermont", "New York", "Pennsylvania", "Ohio", "Virginia", "New Jersey",
                     "Delaware", "North Carolina", "South Carolina", "Georgia", "District of Columbia"}))
         candidate = 167;
 
-    if (st == "Nevada" && in.City == "West Wendover") candidate = 165;
-    if (st == "Arizona") candidate = in.Region == "Apache County" ? 166 : 165;
-    if (st == "Oregon" && in.Region == "Malheur County") candidate = in.latitude <= 42.5 ? 164 : 165;
+    if (StateIs(in, {"Nevada"}) && Equals(in.City, {"West Wendover"})) candidate = 165;
+    if (StateIs(in, {"Arizona"})) candidate = Equals(in.Region, {"Apache County"}) ? 166 : 165;
+    if (StateIs(in, {"Oregon"}) && Equals(in.Region, {"Malheur County"})) candidate = in.latitude <= 42.5 ? 164 : 165;
 
     struct Split { const char* state; int found, other; Names counties; };
     static const Split splits[] = {
@@ -109,67 +169,62 @@ void USA(const RegionInput& in, Choice& c) {
         {"Michigan", 166, 167, {"Dickinson", "Gogebic", "Iron", "Menominee"}},
     };
     for (const Split& s : splits)
-        if (st == s.state) candidate = Contains(in.Region, s.counties) ? s.found : s.other;
+        if (StateIs(in, {s.state})) candidate = Contains(in.Region, s.counties) ? s.found : s.other;
 
     if (candidate != 0) c.choose(candidate);
 }
 
 void Australie(const RegionInput& in, Choice& c) {
-    const std::string& st = in.State;
-    if (st == "Western Australia") c.choose(206);
-    if (Equals(st, {"Northern Territory", "South Australia"})) c.choose(207);
-    if (Equals(st, {"Queensland", "New South Wales", "Victoria", "Australian Capital Territory", "Tasmania"}))
+    if (StateIs(in, {"Western Australia"})) c.choose(206);
+    if (StateIs(in, {"Northern Territory", "South Australia"})) c.choose(207);
+    if (StateIs(in, {"Queensland", "New South Wales", "Victoria", "Australian Capital Territory", "Tasmania"}))
         c.choose(208);
-    if (st == "New South Wales" && in.City == "Lord Howe Island") c.choose(228);
+    if (StateIs(in, {"New South Wales"}) && Equals(in.City, {"Lord Howe Island"})) c.choose(228);
 }
 
 void Kanada(const RegionInput& in, Choice& c) {
-    const std::string& st = in.State;
     const double lon = in.longitude;
-    if (st == "Alberta") c.choose(158);
-    if (Equals(st, {"Saskatchewan", "Manitoba"})) c.choose(159);
-    if (st == "New Brunswick") c.choose(160);
-    if (st == "Nova Scotia") c.choose(161);
-    if (st == "Ontario") c.choose(lon <= -90 ? 159 : 160);
-    if (st == "Nunavut") c.choose(lon <= -85 ? 159 : 160);
-    if (st == "Québec") c.choose(lon <= -63 ? 160 : 161);
+    if (StateIs(in, {"Alberta"})) c.choose(158);
+    if (StateIs(in, {"Saskatchewan", "Manitoba"})) c.choose(159);
+    if (StateIs(in, {"New Brunswick"})) c.choose(160);
+    if (StateIs(in, {"Nova Scotia"})) c.choose(161);
+    if (StateIs(in, {"Ontario"})) c.choose(lon <= -90 ? 159 : 160);
+    if (StateIs(in, {"Nunavut"})) c.choose(lon <= -85 ? 159 : 160);
+    if (StateIs(in, {"Québec"})) c.choose(lon <= -63 ? 160 : 161);
 }
 
-void Zeland(const RegionInput& in, Choice& c) { c.choose(in.State == "Chatham Islands" ? 231 : 214); }
+void Zeland(const RegionInput& in, Choice& c) { c.choose(StateIs(in, {"Chatham Islands"}) ? 231 : 214); }
 
 void Brazil(const RegionInput& in, Choice& c) {
-    const std::string& st = in.State;
     if (Equals(in.Region, {"Fernando de Noronha", "Vitória"})) {
         c.choose(260);
         return;
     }
-    if (Contains(st, {"Acre"})) c.choose(259);
-    if (Contains(st, {"Amazonas"})) {
+    if (StateHasWord(in, {"Acre"})) c.choose(259);
+    if (StateHasWord(in, {"Amazonas"})) {
         c.choose(in.longitude <= -68.6 ? 259 : 195);
     } else {
-        if (Contains(st, {"Roraima", "Rondônia", "Grosso"})) c.choose(195);
+        if (StateHasWord(in, {"Roraima", "Rondônia", "Grosso"})) c.choose(195);
         c.otherwise(194);
     }
 }
 
 void Mexiko(const RegionInput& in, Choice& c) {
-    const std::string& st = in.State;
-    if (st == "Baja California") c.choose(183);
-    if (Equals(st, {"Baja California Sur", "Sonora", "Chihuahua", "Sinaloa", "Nayarit"})) c.choose(184);
-    if (st == "Quintana Roo") c.choose(261);
+    if (StateIs(in, {"Baja California"})) c.choose(183);
+    if (StateIs(in, {"Baja California Sur", "Sonora", "Chihuahua", "Sinaloa", "Nayarit"})) c.choose(184);
+    if (StateIs(in, {"Quintana Roo"})) c.choose(261);
     c.otherwise(185);
 }
 
 void Indonesie(const RegionInput& in, Choice& c) {
-    const std::string& st = in.State;
-    if (Contains(st, {"Sumatera", "Jawa"}) ||
-        Equals(st, {"Aceh", "Riau", "Jambi", "Bengkulu", "Lampung", "Kepulauan Bangka", "Banten",
+    if (StateHas(in, {"Sumatera", "Jawa"}) ||
+        StateIs(in, {"Aceh", "Riau", "Jambi", "Bengkulu", "Lampung", "Kepulauan Bangka", "Banten",
                     "Daerah Istimewa Yogyakarta", "Kalimantan Barat", "Kalimantan Tengah"}))
         c.choose(66);
-    if (Contains(st, {"Sulawesi"}) || Equals(st, {"Kalimantan Timur", "Kalimantan Selatan", "Bali",
+    if (StateHas(in, {"Sulawesi"}) || StateIs(in, {"Kalimantan Timur", "Kalimantan Selatan", "Bali",
                                                   "Nusa Tenggara Barat", "Nusa Tenggara Timur", "Gorontalo"}))
         c.choose(67);
-    if (Contains(st, {"Maluku", "Papua"})) c.choose(262);
+    if (StateHas(in, {"Maluku", "Papua"})) c.choose(262);
 }
 
 void Kiribati(const RegionInput& in, Choice& c) {
@@ -179,41 +234,45 @@ void Kiribati(const RegionInput& in, Choice& c) {
     if (lat > 0 && lon < 0) c.choose(264);
 }
 
-void Chile(const RegionInput& in, Choice& c) { c.choose(in.Region == "Isla de Pascua" ? 234 : 198); }
+// Easter Island has no region code of its own: its province by its Spanish,
+// English or own name.
+void Chile(const RegionInput& in, Choice& c) {
+    c.choose(Contains(in.Region, {"Isla de Pascua", "Easter Island", "Rapa Nui"}) ? 234 : 198);
+}
 
 void Kongo(const RegionInput& in, Choice& c) {
-    if (Equals(in.State, {"Bas Congo", "Kinshasa", "Bandundu", "Equator"})) c.choose(125);
+    if (StateIs(in, {"Bas Congo", "Kinshasa", "Bandundu", "Equator"})) c.choose(125);
     c.otherwise(265);
 }
 
-void Ekvador(const RegionInput& in, Choice& c) { c.choose(in.State == "Islas Galápagos" ? 222 : 196); }
+void Ekvador(const RegionInput& in, Choice& c) { c.choose(StateIs(in, {"Islas Galápagos"}) ? 222 : 196); }
 
 void Mikro(const RegionInput& in, Choice& c) {
-    if (Equals(in.State, {"Chuuk", "Yap"})) c.choose(209);
-    if (Equals(in.State, {"Kosrae", "Pohnpei"})) c.choose(266);
+    if (StateIs(in, {"Chuuk", "Yap"})) c.choose(209);
+    if (StateIs(in, {"Kosrae", "Pohnpei"})) c.choose(266);
 }
 
 void Kazachstan(const RegionInput& in, Choice& c) {
-    if (Contains(in.State, {"West", "Atyrau", "Mangystau", "Aktobe"})) c.choose(267);
+    if (StateHas(in, {"West", "Atyrau", "Mangystau", "Aktobe"})) c.choose(267);
     c.otherwise(76);
 }
 
 void Mongolsko(const RegionInput& in, Choice& c) {
-    if (Equals(in.State, {"Uvs", "Bayan-Ulgii", "Khovd"})) c.choose(269);
+    if (StateIs(in, {"Uvs", "Bayan-Ulgii", "Khovd"})) c.choose(269);
     c.otherwise(86);
 }
 
 void Papua(const RegionInput& in, Choice& c) {
-    if (Contains(in.State, {"Bougainville"})) c.choose(270);
+    if (StateHas(in, {"Bougainville"})) c.choose(270);
     c.otherwise(216);
 }
 
 void Portugalsko(const RegionInput& in, Choice& c) {
-    if (Contains(in.State, {"Açores"})) c.choose(122);
+    if (StateHas(in, {"Açores"})) c.choose(122);
     c.otherwise(13);
 }
 
-void Espana(const RegionInput& in, Choice& c) { c.choose(in.State == "Canarias" ? 121 : 7); }
+void Espana(const RegionInput& in, Choice& c) { c.choose(StateIs(in, {"Canarias"}) ? 121 : 7); }
 
 struct CountryRule {
     const char* code;
@@ -299,8 +358,9 @@ const OwnRow kOwnRows[] = {
 };
 
 bool Holds(const OwnRow& r, const RegionInput& in) {
-    if (r.stateEquals.size() && !Equals(in.State, r.stateEquals)) return false;
-    if (r.stateContains.size() && !Contains(in.State, r.stateContains)) return false;
+    const bool words = std::string(r.code) == "BR";
+    if (r.stateEquals.size() && !StateIs(in, r.stateEquals)) return false;
+    if (r.stateContains.size() && !Contains(in.State, r.stateContains, &in, words)) return false;
     if (r.regionContains.size() && !Contains(in.Region, r.regionContains)) return false;
     if (r.cityEquals.size() && !Equals(in.City, r.cityEquals)) return false;
     return true;

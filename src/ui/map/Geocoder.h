@@ -12,6 +12,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // The answers of the service; only Ok is a success.
 enum class GeoStatus {
@@ -35,6 +36,7 @@ struct GeoAddress {
     QString CountryCode;  // two-letter ISO 3166-1 code, upper case
     QString State;        // first-level administrative area
     QString Region;       // second-level administrative area (Nominatim: county)
+    QStringList RegionCodes;  // ISO 3166-2 codes of the areas (Nominatim: "ISO3166-2-lvl4".."lvl6")
 };
 
 class Geocoder {
@@ -47,9 +49,8 @@ public:
     // service key ("GmapApiKey", may be empty).
     Geocoder(const QString& baseUrl, const QString& key);
 
-    // The language asked for in address searches (e.g. "cs"); reverse
-    // geocoding asks for none in particular ("*"), so names come in the
-    // service's own form.
+    // The language asked for in every request (e.g. "cs"); none set asks for
+    // none in particular ("*").
     void setLanguage(const QString& language) { language_ = language; }
 
     GeoStatus geocode(const QString& address, GeoPosition& out);

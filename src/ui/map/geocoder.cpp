@@ -70,7 +70,21 @@ bool Position(const QJsonValue& lat, const QJsonValue& lon, GeoPosition& out) {
     return true;
 }
 
-QString Text(const QJsonValue& v) { return v.isString() ? v.toString().trimmed().left(kMaxText) : QString(); }
+// A name of the answer as a field takes it: control characters (line breaks,
+// tabs) as spaces, each run of spaces as one, at most kMaxText characters.
+QString Text(const QJsonValue& v) {
+    if (!v.isString()) return {};
+    QString t = v.toString();
+    for (QChar& ch : t)
+        if (ch.category() == QChar::Other_Control) ch = u' ';
+    t = t.simplified();
+    if (t.size() > kMaxText) {
+        qsizetype n = kMaxText;
+        if (t[n].isLowSurrogate()) --n;  // never half a character
+        t = t.left(n).trimmed();
+    }
+    return t;
+}
 
 // A two-letter code in upper case; anything else is no code.
 QString CountryCode(const QString& s) {
@@ -153,6 +167,10 @@ GeoStatus Geocoder::ParseReverse(int httpStatus, const QByteArray& body, GeoAddr
         a.CountryCode = CountryCode(Text(ad.value("country_code")));
         a.State = Text(ad.value("state"));
         a.Region = Text(ad.value("county"));
+        for (const char* k : {"ISO3166-2-lvl4", "ISO3166-2-lvl5", "ISO3166-2-lvl6"}) {
+            const QString code = Text(ad.value(QLatin1String(k))).toUpper();
+            if (!code.isEmpty() && code.size() <= 10) a.RegionCodes.append(code);
+        }
         out = a;
         return GeoStatus::Ok;
     }
@@ -218,10 +236,10 @@ GeoStatus Geocoder::fetch(Kind kind, const QString& address, double latitude, do
     req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     req.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     req.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    // Searches ask for the program's language; reverse answers come in the
-    // service's own form (the region rules compare those names), so they ask for
-    // none in particular ("*", which also keeps the system's language out).
-    const QByteArray language = kind == Kind::Forward && !language_.isEmpty() ? language_.toUtf8() : "*";
+    // Every request asks for the program's language (the region rules place a
+    // reverse answer by its region codes); without one none in particular, which
+    // also keeps the system's language out.
+    const QByteArray language = !language_.isEmpty() ? language_.toUtf8() : QByteArray("*");
     req.setRawHeader("Accept-Language", language);
     g_lastRequestAt = QDateTime::currentMSecsSinceEpoch();
     QPointer<QNetworkReply> reply = Network().get(req);

@@ -119,8 +119,8 @@ TEST_F(GeocoderService, ReverseTakesTheFirstResultsComponentsByType) {
     EXPECT_EQ(a.State, "Kentucky");  // the long name
     EXPECT_EQ(a.Region, "Jefferson County");
     EXPECT_EQ(server.requests[0].query("latlng"), "38.2527000,-85.7585000");
-    // Names in the service's own form: no language asked for, not even the system's.
-    EXPECT_EQ(server.requests[0].headers.value("accept-language"), "*");
+    // The program's language, as in every request.
+    EXPECT_EQ(server.requests[0].headers.value("accept-language"), "cs");
 
     answer(Json(kNominatimReverse));
     Geocoder n(nominatim(), "");
@@ -131,6 +131,28 @@ TEST_F(GeocoderService, ReverseTakesTheFirstResultsComponentsByType) {
     EXPECT_EQ(a.Region, "okres Kladno");
     EXPECT_EQ(server.requests[1].path(), "/reverse");
     EXPECT_EQ(server.requests[1].query("lat"), "50.1400000");
+    EXPECT_EQ(server.requests[1].query("addressdetails"), "1");
+    EXPECT_EQ(server.requests[1].headers.value("accept-language"), "*");  // no language set
+    EXPECT_TRUE(a.RegionCodes.isEmpty());
+
+    // The region codes of every level, and names cleaned for a field: control
+    // characters as spaces, runs of spaces as one, at most 200 characters.
+    answer(Json(R"({"address":{"town":"Nové
+	Město
+","county":"okres Náchod",
+        "state":"  Královéhradskýkraj ","ISO3166-2-lvl4":"cz-52","ISO3166-2-lvl6":"CZ-523",
+        "country_code":"cz"}})"));
+    n.setLanguage("sk");
+    ASSERT_EQ(n.reverse(50.34, 16.15, a), GeoStatus::Ok);
+    EXPECT_EQ(a.City, u"Nové Město");
+    EXPECT_EQ(a.Region, u"okres Náchod");
+    EXPECT_EQ(a.State, u"Královéhradský kraj");
+    EXPECT_EQ(a.RegionCodes, QStringList({"CZ-52", "CZ-523"}));
+    EXPECT_EQ(server.requests[2].headers.value("accept-language"), "sk");
+    const QString longName = QString(150, u'a') + "\n" + QString(150, u'b');
+    answer(Json(R"({"address":{"village":")" + longName.toUtf8() + R"(","country_code":"cz"}})"));
+    ASSERT_EQ(n.reverse(50.34, 16.15, a), GeoStatus::Ok);
+    EXPECT_EQ(a.City, QString(150, u'a') + " " + QString(49, u'b'));
 }
 
 TEST_F(GeocoderService, ReverseWithoutLocalityOrCountry) {
