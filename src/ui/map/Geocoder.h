@@ -3,8 +3,9 @@
 // administrative areas of its first result. The service is a setting: a
 // Nominatim-style service ("/search", "/reverse") or, for an address ending in
 // "/json", one that answers in the Google Geocoding layout; either answer is
-// read by its shape. Every call waits for its answer without taking user input
-// (at most one call at a time), with one time-out from its start and a size
+// read by its shape. Every call waits for its answer while the program takes no
+// user input (clicks and keys meanwhile are dropped, never acted on after the
+// answer; at most one call at a time), with one time-out from its start and a size
 // cap on the answer; an address that is not https (or http to 127.0.0.1)
 // answers Unreachable at once without any traffic. The key is sent over https
 // only and never appears in a message.

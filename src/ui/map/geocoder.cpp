@@ -1,7 +1,9 @@
 // Address search and reverse geocoding: the requests, the wait and the answers.
 #include "ui/map/Geocoder.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QEvent>
 #include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -26,6 +28,44 @@ int g_depth = 0;
 qint64 g_lastRequestAt = 0;
 // Longest text taken from an answer.
 constexpr int kMaxText = 200;
+
+// Drops the user's input to every window while a call waits: an event loop that
+// excludes user input only defers it, and clicks made meanwhile would act after
+// the answer (a save clicked three times would save three places).
+class InputDropper : public QObject {
+public:
+    InputDropper() {
+        if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
+    }
+    ~InputDropper() override {
+        if (QCoreApplication* app = QCoreApplication::instance()) app->removeEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::Shortcut:
+        case QEvent::ShortcutOverride:
+        case QEvent::ContextMenu:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TabletPress:
+        case QEvent::TabletRelease:
+        case QEvent::DragEnter:
+        case QEvent::Drop:
+        case QEvent::InputMethod:
+            return true;
+        default:
+            return false;
+        }
+    }
+};
 
 QNetworkAccessManager& Network() {
     static QNetworkAccessManager* nam = new QNetworkAccessManager();
@@ -185,6 +225,7 @@ GeoStatus Geocoder::fetch(Kind kind, const QString& address, double latitude, do
     if (g_depth > 0) return GeoStatus::Unreachable;  // one call at a time
     ++g_depth;
     struct Leave { ~Leave() { --g_depth; } } leave;
+    const InputDropper dropInput;
 
     QEventLoop loop;
     QTimer deadline;
@@ -200,7 +241,7 @@ GeoStatus Geocoder::fetch(Kind kind, const QString& address, double latitude, do
     const qint64 since = QDateTime::currentMSecsSinceEpoch() - g_lastRequestAt;
     if (since >= 0 && since < MinIntervalMs) {
         QTimer::singleShot(int(MinIntervalMs - since), &loop, &QEventLoop::quit);
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        loop.exec();
         if (timedOut) return GeoStatus::Unreachable;
     }
 
@@ -254,7 +295,7 @@ GeoStatus Geocoder::fetch(Kind kind, const QString& address, double latitude, do
     };
     QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, check);
     QObject::connect(reply, &QNetworkReply::readyRead, &loop, check);
-    if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!reply->isFinished()) loop.exec();
 
     GeoStatus result = GeoStatus::Ok;
     if (!reply->isFinished()) {
