@@ -47,6 +47,8 @@ public:
     void StringGrid1SelChanged();
     void SearchEdit2ChangeTracking();
     bool SearchEdit2KeyDown(int key);
+    // The user picked the state of the grid's row (click, keys or the state search).
+    void ChooseState();
     void GridStatClick();
     void GridStatExit();
     void EditNazevChangeTracking();
@@ -137,6 +139,9 @@ private:
     SavedHooks* saved_ = nullptr;
     QWidget* focusAfterNotice_ = nullptr;
     bool sirkaTouched_ = false, delkaTouched_ = false;
+    // False for a new place, and after no state was found for the marker, until
+    // the user picks a state in the grid: its save is refused until then.
+    bool stateChosen_ = true;
     bool filling_ = false;
     bool closing_ = false, closed_ = false, closePending_ = false;
 };

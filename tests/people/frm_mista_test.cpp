@@ -243,11 +243,26 @@ TEST_F(FrmMistaEditor, NamesAreWrittenOnlyWhenNewOrRenamed) {
     Type(w->EditNazev, "Nová Lhota");
     Type(w->EditSirka, "49,1");
     Type(w->EditDelka, "15.25");
+    // No state picked yet: the grid still stands on the last place's state, which
+    // the new place does not take; the save is refused at the grid.
+    const int rows = Mista().totalCount();
+    w->Button2->click();
+    EXPECT_TRUE(GlowIsRed(w->GridStat));
+    EXPECT_EQ(Mista().state(), db::DatasetState::Insert);
+    EXPECT_EQ(Mista().totalCount(), rows);
+    // Picked with the keys in the grid.
+    w->GridStat->setFocus();
+    const int64_t picked = [&] {
+        QTest::keyClick(w->GridStat, Qt::Key_Down);
+        return Stat().asInt("ID");
+    }();
+    EXPECT_FALSE(GlowIsRed(w->GridStat));
     w->Button2->click();
     ASSERT_EQ(Mista().state(), db::DatasetState::Browse);
     const int64_t newId = Mista().asInt("ID");
     p = InFile(newId);
     ASSERT_TRUE(p.found);
+    EXPECT_EQ(p.stat, picked);
     EXPECT_EQ(p.cz, "Nová Lhota");
     EXPECT_EQ(p.en, "Nová Lhota");
     EXPECT_DOUBLE_EQ(p.lat, 49.1);
@@ -672,8 +687,15 @@ TEST_F(FrmMistaMap, NoStateFoundWaitsForTheUsersChoice) {
         EXPECT_EQ(Mista().state(), db::DatasetState::Insert);
         EXPECT_EQ(Mista().totalCount(), rows);
         w->ButtOKClick();
+        // The grid's row is no choice: the save is refused until the user picks one.
+        Type(w->EditNazev, "Somewhere");
+        w->Button2->click();
+        EXPECT_TRUE(GlowIsRed(w->GridStat));
+        EXPECT_EQ(Mista().state(), db::DatasetState::Insert);
+        EXPECT_EQ(Mista().totalCount(), rows);
         // The user picks the state and saves.
         Stat().locate("ID", db::Value(5));
+        w->GridStatClick();
         w->Button2->click();
         ASSERT_EQ(Mista().state(), db::DatasetState::Browse);
         EXPECT_EQ(InFile(Mista().asInt("ID")).stat, 5);
@@ -724,6 +746,33 @@ TEST_F(FrmMistaMap, AFailedReverseKeepsANamedPlaceAndLetsANewOneWait) {
     w->ButtOKClick();
     w->Button1->click();
     EXPECT_EQ(Mista().state(), db::DatasetState::Browse);
+}
+
+TEST_F(FrmMistaMap, ClicksAndKeysDuringACallAreDroppedNotActedOnAfterIt) {
+    Open();
+    const int before = Mista().totalCount();
+    const QByteArray body = Reverse("Greenup", "US", "Kentucky", "Greenup County");
+    server.handler = [body](const LoopbackServer::Request&) {
+        return Response{Mode::Hold, 200, "application/json", body};
+    };
+    MarkerAt(38.57, -82.83);
+    int clicks = 0;
+    QTimer::singleShot(100, w, [&] {
+        // Three more saves and an Escape while the answer is on its way.
+        for (int i = 0; i < 3; ++i, ++clicks) QTest::mouseClick(w->Button9, Qt::LeftButton);
+        QTest::keyClick(w, Qt::Key_Escape);
+        QTimer::singleShot(200, w, [&] { server.releaseHeld(); });
+    });
+    w->Button9->click();
+    QCoreApplication::processEvents();
+    QTest::qWait(100);
+    EXPECT_EQ(clicks, 3);
+    EXPECT_EQ(server.requests.size(), 1);
+    EXPECT_FALSE(w->MessagePanelShown());
+    EXPECT_TRUE(w->isVisible());
+    ASSERT_EQ(Mista().state(), db::DatasetState::Browse);
+    EXPECT_EQ(Mista().totalCount(), before + 1);
+    EXPECT_EQ(InFile(Mista().asInt("ID")).en, "Greenup");
 }
 
 TEST_F(FrmMistaMap, ClosingDuringACallWaitsForItsEnd) {

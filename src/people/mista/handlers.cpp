@@ -82,6 +82,7 @@ void TFrmMista::InstallTableHooks() {
         if (prev.beforePost) prev.beforePost(d);
     };
     m->hooks.afterPost = [this, prev](db::Dataset& d) {
+        stateChosen_ = true;
         if (prev.afterPost) prev.afterPost(d);
         WriteThrough();
         if (!prev.afterPost) RefreshSlotsOfPlace(d);
@@ -95,6 +96,7 @@ void TFrmMista::InstallTableHooks() {
         ShowPlaceFields();
     };
     m->hooks.afterCancel = [this, prev](db::Dataset& d) {
+        stateChosen_ = true;
         if (prev.afterCancel) prev.afterCancel(d);
         ShowPlaceFields();
     };
@@ -146,6 +148,13 @@ void TFrmMista::CheckPlacePost() {
             SetGlow(c.edit, true);
             throw SilentAbort{};
         }
+    }
+    // A new place, or one whose state the marker did not determine, takes only a
+    // state the user picked, never the row the grid happens to stand on.
+    if (!stateChosen_) {
+        SetGlow(GridStat, true);
+        GridStat->setFocus();
+        throw SilentAbort{};
     }
     // What the post takes from the window: the coordinates as typed (untouched
     // ones stay exactly as stored), the selected state, the name in empty columns.
@@ -229,7 +238,7 @@ void TFrmMista::SearchEdit2ChangeTracking() {
     db::Dataset* s = States();
     const QString text = SearchEdit2->text();
     if (!s || text.isEmpty() || !s->hasField(StateNameField)) return;
-    s->locate(StateNameField, db::Value(S(text)), db::LocateOptions{true, true});
+    if (s->locate(StateNameField, db::Value(S(text)), db::LocateOptions{true, true})) ChooseState();
 }
 
 bool TFrmMista::SearchEdit2KeyDown(int key) {
@@ -238,9 +247,15 @@ bool TFrmMista::SearchEdit2KeyDown(int key) {
     return true;
 }
 
+void TFrmMista::ChooseState() {
+    stateChosen_ = true;
+    SetGlow(GridStat, false);
+}
+
 void TFrmMista::GridStatClick() {
     db::Dataset* s = States();
     if (!s || s->isEmpty() || !HasPlace()) return;
+    ChooseState();
     EnsureEditing();
     Places()->setValue("Stat", db::Value(s->asInt("ID")));
 }
@@ -313,6 +328,7 @@ void TFrmMista::Button3Click() {
     if (Editing(*m)) m->cancel();
     if (m->filtered()) m->setFiltered(false);
     m->insert();
+    stateChosen_ = false;
     ShowPlaceFields();
     EditNazev->setFocus();
 }

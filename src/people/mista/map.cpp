@@ -118,8 +118,10 @@ void TFrmMista::UlozMisto() {
     if (!m || !s || GMap->markerCount() == 0) return;
     GeoStateId = -1;
     const double lat = GMap->marker(0).latitude, lon = GMap->marker(0).longitude;
-    if (GeoSaveAsNew)
+    if (GeoSaveAsNew) {
         m->insert();
+        stateChosen_ = false;
+    }
     else if (m->state() == db::DatasetState::Browse)
         m->edit();
     m->setValue("Sirka", db::Value(lat));
@@ -158,6 +160,7 @@ void TFrmMista::UlozMisto() {
     if (GeoStateId != -1) {
         m->setValue("Stat", db::Value(GeoStateId));
         s->locate("ID", db::Value(GeoStateId));
+        stateChosen_ = true;
         if (!city.empty()) {
             if (!m->post()) return;
             LocatePlaceState();
@@ -168,7 +171,8 @@ void TFrmMista::UlozMisto() {
         }
         return;
     }
-    if (!s->isEmpty()) m->setValue("Stat", db::Value(s->asInt("ID")));
+    // No state until the user picks one in the grid.
+    stateChosen_ = false;
     ShowMessagePanel({GetPhrase(1343), GetPhrase(1344)}, false, GridStat);
     SetGlow(GridStat, true);
 }

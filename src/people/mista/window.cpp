@@ -262,6 +262,14 @@ bool TFrmMista::eventFilter(QObject* watched, QEvent* e) {
         if (watched == SearchEdit1) Handle([&] { taken = SearchEdit1KeyDown(key); });
         if (watched == SearchEdit2) Handle([&] { taken = SearchEdit2KeyDown(key); });
         if (watched == Edit1 || watched == Edit2 || watched == Edit3) Handle([&] { taken = Edit1KeyDown(key); });
+        if (watched == GridStat)
+            switch (key) {
+            case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_PageUp: case Qt::Key_PageDown:
+            case Qt::Key_Home: case Qt::Key_End:
+                Handle([&] { ChooseState(); });
+                break;
+            default: break;
+            }
         if (taken) return true;
     }
     if (e->type() == QEvent::FocusOut) {
