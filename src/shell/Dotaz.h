@@ -36,6 +36,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    // Return and Enter press the focused button, as Space does.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void FormShow();

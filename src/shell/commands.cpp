@@ -324,8 +324,7 @@ void TForm1::MenuItem5Click() {
 }
 
 void TForm1::MenuItem6Click() {
-    if (CurrentChartSlot == kNowSlot || CurrentChartSlot == kNatalSlot) return;
-    MenuItem3Click();
+    if (CurrentChartSlot != kNowSlot && CurrentChartSlot != kNatalSlot) MenuItem3Click();
     CornerButton6Click();
 }
 

@@ -2,6 +2,7 @@
 #include "shell/Dotaz.h"
 
 #include <QGraphicsOpacityEffect>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTextBlockFormat>
 #include <QTextCursor>
@@ -92,6 +93,16 @@ void TFrmDotaz::FormShow() {
 void TFrmDotaz::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     FormShow();
+}
+
+void TFrmDotaz::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        if (auto* b = qobject_cast<QPushButton*>(focusWidget()); b && b->isVisible()) {
+            b->click();
+            return;
+        }
+    }
+    QDialog::keyPressEvent(e);
 }
 
 int TFrmDotaz::ShowModal() {

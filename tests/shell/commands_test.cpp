@@ -595,6 +595,19 @@ TEST_F(Shortcuts, EachKeyHasItsItemAndF8GoesFromThePartnerToHereAndNow) {
     EXPECT_EQ(CurrentChartSlot, kNatalSlot);
 }
 
+TEST_F(Shortcuts, F8TogglesHereAndNowFromTheNatalChartAndBack) {
+    NatalPerson();
+    ASSERT_EQ(CurrentChartSlot, kNatalSlot);
+    const int natalId = ChartSlots[kNatalSlot].ID;
+    Key(Qt::Key_F8);
+    EXPECT_EQ(CurrentChartSlot, kNowSlot);
+    EXPECT_TRUE(form->CheckTadyTed->isChecked());
+    Key(Qt::Key_F8);
+    EXPECT_EQ(CurrentChartSlot, kNatalSlot);
+    EXPECT_FALSE(form->CheckTadyTed->isChecked());
+    EXPECT_EQ(ChartSlots[kNatalSlot].ID, natalId);
+}
+
 TEST_F(Shortcuts, AKeyOutsideItsSlotsDoesNothing) {
     struct Case {
         const char* what;
@@ -604,8 +617,6 @@ TEST_F(Shortcuts, AKeyOutsideItsSlotsDoesNothing) {
     };
     const Case cases[] = {
         {"F5 on the natal chart", kNatalSlot, Qt::Key_F5, Qt::NoModifier},
-        {"F8 on here and now", kNowSlot, Qt::Key_F8, Qt::NoModifier},
-        {"F8 on the natal chart", kNatalSlot, Qt::Key_F8, Qt::NoModifier},
         {"F7 on the transit chart", kTransitSlot, Qt::Key_F7, Qt::NoModifier},
         {"Ctrl+S on here and now", kNowSlot, Qt::Key_S, Qt::ControlModifier},
         {"F12 on the transit chart", kTransitSlot, Qt::Key_F12, Qt::NoModifier},

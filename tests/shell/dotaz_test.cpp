@@ -7,6 +7,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QKeyEvent>
 #include <QTimer>
 
 #include "core/Phrases.h"
@@ -16,6 +17,13 @@
 namespace {
 
 std::string P(int n) { return "P(" + std::to_string(n) + ")"; }
+
+// A key pressed where the user's keyboard sends it: the focused button, else the dialog.
+void Press(TFrmDotaz* d, int key) {
+    QWidget* target = d->focusWidget() ? d->focusWidget() : d;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+}
 
 class DotazTest : public ::testing::Test {
 protected:
@@ -115,6 +123,14 @@ TEST_F(DotazTest, RealModalShowingAnswersByButtonAndNoWhenClosedWithoutAnswer) {
         {"question closed without an answer", 1, [](TFrmDotaz* d) { d->reject(); }, 7},
         {"window closed", 1, [](TFrmDotaz* d) { d->close(); }, 7},
         {"notice OK", 2, [](TFrmDotaz* d) { d->Button3->click(); }, 7},
+        {"Return on a question answers its focused no", 1, [](TFrmDotaz* d) { Press(d, Qt::Key_Return); }, 7},
+        {"Return on the focused yes", 1,
+         [](TFrmDotaz* d) {
+             d->Button2->setFocus();
+             Press(d, Qt::Key_Return);
+         },
+         6},
+        {"Enter on a notice presses OK", 2, [](TFrmDotaz* d) { Press(d, Qt::Key_Enter); }, 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
