@@ -44,7 +44,7 @@ QString P(int phrase) { return QString::fromStdString(GetPhrase(phrase)); }
 
 constexpr int kName = 0, kAge = 1, kMail = 2, kId = 3;
 // "The persons file cannot be read: ..."
-constexpr int kFileUnreadable = 1497;
+constexpr int kFileUnreadable = 2300;
 
 // A person whose birthday falls on the chosen day.
 struct Found {

@@ -18,6 +18,7 @@
 #include "shell/Databases.h"
 #include "shell/Hlavni.h"
 #include "texts/Texty.h"
+#include "ui/Collation.h"
 #include "ui/Handler.h"
 
 TFrmVyklady* FrmVyklady = nullptr;
@@ -211,6 +212,8 @@ void TFrmVyberSady::FormShow() {
     Grid1->setRowCount(0);
     db::Dataset* sady = DB.TableSada.get();
     if (!sady || !sady->isOpen()) return;
+    // Names in the order a Czech reader expects ("Česky" before "Slovensky"), not byte order.
+    UseCzechOrder(*sady);
     // The active set by the setting "Sada"; a name that no row has leaves the table where it was.
     sady->locate("Tbl", db::Value(ReadSetting("Sada", "AstroCZ")));
     Grid1->setRowCount(sady->recordCount());

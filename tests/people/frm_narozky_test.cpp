@@ -206,7 +206,7 @@ TEST_F(FrmNarozkyTest, AFileThatCannotBeReadGivesANoticeAndAnEmptyList) {
         DataFolder = folder;
         EXPECT_TRUE(Listed().empty());
         ASSERT_EQ(TFrmDotaz::ShownTexts.size(), 1u);
-        EXPECT_EQ(TFrmDotaz::ShownTexts[0].rfind(GetPhrase(1497), 0), 0u);
+        EXPECT_EQ(TFrmDotaz::ShownTexts[0].rfind(GetPhrase(2300), 0), 0u);
         EXPECT_FALSE(W().Button2->isEnabled());
     }
     Search(2024, 12, 12);

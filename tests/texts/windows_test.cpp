@@ -248,6 +248,10 @@ TEST_F(Windows, SetChoiceOpensOnTheActiveSetAndSwitchesIt) {
     FrmVyberSady->FormShow();
     EXPECT_EQ(FrmVyberSady->windowTitle(), QString::fromUtf8("Výběr sady výkladů"));
     EXPECT_EQ(FrmVyberSady->Grid1->rowCount(), 3);
+    // Czech collation: "Česky" follows C, before "English" and "Slovensky".
+    EXPECT_EQ(FrmVyberSady->Grid1->item(0, 0)->text(), QString::fromUtf8("Česky"));
+    EXPECT_EQ(FrmVyberSady->Grid1->item(1, 0)->text(), QStringLiteral("English"));
+    EXPECT_EQ(FrmVyberSady->Grid1->item(2, 0)->text(), QStringLiteral("Slovensky"));
     EXPECT_EQ(FrmVyberSady->Grid1->item(FrmVyberSady->Grid1->currentRow(), 0)->text(), QStringLiteral("Slovensky"));
     EXPECT_EQ(FrmVyberSady->Memo1->toPlainText(), QString::fromUtf8("Výklady v slovenčine."));
     // Names in order: English, Česky, Slovensky (by the table's order).
