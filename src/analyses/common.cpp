@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 #include "core/DateCodec.h"
 #include "core/NumberFormat.h"
@@ -102,10 +103,22 @@ struct DatePattern {
     }
 };
 
+// The pattern of the default locale, made again when the program's language changed it.
+const DatePattern& CurrentDatePattern() {
+    thread_local std::unique_ptr<DatePattern> pattern;
+    thread_local QString name;
+    const QLocale l;
+    if (!pattern || name != l.name()) {
+        pattern = std::make_unique<DatePattern>();
+        name = l.name();
+    }
+    return *pattern;
+}
+
 }  // namespace
 
 QString ShortDate(double dayCount) {
-    static const DatePattern pattern;
+    const DatePattern& pattern = CurrentDatePattern();
     const CivilDate d = DecodeDate(std::floor(dayCount));
     if (!pattern.fast) return QLocale().toString(QDate(d.year, d.month, d.day), pattern.format);
     QString out;
@@ -143,11 +156,9 @@ QString LongTime(double localMoment) {
     int seconds = static_cast<int>(std::floor(f * 86400.0 + 1e-3));
     if (seconds >= 86400) seconds = 86399;
     // The long format without its time zone: the moment is local, not universal.
-    static const QString format = [] {
-        QString f = QLocale().timeFormat(QLocale::LongFormat);
-        f.remove(QRegularExpression(QStringLiteral("\\s*t+")));
-        return f.trimmed();
-    }();
+    QString format = QLocale().timeFormat(QLocale::LongFormat);
+    format.remove(QRegularExpression(QStringLiteral("\\s*t+")));
+    format = format.trimmed();
     return QLocale().toString(QTime(seconds / 3600, seconds / 60 % 60, seconds % 60), format);
 }
 

@@ -41,6 +41,7 @@
 #include "shell/Tables.h"
 #include "shell/Zone.h"
 #include "shell/hlavni/widgets.h"
+#include "ui/Language.h"
 #include "ui/FadingNotice.h"
 #include "ui/Handler.h"
 #include "wheel/Kresli.h"
@@ -144,6 +145,7 @@ void TForm1::FormShow() {
     LanguageIndex = static_cast<Byte>(std::clamp(ReadIntSetting(keys::jazyk), 0, 255));
     LastAppliedLanguage = LanguageIndex;
     ApplyLanguage();
+    ApplyToolkitLanguage(LanguageIndex);
     CurrentYear = QDate::currentDate().year();
     EditorOpenFlags[2] = false;
     AppReady = true;

@@ -27,6 +27,7 @@
 #include "shell/hlavni/widgets.h"
 #include "ui/Handler.h"
 #include "wheel/Kresli.h"
+#include "ui/Language.h"
 
 namespace {
 
@@ -80,6 +81,7 @@ void ComboStatChange(TForm1& f) {
     Write(keys::jazyk.name, index);
     LanguageIndex = static_cast<Byte>(index);
     ApplyLanguage();
+    ApplyToolkitLanguage(index);
     LastAppliedLanguage = LanguageIndex;
     f.TranslateMainForm();
     static const char* const kSets[3] = {"AstroCZ", "AstroSK", "AstroEN"};

@@ -350,9 +350,9 @@ QString MomentText(const Clovek& c) {
     const QDate qd(d.year, d.month, d.day);
     QString dateText;
     if (qd.isValid()) {
-        QString fmt = QLocale::system().dateFormat(QLocale::ShortFormat);
+        QString fmt = QLocale().dateFormat(QLocale::ShortFormat);
         if (!fmt.contains(QLatin1String("yyyy"))) fmt.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-        dateText = QLocale::system().toString(qd, fmt);
+        dateText = QLocale().toString(qd, fmt);
     } else {
         dateText = QString::number(d.day) + u'.' + QString::number(d.month) + u'.' + QString::number(d.year);
     }

@@ -1,0 +1,53 @@
+// The toolkit follows the program's language: Qt's own dialog texts and the date forms.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QLocale>
+
+#include "ui/Language.h"
+
+namespace {
+
+class ToolkitLanguage : public ::testing::Test {
+protected:
+    void TearDown() override {
+        ApplyToolkitLanguage(2);
+        QLocale::setDefault(QLocale::system());
+    }
+};
+
+TEST_F(ToolkitLanguage, DialogTextsAndMonthNamesFollowTheChosenLanguage) {
+    struct Case {
+        int language;
+        const char* saveAs;   // Qt's file dialog caption
+        const char* december; // the month as a date text names it
+    };
+    const Case cases[] = {
+        {0, "Uložit jako", "prosince"},
+        {1, "Uložiť ako", "decembra"},
+        {2, "Save As", "December"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        ApplyToolkitLanguage(c.language);
+        EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Save As"), QString::fromUtf8(c.saveAs));
+        EXPECT_TRUE(QLocale().toString(QDate(2026, 12, 16), QStringLiteral("d MMMM yyyy")).contains(QString::fromUtf8(c.december)))
+            << QLocale().toString(QDate(2026, 12, 16), QStringLiteral("d MMMM yyyy")).toStdString();
+    }
+    // Back to English: no Czech text stays behind.
+    ApplyToolkitLanguage(0);
+    ApplyToolkitLanguage(2);
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Save As"), QStringLiteral("Save As"));
+}
+
+TEST_F(ToolkitLanguage, ASystemLocaleOfAnotherLanguageGivesTheLanguagesOwnForm) {
+    // The tests run under the C locale, which speaks none of the three languages.
+    if (QLocale::system().language() == QLocale::Czech) GTEST_SKIP() << "Czech system locale";
+    EXPECT_EQ(LanguageLocale(0).name(), QStringLiteral("cs_CZ"));
+    EXPECT_EQ(LanguageLocale(1).name(), QStringLiteral("sk_SK"));
+    EXPECT_EQ(LanguageLocale(7).name(), QStringLiteral("cs_CZ"));
+    EXPECT_EQ(LanguageLocale(0).toString(QDate(2026, 12, 16), QLocale::ShortFormat).left(6), QStringLiteral("16.12."));
+}
+
+}  // namespace
