@@ -3,6 +3,9 @@
 // wheel, the birth-data panel's handlers and the captions in three languages.
 #include <gtest/gtest.h>
 
+#include <QDialog>
+#include <QLabel>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -917,6 +920,35 @@ TEST_F(TranslateMainForm, EveryCaptionIsItsPhraseAndSuffixInEachLanguage) {
             LanguageIndex = lang;
             EXPECT_FALSE(GetPhrase(n).empty()) << n << " in language " << int(lang);
         }
+    LanguageIndex = 0;
+    ApplyLanguage();
+    f.TranslateMainForm();
+}
+
+TEST_F(TranslateMainForm, TheSectionTitlesAreTheMainWindowsOwnNotThoseOfItsWindows) {
+    TForm1& f = *form;
+    // A window the main window owns, with controls of the same names as the main window's titles.
+    auto* owned = new QDialog(&f);
+    std::vector<QLabel*> theirs;
+    for (const char* name : {"Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Label10"}) {
+        auto* l = new QLabel(QStringLiteral("theirs"), owned);
+        l->setObjectName(QString::fromLatin1(name));
+        theirs.push_back(l);
+    }
+    for (Byte lang : {Byte(1), Byte(2)}) {
+        SCOPED_TRACE(lang);
+        LanguageIndex = lang;
+        ApplyLanguage();
+        f.TranslateMainForm();
+        EXPECT_EQ(f.Label3->text().toStdString(), GetPhrase(523));
+        EXPECT_EQ(f.Label4->text().toStdString(), GetPhrase(525));
+        EXPECT_EQ(f.Label5->text().toStdString(), GetPhrase(331));
+        EXPECT_EQ(f.Label6->text().toStdString(), GetPhrase(674));
+        EXPECT_EQ(f.Label7->text().toStdString(), GetPhrase(523) + " (F5)");
+        EXPECT_EQ(f.Label10->text().toStdString(), GetPhrase(661) + ":");
+        for (QLabel* l : theirs) EXPECT_EQ(l->text(), QStringLiteral("theirs"));
+    }
+    delete owned;
     LanguageIndex = 0;
     ApplyLanguage();
     f.TranslateMainForm();

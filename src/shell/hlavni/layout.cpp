@@ -566,7 +566,9 @@ QObject* FindControl(QObject* root, const std::string& path) {
                     found = o;
                     break;
                 }
-                if (!o->property(kScope).toBool())
+                // Nor the windows the main window owns: their controls have names of their own.
+                const bool ownWindow = o->isWidgetType() && static_cast<QWidget*>(o)->isWindow();
+                if (!o->property(kScope).toBool() && !ownWindow)
                     for (QObject* c : o->children()) next.push_back(c);
             }
             level.swap(next);
