@@ -265,7 +265,7 @@ TEST_F(Form1Layout, ShowingTheWindowTakesTheStoredSwitches) {
         EXPECT_EQ(f.windowTitle().toStdString(), GetPhrase(105));
         EXPECT_EQ(f.FramePravy1->ComboDomyNativita->itemText(0).toStdString(), HouseSystemNames[1]);
         EXPECT_EQ(f.CheckAspekty->Item(0)->text().toStdString(),
-                  AspectList[1].Nazev + " - " + std::to_string(AspectList[1].Uhel) + "\u00BA");
+                  AspectList[1].Nazev + " - " + std::to_string(AspectList[1].Uhel) + "\u00B0");
         EXPECT_EQ(CurrentChartSlot, kNowSlot);
         EXPECT_EQ(f.CurrentSection, 1);
         for (int slot = 0; slot < kChartSlots; ++slot) EXPECT_EQ(ChartSlots[slot].ID, -1) << slot;
@@ -1012,7 +1012,7 @@ TEST_F(TranslateMainForm, TheShownSlotKeepsItsSexAcrossALanguageSwitch) {
             EXPECT_EQ(p->ComboDomyNativita->count(), 16);
             EXPECT_EQ(f.CheckAspekty->Count(), kAspectKinds);
             EXPECT_EQ(f.CheckAspekty->Item(0)->text().toStdString(),
-                      AspectList[1].Nazev + " - " + std::to_string(AspectList[1].Uhel) + "\u00BA");
+                      AspectList[1].Nazev + " - " + std::to_string(AspectList[1].Uhel) + "\u00B0");
         }
     }
     HereAndNowWithoutPerson();

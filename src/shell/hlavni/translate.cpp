@@ -250,7 +250,7 @@ void TForm1::RefillLanguageLists() {
     // The aspect check list: name, " - ", angle and the masculine ordinal sign.
     CheckAspekty->Clear();
     for (int n = 1; n <= kAspectKinds; ++n)
-        CheckAspekty->AddItem(QString::fromStdString(AspectList[n].Nazev) + QStringLiteral(" - %1\u00BA").arg(static_cast<int>(AspectList[n].Uhel)));
+        CheckAspekty->AddItem(QString::fromStdString(AspectList[n].Nazev) + QStringLiteral(" - %1\u00B0").arg(static_cast<int>(AspectList[n].Uhel)));
     if (AppReady) {
         FillBodySlotNames();
         FillObjectCheckList();
