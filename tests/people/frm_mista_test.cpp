@@ -421,6 +421,28 @@ TEST_F(FrmMistaLife, OpenersAndTheRequestedPlace) {
     TFrmMista::ModalSeam = nullptr;
 }
 
+TEST_F(FrmMistaLife, TheNameAndAddressCaptionsAreInTheChosenLanguage) {
+    InstallPlacesWindowOpeners();
+    const Byte saved = LanguageIndex;
+    for (Byte lang : {Byte(0), Byte(1), Byte(2)}) {
+        SCOPED_TRACE(int(lang));
+        LanguageIndex = lang;
+        QStringList shown;
+        TFrmMista::ModalSeam = [&](TFrmMista& f) {
+            shown = {f.Label12->text(), f.EditNazev->placeholderText(), f.Edit1->placeholderText(),
+                     f.Edit2->placeholderText(), f.Edit3->placeholderText()};
+        };
+        OpenPlacesWindow();
+        const QStringList want = {QString::fromStdString(GetPhrase(2341) + ":"), QString::fromStdString(GetPhrase(2341)),
+                                  QString::fromStdString(GetPhrase(2342)), QString::fromStdString(GetPhrase(2343)),
+                                  QString::fromStdString(GetPhrase(2344))};
+        EXPECT_EQ(shown, want);
+        if (lang == 2) EXPECT_EQ(shown[0], QStringLiteral("Place name:"));
+    }
+    TFrmMista::ModalSeam = nullptr;
+    LanguageIndex = saved;
+}
+
 TEST_F(FrmMistaLife, TheMainWindowsPlacesButtonOpensTheWindow) {
     TForm1 form(nullptr, false);
     InstallPlacesWindowOpeners();

@@ -287,8 +287,8 @@ void TFrmMista::TranslatePlacesForm() {
     setWindowTitle(Q(GetPhrase(349)));
     SearchEdit1->setPlaceholderText(Q(GetPhrase(1155)));
     Label9->setText(Q(GetPhrase(1334)));
-    Label12->setText(QStringLiteral("Název místa:"));
-    EditNazev->setPlaceholderText(QStringLiteral("Název místa"));
+    Label12->setText(Colon(2341));
+    EditNazev->setPlaceholderText(Q(GetPhrase(2341)));
     Label2->setText(Colon(351));
     Label3->setText(Colon(350));
     Label4->setText(Colon(111));
@@ -300,9 +300,9 @@ void TFrmMista::TranslatePlacesForm() {
     Label1->setText(Q(GetPhrase(1337)));
     Label10->setText(Colon(1338));
     Label11->setText(Colon(111));
-    Edit1->setPlaceholderText(QStringLiteral("Zadejte město nebo PSČ"));
-    Edit2->setPlaceholderText(QStringLiteral("Zadejte ulici a číslo popisné"));
-    Edit3->setPlaceholderText(QStringLiteral("Zadejte stát"));
+    Edit1->setPlaceholderText(Q(GetPhrase(2342)));
+    Edit2->setPlaceholderText(Q(GetPhrase(2343)));
+    Edit3->setPlaceholderText(Q(GetPhrase(2344)));
     Button7->setText(Q(GetPhrase(1155)));
     Button8->setText(Q(GetPhrase(466)));
     Button9->setText(Q(GetPhrase(1339)));
