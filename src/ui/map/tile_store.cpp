@@ -3,6 +3,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QLocale>
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>
 #include <QNetworkReply>
@@ -151,6 +152,8 @@ void TileStore::start(const TileKey& key) {
     ensureNetwork();
     QNetworkRequest req(url);
     req.setHeader(QNetworkRequest::UserAgentHeader, ServiceUserAgent());
+    // The program's language (the default locale follows it), not the system's.
+    req.setRawHeader("Accept-Language", QLocale().name().section(u'_', 0, 0).toLatin1());
     req.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
     req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     QNetworkReply* reply = nam_->get(req);

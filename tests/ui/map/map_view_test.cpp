@@ -270,12 +270,17 @@ TEST_F(MapViewTiles, ATileArrivesAndIsDrawnAndASecondViewAsksForNothing) {
     server.handler = [](const LoopbackServer::Request&) {
         return LoopbackServer::Response{LoopbackServer::Mode::Answer, 200, "image/png", Png(QColor(30, 160, 60))};
     };
+    // The program's language is the default locale.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QStringLiteral("sk_SK")));
     MapView v;
     Prepare(v, tmpl);
     ASSERT_TRUE(QTest::qWaitFor([&] { return TileStore::instance().running() == 0 && TileStore::instance().waiting() == 0; }, 5000));
+    QLocale::setDefault(before);
     const int asked = int(server.requests.size());
     EXPECT_GE(asked, 4);
     EXPECT_EQ(server.requests[0].headers.value("user-agent").left(8), "Orbelun/");
+    for (const auto& r : server.requests) EXPECT_EQ(r.headers.value("accept-language"), "sk");
     EXPECT_EQ(PixelAt(v, {20, 20}), QColor(30, 160, 60));
     EXPECT_GE(v.tilesDrawnLastPaint(), 4);
     // The tile under Praha was asked for first.
