@@ -210,6 +210,16 @@ TEST_F(SeedTexts, NumerologyRowsAreOnceEachAndNothingEmpty) {
         EXPECT_TRUE(keys.insert({typ, rec.asInt("Cislo"), typ == 1 ? 0 : rec.asInt("Krat")}).second);
         for (const char* c : {"TitulCZ", "TitulSK", "TitulEN", "TextCZ", "TextSK", "TextEn"}) EXPECT_FALSE(rec.asText(c).empty());
     }
+    // Every digit at every count 0..9, each text its own: no sentence of a digit text in another row.
+    for (int64_t d = 1; d <= 9; ++d)
+        for (int64_t k = 0; k <= 9; ++k) EXPECT_TRUE(keys.count({2, d, k})) << "digit " << d << " count " << k;
+    for (const char* column : {"TextCZ", "TextSK", "TextEn"}) {
+        std::map<std::string, int> rowsOfSentence;
+        for (int r = 0; r < n.recordCount(); ++r)
+            if (n.recordAt(r).asInt("Typ") == 2)
+                for (const std::string& sentence : Sentences(n.recordAt(r).asText(column))) ++rowsOfSentence[sentence];
+        for (const auto& [sentence, count] : rowsOfSentence) EXPECT_EQ(count, 1) << column << ": " << sentence;
+    }
     EXPECT_EQ(DB.TableKelt->recordCount(), 21);
 }
 
