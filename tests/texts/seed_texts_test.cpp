@@ -22,6 +22,7 @@
 #include "shell/Databases.h"
 #include "texts/support/texts_fixture.h"
 #include "texts/texty/filters.h"
+#include "texts/tools/coverage.h"
 
 namespace {
 
@@ -276,6 +277,22 @@ TEST_F(SeedTexts, ComputedChartsFindTheirTexts) {
             }
         }
     }
+}
+
+// The report finds every written text: over random charts, each look-up of a
+// combination of a written kind (or part) finds its row, in every set.
+TEST_F(SeedTexts, TheReportFindsEveryWrittenCombination) {
+    const auto files = WrittenFiles();
+    std::string error;
+    const auto figures =
+        textcoverage::Measure(home->path() + "/seed", {"AstroCZ", "AstroSK", "AstroEN"}, 40, 3, &error);
+    ASSERT_EQ(figures.size(), 3u) << error;
+    for (const auto& [set, fig] : figures)
+        for (const auto& [kindAndFirst, share] : fig.listedByFirst) {
+            const auto f = files.find(kindAndFirst.first);
+            if (f == files.end() || (!f->second.count(0) && !f->second.count(kindAndFirst.second))) continue;
+            EXPECT_EQ(share.found, share.lookups) << set << " " << kindAndFirst.first << " of " << kindAndFirst.second;
+        }
 }
 
 }  // namespace

@@ -43,14 +43,15 @@ std::vector<std::pair<int64_t, int64_t>> Passing(db::Dataset& table, const Inter
     return out;
 }
 
-void Count(Figures& fig, const std::string& kind, bool listed, bool found) {
+void Count(Figures& fig, const std::string& kind, int first, bool listed, bool found) {
     Share& a = fig.all[kind];
     ++a.lookups;
     a.found += found;
     if (!listed) return;
-    Share& l = fig.listed[kind];
-    ++l.lookups;
-    l.found += found;
+    for (Share* l : {&fig.listed[kind], &fig.listedByFirst[{kind, first}]}) {
+        ++l->lookups;
+        l->found += found;
+    }
 }
 
 void Total(Share& s, bool found) {
@@ -70,13 +71,13 @@ void Natal(db::Dataset& table, Figures& fig) {
                 bySign |= z == sign && d == 0;
                 byHouse |= d == house && z == 0;
             }
-            Count(fig, "natal-sign", Listed(code), bySign);
-            if (house != 13) Count(fig, "natal-house", Listed(code), byHouse);
+            Count(fig, "natal-sign", code, Listed(code), bySign);
+            if (house != 13) Count(fig, "natal-house", code, Listed(code), byHouse);
         } else if (f.terms.size() == 7) {
-            Count(fig, "cusp-sign", true, !rows.empty());
+            Count(fig, "cusp-sign", code, true, !rows.empty());
         } else {
             const int code2 = f.terms[5].admitted[0];
-            Count(fig, "natal-aspect", (ListedPartner(code) && ListedPartner(code2)),
+            Count(fig, "natal-aspect", code, (ListedPartner(code) && ListedPartner(code2)),
                   !rows.empty());
         }
     });
@@ -91,9 +92,9 @@ void Outer(db::Dataset& table, int slot, Figures& fig) {
         Total(total, found);
         const int lastBody = slot == kPartnerSlot ? 11 : 10;
         if (f.terms[4].admitted[0] == 0)
-            Count(fig, who + "-house", code >= 1 && code <= lastBody, found);
+            Count(fig, who + "-house", code, code >= 1 && code <= lastBody, found);
         else
-            Count(fig, who + "-aspect", code >= 1 && code <= 11 && ListedPartner(f.terms[5].admitted[0]), found);
+            Count(fig, who + "-aspect", code, code >= 1 && code <= 11 && ListedPartner(f.terms[5].admitted[0]), found);
     });
 }
 

@@ -19,6 +19,7 @@ struct Share {
 // north node and Lilith, the Ascendant and MC as aspect partners, every cusp).
 struct Figures {
     std::map<std::string, Share> all, listed;  // by kind: natal-sign, natal-aspect, ...
+    std::map<std::pair<std::string, int>, Share> listedByFirst;  // `listed` by kind and Planeta1
     Share natal, partner, transit;             // every look-up of that report
 };
 
