@@ -25,6 +25,7 @@
 #include "analyses/Tabulka.h"
 #include "core/AstroCalcul.h"
 #include "texts/Texty.h"
+#include "texts/Vyklady.h"
 #include "ui/richtext/RichEditor.h"
 #include "core/DateCodec.h"
 #include "core/NumberFormat.h"
@@ -66,6 +67,10 @@ protected:
         FrmAspektyObdobi = nullptr;
         FrmKonstelace = nullptr;
         FrmEfemeridy = nullptr;
+        // The report windows went with the main window, their parent.
+        FrmTextyVykladu = nullptr;
+        FrmVyklady = nullptr;
+        FrmVyberSady = nullptr;
     }
     void SetUp() override {
         ASSERT_NE(form, nullptr);

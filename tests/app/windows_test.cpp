@@ -9,6 +9,9 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "analyses/AspektyZaObdobi.h"
+#include "analyses/Efemerida.h"
+#include "analyses/KonstelaceHledej.h"
 #include "app/Windows.h"
 #include "core/DateCodec.h"
 #include "core/Phrases.h"
@@ -25,6 +28,8 @@
 #include "shell/Slots.h"
 #include "shell/support/main_window_suite.h"
 #include "shell/support/shell_test_util.h"
+#include "texts/Texty.h"
+#include "texts/Vyklady.h"
 #include "ui/Animation.h"
 
 namespace {
@@ -34,6 +39,17 @@ protected:
     static void SetUpTestSuite() {
         ASSERT_NO_FATAL_FAILURE(StartMainWindow());
         RegisterProgramWindows();
+    }
+    // The windows go with the main window, their parent; those that do not clear
+    // their pointer themselves are forgotten here, for a later start.
+    static void TearDownTestSuite() {
+        StopMainWindow();
+        FrmVyklady = nullptr;
+        FrmVyberSady = nullptr;
+        FrmTextyVykladu = nullptr;
+        FrmAspektyObdobi = nullptr;
+        FrmKonstelace = nullptr;
+        FrmEfemeridy = nullptr;
     }
     // Clicks the button and closes the modal window it opens; the window's object name, "" for none.
     static std::string ModalOf(QPushButton* button) {

@@ -28,6 +28,7 @@
 #include "shell/Openers.h"
 #include "shell/color/picker.h"
 #include "shell/color/schemes.h"
+#include "shell/support/seeded_suite.h"
 #include "shell/support/shell_test_util.h"
 #include "wheel/Kresli.h"
 
@@ -37,21 +38,15 @@ namespace {
 
 using color::ColorPicker;
 
-class FrmColorTest : public ::testing::Test {
+class FrmColorTest : public shelltest::SeededSuite {
 protected:
     static void SetUpTestSuite() {
-        shelltest::InitOnce();
-        shelltest::ResetShellState();
-        home = new shelltest::TempHome();
-        ASSERT_NO_FATAL_FAILURE(shelltest::OpenSeededDatabases(*home));
+        ASSERT_NO_FATAL_FAILURE(SeededSuite::SetUpTestSuite());
         AppReady = true;
     }
     static void TearDownTestSuite() {
         SetWheelTarget(nullptr, {});
-        shelltest::ResetShellState();
-        StartupMessageBox = nullptr;
-        delete home;
-        home = nullptr;
+        SeededSuite::TearDownTestSuite();
     }
     void SetUp() override {
         UseLanguage(2);
@@ -114,13 +109,11 @@ protected:
         ASSERT_TRUE(t.locate("NazevEN", db::Value(nameEn))) << nameEn;
     }
 
-    static shelltest::TempHome* home;
     QPointer<TFrmColor> window;
     QImage image;
     int draws = 0;
     std::optional<QColor> nextPick;
 };
-shelltest::TempHome* FrmColorTest::home = nullptr;
 
 TEST_F(FrmColorTest, ShowsTheItemsOfEachGroupWithTheirTexts) {
     TFrmColor& w = Open();

@@ -22,6 +22,7 @@
 #include "shell/Dotaz.h"
 #include "shell/Openers.h"
 #include "shell/Orbisy.h"
+#include "shell/support/seeded_suite.h"
 #include "shell/support/shell_test_util.h"
 #include "wheel/Kresli.h"
 
@@ -29,21 +30,12 @@ namespace {
 
 constexpr int kTrine = 3;  // group index of the trine in the window's selector
 
-class FrmOrbisyTest : public ::testing::Test {
+class FrmOrbisyTest : public shelltest::SeededSuite {
 protected:
     static void SetUpTestSuite() {
-        shelltest::InitOnce();
-        shelltest::ResetShellState();
-        home = new shelltest::TempHome();
-        ASSERT_NO_FATAL_FAILURE(shelltest::OpenSeededDatabases(*home));
+        ASSERT_NO_FATAL_FAILURE(SeededSuite::SetUpTestSuite());
         LanguageIndex = 2;
         ApplyLanguage();
-    }
-    static void TearDownTestSuite() {
-        shelltest::ResetShellState();
-        StartupMessageBox = nullptr;
-        delete home;
-        home = nullptr;
     }
     void SetUp() override {
         ASSERT_TRUE(DB.TableOrbis);
@@ -69,10 +61,8 @@ protected:
     void Type(int c, int r, const QString& text) { window->GridOrbis->item(r - 1, c - 1)->setText(text); }
     QString Cell(int c, int r) const { return window->GridOrbis->item(r - 1, c - 1)->text(); }
 
-    static shelltest::TempHome* home;
     std::unique_ptr<TFrmOrbisy> window;
 };
-shelltest::TempHome* FrmOrbisyTest::home = nullptr;
 
 TEST_F(FrmOrbisyTest, ShowFillsGroupHeadersBarsAndLocksTheStarCell) {
     EXPECT_EQ(window->objectName(), "FrmOrbisy");

@@ -169,6 +169,7 @@ TEST_F(Form1Layout, TheSettingsSectionLeavesTheRightPanelAsItIs) {
 TEST_F(Form1Layout, CollapsedSidePanelsReopenAtTheirStoredWidth) {
     TForm1& f = *form;
     f.resize(1200, 800);
+    for (QWidget* panel : {f.PanelLevy, f.PanelPravy}) f.SetSidePanelWidth(panel, 220);
     struct Case {
         const char* stored;  // nullptr: collapse from 300 first
         int reopened;
@@ -197,10 +198,13 @@ TEST_F(Form1Layout, CollapsedSidePanelsReopenAtTheirStoredWidth) {
     f.resize(900, 800);
     f.PanelLevyResize();  // what the resize event runs once the window is on the screen
     EXPECT_EQ(f.PanelLevy->width(), 300);
-    // The wheel area keeps its 300 px: 700 - 300 - splitters - 220 leaves 170.
+    // The wheel area keeps its 300 px: 700 - 300 - splitters - 220 leaves 170 (the
+    // window may hold a larger minimum width from an earlier layout: the same rule).
     f.resize(700, 800);
     f.PanelLevyResize();
-    EXPECT_EQ(f.PanelLevy->width(), 700 - 300 - 10 - 220);
+    const int room = f.width() - 300 - 10 - f.PanelPravy->width();
+    ASSERT_LT(room, f.width() / 3);
+    EXPECT_EQ(f.PanelLevy->width(), room);
     f.SetSidePanelWidth(f.PanelLevy, 220);
 }
 

@@ -33,8 +33,14 @@ namespace {
 
 class SlotsTest : public shelltest::MainWindowSuite {
 protected:
-    static void SetUpTestSuite() { StartMainWindow({.immediateAnimations = false}); }
+    static void SetUpTestSuite() {
+        StartMainWindow({.immediateAnimations = false});
+        atStart = ChartSlots[0];
+    }
     void SetUp() override { ASSERT_NE(form, nullptr); }
+
+    // Slot 0 as the start-up left it (the tests change the slots).
+    static Clovek atStart;
 
     // Adds a row to a table and writes it, so that the file assigns its ID.
     static int AddRow(db::Dataset& t, std::vector<std::pair<const char*, db::Value>> values) {
@@ -82,8 +88,10 @@ void ExpectSameSlot(const Clovek& a, const Clovek& b) {
     EXPECT_EQ(a.stat, b.stat);
 }
 
+Clovek SlotsTest::atStart;
+
 TEST_F(SlotsTest, StartUpFilledSlotZeroWithTheHomePlaceNow) {
-    const Clovek& c = ChartSlots[0];
+    const Clovek& c = atStart;
     EXPECT_EQ(c.MistoID, 479);
     EXPECT_EQ(c.Datum, EncodeDate(2024, 5, 10));
     EXPECT_NEAR(c.Cas, 0.5, 1e-9);

@@ -9,23 +9,15 @@
 
 namespace peopletest {
 
-std::unique_ptr<shelltest::TempHome> ShippedTables::home;
-
 void ShippedTables::SetUpTestSuite() {
-    shelltest::ResetShellState();
-    home = std::make_unique<shelltest::TempHome>();
-    ASSERT_NO_FATAL_FAILURE(shelltest::OpenSeededDatabases(*home));
+    ASSERT_NO_FATAL_FAILURE(SeededSuite::SetUpTestSuite());
     CurrentYear = 2026;
     UseLanguage(0);
     FollowMainWindowZoneTables();
     AppReady = true;
 }
 
-void ShippedTables::TearDownTestSuite() {
-    shelltest::ResetShellState();
-    StartupMessageBox = nullptr;
-    home.reset();
-}
+void ShippedTables::TearDownTestSuite() { SeededSuite::TearDownTestSuite(); }
 
 void ShippedTables::SetUp() {
     ASSERT_TRUE(DB.TableStat && DB.TableLC && DB.TableMista);

@@ -9,13 +9,14 @@
 #include <string>
 
 #include "db/Value.h"
+#include "shell/support/seeded_suite.h"
 #include "shell/support/shell_test_util.h"
 
 namespace peopletest {
 
-// Opens the databases once per suite; each test may change them freely
-// (TearDownTestSuite throws the folder away).
-class ShippedTables : public ::testing::Test {
+// Opens the databases once per suite; each test may change them freely (the
+// next test starts from the data as the suite's first test found it).
+class ShippedTables : public shelltest::SeededSuite {
 protected:
     static void SetUpTestSuite();
     static void TearDownTestSuite();
@@ -27,8 +28,6 @@ protected:
     static db::Value FileValue(const std::string& sql, const std::vector<db::Value>& params = {});
     // Sets the language and the name columns.
     static void UseLanguage(int index);
-
-    static std::unique_ptr<shelltest::TempHome> home;
 };
 
 }  // namespace peopletest

@@ -1,21 +1,57 @@
 #include "main_window_suite.h"
 
+#include <QCheckBox>
+
+#include "core/Konstanty.h"
+#include "shell/AppState.h"
 #include "shell/Databases.h"
 #include "shell/Dotaz.h"
 #include "shell/Hlavni.h"
 #include "shell/Panels.h"
+#include "shell/Pipeline.h"
 #include "shell/Tables.h"
 #include "stand_ins.h"
 #include "ui/Animation.h"
 
 namespace shelltest {
 
-TempHome* MainWindowSuite::home = nullptr;
 TForm1* MainWindowSuite::form = nullptr;
+
+struct MainWindowSuite::Chart {
+    Clovek kept[kUserSlots];
+    Byte current = 0;
+    Byte section = 1;
+    int tempPerson = 0;
+    bool hereAndNow = false;
+};
+MainWindowSuite::Chart* MainWindowSuite::chart_ = nullptr;
+
+MainWindowSuite::MainWindowSuite() {
+    if (!form) return;
+    if (tookSnapshot() || !chart_) {
+        delete chart_;
+        chart_ = new Chart;
+        std::copy(std::begin(ChartSlots), std::end(ChartSlots), chart_->kept);
+        chart_->current = CurrentChartSlot;
+        chart_->section = form->CurrentSection;
+        chart_->tempPerson = TempPersonId;
+        chart_->hereAndNow = form->CheckTadyTed->isChecked();
+        return;
+    }
+    std::copy(std::begin(chart_->kept), std::end(chart_->kept), ChartSlots);
+    CurrentChartSlot = chart_->current;
+    TempPersonId = chart_->tempPerson;
+    SetCheckTadyTed(chart_->hereAndNow);
+    if (form->CurrentSection != chart_->section) form->SelectSection(chart_->section);
+    ShowCurrentSlot();
+}
 
 void FailOnWriteFailure(const std::string& text) { ADD_FAILURE() << "write failed: " << text; }
 
 void MainWindowSuite::StartMainWindow(const MainWindowStart& how) {
+    DropSnapshot();
+    delete chart_;
+    chart_ = nullptr;
     ResetShellState();
     home = new TempHome();
     StartupMessageBox = [](const std::string& t) { ADD_FAILURE() << "start-up message: " << t; };
@@ -39,6 +75,9 @@ void MainWindowSuite::StartMainWindow(const MainWindowStart& how) {
 }
 
 void MainWindowSuite::StopMainWindow() {
+    DropSnapshot();
+    delete chart_;
+    chart_ = nullptr;
     delete form;
     form = nullptr;
     WriteFailureNotice = nullptr;

@@ -1,6 +1,7 @@
 // One started main window per test suite, in a temporary home of its own: a
 // start-up message fails the test, the question dialog answers itself and the
-// local clock stands still.
+// local clock stands still. Every test starts from the data the first test of
+// the suite found (see SeededSuite).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <string>
 
 #include "core/DateCodec.h"
+#include "shell/support/seeded_suite.h"
 #include "shell/support/shell_test_util.h"
 
 class TForm1;
@@ -36,8 +38,13 @@ struct MainWindowStart {
 // A failed write through fails the test.
 void FailOnWriteFailure(const std::string& text);
 
-class MainWindowSuite : public ::testing::Test {
+class MainWindowSuite : public SeededSuite {
 protected:
+    // Beside the data, the chart slots, the current slot and section, the
+    // temporary person and the here-and-now switch are put back as the suite's
+    // first test found them, and the current slot is shown again.
+    MainWindowSuite();
+
     // Starts the program in a new home; a suite that goes on after it calls it
     // under ASSERT_NO_FATAL_FAILURE.
     static void StartMainWindow(const MainWindowStart& how = {});
@@ -47,8 +54,11 @@ protected:
     static void SetUpTestSuite() { StartMainWindow(); }
     static void TearDownTestSuite() { StopMainWindow(); }
 
-    static TempHome* home;
     static TForm1* form;
+
+private:
+    struct Chart;
+    static Chart* chart_;
 };
 
 }  // namespace shelltest
