@@ -23,7 +23,7 @@ constexpr int kCheckBusyMs = 500;
 constexpr int kBackupBusyRetries = 300;
 
 CheckResult Result(CheckStatus s, const std::string& path, const std::string& what, Fault fault) {
-    return CheckResult{s, "\"" + path + "\": " + what, fault, {}};
+    return CheckResult{s, "\"" + path + "\": " + what, fault, {}, {}};
 }
 
 // Sorts an SQLite failure into "the file is bad" and "the check could not run".
@@ -101,8 +101,32 @@ bool IsAbsolute(const std::string& p) { return !p.empty() && p.front() == '/'; }
 
 }  // namespace
 
+std::string ImmutableUri(const std::string& path) {
+    static const char* const hex = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : path) {
+        if (c == '%' || c == '?' || c == '#' || c < 0x20 || c == 0x7F) {
+            uri += '%';
+            uri += hex[c >> 4];
+            uri += hex[c & 0xF];
+        } else {
+            uri += static_cast<char>(c);
+        }
+    }
+    return uri + "?immutable=1";
+}
+
 CheckResult IntegrityCheck(const std::string& path, const std::vector<std::string>& requiredTables,
                            const std::vector<NamedTables>& namedBy) {
+    CheckRequest request;
+    request.tables = requiredTables;
+    request.namedBy = namedBy;
+    return IntegrityCheck(path, request);
+}
+
+CheckResult IntegrityCheck(const std::string& path, const CheckRequest& request) {
+    const std::vector<std::string>& requiredTables = request.tables;
+    const std::vector<NamedTables>& namedBy = request.namedBy;
     if (!IsAbsolute(path)) return Result(CheckStatus::CouldNotCheck, path, "not an absolute path", Fault::Other);
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
@@ -110,7 +134,8 @@ CheckResult IntegrityCheck(const std::string& path, const std::vector<std::strin
         if (e == ENOENT || e == ENOTDIR) return Result(CheckStatus::Missing, path, "file not found", Fault::NotFound);
         return Result(CheckStatus::CouldNotCheck, path, Errno("cannot reach the file"), FaultOfErrno(e));
     }
-    if (!S_ISREG(st.st_mode)) return Result(CheckStatus::CouldNotCheck, path, "not a regular file", Fault::Other);
+    // A folder, a device or a pipe in the file's place holds no database.
+    if (!S_ISREG(st.st_mode)) return Result(CheckStatus::Damaged, path, "not a regular file", Fault::NotDatabase);
     if (st.st_size == 0) return Result(CheckStatus::Damaged, path, "the file is empty", Fault::NotDatabase);
 
     // The header tells a database from any other file before SQLite is asked.
@@ -131,9 +156,13 @@ CheckResult IntegrityCheck(const std::string& path, const std::vector<std::strin
         return Result(CheckStatus::Damaged, path, "not an SQLite database", Fault::NotDatabase);
 
     // Read-write without create, so that SQLite may roll back a transaction an
-    // earlier crash left behind (a write-protected file opens read-only).
+    // earlier crash left behind (a write-protected file opens read-only); an
+    // immutable file is read as it stands.
     sqlite3* h = nullptr;
-    int rc = sqlite3_open_v2(path.c_str(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    int rc = request.immutable
+                 ? sqlite3_open_v2(ImmutableUri(path).c_str(), &h,
+                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr)
+                 : sqlite3_open_v2(path.c_str(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         int code = h ? sqlite3_extended_errcode(h) : rc;
         CheckResult r = Result(Classify(code), path, Describe(h, code), FaultOfSqlite(code));
@@ -204,17 +233,49 @@ CheckResult IntegrityCheck(const std::string& path, const std::vector<std::strin
         sqlite3_finalize(s);
         if (rc != SQLITE_DONE) return failWith(sqlite3_extended_errcode(h));
     }
-    sqlite3_close_v2(h);
     for (const std::string& need : needed) {
         if (stored(need)) continue;
+        sqlite3_close_v2(h);
         CheckResult r = Result(CheckStatus::Damaged, path, "table \"" + need + "\" is missing", Fault::MissingTable);
         r.table = need;
         return r;
     }
+    // A table that lacks a column the program reads is as bad as a missing one.
+    for (const TableColumns& tc : request.columns) {
+        const std::string* table = stored(tc.table);
+        if (!table) {
+            sqlite3_close_v2(h);
+            CheckResult r = Result(CheckStatus::Damaged, path, "table \"" + tc.table + "\" is missing", Fault::MissingTable);
+            r.table = tc.table;
+            return r;
+        }
+        const std::string sql = "SELECT name FROM pragma_table_info(?1)";
+        if (sqlite3_prepare_v2(h, sql.c_str(), -1, &s, nullptr) != SQLITE_OK) return failWith(sqlite3_extended_errcode(h));
+        sqlite3_bind_text(s, 1, table->c_str(), -1, SQLITE_TRANSIENT);
+        std::vector<std::string> have;
+        while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+            const unsigned char* t = sqlite3_column_text(s, 0);
+            have.emplace_back(t ? reinterpret_cast<const char*>(t) : "");
+        }
+        sqlite3_finalize(s);
+        if (rc != SQLITE_DONE) return failWith(sqlite3_extended_errcode(h));
+        for (const std::string& column : tc.columns) {
+            bool found = false;
+            for (const std::string& c : have) found = found || EqualsFolded(c, column);
+            if (found) continue;
+            sqlite3_close_v2(h);
+            CheckResult r = Result(CheckStatus::Damaged, path,
+                                   "table \"" + *table + "\" has no column \"" + column + "\"", Fault::MissingColumn);
+            r.table = *table;
+            r.column = column;
+            return r;
+        }
+    }
+    sqlite3_close_v2(h);
     return Result(CheckStatus::Ok, path, "ok", Fault::None);
 }
 
-BackupResult Backup(const std::string& from, const std::string& to) {
+BackupResult Backup(const std::string& from, const std::string& to, bool sourceImmutable) {
     auto failed = [](const std::string& file, const std::string& m, Fault f) {
         return BackupResult{false, "\"" + file + "\": " + m, f, file};
     };
@@ -247,7 +308,10 @@ BackupResult Backup(const std::string& from, const std::string& to) {
     sqlite3* dst = nullptr;
     BackupResult error{true, "", Fault::None, ""};
     auto fail = [&](const std::string& file, const std::string& m, Fault f) { error = failed(file, m, f); };
-    if (sqlite3_open_v2(from.c_str(), &src, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+    const int srcRc = sourceImmutable ? sqlite3_open_v2(ImmutableUri(from).c_str(), &src,
+                                                        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr)
+                                      : sqlite3_open_v2(from.c_str(), &src, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (srcRc != SQLITE_OK) {
         fail(from, src ? sqlite3_errmsg(src) : "cannot open", src ? FaultOfSqlite(sqlite3_extended_errcode(src)) : Fault::Other);
     } else if (sqlite3_open_v2(tmp.c_str(), &dst, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
         fail(to, dst ? sqlite3_errmsg(dst) : "cannot open", dst ? FaultOfSqlite(sqlite3_extended_errcode(dst)) : Fault::Other);
@@ -297,6 +361,8 @@ BackupResult Backup(const std::string& from, const std::string& to) {
         cleanup();
         return failed(to, m, FaultOfErrno(e));
     }
+    // A journal left beside the old file belongs to it, never to the copy that replaced it.
+    ::unlink((to + "-journal").c_str());
     std::string dir = to.substr(0, to.find_last_of('/') + 1);
     int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {

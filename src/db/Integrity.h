@@ -24,13 +24,15 @@ enum class Fault {
     Corrupt,        // the integrity check failed or pages cannot be read
     MissingTable,   // a required table is missing (CheckResult::table names it)
     Other,
+    MissingColumn,  // a required table lacks a column (CheckResult::table and ::column name it)
 };
 
 struct CheckResult {
     CheckStatus status = CheckStatus::CouldNotCheck;
     std::string message;  // what was found, naming the file (and the table or the fault)
     Fault fault = Fault::Other;
-    std::string table;    // the missing table, with Fault::MissingTable
+    std::string table;    // the missing table, with Fault::MissingTable or Fault::MissingColumn
+    std::string column;   // the missing column, with Fault::MissingColumn
 };
 
 // A column whose values name further tables the file must have (for example
@@ -41,9 +43,27 @@ struct NamedTables {
     std::string column;
 };
 
-// Checks a file read-only with SQLite's integrity check and looks for the required
-// tables (letter case ignored), also those named by the `namedBy` columns.
-// Never repairs or changes the file's contents.
+// The columns a table must have (letter case ignored).
+struct TableColumns {
+    std::string table;
+    std::vector<std::string> columns;
+};
+
+struct CheckRequest {
+    std::vector<std::string> tables;    // required tables
+    std::vector<TableColumns> columns;  // columns of required tables (a missing table is told as such)
+    std::vector<NamedTables> namedBy;   // listings of further required tables
+    // Opened read-only as immutable: a journal beside the file is never played into it
+    // (for copies that nothing else may change, such as a backup).
+    bool immutable = false;
+};
+
+// Checks a file with SQLite's integrity check and looks for the required tables and
+// columns (letter case ignored), also the tables named by the `namedBy` columns.
+// Never repairs the file's contents; only a transaction that an earlier crash left in
+// a journal beside a file that is not `immutable` is rolled back. A directory, a device
+// or anything else that is not a regular file where the file should be is damaged.
+CheckResult IntegrityCheck(const std::string& absolutePath, const CheckRequest& request);
 CheckResult IntegrityCheck(const std::string& absolutePath, const std::vector<std::string>& requiredTables = {},
                            const std::vector<NamedTables>& namedBy = {});
 
@@ -56,7 +76,11 @@ struct BackupResult {
 
 // Copies database `from` to `to` with SQLite's online backup into a temporary file
 // beside `to`, then renames it over `to`: on any failure `to` is left as it was.
-// Both paths must be absolute; the folder of `to` must exist.
-BackupResult Backup(const std::string& from, const std::string& to);
+// Both paths must be absolute; the folder of `to` must exist. A `sourceImmutable` source
+// is opened read-only as immutable, so a journal beside it is never played into it.
+BackupResult Backup(const std::string& from, const std::string& to, bool sourceImmutable = false);
+
+// The URI that opens a file read-only as immutable (for SQLITE_OPEN_URI).
+std::string ImmutableUri(const std::string& absolutePath);
 
 }  // namespace db

@@ -2,7 +2,9 @@
 // the five databases' files, before any of them is connected.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "shell/Databases.h"
 
@@ -20,3 +22,22 @@ StartupOutcome PrepareDataFolder(bool& firstStart, bool& haveBackups);
 // Checks each of the five files in order: a sound one refreshes its backup copy, a missing
 // or damaged one is restored from its copy (restored := true). Exit: the user was told why.
 StartupOutcome CheckDatabaseFiles(bool firstStart, bool haveBackups, bool& restored);
+
+// A database restored at this start: its file, and where the file that stood in its
+// place was kept ("" when it was missing).
+struct RestoredDatabase {
+    std::string file;
+    std::string keptAside;
+};
+const std::vector<RestoredDatabase>& RestoredAtStart();
+
+// The set tables listed in "Sady" of a "texty.dbm" file that are missing or lack one
+// of the ten columns of a set, in name order of the sets.
+std::vector<std::string> UnreadableSets(const std::string& textyFile);
+// Those found at this start (the backup of "texty.dbm" was then left as it was).
+const std::vector<std::string>& UnreadableSetsAtStart();
+
+// True when the data folder could not be written at this start (the user was told).
+bool DataFolderReadOnly();
+// Whether a folder can be written: a probe file is made and removed (tests replace it).
+extern std::function<bool(const std::string& folder)> FolderWritable;

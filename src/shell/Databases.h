@@ -32,8 +32,11 @@ std::vector<std::string> RequiredTables(const std::string& dbName);
 // Columns whose values name further tables a database must have: the table of
 // every interpretation set listed in "Sady" of "texty.dbm".
 std::vector<db::NamedTables> NamedRequiredTables(const std::string& dbName);
-// The start-up check of one file of a database, with all its required tables.
-db::CheckResult CheckDatabase(const std::string& dbName, const std::string& file);
+// Columns the required tables must have: those of the copy installed with the program.
+std::vector<db::TableColumns> RequiredColumns(const std::string& dbName);
+// The start-up check of one file of a database, with all its required tables and
+// their columns; an `immutable` file (a backup) is read as it stands.
+db::CheckResult CheckDatabase(const std::string& dbName, const std::string& file, bool immutable = false);
 
 // How start-up talks to the user before the main window can: the platform's message box.
 extern std::function<void(const std::string& text)> StartupMessageBox;
@@ -67,10 +70,16 @@ enum class StartupText {
     SeedsMissing,            // %1 data folder
     SetUnreadable,           // %1 set table
     CloseWriteFailed,        // heading of the failed writes at close
+    KeptAside,               // %1 file the damaged one was kept as
+    CannotMoveAside,         // %1 file
+    DataFolderReadOnly,      // %1 folder
+    SetsUnreadable,          // %1 list of set tables
+    ColoursRemade,           // %1 file, %2 file the damaged one was kept as
 };
 std::string StartupMessageText(StartupText which, const std::string& a = {}, const std::string& b = {});
-// A fault as a clause in the start-up language (`table` for a missing table).
-std::string FaultDescription(db::Fault fault, const std::string& table = {});
+// A fault as a clause in the start-up language (`table` for a missing table,
+// `table` and `column` for a missing column).
+std::string FaultDescription(db::Fault fault, const std::string& table = {}, const std::string& column = {});
 
 // Folder of the seed databases installed with the program.
 std::string SeedFolder();
@@ -90,14 +99,18 @@ enum class StartupOutcome { Ready, Exit };
 // set. Exit: the program must end (the user has been told why).
 StartupOutcome OpenDatabases(bool& restored);
 
-// Phrase 1206 in the start-up language: a database was restored from its copy.
+// Phrase 1206 in the start-up language: a database was restored from its copy; each
+// restored file is named, with the name the file in its place was kept as.
 void TellRestored();
 // The failed writes of the close (CloseDatabases), in one message.
 void TellCloseFailures(const std::vector<std::string>& failures);
 // True when a write of the last close failed (the program then ends with a non-zero code).
 extern bool CloseWriteFailed;
 
-// Copies the backup of one database over the live file; false when there is none or it failed.
+// Restores one database: copies its backup (for "program" first the installed copy)
+// into a temporary file, checks the copy, keeps what stands in the live file's place
+// aside under a name of its own and renames the copy into place. False (the user was
+// told) when no copy is sound or the file cannot be moved aside: nothing is changed.
 bool RestoreDatabase(const std::string& name);
 
 // Makes a set the active interpretation set (table "Sady" row by `Tbl`).

@@ -1,15 +1,23 @@
 // The data folder and the five databases' files: the first start from the seeds,
 // leftovers of an interrupted start, the check, the backup copy and the restore.
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/Phrases.h"
+#include "db/Connection.h"
 #include "db/Integrity.h"
+#include "db/Text.h"
 #include "shell/AppState.h"
 #include "shell/DataFolder.h"
 #include "shell/Databases.h"
@@ -47,6 +55,26 @@ std::string WithoutSlash(std::string p) {
 // A sentence about the file joined to a phrase that names no file.
 std::string AboutFile(const std::string& text, const std::string& file) {
     return text + "\n" + StartupMessageText(StartupText::FileConcerned, file);
+}
+
+// A file or table name in the quotes of the start-up language.
+std::string Quoted(const std::string& name) {
+    return StartupLanguage() == 2 ? "\"" + name + "\"" : "„" + name + "“";
+}
+
+// The columns of the given tables in a file installed with the program.
+std::vector<db::TableColumns> SeedColumns(const std::string& seed, const std::vector<std::string>& tables) {
+    std::vector<db::TableColumns> out;
+    db::Connection c;
+    if (!Exists(seed) || !c.open(seed, db::OpenMode::ReadOnly)) return out;
+    for (const std::string& table : tables) {
+        db::QueryResult r = c.query("SELECT name FROM pragma_table_info(?1)", {db::Value(table)});
+        if (!r.ok || r.rows.empty()) continue;
+        db::TableColumns tc{table, {}};
+        for (const db::Row& row : r.rows) tc.columns.push_back(row[0].toText());
+        out.push_back(std::move(tc));
+    }
+    return out;
 }
 
 // Copies the seed tree into `to`: databases through the online copy, other files as they are.
@@ -162,8 +190,43 @@ std::vector<db::NamedTables> NamedRequiredTables(const std::string& dbName) {
     return {};
 }
 
-db::CheckResult CheckDatabase(const std::string& dbName, const std::string& file) {
-    return db::IntegrityCheck(file, RequiredTables(dbName), NamedRequiredTables(dbName));
+std::vector<db::TableColumns> RequiredColumns(const std::string& dbName) {
+    return SeedColumns(SeedPath(dbName), RequiredTables(dbName));
+}
+
+db::CheckResult CheckDatabase(const std::string& dbName, const std::string& file, bool immutable) {
+    db::CheckRequest request;
+    request.tables = RequiredTables(dbName);
+    request.columns = RequiredColumns(dbName);
+    request.immutable = immutable;
+    return db::IntegrityCheck(file, request);
+}
+
+std::vector<std::string> UnreadableSets(const std::string& textyFile) {
+    static const char* const kSetColumns[] = {"Typ",      "Planeta1", "Znameni1", "Dum1",  "Aspekt",
+                                              "Planeta2", "Znameni2", "Dum2",     "Titul", "Vyklad"};
+    std::vector<std::string> bad;
+    db::Connection c;
+    if (!c.open(textyFile, db::OpenMode::ReadOnly)) return bad;
+    db::QueryResult sets = c.query("SELECT Tbl FROM Sady ORDER BY Nazev");
+    if (!sets.ok) return bad;
+    for (const db::Row& row : sets.rows) {
+        if (row.empty() || row[0].isNull()) continue;
+        const std::string tbl = row[0].toText();
+        if (tbl.empty()) continue;
+        bool readable = false;
+        if (std::optional<std::string> stored = c.storedTableName(tbl)) {
+            db::QueryResult cols = c.query("SELECT name FROM pragma_table_info(?1)", {db::Value(*stored)});
+            readable = cols.ok;
+            for (const char* need : kSetColumns) {
+                bool found = false;
+                for (const db::Row& col : cols.rows) found = found || db::EqualsFolded(col[0].toText(), need);
+                readable = readable && found;
+            }
+        }
+        if (!readable && std::find(bad.begin(), bad.end(), tbl) == bad.end()) bad.push_back(tbl);
+    }
+    return bad;
 }
 
 std::string SeedFolder() {
@@ -217,43 +280,218 @@ bool CreateDataFolderFromSeeds(const std::string& dataFolder, std::string* error
     return true;
 }
 
-bool RestoreDatabase(const std::string& name) {
-    std::string from = BackupPath(name);
+namespace {
+
+std::vector<RestoredDatabase> gRestored;
+std::vector<std::string> gUnreadableSets;
+bool gDataFolderReadOnly = false;
+
+bool PathTaken(const fs::path& p) {
+    std::error_code ec;
+    return fs::symlink_status(p, ec).type() != fs::file_type::not_found;
+}
+
+// Renames `from` to `to` unless `to` is taken (never overwrites).
+bool RenameNoReplace(const fs::path& from, const fs::path& to, std::error_code& ec) {
+    ec.clear();
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) {
+        ec = std::error_code(errno, std::generic_category());
+        return false;
+    }
+    // A file system without the flag: look first.
+    if (PathTaken(to)) {
+        ec = std::make_error_code(std::errc::file_exists);
+        return false;
+    }
+    fs::rename(from, to, ec);
+    return !ec;
+}
+
+// The first free name of "<base>", "<base>-2", "<base>-3", ...
+fs::path FreeName(const std::string& base) {
+    if (!PathTaken(base)) return base;
+    for (int n = 2;; ++n) {
+        fs::path p = base + "-" + std::to_string(n);
+        if (!PathTaken(p)) return p;
+    }
+}
+
+// Moves what stands at the live file's place (a damaged file, a folder, a link) aside,
+// with the journal beside it. A file kept aside earlier is never replaced: a new one
+// takes the next free name. "" when it could not be moved (nothing was changed).
+std::string KeepAside(const std::string& name) {
+    const std::string file = DatabaseFile(name);
+    std::error_code ec;
+    const std::string folder = fs::is_directory(DataFolder + "BackUp", ec) ? DataFolder + "BackUp/" : DataFolder;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const fs::path aside = FreeName(folder + name + ".dbm.damaged");
+        if (RenameNoReplace(file, aside, ec)) {
+            for (const char* suffix : {"-journal", "-wal"})
+                if (PathTaken(file + suffix)) {
+                    std::error_code jec;
+                    if (!RenameNoReplace(file + suffix, aside.string() + suffix, jec))
+                        RenameNoReplace(file + suffix, FreeName(aside.string() + suffix), jec);
+                }
+            return aside.string();
+        }
+        if (ec == std::errc::file_exists) continue;  // taken meanwhile: the next name
+        break;
+    }
+    // Another file system (or no right to rename): a regular file is copied aside.
+    const fs::path aside = FreeName(folder + name + ".dbm.damaged");
+    if (fs::is_regular_file(file, ec) && fs::copy_file(file, aside, fs::copy_options::none, ec) && !ec)
+        return aside.string();
+    std::error_code ignore;
+    if (ec) fs::remove(aside, ignore);
+    return {};
+}
+
+// The copies a database is restored from, in order of preference.
+std::vector<std::string> RestoreSources(const std::string& name) {
+    std::vector<std::string> from;
     // The program database is reference data: the installed copy comes first.
-    if (name == "program" && Exists(SeedPath("program"))) from = SeedPath("program");
-    if (!Exists(from)) {
+    if (name == "program" && Exists(SeedPath("program"))) from.push_back(SeedPath("program"));
+    if (Exists(BackupPath(name))) from.push_back(BackupPath(name));
+    return from;
+}
+
+// Copies `from` into a temporary file beside the live file and checks the copy; its
+// path, or "" with the reason in `why` (nothing is left behind).
+std::string CheckedCopy(const std::string& name, const std::string& from, std::string& why) {
+    std::string tmp = DatabaseFile(name) + ".tmp-XXXXXX";
+    const int fd = ::mkstemp(tmp.data());
+    if (fd < 0) {
+        why = StartupMessageText(StartupText::RestoreFailed, from,
+                                 FaultDescription(errno == ENOSPC ? db::Fault::NoSpace : db::Fault::NoPermission));
+        return {};
+    }
+    ::fchmod(fd, 0644);
+    ::close(fd);
+    db::BackupResult r = db::Backup(from, tmp, true);
+    if (!r.ok) {
+        ::unlink(tmp.c_str());
+        why = StartupMessageText(StartupText::RestoreFailed, from, FaultDescription(r.fault));
+        return {};
+    }
+    db::CheckResult check = CheckDatabase(name, tmp, true);
+    if (check.status != db::CheckStatus::Ok) {
+        ::unlink(tmp.c_str());
+        why = StartupMessageText(StartupText::Damaged, from, FaultDescription(check.fault, check.table, check.column));
+        return {};
+    }
+    return tmp;
+}
+
+// A colour schemes file that is empty, damaged or lacks its tables is kept aside and
+// made again from the installed copy with the shipped schemes; the user is told.
+void KeepBadColourFileAside() {
+    const std::string file = DatabaseFile("color");
+    const std::string seed = SeedPath("color");
+    if (!PathTaken(file) || !Exists(seed)) return;
+    db::CheckRequest request;
+    request.tables = {"Seznam", "Color"};
+    request.columns = SeedColumns(seed, request.tables);
+    const db::CheckResult check = db::IntegrityCheck(file, request);
+    if (check.status != db::CheckStatus::Damaged && check.status != db::CheckStatus::Missing) return;
+    const std::string aside = KeepAside("color");
+    if (aside.empty()) {
+        Tell(StartupMessageText(StartupText::Damaged, file, FaultDescription(check.fault, check.table, check.column)) +
+             "\n" + StartupMessageText(StartupText::CannotMoveAside, file));
+        return;
+    }
+    const db::BackupResult r = db::Backup(seed, file, true);
+    Tell(StartupMessageText(StartupText::ColoursRemade, file, aside) +
+         (r.ok ? std::string() : "\n" + StartupMessageText(StartupText::RestoreFailed, seed, FaultDescription(r.fault))));
+}
+
+}  // namespace
+
+bool RestoreDatabase(const std::string& name) {
+    const std::vector<std::string> sources = RestoreSources(name);
+    if (sources.empty()) {
         Tell(AboutFile(BuiltInStartupText(1200), DatabaseFile(name)));
         return false;
     }
-    db::BackupResult r = db::Backup(from, DatabaseFile(name));
-    if (!r.ok) {
-        Tell(BuiltInStartupText(1200) + "\n" +
-             StartupMessageText(StartupText::RestoreFailed, from, FaultDescription(r.fault)));
+    std::string copy;
+    std::string reasons;
+    for (const std::string& from : sources) {
+        std::string why;
+        copy = CheckedCopy(name, from, why);
+        if (!copy.empty()) break;
+        reasons += "\n" + why;
+    }
+    if (copy.empty()) {
+        // Every copy is bad: the files stay exactly as they are.
+        Tell(AboutFile(BuiltInStartupText(1200), DatabaseFile(name)) + reasons);
         return false;
     }
+    RestoredDatabase done{DatabaseFile(name), {}};
+    if (PathTaken(DatabaseFile(name))) {
+        done.keptAside = KeepAside(name);
+        if (done.keptAside.empty()) {
+            ::unlink(copy.c_str());
+            Tell(AboutFile(BuiltInStartupText(1200), DatabaseFile(name)) + "\n" +
+                 StartupMessageText(StartupText::CannotMoveAside, DatabaseFile(name)));
+            return false;
+        }
+    }
+    std::error_code ec;
+    fs::rename(copy, DatabaseFile(name), ec);
+    if (ec) {
+        ::unlink(copy.c_str());
+        Tell(AboutFile(BuiltInStartupText(1200), DatabaseFile(name)));
+        return false;
+    }
+    gRestored.push_back(std::move(done));
     return true;
 }
+
+const std::vector<RestoredDatabase>& RestoredAtStart() { return gRestored; }
+const std::vector<std::string>& UnreadableSetsAtStart() { return gUnreadableSets; }
+bool DataFolderReadOnly() { return gDataFolderReadOnly; }
+
+std::function<bool(const std::string& folder)> FolderWritable = [](const std::string& folder) {
+    std::string probe = folder + ".write-probe-XXXXXX";
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0) return false;
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
+};
 
 void TellRestored() {
     const Byte before = LanguageIndex;
     LanguageIndex = static_cast<Byte>(StartupLanguage());
-    const std::string text = GetPhrase(1206);
+    std::string text = GetPhrase(1206);
     LanguageIndex = before;
+    for (const RestoredDatabase& r : gRestored) {
+        text += "\n" + StartupMessageText(StartupText::FileConcerned, r.file);
+        if (!r.keptAside.empty()) text += " " + StartupMessageText(StartupText::KeptAside, r.keptAside);
+    }
     Tell(text);
 }
 
 StartupOutcome PrepareDataFolder(bool& firstStart, bool& haveBackups) {
+    gRestored.clear();
+    gUnreadableSets.clear();
+    gDataFolderReadOnly = false;
     firstStart = false;
     if (!EnsureDataFolder(firstStart)) return StartupOutcome::Exit;
     RemoveLeftovers();
+
+    // A folder that cannot be written is said once; the program goes on reading.
+    gDataFolderReadOnly = FolderWritable && !FolderWritable(DataFolder);
+    if (gDataFolderReadOnly) Tell(StartupMessageText(StartupText::DataFolderReadOnly, WithoutSlash(DataFolder)));
 
     std::error_code ec;
     haveBackups = true;
     if (!fs::is_directory(DataFolder + "BackUp", ec)) {
         fs::create_directories(DataFolder + "BackUp", ec);
         if (ec || !fs::is_directory(DataFolder + "BackUp", ec)) {
-            Tell(BuiltInStartupText(1202) + "\n" +
-                 StartupMessageText(StartupText::FolderConcerned, DataFolder + "BackUp"));
+            if (!gDataFolderReadOnly)
+                Tell(BuiltInStartupText(1202) + "\n" +
+                     StartupMessageText(StartupText::FolderConcerned, DataFolder + "BackUp"));
             haveBackups = false;
         }
     }
@@ -262,8 +500,9 @@ StartupOutcome PrepareDataFolder(bool& firstStart, bool& haveBackups) {
     bool anyData = false;
     for (const char* n : kStartupDatabases) anyData = anyData || Exists(DatabaseFile(n)) || Exists(BackupPath(n));
     if (!anyData) firstStart = true;
+    if (!gDataFolderReadOnly) KeepBadColourFileAside();
     // Files of the seed besides the five databases (colour schemes, styles) that are missing.
-    if (!SeedFolder().empty()) {
+    if (!SeedFolder().empty() && !gDataFolderReadOnly) {
         std::string ignored;
         CopySeedTree(SeedFolder(), WithoutSlash(DataFolder), true, &ignored);
     }
@@ -271,20 +510,18 @@ StartupOutcome PrepareDataFolder(bool& firstStart, bool& haveBackups) {
 }
 
 StartupOutcome CheckDatabaseFiles(bool firstStart, bool haveBackups, bool& restored) {
-    std::error_code ec;
     std::vector<std::string> createdFromSeed;
     std::vector<std::string> refreshFailures;
     for (const char* n : kStartupDatabases) {
         const std::string name = n;
         const std::string file = DatabaseFile(name);
-        bool canRestore = Exists(BackupPath(name)) || (name == "program" && Exists(SeedPath("program")));
-        if (!Exists(file)) {
+        if (!PathTaken(file)) {
             if (Exists(BackupPath(name))) {
                 if (!RestoreDatabase(name)) return StartupOutcome::Exit;
                 restored = true;
             } else if (Exists(SeedPath(name))) {
                 // Missing together with its copy: no user data to lose, the seed takes its place.
-                db::BackupResult r = db::Backup(SeedPath(name), file);
+                db::BackupResult r = db::Backup(SeedPath(name), file, true);
                 if (!r.ok) {
                     Tell(AboutFile(BuiltInStartupText(1203), file) + "\n" +
                          StartupMessageText(StartupText::RestoreFailed, SeedPath(name), FaultDescription(r.fault)));
@@ -299,36 +536,36 @@ StartupOutcome CheckDatabaseFiles(bool firstStart, bool haveBackups, bool& resto
             }
         }
         db::CheckResult check = CheckDatabase(name, file);
+        if (check.status == db::CheckStatus::Missing) {
+            // A link that leads nowhere stands in the file's place.
+            check.status = db::CheckStatus::Damaged;
+            check.fault = db::Fault::NotFound;
+        }
         if (check.status == db::CheckStatus::CouldNotCheck) {
             // Busy or not readable: not damaged, and the file is left untouched.
-            Tell(StartupMessageText(StartupText::CouldNotCheck, file, FaultDescription(check.fault, check.table)));
+            Tell(StartupMessageText(StartupText::CouldNotCheck, file,
+                                    FaultDescription(check.fault, check.table, check.column)));
             return StartupOutcome::Exit;
         }
         if (check.status == db::CheckStatus::Ok) {
-            if (haveBackups) {
+            // A set that cannot be read keeps the older copy of the texts as it is.
+            if (name == "texty") gUnreadableSets = UnreadableSets(file);
+            const bool refresh = haveBackups && !(name == "texty" && !gUnreadableSets.empty());
+            if (refresh) {
                 db::BackupResult b = db::Backup(file, BackupPath(name));
-                if (!b.ok)
+                if (!b.ok && !gDataFolderReadOnly)
                     refreshFailures.push_back(
                         StartupMessageText(StartupText::BackupRefreshLine, BackupPath(name), FaultDescription(b.fault)));
             }
             continue;
         }
-        // Damaged: keep it aside, restore the copy, check again.
-        const std::string damage =
-            StartupMessageText(StartupText::Damaged, file, FaultDescription(check.fault, check.table));
-        if (!canRestore) {
-            Tell(BuiltInStartupText(1200) + "\n" + damage);
+        // Damaged: restore a sound copy; the damaged file is kept aside.
+        if (RestoreSources(name).empty()) {
+            Tell(BuiltInStartupText(1200) + "\n" +
+                 StartupMessageText(StartupText::Damaged, file, FaultDescription(check.fault, check.table, check.column)));
             return StartupOutcome::Exit;
         }
-        fs::path aside = haveBackups ? fs::path(BackupPath(name) + ".damaged") : fs::path(file + ".damaged");
-        fs::remove(aside, ec);
-        fs::rename(file, aside, ec);
-        if (ec) fs::copy_file(file, aside, fs::copy_options::overwrite_existing, ec);
         if (!RestoreDatabase(name)) return StartupOutcome::Exit;
-        if (CheckDatabase(name, file).status != db::CheckStatus::Ok) {
-            Tell(BuiltInStartupText(1200) + "\n" + damage);
-            return StartupOutcome::Exit;
-        }
         restored = true;
     }
     // Failures of one kind are told together.
@@ -337,13 +574,14 @@ StartupOutcome CheckDatabaseFiles(bool firstStart, bool haveBackups, bool& resto
         for (const std::string& line : refreshFailures) text += "\n" + line;
         Tell(text);
     }
+    if (!gUnreadableSets.empty()) {
+        std::string list;
+        for (const std::string& t : gUnreadableSets) list += (list.empty() ? "" : ", ") + Quoted(t);
+        Tell(StartupMessageText(StartupText::SetsUnreadable, list));
+    }
     if (!createdFromSeed.empty() && !firstStart) {
         std::string list;
-        for (const std::string& f : createdFromSeed) list += (list.empty() ? "" : ", ") + ("„" + f + "“");
-        if (StartupLanguage() == 2) {
-            list.clear();
-            for (const std::string& f : createdFromSeed) list += (list.empty() ? "" : ", ") + ("\"" + f + "\"");
-        }
+        for (const std::string& f : createdFromSeed) list += (list.empty() ? "" : ", ") + Quoted(f);
         Tell(StartupMessageText(StartupText::CreatedFromSeed, list));
     }
     return StartupOutcome::Ready;

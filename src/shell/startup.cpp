@@ -1,4 +1,5 @@
 // Start-up and close of the databases: connect, open the tables, write them back at close.
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -144,8 +145,11 @@ void OpenActiveSet() {
         OrderTextSet(*DB.TableAstro);
         DB.TableAstro->first();
     } else {
-        // A set table that the file does not have is refused, never pasted into SQL.
-        Tell(StartupMessageText(StartupText::SetUnreadable, tbl));
+        // A set table that the file does not have is refused, never pasted into SQL
+        // (said once: the sets that cannot be read were named already).
+        const std::vector<std::string>& told = UnreadableSetsAtStart();
+        if (std::find(told.begin(), told.end(), tbl) == told.end())
+            Tell(StartupMessageText(StartupText::SetUnreadable, tbl));
     }
 }
 

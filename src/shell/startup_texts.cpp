@@ -127,6 +127,35 @@ const char* const* Row(StartupText which) {
         {"Některé změny se nepodařilo zapsat do databáze a zůstaly neuloženy:",
          "Niektoré zmeny sa nepodarilo zapísať do databázy a zostali neuložené:",
          "Some changes could not be written to the database and were not saved:"},
+        // KeptAside
+        {"Soubor, který stál na jeho místě, je uschován jako „%1“.",
+         "Súbor, ktorý bol na jeho mieste, je uschovaný ako „%1“.",
+         "The file that stood in its place was kept as \"%1\"."},
+        // CannotMoveAside
+        {"Soubor „%1“ nelze přesunout stranou, proto zůstal beze změny.",
+         "Súbor „%1“ nie je možné presunúť nabok, preto zostal bez zmeny.",
+         "The file \"%1\" cannot be moved aside, so it has been left as it is."},
+        // DataFolderReadOnly
+        {"Do složky dat „%1“ nelze zapisovat. Program poběží dál, ale změny nebude možné uložit a databáze "
+         "nebudou zálohovány.",
+         "Do priečinka údajov „%1“ nie je možné zapisovať. Program pobeží ďalej, ale zmeny nebude možné uložiť a "
+         "databázy nebudú zálohované.",
+         "The data folder \"%1\" cannot be written. The program goes on, but changes cannot be saved and the "
+         "databases will not be backed up."},
+        // SetsUnreadable
+        {"Sady výkladů %1 nelze přečíst: jejich tabulka chybí nebo je neúplná. Záloha souboru texty.dbm se "
+         "proto neobnovuje, dokud je nebude možné přečíst.",
+         "Sady výkladov %1 nie je možné prečítať: ich tabuľka chýba alebo je neúplná. Záloha súboru texty.dbm sa "
+         "preto neobnovuje, kým ich nebude možné prečítať.",
+         "The interpretation sets %1 cannot be read: their table is missing or incomplete. The backup of texty.dbm "
+         "is therefore not refreshed until they can be read."},
+        // ColoursRemade
+        {"Soubor barevných schémat „%1“ byl prázdný nebo poškozený. Byl založen znovu z kopie instalované s "
+         "programem, s dodanými schématy; původní soubor je uschován jako „%2“.",
+         "Súbor farebných schém „%1“ bol prázdny alebo poškodený. Bol založený znovu z kópie nainštalovanej s "
+         "programom, s dodanými schémami; pôvodný súbor je uschovaný ako „%2“.",
+         "The colour schemes file \"%1\" was empty or damaged. It has been made again from the copy installed with "
+         "the program, with the shipped schemes; the original file was kept as \"%2\"."},
     };
     return texts[static_cast<int>(which)];
 }
@@ -144,6 +173,8 @@ const char* FaultText(db::Fault f, int lang) {
         {"chybí v něm tabulka „%1“", "chýba v ňom tabuľka „%1“", "the table \"%1\" is missing from it"},
         {"soubor nelze přečíst nebo zapsat", "súbor nie je možné prečítať alebo zapísať",
          "the file cannot be read or written"},
+        {"v tabulce „%1“ chybí sloupec „%2“", "v tabuľke „%1“ chýba stĺpec „%2“",
+         "the table \"%1\" has no column \"%2\""},
     };
     return texts[static_cast<int>(f)][lang];
 }
@@ -165,8 +196,8 @@ std::string StartupMessageText(StartupText which, const std::string& a, const st
     return Fill(Row(which)[StartupLanguage()], {a, b});
 }
 
-std::string FaultDescription(db::Fault fault, const std::string& table) {
-    return Fill(FaultText(fault, StartupLanguage()), {table});
+std::string FaultDescription(db::Fault fault, const std::string& table, const std::string& column) {
+    return Fill(FaultText(fault, StartupLanguage()), {table, column});
 }
 
 std::string BuiltInStartupText(int phrase) {

@@ -114,8 +114,16 @@ TEST_F(IntegrityTest, TellsSoundFilesFromDamagedOnes) {
              return dir.file("folder.dbm");
          },
          {},
-         CheckStatus::CouldNotCheck,
-         ""},
+         CheckStatus::Damaged,
+         "not a regular file"},
+        {"a link to a device",
+         [&] {
+             std::filesystem::create_symlink("/dev/zero", dir.file("zero.dbm"));
+             return dir.file("zero.dbm");
+         },
+         {},
+         CheckStatus::Damaged,
+         "not a regular file"},
         {"relative path", [&] { return std::string("ok.dbm"); }, {}, CheckStatus::CouldNotCheck, "absolute"},
     };
     for (const Case& c : cases) {
@@ -249,4 +257,53 @@ TEST_F(IntegrityTest, TablesNamedByAListingColumnAreRequired) {
     std::string p = dir.file("nolist.dbm");
     dbtest::MakeDatabase(p, kSchema);
     EXPECT_EQ(db::IntegrityCheck(p, {"Sets"}, {{"Sady", "Tbl"}}).status, CheckStatus::Ok);
+}
+
+TEST_F(IntegrityTest, RequiredColumnsAndAnImmutableReadOfACopyWithAJournalBesideIt) {
+    const std::string p = sound("columns.dbm");
+    db::CheckRequest request;
+    request.columns = {{"Osoby", {"ID", "jmeno"}}};
+    EXPECT_EQ(db::IntegrityCheck(p, request).status, CheckStatus::Ok);
+    request.columns = {{"Osoby", {"ID", "Jmeno", "Sex"}}};
+    db::CheckResult r = db::IntegrityCheck(p, request);
+    EXPECT_EQ(r.status, CheckStatus::Damaged) << r.message;
+    EXPECT_EQ(r.fault, db::Fault::MissingColumn);
+    EXPECT_EQ(r.column, "Sex");
+    request.columns = {{"Event", {"ID"}}};
+    EXPECT_EQ(db::IntegrityCheck(p, request).fault, db::Fault::MissingTable);
+
+    // A journal of an older state of the file, as an outside tool killed in a
+    // transaction leaves it, beside a file that has changed since.
+    const std::string journal = p + "-journal";
+    {
+        db::Connection tool;
+        ASSERT_TRUE(tool.open(p));
+        ASSERT_TRUE(tool.exec("PRAGMA cache_size = 2"));
+        ASSERT_TRUE(tool.begin());
+        ASSERT_TRUE(tool.exec("UPDATE Osoby SET Jmeno = 'overwritten'"));
+        ASSERT_TRUE(std::filesystem::exists(journal));
+        std::filesystem::copy_file(journal, dir.file("stale"));
+        ASSERT_TRUE(tool.rollback());
+        ASSERT_TRUE(tool.exec("DELETE FROM Osoby WHERE ID > 10"));
+        ASSERT_TRUE(tool.exec("VACUUM"));
+    }
+    std::filesystem::copy_file(dir.file("stale"), journal);
+    const std::string before = dbtest::ReadFile(p);
+    db::CheckRequest immutable;
+    immutable.tables = {"Osoby"};
+    immutable.immutable = true;
+    EXPECT_EQ(db::IntegrityCheck(p, immutable).status, CheckStatus::Ok);
+    const std::string copy = dir.file("copy.dbm");
+    db::BackupResult b = db::Backup(p, copy, true);
+    ASSERT_TRUE(b.ok) << b.message;
+    EXPECT_EQ(dbtest::ReadFile(p), before);
+    EXPECT_TRUE(std::filesystem::exists(journal));
+    db::Connection c;
+    ASSERT_TRUE(c.open(copy, db::OpenMode::ReadOnly));
+    EXPECT_EQ(c.query("SELECT count(*) FROM Osoby").rows[0][0].toInt(), 10);
+
+    // A copy that replaces a file takes no journal of the old one.
+    std::filesystem::copy_file(dir.file("stale"), copy + "-journal");
+    ASSERT_TRUE(db::Backup(p, copy, true).ok);
+    EXPECT_FALSE(std::filesystem::exists(copy + "-journal"));
 }

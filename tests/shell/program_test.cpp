@@ -110,8 +110,10 @@ TEST_F(ProgramTest, RestoreNoticeAndAFailedWriteAtCloseAreBothReportedAndTheExit
     form = std::make_unique<TForm1>();
     ASSERT_TRUE(form->Created());
     ASSERT_EQ(boxes.texts.size(), 1u);
-    EXPECT_EQ(boxes.texts[0], QueryValue(shelltest::SeedDir() + "/program.dbm", "SELECT CZ FROM Fraze WHERE ID = 1206")
-                                  .toText());
+    EXPECT_EQ(boxes.texts[0].rfind(
+                  QueryValue(shelltest::SeedDir() + "/program.dbm", "SELECT CZ FROM Fraze WHERE ID = 1206").toText(), 0),
+              0u)
+        << boxes.texts[0];
     // A change that only the close writes, and the file refuses it.
     ASSERT_TRUE(DB.TableStat->locate("ID", db::Value(2)));
     DB.TableStat->edit();
