@@ -197,8 +197,8 @@ void TFrmNarozky::done(int r) {
 
 void TFrmNarozky::FormShow() {
     // The stored place, moved onto a screen; centred the first time.
-    if (FindSetting("NarozkyTop") || FindSetting("NarozkyLeft")) {
-        const QPoint stored(ReadIntSetting("NarozkyLeft", 1), ReadIntSetting("NarozkyTop", 1));
+    if (FindSetting(keys::NarozkyTop.name) || FindSetting(keys::NarozkyLeft.name)) {
+        const QPoint stored(ReadIntSetting(keys::NarozkyLeft), ReadIntSetting(keys::NarozkyTop));
         move(OnAScreen(stored, frameGeometry().size()));
     } else if (QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen()) {
         const QRect a = s->availableGeometry();
@@ -217,8 +217,8 @@ void TFrmNarozky::FormShow() {
 
 void TFrmNarozky::FormClose() {
     stop_ = true;
-    WriteSetting("NarozkyTop", std::to_string(y()));
-    WriteSetting("NarozkyLeft", std::to_string(x()));
+    WriteIntSetting(keys::NarozkyTop, y());
+    WriteIntSetting(keys::NarozkyLeft, x());
 }
 
 int TFrmNarozky::SelectedRow() const {

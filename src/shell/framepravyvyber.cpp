@@ -287,21 +287,21 @@ void TFramePravy::CheckDomyNativitaChange() {
         return;
     }
     const bool on = CheckDomyNativita->isChecked();
-    WriteBoolSetting("UkazDomy" + std::to_string(slot), on);
+    WriteBoolSetting(keys::UkazDomy(slot), on);
     ShowHouses[slot] = on;
     ComputeChart(slot);
 }
 
 void TFramePravy::CheckKresliAspektyChange() {
     const bool on = CheckKresliAspekty->isChecked();
-    WriteBoolSetting("KreslitAspekty" + std::to_string(CurrentChartSlot), on);
+    WriteBoolSetting(keys::KreslitAspekty(CurrentChartSlot), on);
     if (!on && CheckBox1->isChecked()) CheckBox1->setChecked(false);  // its handler stores its key
     DrawChartWheel();
 }
 
 void TFramePravy::CheckBox1Change() {
     const bool on = CheckBox1->isChecked();
-    WriteBoolSetting("AspektDum" + std::to_string(CurrentChartSlot), on);
+    WriteBoolSetting(keys::AspektDum(CurrentChartSlot), on);
     if (on && !CheckKresliAspekty->isChecked()) CheckKresliAspekty->setChecked(true);  // its handler stores its key
     DrawChartWheel();
 }

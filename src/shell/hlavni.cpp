@@ -142,7 +142,7 @@ void TForm1::FormShow() {
     PanelUlozeno->hide();
     PanelKresli->hide();
     LoadOrbTable(&DB.personal);
-    LanguageIndex = static_cast<Byte>(std::clamp(ReadIntSetting(keys::jazyk), 0, 255));
+    LanguageIndex = static_cast<Byte>(ReadIntSetting(keys::jazyk));
     LastAppliedLanguage = LanguageIndex;
     ApplyLanguage();
     ApplyToolkitLanguage(LanguageIndex);
@@ -212,8 +212,8 @@ void TForm1::closeEvent(QCloseEvent* e) {
 
 void TForm1::FormClose() {
     if (!created_) return;
-    if (PanelLevy->width() > 9) WriteSetting("PanelLevy", std::to_string(RoundHalfEvenInt(PanelLevy->width())));
-    if (PanelPravy->width() > 9) WriteSetting("PanelPravy", std::to_string(RoundHalfEvenInt(PanelPravy->width())));
+    if (PanelLevy->width() > 9) WriteIntSetting(keys::PanelLevy, RoundHalfEvenInt(PanelLevy->width()));
+    if (PanelPravy->width() > 9) WriteIntSetting(keys::PanelPravy, RoundHalfEvenInt(PanelPravy->width()));
     TellCloseFailures(CloseDatabases());
 }
 

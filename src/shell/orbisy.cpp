@@ -248,9 +248,9 @@ void TFrmOrbisy::FormShow() {
     {
         QSignalBlocker b1(ComboBox1), b2(TrackBar1), b3(TrackBar2), b4(SpinBox1);
         ComboBox1->setCurrentIndex(0);
-        TrackBar1->setValue(int(std::lround(std::clamp(ReadNumberSetting(keys::orbis_partner), 0.0, 100.0))));
-        TrackBar2->setValue(int(std::lround(std::clamp(ReadNumberSetting(keys::orbis_tranzit), 0.0, 100.0))));
-        SpinBox1->setValue(std::clamp(ReadIntSetting(keys::DeklOrbis), 0, 5));
+        TrackBar1->setValue(int(std::lround(ReadNumberSetting(keys::orbis_partner))));
+        TrackBar2->setValue(int(std::lround(ReadNumberSetting(keys::orbis_tranzit))));
+        SpinBox1->setValue(ReadIntSetting(keys::DeklOrbis));
     }
     TrackBar1Change();
     TrackBar2Change();
@@ -373,9 +373,9 @@ void TFrmOrbisy::RecomputeAspects(bool parallels) {
 void TFrmOrbisy::Button1Click() {
     const int oldDecl = ReadIntSetting(keys::DeklOrbis);
     const int decl = SpinBox1->value();
-    WriteSetting(keys::DeklOrbis.name, std::to_string(decl));
-    WriteSetting(keys::orbis_partner.name, std::to_string(TrackBar1->value()));
-    WriteSetting(keys::orbis_tranzit.name, std::to_string(TrackBar2->value()));
+    WriteIntSetting(keys::DeklOrbis, decl);
+    WriteNumberSetting(keys::orbis_partner, TrackBar1->value());
+    WriteNumberSetting(keys::orbis_tranzit, TrackBar2->value());
     RefreshOrbSettings();
     WriteOrbRows();
     OrbsSaved = true;

@@ -227,7 +227,7 @@ void CornerButton22Click(TForm1& f) {
     }
     QSignalBlocker b1(f.TrackBar1), b2(f.CheckBox4), b3(f.CheckBox5), b4(f.CheckBox6), b5(f.CheckAspektSymbol),
         b6(f.CheckAspektSymbolMys), b7(f.CheckDekany), b8(f.CheckBox7), b9(f.CheckBox8);
-    f.TrackBar1->setValue(int(std::lround(std::clamp(ReadIntSetting(keys::ZoomObjektu), 5, 15) * 10.0)));
+    f.TrackBar1->setValue(ReadIntSetting(keys::ZoomObjektu) * 10);
     f.CheckBox4->setChecked(ReadBoolSetting(keys::AspektyAccu));
     f.CheckBox5->setChecked(ReadBoolSetting(keys::MysAspekt));
     f.CheckBox6->setChecked(ReadBoolSetting(keys::MysAspektOnly));

@@ -212,7 +212,7 @@ bool SetPlaceOfShownSlot() {
     FillPlaceFields(c, *m);
     if (!FillMoment(c)) return RefuseSlotInput();
     if (slot == kNowSlot) {
-        WriteSetting("Domov", std::to_string(c.MistoID));
+        WriteIntSetting(keys::Domov, c.MistoID);
         SetStatusNotice({});
     }
     // The polar rule holds north and south alike, also for the preferred system.

@@ -195,7 +195,7 @@ void TellCloseFailures(const std::vector<std::string>& failures) {
 void SelectInterpretationSet(const std::string& tableName) {
     if (!DB.TableSada) return;
     DB.TableSada->locate("Tbl", db::Value(tableName));
-    WriteSetting("Sada", tableName);
+    WriteSetting(keys::Sada, tableName);
     if (!DB.TableAstro) return;
     if (DB.TableAstro->state() != db::DatasetState::Browse) (void)DB.TableAstro->post();
     if (DB.TableAstro->UpdatesPending()) {

@@ -36,7 +36,6 @@ void CentreOnMainWindow(QWidget* w) {
 // Captions of the check items by index.
 const int kItemPhrases[10] = {1432, 318, 165, 326, 558, 561, 562, 563, 1433, 1124};
 
-std::string Key(int i) { return "Vyklad" + std::to_string(i); }
 
 }  // namespace
 
@@ -129,7 +128,7 @@ void TFrmVyklady::FormShow() {
     for (int i = 0; i < 10; ++i) {
         QSignalBlocker b(items_[i]);
         items_[i]->setText((i >= 5 && i <= 7 ? QStringLiteral(" - ") : QString()) + Q(kItemPhrases[i]));
-        items_[i]->setChecked(ReadBoolSetting(Key(i), true));
+        items_[i]->setChecked(ReadBoolSetting(keys::Vyklad(i)));
         bool enabled = true;
         if (i == 2 || i == 9) enabled = s == 0 || s == 2;
         if (i >= 4 && i <= 7) enabled = s <= 2;
@@ -138,13 +137,13 @@ void TFrmVyklady::FormShow() {
 }
 
 void TFrmVyklady::CheckVyberCheckBoxChange(int a) {
-    WriteBoolSetting(Key(a), items_[a]->isChecked());
+    WriteBoolSetting(keys::Vyklad(a), items_[a]->isChecked());
     QSignalBlocker b(items_[4]);
     items_[4]->setChecked(items_[5]->isChecked() || items_[6]->isChecked() || items_[7]->isChecked());
 }
 
 void TFrmVyklady::Button1Click() {
-    for (int i = 1; i <= 9; ++i) WriteBoolSetting(Key(i), items_[i]->isChecked());
+    for (int i = 1; i <= 9; ++i) WriteBoolSetting(keys::Vyklad(i), items_[i]->isChecked());
     ReportMode = 1;
     ShowReportWindow();
     accept();
@@ -215,7 +214,7 @@ void TFrmVyberSady::FormShow() {
     // Names in the order a Czech reader expects ("Česky" before "Slovensky"), not byte order.
     UseCzechOrder(*sady);
     // The active set by the setting "Sada"; a name that no row has leaves the table where it was.
-    sady->locate("Tbl", db::Value(ReadSetting("Sada", "AstroCZ")));
+    sady->locate("Tbl", db::Value(ReadSetting(keys::Sada)));
     Grid1->setRowCount(sady->recordCount());
     for (int r = 0; r < sady->recordCount(); ++r)
         Grid1->setItem(r, 0, new QTableWidgetItem(QString::fromStdString(sady->recordAt(r).asText("Nazev"))));

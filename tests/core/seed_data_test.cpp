@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/DateCodec.h"
+#include "core/Settings.h"
 #include "seedgen/Generator.h"
 
 namespace fs = std::filesystem;
@@ -185,28 +186,38 @@ TEST(SeedDatabases, OrbisHas108RowsOfOrbsWithin0To12AndSymmetricGroups) {
     EXPECT_LE(std::stoi(rows[17][0]), 2);  // a fixed star conjunct the Sun
 }
 
-TEST(SeedDatabases, SetsHoldTheDocumentedDefaults) {
+TEST(SeedDatabases, SetsHoldTheDefaultsOfTheKeyTable) {
     Db db(SeedFile("personal"));
     ASSERT_TRUE(db.ok());
-    std::map<std::string, std::string> sets;
+    std::map<std::string, keys::Entry> table;
+    for (const keys::Entry& e : keys::All()) table.emplace(seedgen::Lower(e.name), e);
+    // A fresh installation writes two of the three degree-symbol systems off,
+    // though a missing key means on.
+    const std::map<std::string, std::string> shippedOtherwise{{"vyklad6", "0"}, {"vyklad7", "0"}};
+    std::set<std::string> seen;
     for (const auto& r : db.rows("SELECT Klic, Value FROM Sets")) {
-        EXPECT_TRUE(sets.emplace(seedgen::Lower(r[0]), r[1]).second) << "key twice: " << r[0];
+        const std::string key = seedgen::Lower(r[0]);
+        EXPECT_TRUE(seen.insert(key).second) << "key twice: " << r[0];
         EXPECT_EQ(r[0].rfind("Color", 0), std::string::npos) << "colour keys are the painters' defaults";
+        const auto it = table.find(key);
+        if (it == table.end()) {
+            ADD_FAILURE() << "a key the program does not know: " << r[0];
+            continue;
+        }
+        EXPECT_EQ(r[0], it->second.name) << "spelt as the program writes it";
+        const auto other = shippedOtherwise.find(key);
+        EXPECT_EQ(r[1], other == shippedOtherwise.end() ? it->second.def : other->second) << r[0];
     }
-    const std::vector<std::pair<std::string, std::string>> expected{
-        {"jazyk", "0"},        {"Domov", "479"},        {"Sada", "AstroCZ"},    {"PreferDum", "1"},
-        {"PreferDumKruh", "5"}, {"JarniBod", "221"},    {"orbis_partner", "50"}, {"orbis_tranzit", "50"},
-        {"DeklOrbis", "1"},    {"vzhled", "0"},         {"ZoomObjektu", "10"},  {"MysAspektOnly", "0"},
-        {"Objekt21", "0"},     {"Objekt30", "0"},
-    };
-    for (const auto& [key, value] : expected) EXPECT_EQ(sets[seedgen::Lower(key)], value) << key;
-    const int classicRulers[13] = {0, 5, 4, 3, 2, 1, 3, 4, 5, 6, 7, 7, 6};
-    for (int n = 1; n <= 12; ++n)
-        EXPECT_EQ(sets["vladce" + std::to_string(n)], std::to_string(classicRulers[n])) << "Vladce" << n;
-    for (int n = 1; n <= 20; ++n) EXPECT_EQ(sets["objekt" + std::to_string(n)], std::to_string(n));
+    for (const auto& [key, value] : shippedOtherwise) EXPECT_TRUE(seen.count(key)) << key;
+    // The keys a fresh installation is documented to hold.
+    for (const char* key : {"jazyk", "domov", "sada", "preferdum", "preferdumkruh", "jarnibod", "orbis_partner",
+                            "orbis_tranzit", "deklorbis", "vzhled", "zoomobjektu", "mysaspektonly", "objekt30"})
+        EXPECT_TRUE(seen.count(key)) << key;
+    for (int n = 1; n <= 12; ++n) EXPECT_TRUE(seen.count("vladce" + std::to_string(n))) << n;
+    for (int n = 1; n <= 20; ++n) EXPECT_TRUE(seen.count("objekt" + std::to_string(n))) << n;
     // Older keys must not be shipped: their presence triggers the migration at start.
-    EXPECT_EQ(sets.count("barvahoroskopu"), 0u);
-    EXPECT_EQ(sets.count("barvaplanet"), 0u);
+    EXPECT_EQ(seen.count("barvahoroskopu"), 0u);
+    EXPECT_EQ(seen.count("barvaplanet"), 0u);
 }
 
 TEST(SeedDatabases, KeltHasTheTwentyOneTrees) {

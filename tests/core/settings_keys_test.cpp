@@ -1,5 +1,13 @@
-// The table of settings keys: absent keys, numbered key names and the typed readers.
+// The table of settings keys: absent keys, numbered key names, the typed readers
+// and writers with their ranges, and the sources reaching the store only through it.
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
 
 #include "core/Settings.h"
 
@@ -51,6 +59,115 @@ TEST(SettingKeys, ReadersTakeTheTableDefaultOnlyWhenAbsent) {
     EXPECT_EQ(ReadIntSetting(keys::Domov), 12);
     EXPECT_TRUE(ReadBoolSetting(keys::Sider));
     EXPECT_EQ(ReadSetting(keys::Sada), "");
+}
+
+TEST(SettingKeys, RangesClampOrGiveTheDefault) {
+    struct Case {
+        const char* stored;  // nullptr: no row
+        int zoom;            // clamped into 1..40
+        int polar;           // 5..16, anything else the default
+        int orientation;     // a text key read as a number, clamped into 0..1
+        double partner;      // a number clamped into 0..100
+    } cases[] = {
+        {nullptr, 10, 5, 0, 50}, {"abc", 10, 5, 0, 50},   {"", 10, 5, 0, 50},      {"nan", 10, 5, 0, 50},
+        {"1e999", 10, 5, 0, 50}, {"7", 7, 7, 1, 7},       {"12,0", 12, 12, 1, 12}, {"6.5", 6, 5, 1, 6.5},
+        {"-5", 1, 5, 0, 0},      {"1e12", 40, 5, 1, 100}, {"17", 17, 5, 1, 17},    {"250", 40, 5, 1, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored ? c.stored : "no row");
+        ResetSettingsStore();
+        if (c.stored)
+            for (const std::string& k : {keys::ZoomObjektu.name, keys::PreferDumKruh.name, keys::Orientace.name,
+                                         keys::orbis_partner.name})
+                WriteSetting(k, c.stored);
+        EXPECT_EQ(ReadIntSetting(keys::ZoomObjektu), c.zoom);
+        EXPECT_EQ(ReadIntSetting(keys::PreferDumKruh), c.polar);
+        EXPECT_EQ(ReadIntSetting(keys::Orientace), c.orientation);
+        EXPECT_DOUBLE_EQ(ReadNumberSetting(keys::orbis_partner), c.partner);
+    }
+    // A key without a range takes any whole number it can hold.
+    WriteSetting(keys::MistaX.name, "-5000");
+    EXPECT_EQ(ReadIntSetting(keys::MistaX), -5000);
+    WriteSetting(keys::MistaX.name, "1e12");
+    EXPECT_EQ(ReadIntSetting(keys::MistaX), keys::MistaX.def);
+}
+
+TEST(SettingKeys, WritersStoreTextTheReadersTakeBack) {
+    ResetSettingsStore();
+    WriteIntSetting(keys::NarozkyLeft, -40);
+    WriteNumberSetting(keys::orbis_partner, 75.5);
+    WriteNumberSetting(keys::orbis_tranzit, 30);
+    WriteBoolSetting(keys::RTFOpen, false);
+    WriteBoolSetting(keys::Vyklad(3), true);
+    WriteSetting(keys::Sada, "AstroEN");
+    WriteIntSetting(keys::vzhled, 3);
+    const std::map<std::string, std::string> stored{
+        {"NarozkyLeft", "-40"}, {"orbis_partner", "75.5"}, {"orbis_tranzit", "30"}, {"RTFOpen", "0"},
+        {"Vyklad3", "1"},       {"Sada", "AstroEN"},       {"vzhled", "3"}};
+    for (const auto& [key, text] : stored) EXPECT_EQ(ReadSetting(key, "none"), text) << key;
+    EXPECT_EQ(ReadIntSetting(keys::NarozkyLeft), -40);
+    EXPECT_DOUBLE_EQ(ReadNumberSetting(keys::orbis_partner), 75.5);
+    EXPECT_FALSE(ReadBoolSetting(keys::RTFOpen));
+    EXPECT_TRUE(ReadBoolSetting(keys::Vyklad(4)));  // no row: on
+    EXPECT_EQ(ReadIntSetting(keys::vzhled), 3);
+}
+
+TEST(SettingKeys, TheTableHoldsEveryKeyOnceWithItsDefaultInItsRange) {
+    std::map<std::string, int> seen;
+    for (const keys::Entry& e : keys::All()) {
+        std::string folded = e.name;
+        for (char& ch : folded) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        EXPECT_EQ(++seen[folded], 1) << e.name;
+        if (!e.range) continue;
+        EXPECT_LE(e.range->min, e.range->max) << e.name;
+        double v = 0;
+        ASSERT_TRUE(ParseSettingNumber(e.def, v)) << e.name;
+        EXPECT_GE(v, e.range->min) << e.name;
+        EXPECT_LE(v, e.range->max) << e.name;
+    }
+    // Every key the header declares is in the list, the numbered ones by their prefix.
+    std::ifstream in(std::filesystem::path(ORBELUN_SOURCE_DIR) / "src/core/store/keys.h");
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string header = text.str();
+    const std::regex declared(R"(inline (?:const )?\w+Key \w+(?:\([^)]*\))?\s*\{\s*(?:return \{)?\s*"(\w+)\")");
+    int found = 0;
+    for (auto it = std::sregex_iterator(header.begin(), header.end(), declared); it != std::sregex_iterator(); ++it) {
+        ++found;
+        std::string name = (*it)[1];
+        for (char& ch : name) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        const bool numbered = (*it)[0].str().find('(') != std::string::npos;
+        bool listed = false;
+        for (const auto& [key, n] : seen) listed = listed || (numbered ? key.rfind(name, 0) == 0 : key == name);
+        EXPECT_TRUE(listed) << (*it)[1];
+    }
+    EXPECT_GT(found, 0) << "the header's declarations were not recognised";
+}
+
+// Code of the program (comments taken out) that passes a quoted key to a
+// settings read or write, or builds a key from a quoted prefix there.
+TEST(SettingKeys, NoSourceReachesTheStoreWithAQuotedKey) {
+    namespace fs = std::filesystem;
+    const fs::path src = fs::path(ORBELUN_SOURCE_DIR) / "src";
+    const std::regex call(R"(\b\w*Setting\w*\s*\(\s*")");
+    const std::regex comment(R"(//[^\n]*|/\*[\s\S]*?\*/)");
+    int files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(src)) {
+        const std::string ext = entry.path().extension().string();
+        if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h" && ext != ".cxx")) continue;
+        const std::string rel = fs::relative(entry.path(), src).generic_string();
+        if (rel == "core/store/keys.h") continue;
+        ++files;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string code = std::regex_replace(text.str(), comment, " ");
+        for (auto it = std::sregex_iterator(code.begin(), code.end(), call); it != std::sregex_iterator(); ++it) {
+            const std::string rest = code.substr(it->position(), 60);
+            ADD_FAILURE() << rel << ": " << rest.substr(0, rest.find('\n'));
+        }
+    }
+    EXPECT_GT(files, 100);
 }
 
 }  // namespace

@@ -161,18 +161,9 @@ void LoadSignRulers() {
     }
 }
 
-int PreferredHouseSystem() {
-    const int d = ReadIntSetting(keys::PreferDum);
-    return d >= 1 && d <= 16 ? d : 1;
-}
+int PreferredHouseSystem() { return ReadIntSetting(keys::PreferDum); }
 
-int PolarHouseSystem() {
-    // A system from 5 to 16; anything else (1 to 4 cannot be computed there) reads as 5.
-    std::optional<std::string> stored = FindSetting(keys::PreferDumKruh.name);
-    double v = 5;
-    if (!stored || !ParseSettingNumber(*stored, v) || v != std::floor(v) || v < 5 || v > 16) return 5;
-    return static_cast<int>(v);
-}
+int PolarHouseSystem() { return ReadIntSetting(keys::PreferDumKruh); }
 
 int HouseSystemAtLatitude(int wanted, double latitude) {
     const int system = wanted >= 1 && wanted <= 16 ? wanted : 1;

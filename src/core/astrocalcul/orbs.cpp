@@ -14,12 +14,6 @@ double gPartnerPercent = 50.0;
 double gTransitPercent = 50.0;
 bool gOrbSettingsRead = false;
 
-double ReadPercent(const NumberKey& key) {
-    double v = key.def;
-    if (!ParseSettingNumber(ReadSetting(key.name, ""), v) || !std::isfinite(v)) v = key.def;
-    return v < 0.0 ? 0.0 : v;
-}
-
 }  // namespace
 
 int AspectOrbGroup(int aspect) { return aspect <= 5 ? aspect - 1 : 5; }
@@ -51,8 +45,8 @@ void RefreshOrbSettings() {
         return true;
     }();
     (void)observing;
-    gPartnerPercent = ReadPercent(keys::orbis_partner);
-    gTransitPercent = ReadPercent(keys::orbis_tranzit);
+    gPartnerPercent = ReadNumberSetting(keys::orbis_partner);
+    gTransitPercent = ReadNumberSetting(keys::orbis_tranzit);
     gOrbSettingsRead = true;
 }
 

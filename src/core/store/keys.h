@@ -1,6 +1,8 @@
 // The settings keys of the program, each with the default its readers get when
-// the key has no row. Read a key only through this table, so that no key has
-// two defaults; the typed readers at the end take name and default from it.
+// the key has no row and, where a control offers only some values, their range.
+// Read and write a key only through this table, so that no key has two
+// defaults or two ranges; the typed readers and writers at the end take name,
+// default and range from it.
 //
 // "Then" says what a writer of the key must do besides writing it, because
 // the value is also held elsewhere or was used for what is on the screen:
@@ -11,17 +13,29 @@
 //   nothing   = the value is read afresh where it is next needed.
 #pragma once
 
-#include <cstdlib>
 #include <iterator>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/Konstanty.h"
 #include "core/Settings.h"
+
+// The values a key's control offers. A stored number outside them is read as
+// the nearest end (Clamp) or as the key's default (Default: also any number
+// that is not whole); stored text that is no number always reads as the default.
+enum class OutOfRange { Clamp, Default };
+struct SettingRange {
+    double min;
+    double max;
+    OutOfRange outside = OutOfRange::Clamp;
+};
 
 template <typename T>
 struct SettingKey {
     std::string name;
     T def;
+    std::optional<SettingRange> range{};
 };
 
 using TextKey = SettingKey<const char*>;
@@ -34,9 +48,9 @@ namespace keys {
 // ---- program and main window ----------------------------------------------
 
 // Language 0 Czech, 1 Slovak, 2 English. Then: set LanguageIndex, ApplyLanguage, texts, redraw.
-inline const IntKey jazyk{"jazyk", 0};
+inline const IntKey jazyk{"jazyk", 0, SettingRange{0, 2}};
 // Visual style: 0 (the default) and 4 the built-in look, 1..3 a style file. Then: ApplyVisualStyle.
-inline const TextKey vzhled{"vzhled", "0"};
+inline const TextKey vzhled{"vzhled", "0", SettingRange{0, 4, OutOfRange::Default}};
 // Widths of the left and right panels. Then: nothing (applied at start and on re-opening).
 inline const IntKey PanelLevy{"PanelLevy", 220};
 inline const IntKey PanelPravy{"PanelPravy", 220};
@@ -58,8 +72,9 @@ inline const TextKey NewsSiteAddress{"NewsSiteAddress", ""};
 inline const TextKey PictureServiceUrl{"PictureServiceUrl", "https://api.nasa.gov"};
 // Preferred house system 1..16, and the one used at latitude 66 and above.
 // Then: nothing (read when a slot is filled).
-inline const IntKey PreferDum{"PreferDum", 1};
-inline const IntKey PreferDumKruh{"PreferDumKruh", 5};
+inline const IntKey PreferDum{"PreferDum", 1, SettingRange{1, 16, OutOfRange::Default}};
+// Systems 1 to 4 cannot be computed there.
+inline const IntKey PreferDumKruh{"PreferDumKruh", 5, SettingRange{5, 16, OutOfRange::Default}};
 // Sidereal zodiac. Then: recompute, texts.
 inline const BoolKey Sider{"Sider", false};
 // Year of the vernal point of the sidereal zodiac. Then: recompute.
@@ -71,11 +86,11 @@ inline const BoolKey EkliptikDelka{"EkliptikDelka", false};
 // Arabic parts reversed at night. Then: recompute.
 inline const BoolKey DenNoc{"DenNoc", false};
 // Declination orb in degrees (the latitude orb is half of it). Then: recompute.
-inline const IntKey DeklOrbis{"DeklOrbis", 1};
+inline const IntKey DeklOrbis{"DeklOrbis", 1, SettingRange{0, 5}};
 // Orbs of partner and transit charts, percent of the orb table.
 // Then: recompute (GetOrb follows the write by itself).
-inline const NumberKey orbis_partner{"orbis_partner", 50};
-inline const NumberKey orbis_tranzit{"orbis_tranzit", 50};
+inline const NumberKey orbis_partner{"orbis_partner", 50, SettingRange{0, 100}};
+inline const NumberKey orbis_tranzit{"orbis_tranzit", 50, SettingRange{0, 100}};
 // Older key of the chart background, moved to "ColorP0_0" at start, and an older
 // key deleted at start.
 inline const TextKey BarvaHoroskopu{"BarvaHoroskopu", "White"};
@@ -104,6 +119,21 @@ inline BoolKey UkazDomy(int s) { return {"UkazDomy" + std::to_string(s), true}; 
 inline BoolKey KreslitAspekty(int s) { return {"KreslitAspekty" + std::to_string(s), true}; }
 inline BoolKey AspektDum(int s) { return {"AspektDum" + std::to_string(s), true}; }
 
+// ---- interpretations and reports (then: nothing) ----------------------------
+
+// A saved report (RTF, PDF or text) opened at once; shared with the Celtic
+// tree horoscope.
+inline const BoolKey RTFOpen{"RTFOpen", true};
+// Section n 0..9 of the astrological report written (8 the chart picture,
+// 5..7 the three degree-symbol systems, 9 the Celtic tree).
+inline BoolKey Vyklad(int n) { return {"Vyklad" + std::to_string(n), true}; }
+
+// ---- birthdays window (then: nothing; read when the window is shown) -------
+
+// Left and top of the window on the screen.
+inline const IntKey NarozkyLeft{"NarozkyLeft", 1};
+inline const IntKey NarozkyTop{"NarozkyTop", 1};
+
 // ---- places window and its map (then: nothing; read when the window opens) ---
 
 // Position and size of the places window; the map's zoom (three o's, as stored).
@@ -125,9 +155,9 @@ inline const TextKey GmapApiKey{"GmapApiKey", ""};
 // ---- wheel drawing (then: redraw) ------------------------------------------
 
 // Wheel orientation: "0" the Ascendant at the left, else 0 Aries at the left.
-inline const TextKey Orientace{"Orientace", "0"};
+inline const TextKey Orientace{"Orientace", "0", SettingRange{0, 1}};
 // Glyph size times 10.
-inline const IntKey ZoomObjektu{"ZoomObjektu", 10};
+inline const IntKey ZoomObjektu{"ZoomObjektu", 10, SettingRange{1, 40}};
 inline const BoolKey KreslitDekany{"KreslitDekany", false};  // decan rulers on the ring
 inline const BoolKey InfoText{"InfoText", true};             // the header lines
 inline const BoolKey VnitrniKruh{"VnitrniKruh", true};       // the house circle of an outer chart
@@ -207,23 +237,44 @@ inline const BoolKey FitToPage{"FitToPage", true};
 inline const BoolKey OpenAfterSave{"OpenAfterSave", true};
 // The last accepted period of the period windows; a year of 0 stands for the
 // year of the current date.
-inline const IntKey ObdobiMesicOd{"ObdobiMesicOd", 1};
-inline const IntKey ObdobiMesicDo{"ObdobiMesicDo", 12};
+inline const IntKey ObdobiMesicOd{"ObdobiMesicOd", 1, SettingRange{1, 12}};
+inline const IntKey ObdobiMesicDo{"ObdobiMesicDo", 12, SettingRange{1, 12}};
 inline const IntKey ObdobiRokOd{"ObdobiRokOd", 0};
 inline const IntKey ObdobiRokDo{"ObdobiRokDo", 0};
 
 }  // namespace keys
 
-// ---- readers that take name and default from a key --------------------------
+// ---- the whole table -------------------------------------------------------
+
+namespace keys {
+
+// A key as the table knows it: the default as the text a writer stores.
+struct Entry {
+    std::string name;
+    std::string def;
+    std::optional<SettingRange> range;
+};
+// Every key of the table, the numbered ones for every number the program uses.
+std::vector<Entry> All();
+
+}  // namespace keys
+
+// ---- readers and writers that take name, default and range from a key ------
 
 inline std::string ReadSetting(const TextKey& k) { return ReadSetting(k.name, k.def); }
-// A text key that holds a whole number, read as one (the default's number when
-// the stored text is none).
-inline int ReadIntSetting(const TextKey& k) { return ReadIntSetting(k.name, std::atoi(k.def)); }
-inline bool ReadBoolSetting(const BoolKey& k) { return ReadBoolSetting(k.name, k.def); }
-inline int ReadIntSetting(const IntKey& k) { return ReadIntSetting(k.name, k.def); }
-inline double ReadNumberSetting(const NumberKey& k) { return ReadNumberSetting(k.name, k.def); }
-inline double ReadNumberSetting(const IntKey& k) { return ReadNumberSetting(k.name, k.def); }
+// A text key that holds a whole number, read as one against the key's range
+// (the default's number when the stored text is none).
+int ReadIntSetting(const TextKey& k);
+bool ReadBoolSetting(const BoolKey& k);
+int ReadIntSetting(const IntKey& k);
+double ReadNumberSetting(const NumberKey& k);
+double ReadNumberSetting(const IntKey& k);
 // A switch as its stored text, the default as "1" or "0", for readers that
 // judge the text themselves.
-inline std::string ReadSettingText(const BoolKey& k) { return ReadSetting(k.name, k.def ? "1" : "0"); }
+std::string ReadSettingText(const BoolKey& k);
+
+void WriteSetting(const TextKey& k, const std::string& value);
+void WriteIntSetting(const TextKey& k, int value);
+void WriteIntSetting(const IntKey& k, int value);
+void WriteNumberSetting(const NumberKey& k, double value);
+void WriteBoolSetting(const BoolKey& k, bool value);

@@ -69,8 +69,7 @@ void TForm1::CornerButton1Click() {
     // Filled from the store: nothing is written back.
     QSignalBlocker a(ComboStat), b(ComboVzhled);
     ComboStat->setCurrentIndex(std::min<int>(LanguageIndex, 2));
-    const int style = ReadIntSetting(keys::vzhled);
-    ComboVzhled->setCurrentIndex(style >= 0 && style <= 4 ? style : 0);
+    ComboVzhled->setCurrentIndex(ReadIntSetting(keys::vzhled));
 }
 
 void TForm1::Panel1Resize() {

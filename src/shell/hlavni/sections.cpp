@@ -30,9 +30,9 @@ void OpenOrClose(TSection* s, QWidget* content, TDisc* disc, bool open, int open
 
 // The width a collapsed side panel re-opens at: the stored one, 230 when that
 // is 10 or less or no number.
-int ReopenWidth(const char* key) {
-    std::optional<std::string> stored = FindSetting(key);
-    if (!stored) return 220;
+int ReopenWidth(const IntKey& key) {
+    std::optional<std::string> stored = FindSetting(key.name);
+    if (!stored) return key.def;
     double w = 0;
     if (!ParseSettingNumber(*stored, w) || !std::isfinite(w) || w <= 10) return 230;
     return static_cast<int>(std::min(w, 1.0e6));
@@ -188,19 +188,19 @@ void TForm1::SetSidePanelWidth(QWidget* panel, int width) {
 
 void TForm1::ButtLevyClick() {
     if (PanelLevy->width() > 0) {
-        WriteSetting("PanelLevy", std::to_string(PanelLevy->width()));
+        WriteIntSetting(keys::PanelLevy, PanelLevy->width());
         PanelLevy->setFixedWidth(0);
     } else {
-        SetSidePanelWidth(PanelLevy, ReopenWidth("PanelLevy"));
+        SetSidePanelWidth(PanelLevy, ReopenWidth(keys::PanelLevy));
     }
 }
 
 void TForm1::ButtPravyClick() {
     if (PanelPravy->width() > 0) {
-        WriteSetting("PanelPravy", std::to_string(PanelPravy->width()));
+        WriteIntSetting(keys::PanelPravy, PanelPravy->width());
         PanelPravy->setFixedWidth(0);
     } else {
-        SetSidePanelWidth(PanelPravy, ReopenWidth("PanelPravy"));
+        SetSidePanelWidth(PanelPravy, ReopenWidth(keys::PanelPravy));
     }
 }
 

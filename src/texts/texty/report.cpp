@@ -104,7 +104,7 @@ void WriteChartHeader(ReportWriter& w, int slot) {
     line(P(slot <= kPartnerSlot ? 458 : 154) + ": " + c.MistoNazev + " (" + FormatDegrees(c.MistoSirka) + " / " +
          FormatDegrees(c.MistoDelka) + ")");
     if (HousesValid[slot] && c.Dum >= 1 && c.Dum <= 16) line(P(155) + ": " + HouseSystemNames[c.Dum]);
-    if (ReadBoolSetting("Sider", false)) line(P(533) + ", " + P(530) + ": " + FormatDegrees(Ayanamsa[slot]));
+    if (ReadBoolSetting(keys::Sider)) line(P(533) + ", " + P(530) + ": " + FormatDegrees(Ayanamsa[slot]));
 }
 
 void WritePositionList(ReportWriter& w, int slot) {
@@ -217,7 +217,7 @@ void WriteDegreeSymbolism(ReportWriter& w, int slot) {
         w.Text(RunFormat::BoldLine, BodySlots[i].Nazev + " (" + FormatEclipticPosition(x) + "):");
         w.Break();
         for (int t = 1; t <= 3; ++t) {
-            if (!ReadBoolSetting("Vyklad" + std::to_string(t + 4), true)) continue;
+            if (!ReadBoolSetting(keys::Vyklad(t + 4))) continue;
             w.Text(RunFormat::Plain, QString::fromStdString(P(560 + t)).toUpper().toStdString() + ":");
             w.Break();
             std::string text;
@@ -297,7 +297,7 @@ void BuildReport(ReportWriter& w, const std::function<void()>& picture) {
             if (LocateInts(num, {"Typ", "Cislo", "Krat"}, {2, d, NumerologyNumbers[d]})) numeraText();
     } else {
         const int s = CurrentChartSlot;
-        auto on = [](int n) { return ReadBoolSetting("Vyklad" + std::to_string(n), true); };
+        auto on = [](int n) { return ReadBoolSetting(keys::Vyklad(n)); };
         w.Text(RunFormat::Title, P(s <= kNatalSlot ? 364 : s == kPartnerSlot ? 422 : 1102));
         w.Break();
         w.Break();

@@ -186,7 +186,7 @@ void TFrmTextyVykladu::FormShow() {
     TranslateTextWindow();
     {
         QSignalBlocker b(CheckBox1);
-        CheckBox1->setChecked(ReadBoolSetting("RTFOpen", true));
+        CheckBox1->setChecked(ReadBoolSetting(keys::RTFOpen));
     }
     ButtObr->setVisible(ReportMode != 2);
     if (ReportMode == 3) return;
@@ -196,7 +196,7 @@ void TFrmTextyVykladu::FormShow() {
 
 void TFrmTextyVykladu::Button1Click() { close(); }
 
-void TFrmTextyVykladu::CheckBox1Change() { WriteBoolSetting("RTFOpen", CheckBox1->isChecked()); }
+void TFrmTextyVykladu::CheckBox1Change() { WriteBoolSetting(keys::RTFOpen, CheckBox1->isChecked()); }
 
 void TFrmTextyVykladu::ButtRTFClick() { Save(Format::Rtf); }
 void TFrmTextyVykladu::ButtTXTClick() { Save(Format::Txt); }
@@ -249,7 +249,7 @@ void TFrmTextyVykladu::Save(Format f) {
         ShowNotice(GetPhrase(1912) + "\n" + path.toStdString() + "\n" + error.toStdString());
         return;
     }
-    if (ReadBoolSetting("RTFOpen", true) && OpenSavedFile) OpenSavedFile(path);
+    if (ReadBoolSetting(keys::RTFOpen) && OpenSavedFile) OpenSavedFile(path);
 }
 
 void TFrmTextyVykladu::FormClose() {
