@@ -107,10 +107,10 @@ PeriodChoice TFrameObdobi::Choice() const {
 }
 
 void TFrameObdobi::StorePeriod() const {
-    WriteSetting(keys::ObdobiRokOd.name, std::to_string(SpinOdRoku->value()));
-    WriteSetting(keys::ObdobiRokDo.name, std::to_string(SpinDoRoku->value()));
-    WriteSetting(keys::ObdobiMesicOd.name, std::to_string(SpinOdMesice->value()));
-    WriteSetting(keys::ObdobiMesicDo.name, std::to_string(SpinDoMesice->value()));
+    WriteIntSetting(keys::ObdobiRokOd, SpinOdRoku->value());
+    WriteIntSetting(keys::ObdobiRokDo, SpinDoRoku->value());
+    WriteIntSetting(keys::ObdobiMesicOd, SpinOdMesice->value());
+    WriteIntSetting(keys::ObdobiMesicDo, SpinDoMesice->value());
 }
 
 std::string PeriodCheckText(PeriodCheck c, bool spaced) {

@@ -94,9 +94,9 @@ void TFrameTabUloz::LoadChecks() {
     CheckBox3->setChecked(ReadBoolSetting(keys::FitToPage));
 }
 
-void TFrameTabUloz::CheckBox1Change() { WriteBoolSetting(keys::PDFColor.name, CheckBox1->isChecked()); }
-void TFrameTabUloz::CheckBox2Change() { WriteBoolSetting(keys::OpenAfterSave.name, CheckBox2->isChecked()); }
-void TFrameTabUloz::CheckBox3Change() { WriteBoolSetting(keys::FitToPage.name, CheckBox3->isChecked()); }
+void TFrameTabUloz::CheckBox1Change() { WriteBoolSetting(keys::PDFColor, CheckBox1->isChecked()); }
+void TFrameTabUloz::CheckBox2Change() { WriteBoolSetting(keys::OpenAfterSave, CheckBox2->isChecked()); }
+void TFrameTabUloz::CheckBox3Change() { WriteBoolSetting(keys::FitToPage, CheckBox3->isChecked()); }
 
 QString TFrameTabUloz::SaveDialogShow() {
     const QString folder = QString::fromStdString(dataFolder_) + QStringLiteral("Dokument");

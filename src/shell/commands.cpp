@@ -237,7 +237,7 @@ void TForm1::ButtJPGClick() {
     if (ReadBoolSetting(keys::JPGOpen) && OpenWithSystem) OpenWithSystem(path);
 }
 
-void TForm1::CheckJPGOpenChange() { WriteBoolSetting(keys::JPGOpen.name, CheckJPGOpen->isChecked()); }
+void TForm1::CheckJPGOpenChange() { WriteBoolSetting(keys::JPGOpen, CheckJPGOpen->isChecked()); }
 
 void TForm1::Button8Click() {
     // Under the middle of the button.

@@ -120,7 +120,7 @@ private:
 
     // The number is stored once its document is in the data folder.
     void Finish() {
-        WriteSetting(keys::VerzeNew.name, std::to_string(number_));
+        WriteIntSetting(keys::VerzeNew, number_);
         const bool present = QFile::exists(Local(".rtf"));
         if (!present && Form1) Form1->ButtNovinky->hide();
         if (present && isNew_) ShowNewsDocument();

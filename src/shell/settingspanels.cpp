@@ -33,8 +33,6 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-void Write(const BoolKey& k, bool on) { WriteBoolSetting(k.name, on); }
-void Write(const std::string& key, int v) { WriteSetting(key, std::to_string(v)); }
 
 // Enables a box, or disables and clears it; true when it was cleared now.
 bool EnableOrClear(QCheckBox* box, bool enabled) {
@@ -78,7 +76,7 @@ int ZoomOfSlider(int sliderValue) { return RoundHalfEvenInt(sliderValue / 10.0);
 void ComboStatChange(TForm1& f) {
     if (!StartupDone) return;
     const int index = std::clamp(f.ComboStat->currentIndex(), 0, 2);
-    Write(keys::jazyk.name, index);
+    WriteIntSetting(keys::jazyk, index);
     LanguageIndex = static_cast<Byte>(index);
     ApplyLanguage();
     ApplyToolkitLanguage(index);
@@ -96,7 +94,7 @@ void ComboStatChange(TForm1& f) {
 }
 
 void ComboVzhledChange(TForm1& f) {
-    Write(keys::vzhled.name, std::clamp(f.ComboVzhled->currentIndex(), 0, 4));
+    WriteIntSetting(keys::vzhled, std::clamp(f.ComboVzhled->currentIndex(), 0, 4));
     f.ApplyVisualStyle();
 }
 
@@ -147,15 +145,15 @@ void FillAstrologyPanel(TForm1& f) {
     f.SpinBoxJaro->setEnabled(f.CheckSider->isChecked());
 }
 
-void CheckBox1Change(TForm1& f) { Write(keys::EkliptikDelka, f.CheckBox1->isChecked()); }
+void CheckBox1Change(TForm1& f) { WriteBoolSetting(keys::EkliptikDelka, f.CheckBox1->isChecked()); }
 
 void CheckBox2Change(TForm1& f) {
-    Write(keys::StupneDecimal, f.CheckBox2->isChecked());
+    WriteBoolSetting(keys::StupneDecimal, f.CheckBox2->isChecked());
     DegreesDecimal = f.CheckBox2->isChecked();
 }
 
 void CheckDenNocChange(TForm1& f) {
-    Write(keys::DenNoc, f.CheckDenNoc->isChecked());
+    WriteBoolSetting(keys::DenNoc, f.CheckDenNoc->isChecked());
     // The Arabic parts of the shown chart take the new rule at once; a chart without them stays as it is.
     const int slot = ShownSlot();
     bool parts = slot >= 0 && slot < kChartSlots && ActiveBodyCounts[slot].Body > 0;
@@ -165,12 +163,12 @@ void CheckDenNocChange(TForm1& f) {
 
 void ComboNastavDomyChange(TForm1& f) {
     const int i = f.ComboNastavDomy->currentIndex();
-    if (i >= 0) Write(keys::PreferDum.name, i + 1);
+    if (i >= 0) WriteIntSetting(keys::PreferDum, i + 1);
 }
 
 void ComboNastavDomyKruhChange(TForm1& f) {
     const int i = f.ComboNastavDomyKruh->currentIndex();
-    if (i >= 0) Write(keys::PreferDumKruh.name, i + 5);
+    if (i >= 0) WriteIntSetting(keys::PreferDumKruh, i + 5);
 }
 
 void ComboZnameniVladceChange(TForm1& f) {
@@ -183,20 +181,20 @@ void ComboZnameniVladceChange(TForm1& f) {
 void ComboVladceChange(TForm1& f, bool byUser) {
     const int sign = f.ComboZnameniVladce->currentIndex() + 1;
     const int ruler = f.ComboVladce->currentIndex() + kFirstBody;
-    if (byUser && sign >= 1 && sign <= 12 && ObjectKindOf(ruler) == ObjectKind::Body) Write(keys::Vladce(sign).name, ruler);
+    if (byUser && sign >= 1 && sign <= 12 && ObjectKindOf(ruler) == ObjectKind::Body) WriteIntSetting(keys::Vladce(sign), ruler);
     LoadSignRulers();
 }
 
 void RadioOrientace1RadioButtonChange(TForm1& f) {
-    WriteSetting(keys::Orientace.name, f.RadioOrientace1Item[1]->isChecked() ? "1" : "0");
+    WriteSetting(keys::Orientace, f.RadioOrientace1Item[1]->isChecked() ? "1" : "0");
     DrawChartWheel();
 }
 
 void CheckSiderChange(TForm1& f, bool fromYear) {
     if (!AppReady) return;
     f.SpinBoxJaro->setEnabled(f.CheckSider->isChecked());
-    Write(keys::Sider, f.CheckSider->isChecked());
-    if (fromYear) Write(keys::JarniBod.name, f.SpinBoxJaro->value());
+    WriteBoolSetting(keys::Sider, f.CheckSider->isChecked());
+    if (fromYear) WriteIntSetting(keys::JarniBod, f.SpinBoxJaro->value());
     RecomputeShownChart();
 }
 
@@ -242,56 +240,56 @@ void CornerButton22Click(TForm1& f) {
 }
 
 void TrackBar1Change(TForm1& f) {
-    Write(keys::ZoomObjektu.name, ZoomOfSlider(f.TrackBar1->value()));
+    WriteIntSetting(keys::ZoomObjektu, ZoomOfSlider(f.TrackBar1->value()));
     DrawChartWheel();
 }
 
 void CheckBox4Change(TForm1& f) {
-    Write(keys::AspektyAccu, f.CheckBox4->isChecked());
+    WriteBoolSetting(keys::AspektyAccu, f.CheckBox4->isChecked());
     bool c6 = false, cs = false;
     EnableMouseRules(f, c6, cs);
-    if (c6) Write(keys::MysAspektOnly, false);
-    if (cs) Write(keys::AspektSymbolMys, false);
+    if (c6) WriteBoolSetting(keys::MysAspektOnly, false);
+    if (cs) WriteBoolSetting(keys::AspektSymbolMys, false);
     DrawChartWheel();
 }
 
 void CheckBox5Change(TForm1& f) {
-    Write(keys::MysAspekt, f.CheckBox5->isChecked());
+    WriteBoolSetting(keys::MysAspekt, f.CheckBox5->isChecked());
     bool c6 = false, cs = false;
     EnableMouseRules(f, c6, cs);
-    if (c6) Write(keys::MysAspektOnly, false);
-    if (cs) Write(keys::AspektSymbolMys, false);
+    if (c6) WriteBoolSetting(keys::MysAspektOnly, false);
+    if (cs) WriteBoolSetting(keys::AspektSymbolMys, false);
     // The hover rules take effect at the next move; a cleared rule changes the picture now.
     if (c6 || cs) DrawChartWheel();
 }
 
 void CheckAspektSymbolChange(TForm1& f) {
-    Write(keys::AspektSymbol, f.CheckAspektSymbol->isChecked());
+    WriteBoolSetting(keys::AspektSymbol, f.CheckAspektSymbol->isChecked());
     bool c6 = false, cs = false;
     EnableMouseRules(f, c6, cs);
-    if (c6) Write(keys::MysAspektOnly, false);
-    if (cs) Write(keys::AspektSymbolMys, false);
+    if (c6) WriteBoolSetting(keys::MysAspektOnly, false);
+    if (cs) WriteBoolSetting(keys::AspektSymbolMys, false);
     DrawChartWheel();
 }
 
 void CheckBox6Change(TForm1& f) {
-    Write(keys::MysAspektOnly, f.CheckBox6->isChecked());
+    WriteBoolSetting(keys::MysAspektOnly, f.CheckBox6->isChecked());
     DrawChartWheel();
 }
 void CheckAspektSymbolMysChange(TForm1& f) {
-    Write(keys::AspektSymbolMys, f.CheckAspektSymbolMys->isChecked());
+    WriteBoolSetting(keys::AspektSymbolMys, f.CheckAspektSymbolMys->isChecked());
     DrawChartWheel();
 }
 void CheckDekanyChange(TForm1& f) {
-    Write(keys::KreslitDekany, f.CheckDekany->isChecked());
+    WriteBoolSetting(keys::KreslitDekany, f.CheckDekany->isChecked());
     DrawChartWheel();
 }
 void CheckBox7Change(TForm1& f) {
-    Write(keys::InfoText, f.CheckBox7->isChecked());
+    WriteBoolSetting(keys::InfoText, f.CheckBox7->isChecked());
     DrawChartWheel();
 }
 void CheckBox8Change(TForm1& f) {
-    Write(keys::VnitrniKruh, f.CheckBox8->isChecked());
+    WriteBoolSetting(keys::VnitrniKruh, f.CheckBox8->isChecked());
     DrawChartWheel();
 }
 
@@ -306,7 +304,7 @@ void CheckAspektyCheckBoxChange(TForm1& f, int index) {
     if (!box) return;
     const int slot = ShownSlot();
     AspectShown[slot][k] = box->isChecked();
-    Write(keys::UkazAspekt(slot, k), box->isChecked());
+    WriteBoolSetting(keys::UkazAspekt(slot, k), box->isChecked());
     ComputeChart(slot);
 }
 
@@ -324,7 +322,7 @@ void CheckObjektyCheckBoxChange(TForm1& f, int index) {
             if (n == b || !matches(BodySlots[n].Cislo)) continue;
             if (n - 1 < f.CheckObjekty->Count()) f.CheckObjekty->SetChecked(n - 1, show);
             ObjectShown[slot][n] = show;
-            Write(keys::UkazObjekt(slot, n), show);
+            WriteBoolSetting(keys::UkazObjekt(slot, n), show);
         }
     };
     auto isPart = [](int c) { return ObjectKindOf(c) == ObjectKind::Part; };
@@ -333,7 +331,7 @@ void CheckObjektyCheckBoxChange(TForm1& f, int index) {
     if (code == 15 && !on) follow([](int c) { return c == 19 || c == 20; }, false);
     if ((code == 19 || code == 20) && on) follow([](int c) { return c == 15; }, true);
     ObjectShown[slot][b] = on;
-    Write(keys::UkazObjekt(slot, b), on);
+    WriteBoolSetting(keys::UkazObjekt(slot, b), on);
     BuildBodyMasks();
     ComputeChart(slot);
 }

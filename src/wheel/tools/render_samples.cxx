@@ -83,8 +83,8 @@ int main(int argc, char** argv) {
     for (const Job& j : jobs) {
         CurrentChartSlot = static_cast<Byte>(j.slot);
         HoverObject = static_cast<Byte>(j.hover);
-        WriteBoolSetting(keys::KreslitDekany.name, j.decans);
-        WriteBoolSetting(keys::Sider.name, j.slot == kTransitSlot);
+        WriteBoolSetting(keys::KreslitDekany, j.decans);
+        WriteBoolSetting(keys::Sider, j.slot == kTransitSlot);
         QImage image;
         WheelPicture pic;
         pic.width = j.w;
