@@ -38,6 +38,10 @@
 #include "ui/Glow.h"
 #include "ui/NumberEdit.h"
 #include "wheel/Kresli.h"
+#include "shell/EditorControls.h"
+
+namespace mista = editor::mista;
+namespace osoby = editor::osoby;
 
 std::function<void(const std::string& text)> WriteFailureNotice;
 double EditZone = 0;
@@ -189,7 +193,7 @@ bool StoredMoment(const QWidget* win, const char* dateName, const char* timeName
     return true;
 }
 
-QWidget* OpenPlacesWindow() { return EditorOpenFlags[3] ? FindWindow("FrmMista") : nullptr; }
+QWidget* OpenPlacesWindow() { return EditorOpenFlags[3] ? FindWindow(mista::Window) : nullptr; }
 
 QWidget* ShownLunarEditor() {
     QWidget* w = FindWindow("FrmLunarEdit");
@@ -198,16 +202,16 @@ QWidget* ShownLunarEditor() {
 
 // The places window's own notice panel with a refusal.
 void PlacesNotice(const QWidget* win, int phrase) {
-    Enable(win, {"Panel9"}, false);
-    SetText(win, "Memo1", QString("\n") + QString::fromStdString(GetPhrase(phrase)));
-    if (QWidget* p = Control(win, "Panel5")) {
+    Enable(win, {mista::Panel9}, false);
+    SetText(win, mista::Memo1, QString("\n") + QString::fromStdString(GetPhrase(phrase)));
+    if (QWidget* p = Control(win, mista::Panel5)) {
         p->move(0, 0);
         p->show();
         p->raise();
     }
-    SetVisible(win, "ButtOK", true);
-    SetVisible(win, "ButtAno", false);
-    SetVisible(win, "ButtNe", false);
+    SetVisible(win, mista::ButtOK, true);
+    SetVisible(win, mista::ButtAno, false);
+    SetVisible(win, mista::ButtNe, false);
 }
 
 // ---------------------------------------------------------------- writing through
@@ -282,10 +286,11 @@ void PlaceTableOn(long long placeId) {
 void TableOsobyBeforeEdit(db::Dataset&) {
     QWidget* win = OpenPersonsWindow();
     if (!win || PersonsWindowTab() != 0) return;
-    Enable(win, {"Panel1", "BtnOprav", "BtnNova", "BtnSmaz", "TabItem2", "TabItem3"}, false);
-    Enable(win, {"BtnZrus", "BtnUlozit"}, true);
-    GlowOn(win, "ShadowZrus", "BtnZrus", true);
-    GlowOn(win, "ShadowUloz", "BtnUlozit", true);
+    Enable(win, {osoby::Panel1, osoby::BtnOprav, osoby::BtnNova, osoby::BtnSmaz, osoby::TabItem2, osoby::TabItem3},
+           false);
+    Enable(win, {osoby::BtnZrus, osoby::BtnUlozit}, true);
+    GlowOn(win, osoby::ShadowZrus, osoby::BtnZrus, true);
+    GlowOn(win, osoby::ShadowUloz, osoby::BtnUlozit, true);
 }
 
 void TableOsobyBeforePost(db::Dataset& t) {
@@ -294,26 +299,27 @@ void TableOsobyBeforePost(db::Dataset& t) {
     if (t.asText("Jmeno").empty()) {
         // A person without a name is never stored.
         if (win) {
-            GlowRed(win, "ShadowJmeno", "EditJmeno");
-            SetPrompt(win, "EditJmeno", kPersonNameMissing);
-            Focus(win, "EditJmeno");
+            GlowRed(win, osoby::ShadowJmeno, osoby::EditJmeno);
+            SetPrompt(win, osoby::EditJmeno, kPersonNameMissing);
+            Focus(win, osoby::EditJmeno);
         }
         throw SilentAbort{};
     }
     if (!win) return;
     t.setValue("Zona", EditZone);
-    if (const int sex = RadioIndex(win, "TMSFMXRadioGroup1"); sex >= 0) t.setValue("Sex", sex);
+    if (const int sex = RadioIndex(win, osoby::TMSFMXRadioGroup1); sex >= 0) t.setValue("Sex", sex);
     double moment = 0;
-    if (StoredMoment(win, "DateEdit1", "TimeEdit1", moment)) t.setValue("Datum", moment);
+    if (StoredMoment(win, osoby::DateEdit1, osoby::TimeEdit1, moment)) t.setValue("Datum", moment);
     if (DB.TableMista && !DB.TableMista->isEmpty()) t.setValue("Misto", DB.TableMista->asInt("ID"));
 }
 
 void TableOsobyAfterPost(db::Dataset& t, bool posted) {
     if (QWidget* win = OpenPersonsWindow()) {
-        Enable(win, {"Panel1", "BtnOprav", "BtnNova", "BtnSmaz", "TabItem2", "TabItem3"}, true);
-        Enable(win, {"BtnZrus", "BtnUlozit"}, false);
-        GlowOff(win, "ShadowZrus", "BtnZrus");
-        GlowOff(win, "ShadowUloz", "BtnUlozit");
+        Enable(win, {osoby::Panel1, osoby::BtnOprav, osoby::BtnNova, osoby::BtnSmaz, osoby::TabItem2, osoby::TabItem3},
+               true);
+        Enable(win, {osoby::BtnZrus, osoby::BtnUlozit}, false);
+        GlowOff(win, osoby::ShadowZrus, osoby::BtnZrus);
+        GlowOff(win, osoby::ShadowUloz, osoby::BtnUlozit);
         if (!t.isEmpty()) PlaceTableOn(t.asInt("Misto"));
     }
     WritePersons(t);
@@ -359,25 +365,25 @@ bool OnEventsTab() { return OpenPersonsWindow() && PersonsWindowTab() == 1; }
 void TableEventBeforeEdit(db::Dataset&) {
     if (!OnEventsTab()) return;
     QWidget* win = OpenPersonsWindow();
-    GlowOn(win, "ShadowEUloz", "ButtEUlozit", true);
-    GlowOn(win, "ShadowEZrusit", "ButtEZrusit", true);
-    GlowOn(win, "ShadowENova", "ButtENova", false);
-    Enable(win, {"Panel12", "ButtEUlozit", "ButtEZrusit"}, true);
-    Enable(win, {"ButtEOpravit", "ButtENova", "ButtESmaz", "TabItem1", "TabItem2"}, false);
+    GlowOn(win, osoby::ShadowEUloz, osoby::ButtEUlozit, true);
+    GlowOn(win, osoby::ShadowEZrusit, osoby::ButtEZrusit, true);
+    GlowOn(win, osoby::ShadowENova, osoby::ButtENova, false);
+    Enable(win, {osoby::Panel12, osoby::ButtEUlozit, osoby::ButtEZrusit}, true);
+    Enable(win, {osoby::ButtEOpravit, osoby::ButtENova, osoby::ButtESmaz, osoby::TabItem1, osoby::TabItem2}, false);
 }
 
 void TableEventBeforePost(db::Dataset& e) {
     QWidget* win = OnEventsTab() ? OpenPersonsWindow() : nullptr;
     if (win && e.asText("Nazev").empty()) {
-        GlowRed(win, "ShadowEdutEvent", "EditEvent");
-        SetPrompt(win, "EditEvent", kEventNameMissing);
-        Focus(win, "EditEvent");
+        GlowRed(win, osoby::ShadowEdutEvent, osoby::EditEvent);
+        SetPrompt(win, osoby::EditEvent, kEventNameMissing);
+        Focus(win, osoby::EditEvent);
         throw SilentAbort{};
     }
     if (win) {
         e.setValue("Zona", EditZone);
         double moment = 0;
-        if (StoredMoment(win, "DateEditEvent", "TimeEditEvent", moment)) e.setValue("Datum", moment);
+        if (StoredMoment(win, osoby::DateEditEvent, osoby::TimeEditEvent, moment)) e.setValue("Datum", moment);
         if (DB.TableMista && !DB.TableMista->isEmpty()) e.setValue("Misto", DB.TableMista->asInt("ID"));
         if (DB.TableOsoby && !DB.TableOsoby->isEmpty()) e.setValue("Osoba", DB.TableOsoby->asInt("ID"));
     }
@@ -389,18 +395,18 @@ void TableEventBeforePost(db::Dataset& e) {
 void TableEventAfterPost(db::Dataset& e, bool posted) {
     if (OnEventsTab()) {
         QWidget* win = OpenPersonsWindow();
-        GlowOn(win, "ShadowEUloz", "ButtEUlozit", false);
-        GlowOn(win, "ShadowEZrusit", "ButtEZrusit", false);
-        Enable(win, {"ButtENova", "TabItem1", "TabItem2"}, true);
-        Enable(win, {"ButtEUlozit", "ButtEZrusit"}, false);
+        GlowOn(win, osoby::ShadowEUloz, osoby::ButtEUlozit, false);
+        GlowOn(win, osoby::ShadowEZrusit, osoby::ButtEZrusit, false);
+        Enable(win, {osoby::ButtENova, osoby::TabItem1, osoby::TabItem2}, true);
+        Enable(win, {osoby::ButtEUlozit, osoby::ButtEZrusit}, false);
         const bool none = e.isEmpty();
-        Enable(win, {"ButtEOpravit", "ButtESmaz", "Panel12"}, !none);
-        GlowOn(win, "ShadowENova", "ButtENova", none);
+        Enable(win, {osoby::ButtEOpravit, osoby::ButtESmaz, osoby::Panel12}, !none);
+        GlowOn(win, osoby::ShadowENova, osoby::ButtENova, none);
         if (none) {
             double date = 0, time = 0;
             SplitStoredDateTime(LocalNow(), date, time);
-            if (DateTimeEdit* d = DateControl(win, "DateEditEvent")) d->setDate(date);
-            if (DateTimeEdit* t = DateControl(win, "TimeEditEvent")) t->setTime(time);
+            if (DateTimeEdit* d = DateControl(win, osoby::DateEditEvent)) d->setDate(date);
+            if (DateTimeEdit* t = DateControl(win, osoby::TimeEditEvent)) t->setTime(time);
         }
     }
     Write(e);
@@ -417,8 +423,8 @@ void TableEventAfterScroll(db::Dataset& e) {
     QWidget* win = OpenPersonsWindow();
     double date = 0, time = 0;
     SplitStoredDateTime(e.asDouble("Datum"), date, time);
-    if (DateTimeEdit* d = DateControl(win, "DateEditEvent")) d->setDate(date);
-    if (DateTimeEdit* t = DateControl(win, "TimeEditEvent")) t->setTime(time);
+    if (DateTimeEdit* d = DateControl(win, osoby::DateEditEvent)) d->setDate(date);
+    if (DateTimeEdit* t = DateControl(win, osoby::TimeEditEvent)) t->setTime(time);
     RecalcEditZone();
 }
 
@@ -450,16 +456,18 @@ void TableMistaBeforePost(db::Dataset& m) {
     g_postedPlace = m.asInt("ID");
     QWidget* win = OpenPlacesWindow();
     if (!win) return;
-    const QString name = TextOf(win, "EditNazev");
+    const QString name = TextOf(win, mista::EditNazev);
     if (name.isEmpty()) {
-        GlowRed(win, "ShadowNazev", "EditNazev");
-        Focus(win, "EditNazev");
-        SetPrompt(win, "EditNazev", kPlaceNameMissing);
+        GlowRed(win, mista::ShadowNazev, mista::EditNazev);
+        Focus(win, mista::EditNazev);
+        SetPrompt(win, mista::EditNazev, kPlaceNameMissing);
         throw SilentAbort{};
     }
     double v = 0;
-    if (!ReadCoordinate(win, "EditSirka", 90, v)) RefuseCoordinate(win, kLatitudeOutOfRange, "ShadowSirka", "EditSirka");
-    if (!ReadCoordinate(win, "EditDelka", 180, v)) RefuseCoordinate(win, kLongitudeOutOfRange, "ShadowDelka", "EditDelka");
+    if (!ReadCoordinate(win, mista::EditSirka, 90, v))
+        RefuseCoordinate(win, kLatitudeOutOfRange, mista::ShadowSirka, mista::EditSirka);
+    if (!ReadCoordinate(win, mista::EditDelka, 180, v))
+        RefuseCoordinate(win, kLongitudeOutOfRange, mista::ShadowDelka, mista::EditDelka);
     if (DB.TableStat && !DB.TableStat->isEmpty()) m.setValue("Stat", DB.TableStat->asInt("ID"));
     // A new place gets the typed name in every language; an edited one keeps its others.
     for (const char* column : {"NazevCZ", "NazevSK", "NazevEN"})
@@ -508,7 +516,7 @@ void ShowStateInPersonsWindow(const std::string& stateName) {
     QWidget* win = OpenPersonsWindow();
     const int tab = PersonsWindowTab();
     if (!win || (tab != 0 && tab != 1)) return;
-    SetText(win, tab == 0 ? "LabelStat" : "LabelEventStat", QString::fromStdString(stateName));
+    SetText(win, tab == 0 ? osoby::LabelStat : osoby::LabelEventStat, QString::fromStdString(stateName));
     RecalcEditZone();
 }
 
@@ -588,11 +596,11 @@ bool WriteChangesThrough(db::Dataset& t, const std::function<bool(db::Connection
     return false;
 }
 
-QWidget* OpenPersonsWindow() { return EditorOpenFlags[2] ? FindWindow("FrmOsoby") : nullptr; }
+QWidget* OpenPersonsWindow() { return EditorOpenFlags[2] ? FindWindow(osoby::Window) : nullptr; }
 
 int PersonsWindowTab() {
     QWidget* win = OpenPersonsWindow();
-    auto* tabs = WindowControlAs<QTabWidget>(win, "TabControl1");
+    auto* tabs = WindowControlAs<QTabWidget>(win, osoby::TabControl1);
     return tabs ? tabs->currentIndex() : -1;
 }
 
@@ -601,13 +609,14 @@ void RecalcEditZone() {
     const int tab = PersonsWindowTab();
     if (!win || (tab != 0 && tab != 1)) return;
     double moment = 0;
-    if (!StoredMoment(win, tab == 0 ? "DateEdit1" : "DateEditEvent", tab == 0 ? "TimeEdit1" : "TimeEditEvent", moment))
+    if (!StoredMoment(win, tab == 0 ? osoby::DateEdit1 : osoby::DateEditEvent,
+                      tab == 0 ? osoby::TimeEdit1 : osoby::TimeEditEvent, moment))
         return;
     // The state of the chosen place.
     const db::Dataset* m = DB.TableMista.get();
     const int state = m && m->isOpen() && !m->isEmpty() ? static_cast<int>(m->asInt("Stat")) : -1;
     EditZone = ZoneOffsetAt(state, moment);
-    SetText(win, tab == 0 ? "LabelZona" : "LabelEventZona",
+    SetText(win, tab == 0 ? osoby::LabelZona : osoby::LabelEventZona,
             QString::fromStdString(GetPhrase(kZoneLabel) + FormatZoneOffset(EditZone)));
 }
 

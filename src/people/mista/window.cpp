@@ -40,6 +40,9 @@
 #include "ui/NumberEdit.h"
 #include "ui/map/Geocoder.h"
 #include "ui/map/MapView.h"
+#include "shell/EditorControls.h"
+
+namespace ctl = editor::mista;
 
 int GeoStateId = -1;
 bool GeoSaveAsNew = false;
@@ -60,7 +63,7 @@ QTableView* OneColumnGrid(QWidget* parent, const char* name) {
 }  // namespace
 
 TFrmMista::TFrmMista(QWidget* parent) : QDialog(parent) {
-    setObjectName("FrmMista");
+    setObjectName(ctl::Window);
     setModal(true);
     BuildControls();
     TranslatePlacesForm();
@@ -75,7 +78,7 @@ void TFrmMista::BuildControls() {
     resize(900, 600);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    Panel9 = Named<QWidget>(this, "Panel9");
+    Panel9 = Named<QWidget>(this, ctl::Panel9);
     outer->addWidget(Panel9);
     auto* row = new QHBoxLayout(Panel9);
     row->setContentsMargins(10, 10, 10, 10);
@@ -108,17 +111,17 @@ void TFrmMista::BuildControls() {
     Label9->setFont(title);
     Label9->setWordWrap(true);
     Label12 = Named<QLabel>(Panel1, "Label12");
-    EditNazev = Named<QLineEdit>(Panel1, "EditNazev");
+    EditNazev = Named<QLineEdit>(Panel1, ctl::EditNazev);
     QFont big = EditNazev->font();
     big.setPointSize(18);
     EditNazev->setFont(big);
-    AttachGlow(EditNazev, "ShadowNazev");
+    AttachGlow(EditNazev, ctl::ShadowNazev);
     Label2 = Named<QLabel>(Panel1, "Label2");
-    EditSirka = Named<NumberEdit>(Panel1, "EditSirka");
+    EditSirka = Named<NumberEdit>(Panel1, ctl::EditSirka);
     Label3 = Named<QLabel>(Panel1, "Label3");
-    EditDelka = Named<NumberEdit>(Panel1, "EditDelka");
-    GlowOf(EditSirka)->setObjectName("ShadowSirka");
-    GlowOf(EditDelka)->setObjectName("ShadowDelka");
+    EditDelka = Named<NumberEdit>(Panel1, ctl::EditDelka);
+    GlowOf(EditSirka)->setObjectName(ctl::ShadowSirka);
+    GlowOf(EditDelka)->setObjectName(ctl::ShadowDelka);
     Label4 = Named<QLabel>(Panel1, "Label4");
     GridStat = OneColumnGrid(Panel1, "GridStat");
     AttachGlow(GridStat, "ShadowStat");
@@ -191,13 +194,13 @@ void TFrmMista::BuildControls() {
     row->addLayout(right, 1);
 
     // The message panel, over everything else.
-    Panel5 = Named<QFrame>(this, "Panel5");
+    Panel5 = Named<QFrame>(this, ctl::Panel5);
     Panel5->setFrameShape(QFrame::StyledPanel);
     Panel5->setAutoFillBackground(true);
     Panel5->setStyleSheet(QStringLiteral("#Panel5 { background-color: palette(window); border: 1px solid #9a9a9a; }"));
     auto* msg = new QVBoxLayout(Panel5);
     msg->setContentsMargins(16, 12, 16, 12);
-    Memo1 = Named<QTextEdit>(Panel5, "Memo1");
+    Memo1 = Named<QTextEdit>(Panel5, ctl::Memo1);
     Memo1->setReadOnly(true);
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->setLineWrapMode(QTextEdit::WidgetWidth);
@@ -210,9 +213,9 @@ void TFrmMista::BuildControls() {
     Memo1->setPalette(mp);
     msg->addWidget(Memo1, 1);
     auto* msgButtons = new QHBoxLayout();
-    ButtOK = NamedButton(Panel5, "ButtOK");
-    ButtAno = NamedButton(Panel5, "ButtAno");
-    ButtNe = NamedButton(Panel5, "ButtNe");
+    ButtOK = NamedButton(Panel5, ctl::ButtOK);
+    ButtAno = NamedButton(Panel5, ctl::ButtAno);
+    ButtNe = NamedButton(Panel5, ctl::ButtNe);
     ButtOK->setText("OK");
     ButtAno->setText("Ano");
     ButtNe->setText("Ne");
@@ -440,11 +443,11 @@ void TFrmMista::FormClose() {
     PersonWindowState.PlaceId = 0;
     db::Dataset* m = DB.TableMista.get();
     if (m && m->isOpen() && m->state() != db::DatasetState::Browse) m->cancel();
-    WriteSetting(keys::GmapZooom.name, std::to_string(GMap->zoom()));
-    WriteSetting(keys::MistaX.name, std::to_string(pos().x()));
-    WriteSetting(keys::MistaY.name, std::to_string(pos().y()));
-    WriteSetting(keys::MistaHeight.name, std::to_string(height()));
-    WriteSetting(keys::MistaWidth.name, std::to_string(width()));
+    WriteIntSetting(keys::GmapZooom, GMap->zoom());
+    WriteIntSetting(keys::MistaX, pos().x());
+    WriteIntSetting(keys::MistaY, pos().y());
+    WriteIntSetting(keys::MistaHeight, height());
+    WriteIntSetting(keys::MistaWidth, width());
     GMap->hide();
     EditorOpenFlags[3] = false;
     SetPlaceListsActive(false);
@@ -542,5 +545,5 @@ void InstallPlacesWindowOpeners() {
         ShowPlacesWindow();
         return 0;
     };
-    RegisterWindow("FrmMista", std::move(r));
+    RegisterWindow(ctl::Window, std::move(r));
 }

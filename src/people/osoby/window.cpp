@@ -32,6 +32,9 @@
 #include "ui/DateTimeEdit.h"
 #include "ui/Glow.h"
 #include "ui/Handler.h"
+#include "shell/EditorControls.h"
+
+namespace ctl = editor::osoby;
 
 TFrmOsoby* FrmOsoby = nullptr;
 std::function<void(TFrmOsoby&)> TFrmOsoby::ModalSeam;
@@ -75,7 +78,7 @@ void NextStepGlow(QWidget* w, const char* name) {
 }  // namespace
 
 TFrmOsoby::TFrmOsoby(QWidget* parent) : QDialog(parent) {
-    setObjectName("FrmOsoby");
+    setObjectName(ctl::Window);
     setModal(true);
     BuildControls();
     ConnectHandlers();
@@ -94,10 +97,10 @@ void TFrmOsoby::BuildControls() {
     resize(1060, 700);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(8, 8, 8, 8);
-    TabControl1 = Named<QTabWidget>(this, "TabControl1");
-    TabItem1 = Named<QWidget>(TabControl1, "TabItem1");
-    TabItem3 = Named<QWidget>(TabControl1, "TabItem3");
-    TabItem2 = Named<QWidget>(TabControl1, "TabItem2");
+    TabControl1 = Named<QTabWidget>(this, ctl::TabControl1);
+    TabItem1 = Named<QWidget>(TabControl1, ctl::TabItem1);
+    TabItem3 = Named<QWidget>(TabControl1, ctl::TabItem3);
+    TabItem2 = Named<QWidget>(TabControl1, ctl::TabItem2);
     TabControl1->addTab(TabItem1, QString());
     TabControl1->addTab(TabItem3, QString());
     TabControl1->addTab(TabItem2, QString());
@@ -115,7 +118,7 @@ void TFrmOsoby::BuildPersonsTab() {
     tab->addLayout(row, 1);
 
     // Left: the search and the persons.
-    Panel1 = Named<QWidget>(TabItem1, "Panel1");
+    Panel1 = Named<QWidget>(TabItem1, ctl::Panel1);
     Panel1->setMinimumWidth(220);
     Panel1->setMaximumWidth(300);
     auto* left = new QVBoxLayout(Panel1);
@@ -133,10 +136,10 @@ void TFrmOsoby::BuildPersonsTab() {
     astro->setSpacing(6);
     Label8 = Heading(TabItem1, "Label8");
     astro->addWidget(Label8);
-    EditJmeno = Named<QLineEdit>(TabItem1, "EditJmeno");
-    AttachGlow(EditJmeno, "ShadowJmeno");
+    EditJmeno = Named<QLineEdit>(TabItem1, ctl::EditJmeno);
+    AttachGlow(EditJmeno, ctl::ShadowJmeno);
     astro->addWidget(EditJmeno);
-    TMSFMXRadioGroup1 = Named<QGroupBox>(TabItem1, "TMSFMXRadioGroup1");
+    TMSFMXRadioGroup1 = Named<QGroupBox>(TabItem1, ctl::TMSFMXRadioGroup1);
     SexItems = new QButtonGroup(TMSFMXRadioGroup1);
     SexItems->setObjectName("TMSFMXRadioGroup1Items");
     {
@@ -155,8 +158,8 @@ void TFrmOsoby::BuildPersonsTab() {
     astro->addWidget(Label1);
     {
         auto* dates = new QHBoxLayout();
-        DateEdit1 = DateEditNamed(TabItem1, "DateEdit1", DateTimeEdit::Mode::Date);
-        TimeEdit1 = DateEditNamed(TabItem1, "TimeEdit1", DateTimeEdit::Mode::Time);
+        DateEdit1 = DateEditNamed(TabItem1, ctl::DateEdit1, DateTimeEdit::Mode::Date);
+        TimeEdit1 = DateEditNamed(TabItem1, ctl::TimeEdit1, DateTimeEdit::Mode::Time);
         AttachGlow(DateEdit1, "ShadowDatum");
         AttachGlow(TimeEdit1, "ShadowCas");
         TMSFMXButton1 = NamedButton(TabItem1, "TMSFMXButton1");
@@ -175,12 +178,12 @@ void TFrmOsoby::BuildPersonsTab() {
     GridMista->setMinimumHeight(150);
     GridMista->installEventFilter(this);
     astro->addWidget(GridMista, 1);
-    LabelStat = Named<QLabel>(TabItem1, "LabelStat");
+    LabelStat = Named<QLabel>(TabItem1, ctl::LabelStat);
     LabelStat->setWordWrap(true);
     astro->addWidget(LabelStat);
     {
         auto* zone = new QHBoxLayout();
-        LabelZona = Named<QLabel>(TabItem1, "LabelZona");
+        LabelZona = Named<QLabel>(TabItem1, ctl::LabelZona);
         TMSFMXButton2 = NamedButton(TabItem1, "TMSFMXButton2");
         zone->addWidget(LabelZona, 1);
         zone->addWidget(TMSFMXButton2);
@@ -225,14 +228,14 @@ void TFrmOsoby::BuildPersonsTab() {
 
     // The buttons.
     auto* buttons = new QHBoxLayout();
-    BtnOprav = NamedButton(TabItem1, "BtnOprav");
-    BtnZrus = NamedButton(TabItem1, "BtnZrus");
-    BtnUlozit = NamedButton(TabItem1, "BtnUlozit");
-    BtnNova = NamedButton(TabItem1, "BtnNova");
-    BtnSmaz = NamedButton(TabItem1, "BtnSmaz");
+    BtnOprav = NamedButton(TabItem1, ctl::BtnOprav);
+    BtnZrus = NamedButton(TabItem1, ctl::BtnZrus);
+    BtnUlozit = NamedButton(TabItem1, ctl::BtnUlozit);
+    BtnNova = NamedButton(TabItem1, ctl::BtnNova);
+    BtnSmaz = NamedButton(TabItem1, ctl::BtnSmaz);
     Button4 = NamedButton(TabItem1, "Button4");
-    NextStepGlow(BtnZrus, "ShadowZrus");
-    NextStepGlow(BtnUlozit, "ShadowUloz");
+    NextStepGlow(BtnZrus, ctl::ShadowZrus);
+    NextStepGlow(BtnUlozit, ctl::ShadowUloz);
     for (QPushButton* b : {BtnOprav, BtnZrus, BtnUlozit, BtnNova, BtnSmaz}) buttons->addWidget(b);
     buttons->addStretch(1);
     buttons->addWidget(Button4);
@@ -262,21 +265,21 @@ void TFrmOsoby::BuildEventsTab() {
     GridEvent->setMinimumWidth(120 + 285 + 24);
     row->addWidget(GridEvent, 2);
 
-    Panel12 = Named<QWidget>(TabItem3, "Panel12");
+    Panel12 = Named<QWidget>(TabItem3, ctl::Panel12);
     auto* ed = new QVBoxLayout(Panel12);
     ed->setContentsMargins(0, 0, 0, 0);
     ed->setSpacing(6);
     Label19 = Named<QLabel>(Panel12, "Label19");
-    EditEvent = Named<QLineEdit>(Panel12, "EditEvent");
-    AttachGlow(EditEvent, "ShadowEdutEvent");
+    EditEvent = Named<QLineEdit>(Panel12, ctl::EditEvent);
+    AttachGlow(EditEvent, ctl::ShadowEdutEvent);
     ed->addWidget(Label19);
     ed->addWidget(EditEvent);
     Label4 = Named<QLabel>(Panel12, "Label4");
     ed->addWidget(Label4);
     {
         auto* dates = new QHBoxLayout();
-        DateEditEvent = DateEditNamed(Panel12, "DateEditEvent", DateTimeEdit::Mode::Date);
-        TimeEditEvent = DateEditNamed(Panel12, "TimeEditEvent", DateTimeEdit::Mode::Time);
+        DateEditEvent = DateEditNamed(Panel12, ctl::DateEditEvent, DateTimeEdit::Mode::Date);
+        TimeEditEvent = DateEditNamed(Panel12, ctl::TimeEditEvent, DateTimeEdit::Mode::Time);
         TMSFMXButton4 = NamedButton(Panel12, "TMSFMXButton4");
         dates->addWidget(DateEditEvent);
         dates->addWidget(TimeEditEvent);
@@ -293,12 +296,12 @@ void TFrmOsoby::BuildEventsTab() {
     MistaEvent->setMinimumHeight(130);
     MistaEvent->installEventFilter(this);
     ed->addWidget(MistaEvent, 1);
-    LabelEventStat = Named<QLabel>(Panel12, "LabelEventStat");
+    LabelEventStat = Named<QLabel>(Panel12, ctl::LabelEventStat);
     LabelEventStat->setWordWrap(true);
     ed->addWidget(LabelEventStat);
     {
         auto* zone = new QHBoxLayout();
-        LabelEventZona = Named<QLabel>(Panel12, "LabelEventZona");
+        LabelEventZona = Named<QLabel>(Panel12, ctl::LabelEventZona);
         TMSFMXButton5 = NamedButton(Panel12, "TMSFMXButton5");
         zone->addWidget(LabelEventZona, 1);
         zone->addWidget(TMSFMXButton5);
@@ -312,15 +315,15 @@ void TFrmOsoby::BuildEventsTab() {
     row->addWidget(Panel12, 3);
 
     auto* buttons = new QHBoxLayout();
-    ButtEOpravit = NamedButton(TabItem3, "ButtEOpravit");
-    ButtEUlozit = NamedButton(TabItem3, "ButtEUlozit");
-    ButtEZrusit = NamedButton(TabItem3, "ButtEZrusit");
-    ButtENova = NamedButton(TabItem3, "ButtENova");
-    ButtESmaz = NamedButton(TabItem3, "ButtESmaz");
+    ButtEOpravit = NamedButton(TabItem3, ctl::ButtEOpravit);
+    ButtEUlozit = NamedButton(TabItem3, ctl::ButtEUlozit);
+    ButtEZrusit = NamedButton(TabItem3, ctl::ButtEZrusit);
+    ButtENova = NamedButton(TabItem3, ctl::ButtENova);
+    ButtESmaz = NamedButton(TabItem3, ctl::ButtESmaz);
     ButtEZavrit = NamedButton(TabItem3, "ButtEZavrit");
-    NextStepGlow(ButtEUlozit, "ShadowEUloz");
-    NextStepGlow(ButtEZrusit, "ShadowEZrusit");
-    NextStepGlow(ButtENova, "ShadowENova");
+    NextStepGlow(ButtEUlozit, ctl::ShadowEUloz);
+    NextStepGlow(ButtEZrusit, ctl::ShadowEZrusit);
+    NextStepGlow(ButtENova, ctl::ShadowENova);
     for (QPushButton* b : {ButtEOpravit, ButtEUlozit, ButtEZrusit, ButtENova, ButtESmaz}) buttons->addWidget(b);
     buttons->addStretch(1);
     buttons->addWidget(ButtEZavrit);
@@ -545,7 +548,7 @@ void InstallPersonsWindowOpeners() {
         return FrmOsoby ? FrmOsoby->result() : 0;
     };
     persons.runOnce = [] { RunPersonsWindowOnce(); };
-    RegisterWindow("FrmOsoby", std::move(persons));
+    RegisterWindow(ctl::Window, std::move(persons));
     WindowRegistration birthdays;
     birthdays.window = [] {
         CreateBirthdaysWindow(Form1);
