@@ -215,6 +215,14 @@ void NatalSignAndHouse(int code, int& sign, int& house) {
     if (!HousesValid[kNatalSlot]) house = 0;
 }
 
+// A title or text as shown: NULL and a blob (bytes, no text) give "".
+std::string TextOf(const db::Value& v) {
+    if (v.isNull() || v.isBlob()) return {};
+    std::string t = v.toText();
+    std::erase(t, '\0');
+    return t;
+}
+
 }  // namespace
 
 std::vector<InterpretationEntry> CollectAspectTexts(const TFrmTabulka& w) {
@@ -231,13 +239,15 @@ std::vector<InterpretationEntry> CollectAspectTexts(const TFrmTabulka& w) {
         const std::string span = " (" + w.Cells.Cell(1, r).toStdString() + " - " + w.Cells.Cell(2, r).toStdString() + ")";
         for (int i = 0; i < t->totalCount(); ++i) {
             const db::Record rec = t->anyRecordAt(i);
-            if (rec.asInt("Typ") != 3 || rec.asInt("Planeta1") != p1 || rec.asInt("Aspekt") != k ||
+            bool keyed = true;  // a NULL key column matches nothing
+            for (const char* c : {"Typ", "Planeta1", "Aspekt", "Planeta2", "Znameni2", "Dum2"}) keyed = keyed && !rec.isNull(c);
+            if (!keyed || rec.asInt("Typ") != 3 || rec.asInt("Planeta1") != p1 || rec.asInt("Aspekt") != k ||
                 rec.asInt("Planeta2") != p2)
                 continue;
             const int z2 = static_cast<int>(rec.asInt("Znameni2")), d2 = static_cast<int>(rec.asInt("Dum2"));
             if (z2 != 0 && z2 != sign) continue;
             if (d2 != 0 && d2 != house) continue;
-            out.push_back({rec.asText("Titul") + span, rec.asText("Vyklad")});
+            out.push_back({TextOf(rec.value("Titul")) + span, TextOf(rec.value("Vyklad"))});
         }
     }
     return out;

@@ -24,6 +24,7 @@ bool Bind(sqlite3_stmt* st, int index, const Value& v) {
     case Value::Type::Real: return sqlite3_bind_double(st, index, v.toDouble()) == SQLITE_OK;
     case Value::Type::Text: {
         std::string t = v.toText();
+        if (v.isBlob()) return sqlite3_bind_blob(st, index, t.data(), int(t.size()), SQLITE_TRANSIENT) == SQLITE_OK;
         return sqlite3_bind_text(st, index, t.data(), int(t.size()), SQLITE_TRANSIENT) == SQLITE_OK;
     }
     }
@@ -35,7 +36,12 @@ Value ColumnValue(sqlite3_stmt* st, int i) {
     case SQLITE_INTEGER: return Value(static_cast<long long>(sqlite3_column_int64(st, i)));
     case SQLITE_FLOAT: return Value(sqlite3_column_double(st, i));
     case SQLITE_NULL: return Value();
-    default: {  // text, and blobs read as their bytes
+    case SQLITE_BLOB: {  // its bytes, marked as a blob
+        const char* p = static_cast<const char*>(sqlite3_column_blob(st, i));
+        int n = sqlite3_column_bytes(st, i);
+        return Value::Blob(std::string(p ? p : "", p ? size_t(n) : 0));
+    }
+    default: {
         const char* p = static_cast<const char*>(sqlite3_column_blob(st, i));
         int n = sqlite3_column_bytes(st, i);
         return Value(std::string(p ? p : "", p ? size_t(n) : 0));

@@ -1,4 +1,5 @@
-// One SQLite value held in memory: null, 64-bit integer, double or UTF-8 text.
+// One SQLite value held in memory: null, 64-bit integer, double or UTF-8 text
+// (a blob is held as a text of its bytes, marked as a blob).
 #pragma once
 
 #include <cstdint>
@@ -24,8 +25,17 @@ public:
     Value(std::string v) : type_(Type::Text), s_(std::move(v)) {}
     Value(std::string_view v) : type_(Type::Text), s_(v) {}
 
+    // A blob: its bytes as a text value that remembers it was no text.
+    static Value Blob(std::string bytes) {
+        Value v(std::move(bytes));
+        v.blob_ = true;
+        return v;
+    }
+
     Type type() const { return type_; }
     bool isNull() const { return type_ == Type::Null; }
+    // True for a value read from a blob (its type is Text).
+    bool isBlob() const { return blob_; }
     bool isNumber() const { return type_ == Type::Int || type_ == Type::Real; }
 
     // Integer value: reals rounded half to even, numeric text parsed, anything else (null, NaN, junk) 0.
@@ -46,6 +56,7 @@ private:
     int64_t i_ = 0;
     double d_ = 0.0;
     std::string s_;
+    bool blob_ = false;
 };
 
 using Row = std::vector<Value>;

@@ -466,21 +466,23 @@ TEST_F(PeriodWindows, ListingReadsTheActiveSetWithTheNatalConditions) {
     db::Dataset* astro = DB.TableAstro.get();
     ASSERT_NE(astro, nullptr);
     const int sign = Planets[2][1].znameni;
-    auto add = [&](int z2, const std::string& title) {
+    auto add = [&](const db::Value& z2, const std::string& title, const db::Value& text = db::Value("text")) {
         astro->insert();
         astro->setValue("Typ", db::Value(3));
         astro->setValue("Planeta1", db::Value(6));
         astro->setValue("Aspekt", db::Value(3));
         astro->setValue("Planeta2", db::Value(1));
-        astro->setValue("Znameni2", db::Value(z2));
+        astro->setValue("Znameni2", z2);
         astro->setValue("Dum2", db::Value(0));
         astro->setValue("Titul", db::Value(title));
-        astro->setValue("Vyklad", db::Value(std::string("text")));
+        astro->setValue("Vyklad", text);
         ASSERT_TRUE(astro->post());
     };
     add(0, "any sign");
     add(sign, "own sign");
     add(sign % 12 + 1, "other sign");
+    add(db::Value(), "null sign");  // a NULL key matches nothing
+    add(0, "bytes", db::Value::Blob(std::string("A\0B", 3)));
     std::string heading, title;
     std::vector<InterpretationEntry> got;
     InterpretationListingHook = [&](const std::string& h, const std::string& ti, const std::vector<InterpretationEntry>& e) {
@@ -499,6 +501,13 @@ TEST_F(PeriodWindows, ListingReadsTheActiveSetWithTheNatalConditions) {
     ASSERT_EQ(titles.size(), 2u);
     EXPECT_EQ(titles[0], "any sign (1.2.2024 - 9.2.2024)");
     EXPECT_EQ(titles[1], "own sign (1.2.2024 - 9.2.2024)");
+    int blobs = 0;
+    for (const auto& e : got)
+        if (e.title.rfind("bytes", 0) == 0) {
+            ++blobs;
+            EXPECT_EQ(e.text, "");  // a blob is no text
+        }
+    EXPECT_EQ(blobs, 1);
     // Into the report window as its whole text, which showing leaves alone.
     CreateTextWindows(form);
     ASSERT_NE(FrmTextyVykladu, nullptr);

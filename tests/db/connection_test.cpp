@@ -124,6 +124,19 @@ TEST_F(ConnectionTest, ParametersAreBoundNeverPasted) {
     EXPECT_EQ(r.column("JMENO"), 0);
 }
 
+// A blob reads as its bytes, marked as a blob, and is written back as a blob.
+TEST_F(ConnectionTest, BlobsStayBlobs) {
+    Connection c;
+    ASSERT_TRUE(c.open(path));
+    db::QueryResult r = c.query("SELECT X'41004200', 'AB', typeof(?)", {Value::Blob(std::string("x\0y", 3))});
+    ASSERT_TRUE(r.ok);
+    ASSERT_EQ(r.rows.size(), 1u);
+    EXPECT_TRUE(r.rows[0][0].isBlob());
+    EXPECT_EQ(r.rows[0][0].toText(), std::string("A\0B\0", 4));
+    EXPECT_FALSE(r.rows[0][1].isBlob());
+    EXPECT_EQ(r.rows[0][2].toText(), "blob");
+}
+
 TEST_F(ConnectionTest, RefusesSecondStatementAndWrongParameterCount) {
     Connection c;
     ASSERT_TRUE(c.open(path));

@@ -113,12 +113,33 @@ TEST_F(FilterOrder, EveryPassingRowIsWrittenInIndexOrder) {
     std::vector<std::string> titles;
     ApplyInterpretationFilter(*DB.TableAstro, ObjectFilter(1, 5, 10),
                               [&](const std::string& t, const std::string&) { titles.push_back(t); });
-    // NULL reads as 0 for the filter and sorts before it in the index.
-    EXPECT_EQ(titles, (std::vector<std::string>{"nulls", "none", "house", "sign", "both"}));
+    // A NULL key is no "none": the row passes no filter.
+    EXPECT_EQ(titles, (std::vector<std::string>{"none", "house", "sign", "both"}));
     titles.clear();
     ApplyInterpretationFilter(*DB.TableAstro, ObjectFilter(1, 5, 13),
                               [&](const std::string& t, const std::string&) { titles.push_back(t); });
-    EXPECT_EQ(titles, (std::vector<std::string>{"nulls", "none", "sign"}));
+    EXPECT_EQ(titles, (std::vector<std::string>{"none", "sign"}));
+}
+
+// Every key column alone NULL keeps the row out; a NULL or blob title or text
+// is written as empty, a text with a NUL byte without it.
+TEST_F(FilterOrder, NullKeysMatchNothingAndOnlyTextIsWritten) {
+    ASSERT_TRUE(DB.texty.exec("CREATE TABLE T (Typ integer, Planeta1 integer, Znameni1 integer, Dum1 integer, "
+                              "Aspekt integer, Planeta2 integer, Znameni2 integer, Dum2 integer, Titul text, Vyklad text)"));
+    const char* keys[] = {"Typ", "Planeta1", "Znameni1", "Dum1", "Aspekt", "Planeta2", "Dum2"};
+    for (const char* k : keys) {
+        ASSERT_TRUE(DB.texty.exec("INSERT INTO T VALUES (1,1,0,0,0,0,0,0,'null " + std::string(k) + "','x')"));
+        ASSERT_TRUE(DB.texty.exec("UPDATE T SET " + std::string(k) + " = NULL WHERE Titul = 'null " + k + "'"));
+    }
+    ASSERT_TRUE(DB.texty.exec("INSERT INTO T VALUES (1,1,0,0,0,0,0,0,'blob',X'41424300444546')"));
+    ASSERT_TRUE(DB.texty.exec("INSERT INTO T VALUES (1,1,0,0,0,0,0,0,NULL,'no title')"));
+    ASSERT_TRUE(DB.texty.exec("INSERT INTO T VALUES (1,1,0,0,0,0,0,0,X'00',CAST(X'4A4B004C' AS TEXT))"));
+    OpenSet("T");
+    std::vector<std::pair<std::string, std::string>> got;
+    ApplyInterpretationFilter(*DB.TableAstro, ObjectFilter(1, 5, 10),
+                              [&](const std::string& t, const std::string& v) { got.emplace_back(t, v); });
+    const std::vector<std::pair<std::string, std::string>> expected{{"blob", ""}, {"", "no title"}, {"", "JKL"}};
+    EXPECT_EQ(got, expected);
 }
 
 }  // namespace

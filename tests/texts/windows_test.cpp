@@ -183,6 +183,31 @@ TEST_F(Windows, SavingAddsTheExtensionOpensByTheSettingAndReportsFailures) {
     EXPECT_TRUE(opened.empty());
 }
 
+// The TXT file of a report whose set holds a blob text and rows without keys:
+// neither the blob's bytes nor the keyless rows reach the file.
+TEST_F(Windows, TextFileHoldsNoBytesOfBlobsNorRowsWithoutKeys) {
+    ASSERT_TRUE(DB.texty.exec("CREATE TABLE T (Typ integer, Planeta1 integer, Znameni1 integer, Dum1 integer, "
+                              "Aspekt integer, Planeta2 integer, Znameni2 integer, Dum2 integer, Titul text, Vyklad text)"));
+    ASSERT_TRUE(DB.texty.exec("INSERT INTO T VALUES (1,1,12,11,0,0,0,0,'Sun title',X'414243004445460A00')"));
+    ASSERT_TRUE(DB.texty.exec("INSERT INTO T VALUES (1,1,12,0,0,0,0,0,'Sun sign','plain words')"));
+    ASSERT_TRUE(DB.texty.exec("INSERT INTO T VALUES (1,1,NULL,NULL,NULL,NULL,NULL,NULL,'keyless','keyless text')"));
+    OpenSet("T");
+    ShowReport();
+    std::string answer = DataFolder + "Dokument/report.txt";
+    FrmTextyVykladu->ChooseSaveFile = [&](const QString&, const QString&, const QString&) {
+        return QString::fromStdString(answer);
+    };
+    FrmTextyVykladu->ButtTXT->click();
+    QFile f(QString::fromStdString(answer));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_FALSE(bytes.contains('\0'));
+    EXPECT_FALSE(bytes.contains("ABC"));
+    EXPECT_FALSE(bytes.contains("keyless"));
+    EXPECT_TRUE(bytes.contains("Sun title"));
+    EXPECT_TRUE(bytes.contains("plain words"));
+}
+
 TEST_F(Windows, SectionsDialogEnablesItemsBySlot) {
     struct Case {
         int slot;

@@ -7,6 +7,13 @@
 const char* const kSetColumns[10] = {"Typ", "Planeta1", "Znameni1", "Dum1", "Aspekt",
                                      "Planeta2", "Znameni2", "Dum2", "Titul", "Vyklad"};
 
+std::string TextColumn(const db::Value& v) {
+    if (v.isNull() || v.isBlob()) return {};
+    std::string t = v.toText();
+    std::erase(t, '\0');
+    return t;
+}
+
 bool IsReadableTextSet(const db::Dataset& table) {
     if (!table.isOpen()) return false;
     for (const char* c : kSetColumns)
@@ -47,7 +54,9 @@ db::Dataset::Predicate InterpretationFilter::PredicateFor(const db::Dataset& tab
     if (missing) return [](const db::Record&) { return false; };
     return [resolved](const db::Record& r) {
         for (const Resolved& t : resolved) {
-            const int64_t v = r.at(size_t(t.column)).toInt();
+            const db::Value& value = r.at(size_t(t.column));
+            if (value.isNull()) return false;  // NULL is no key, not "none"
+            const int64_t v = value.toInt();
             bool ok = false;
             for (int a : t.admitted)
                 if (v == a) {
@@ -240,6 +249,6 @@ void ApplyInterpretationFilter(db::Dataset& table, const InterpretationFilter& f
     if (titul < 0 || vyklad < 0) return;
     for (int k = 0; k < table.recordCount(); ++k) {
         const db::Record r = table.recordAt(k);
-        write(r.at(size_t(titul)).toText(), r.at(size_t(vyklad)).toText());
+        write(TextColumn(r.at(size_t(titul))), TextColumn(r.at(size_t(vyklad))));
     }
 }

@@ -13,7 +13,10 @@ extern const char* const kSetColumns[10];
 // True when the table is open and has every column of a text set.
 bool IsReadableTextSet(const db::Dataset& table);
 
-// One condition: the column holds one of the admitted values (NULL reads 0).
+// The text of a title or text column: NULL and a blob (bytes, no text) give "".
+std::string TextColumn(const db::Value& v);
+
+// One condition: the column holds one of the admitted values (a NULL holds none).
 struct FilterTerm {
     std::string column;
     std::vector<int> admitted;
