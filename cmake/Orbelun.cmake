@@ -32,6 +32,32 @@ function(orbelun_tools name dir)
   target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter)
 endfunction()
 
+# ctest runs each test program whole, in one process (its tests start from
+# fresh data by themselves, see tests/shell/support/seeded_suite.h); only the
+# failures are printed. The screenshot tools (tests named "Screenshots") are
+# left out of that run: each program that has one gets the entry
+# <program>.Screenshots of its own with the label "screenshots", which the
+# default run leaves out (ctest -L screenshots runs them; they skip unless
+# ORBELUN_SCREENSHOT_DIR names a folder). A program of screenshot tools and
+# disabled tests alone has no default entry. The sources are read when CMake
+# configures.
+function(orbelun_register_tests target source)
+  file(STRINGS ${source} _all REGEX "^TEST(_F|_P)?\\(")
+  set(_plain ${_all})
+  list(FILTER _plain EXCLUDE REGEX ", *(Screenshots|DISABLED_[A-Za-z0-9_]*) *\\)")
+  set(_shots ${_all})
+  list(FILTER _shots INCLUDE REGEX ", *Screenshots *\\)")
+  set(_env ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  if(_plain)
+    add_test(NAME ${target} COMMAND ${target} --gtest_brief=1 --gtest_filter=-*.Screenshots)
+    set_tests_properties(${target} PROPERTIES ${_env})
+  endif()
+  if(_shots)
+    add_test(NAME ${target}.Screenshots COMMAND ${target} --gtest_filter=*.Screenshots)
+    set_tests_properties(${target}.Screenshots PROPERTIES ${_env} LABELS screenshots)
+  endif()
+endfunction()
+
 # One test program per tests/<dir>/*_test.cpp, linked to the given libraries.
 # The folder's support files (tests/<dir>/support/*.cpp) are compiled once,
 # into the library test_support_<dir> that every program of the folder links.
@@ -59,7 +85,6 @@ function(orbelun_tests dir)
     target_compile_definitions(${_target} PRIVATE
       ORBELUN_SEED_DIR="${ORBELUN_SEED_DIR}" ORBELUN_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
     add_dependencies(${_target} seed_databases)
-    gtest_discover_tests(${_target} DISCOVERY_MODE PRE_TEST
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    orbelun_register_tests(${_target} ${_t})
   endforeach()
 endfunction()
