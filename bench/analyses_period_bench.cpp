@@ -137,6 +137,7 @@ BENCHMARK(BM_ExportPdf40000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("ORBELUN_LOOPBACK_ONLY", "1", 1);  // no service beyond this machine
     QGuiApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -80,6 +80,7 @@ BENCHMARK(BM_SearchKeystroke)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("ORBELUN_LOOPBACK_ONLY", "1", 1);  // no service beyond this machine
     QTemporaryDir home;
     g_home = &home;
     setenv("HOME", home.path().toUtf8().constData(), 1);

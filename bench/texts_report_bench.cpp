@@ -93,6 +93,7 @@ BENCHMARK(BM_NatalReportPdf)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("ORBELUN_LOOPBACK_ONLY", "1", 1);  // no service beyond this machine
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -25,6 +25,7 @@ namespace benchsupport {
 inline int RunInTemporaryHome(int argc, char** argv, const std::function<void()>& beforeClose = {}) {
     namespace fs = std::filesystem;
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("ORBELUN_LOOPBACK_ONLY", "1", 1);  // no service beyond this machine
     std::string home = (fs::temp_directory_path() / "orbelun-bench-XXXXXX").string();
     if (!mkdtemp(home.data())) return 1;
     setenv("HOME", home.c_str(), 1);

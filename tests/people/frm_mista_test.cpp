@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -795,6 +796,24 @@ TEST_F(FrmMistaMap, ClicksAndKeysDuringACallAreDroppedNotActedOnAfterIt) {
     ASSERT_EQ(Mista().state(), db::DatasetState::Browse);
     EXPECT_EQ(Mista().totalCount(), before + 1);
     EXPECT_EQ(InFile(Mista().asInt("ID")).en, "Greenup");
+}
+
+TEST_F(FrmMistaMap, OutOfTheBoxTheMapAndTheSearchUseOpenStreetMapAndNominatim) {
+    // Nothing stored: the shipped defaults.
+    for (const char* k : {"MapTileUrl", "MapTileAttribution", "GeocodeUrl"}) DeleteSetting(k);
+    UseLanguage(1);
+    Open();
+    EXPECT_EQ(w->GMap->tileUrlTemplate(), "https://tile.openstreetmap.org/{z}/{x}/{y}.png");
+    EXPECT_EQ(w->GMap->attribution(), u"© OpenStreetMap contributors");
+    EXPECT_EQ(ReadSetting(keys::GeocodeUrl), "https://nominatim.openstreetmap.org");
+    // The tests reach nothing beyond this machine: the search is refused at once.
+    w->Edit1->setText("Praha");
+    QElapsedTimer t;
+    t.start();
+    w->Button7->click();
+    EXPECT_LT(t.elapsed(), 1000);
+    EXPECT_TRUE(PanelSays(1349));
+    EXPECT_TRUE(server.requests.isEmpty());
 }
 
 TEST_F(FrmMistaMap, ClosingDuringACallWaitsForItsEnd) {

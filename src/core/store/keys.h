@@ -143,12 +143,14 @@ inline const IntKey MistaHeight{"MistaHeight", 600};
 inline const IntKey MistaWidth{"MistaWidth", 900};
 inline const IntKey GmapZooom{"GmapZooom", 10};
 // Address template of the map tiles ("{z}", "{x}", "{y}"; https, or http to
-// 127.0.0.1) and the credit drawn on the map; empty: a map without tiles.
-inline const TextKey MapTileUrl{"MapTileUrl", ""};
-inline const TextKey MapTileAttribution{"MapTileAttribution", ""};
-// Address of the geocoding service; empty: address search and the state of a
-// place at the marker answer "unreachable" at once.
-inline const TextKey GeocodeUrl{"GeocodeUrl", ""};
+// 127.0.0.1) and the credit drawn on the map; by default OpenStreetMap's
+// standard tiles; empty: a map without tiles.
+inline const TextKey MapTileUrl{"MapTileUrl", "https://tile.openstreetmap.org/{z}/{x}/{y}.png"};
+inline const TextKey MapTileAttribution{"MapTileAttribution", "© OpenStreetMap contributors"};
+// Address of the geocoding service, by default the public Nominatim; empty:
+// address search and the state of a place at the marker answer "unreachable"
+// at once.
+inline const TextKey GeocodeUrl{"GeocodeUrl", "https://nominatim.openstreetmap.org"};
 // Key of the geocoding service (never shipped, shown or logged; sent over https only).
 inline const TextKey GmapApiKey{"GmapApiKey", ""};
 

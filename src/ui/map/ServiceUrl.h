@@ -8,6 +8,9 @@
 
 // True for an https address, or an http address whose host is 127.0.0.1;
 // false for any other scheme, an address without host and one with user info.
+// With the environment variable ORBELUN_LOOPBACK_ONLY set (to anything but
+// empty or "0"), only addresses of 127.0.0.1 are accepted: the program then
+// reaches no service beyond this machine (the tests run so).
 bool IsAcceptedServiceUrl(const QUrl& url);
 
 // True for a tile address template of the accepted kind that holds each of

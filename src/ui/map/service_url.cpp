@@ -9,6 +9,8 @@ bool IsAcceptedServiceUrl(const QUrl& url) {
     const QString scheme = url.scheme().toLower();
     const QString host = url.host();
     if (host.isEmpty()) return false;
+    const QByteArray loopbackOnly = qgetenv("ORBELUN_LOOPBACK_ONLY");
+    if (!loopbackOnly.isEmpty() && loopbackOnly != "0" && host != u"127.0.0.1") return false;
     if (scheme == u"https") return true;
     return scheme == u"http" && host == u"127.0.0.1";
 }

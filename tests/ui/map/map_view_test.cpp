@@ -52,6 +52,9 @@ TEST(MapViewProjection, PositionsComeBackFromTheirPixels) {
 }
 
 TEST(MapViewUrl, OnlyHttpsOrLoopbackTemplatesWithAllPlaceholders) {
+    // The rules of the program itself, as if not kept to this machine as tests are.
+    const QByteArray before = qgetenv("ORBELUN_LOOPBACK_ONLY");
+    qputenv("ORBELUN_LOOPBACK_ONLY", "0");
     struct Case { const char* tmpl; bool accepted; } cases[] = {
         {"https://tile.example.org/{z}/{x}/{y}.png", true},
         {"https://tile.example.org/tiles?z={z}&x={x}&y={y}", true},
@@ -74,6 +77,16 @@ TEST(MapViewUrl, OnlyHttpsOrLoopbackTemplatesWithAllPlaceholders) {
     EXPECT_EQ(ExpandTileTemplate("https://t.example.org/{z}/{x}/{y}.png", 10, 553, 346),
               "https://t.example.org/10/553/346.png");
     EXPECT_TRUE(ServiceUserAgent().startsWith("Orbelun/"));
+
+    // Kept to this machine: no host but 127.0.0.1, whatever the scheme.
+    for (const char* v : {"1", "0", ""}) {
+        qputenv("ORBELUN_LOOPBACK_ONLY", v);
+        const bool open = QByteArray(v) != "1";
+        EXPECT_EQ(IsAcceptedServiceUrl(QUrl("https://tile.openstreetmap.org/1/2/3.png")), open) << v;
+        EXPECT_EQ(IsAcceptedTileTemplate("https://tile.openstreetmap.org/{z}/{x}/{y}.png"), open) << v;
+        EXPECT_TRUE(IsAcceptedServiceUrl(QUrl("http://127.0.0.1:8080/reverse"))) << v;
+    }
+    qputenv("ORBELUN_LOOPBACK_ONLY", before);
 }
 
 // ---- the mouse ------------------------------------------------------------------
