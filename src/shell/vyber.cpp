@@ -351,7 +351,7 @@ void TFrmVyber::Button1Click() {
         if (chosen(code)) BodySlots[++n].Cislo = code;
     FillBodySlotNames();
     for (int q = 1; q <= kBodySlots; ++q)
-        WriteSetting(keys::Objekt(q).name, std::to_string(BodySlots[q].Cislo));
+        WriteIntSetting(keys::Objekt(q), BodySlots[q].Cislo);
 
     // Each object keeps its show flag in every chart slot; a new one is shown.
     for (int s = 0; s < kChartSlots; ++s)
@@ -359,7 +359,7 @@ void TFrmVyber::Button1Click() {
             const bool wasHidden =
                 std::find(hidden[s].begin(), hidden[s].end(), BodySlots[q].Cislo) != hidden[s].end();
             ObjectShown[s][q] = !wasHidden;
-            WriteBoolSetting(keys::UkazObjekt(s, q).name, ObjectShown[s][q]);
+            WriteBoolSetting(keys::UkazObjekt(s, q), ObjectShown[s][q]);
         }
 
     FillObjectCheckList();

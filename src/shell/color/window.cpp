@@ -314,14 +314,14 @@ void TFrmColor::ListBox1Change() {
 void TFrmColor::ColorCaryChange() {
     const int g = Group(), i = Item();
     if (i < 0 || i >= ColorItemCount(g)) return;
-    WriteSetting(ColorItemKeysOf(g, i).line.name, ColorText(ColorCary->color().rgba()));
+    WriteSetting(ColorItemKeysOf(g, i).line, ColorText(ColorCary->color().rgba()));
     DrawChartWheel();
 }
 
 void TFrmColor::ColorPozadiChange() {
     const int g = Group(), i = Item();
     if (i < 0 || i >= ColorItemCount(g)) return;
-    WriteSetting(ColorItemKeysOf(g, i).fill.name, ColorText(ColorPozadi->color().rgba()));
+    WriteSetting(ColorItemKeysOf(g, i).fill, ColorText(ColorPozadi->color().rgba()));
     DrawChartWheel();
 }
 
@@ -330,8 +330,8 @@ void TFrmColor::CheckBox1Change() {
     if (i < 0 || i >= ColorItemCount(g)) return;
     const ColorItemKeys k = ColorItemKeysOf(g, i);
     const bool noFill = CheckBox1->isChecked();
-    WriteBoolSetting(k.filled.name, !noFill);
-    if (!noFill) WriteSetting(k.fill.name, ColorText(ColorPozadi->color().rgba()));
+    WriteBoolSetting(k.filled, !noFill);
+    if (!noFill) WriteSetting(k.fill, ColorText(ColorPozadi->color().rgba()));
     ColorPozadi->setEnabled(!noFill);
     DrawChartWheel();
 }
