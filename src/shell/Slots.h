@@ -8,6 +8,9 @@ namespace db { class Dataset; class Record; }
 // State, name (in the column of the language, Czech where the table has none)
 // and coordinates of a slot's place from a row of the places table m.
 void FillPlaceFields(Clovek& c, const db::Dataset& m, const db::Record& r);
+// After a language switch: each slot's place name from its place row in the
+// language's name column; a slot without a row keeps its name.
+void RenameSlotPlaces();
 
 // Sets Zona by ZoneOffsetAt and JD by the moment rule.
 void ApplyMomentRule(int slot);

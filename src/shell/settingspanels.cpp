@@ -23,7 +23,10 @@
 #include "shell/Databases.h"
 #include "shell/FramePravyVyber.h"
 #include "shell/Hlavni.h"
+#include "shell/Panels.h"
 #include "shell/Pipeline.h"
+#include "shell/Slots.h"
+#include "core/astrocalcul/summary.h"
 #include "shell/hlavni/widgets.h"
 #include "ui/Handler.h"
 #include "wheel/Kresli.h"
@@ -82,6 +85,11 @@ void ComboStatChange(TForm1& f) {
     ApplyToolkitLanguage(index);
     LastAppliedLanguage = LanguageIndex;
     f.TranslateMainForm();
+    // Texts the charts hold from their computation: place names and the strength texts.
+    RenameSlotPlaces();
+    for (int s = 0; s < kChartSlots; ++s) CalcDignities(s);
+    StatusBar = StatusTexts{};
+    if (StatusChangedHook) StatusChangedHook();
     static const char* const kSets[3] = {"AstroCZ", "AstroSK", "AstroEN"};
     if (DB.texty.isOpen())
         for (const std::string& t : DB.texty.tableNames())

@@ -52,6 +52,17 @@ void FillPlaceFields(Clovek& c, const db::Dataset& m, const db::Record& r) {
     c.MistoDelka = r.asDouble("Delka");
 }
 
+void RenameSlotPlaces() {
+    db::Dataset* m = DB.TableMista.get();
+    if (!m || !m->isOpen() || !m->hasField(PlaceNameField)) return;
+    for (int i = 0; i < m->totalCount(); ++i) {
+        const db::Record r = m->anyRecordAt(i);
+        const int64_t id = r.asInt("ID");
+        for (Clovek& c : ChartSlots)
+            if (c.MistoID > 0 && c.MistoID == id) c.MistoNazev = r.asText(PlaceNameField);
+    }
+}
+
 // The same from the row the places table stands on.
 static void FillPlaceFields(Clovek& c, const db::Dataset& m) { FillPlaceFields(c, m, m.record()); }
 

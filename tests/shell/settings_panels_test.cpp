@@ -34,6 +34,9 @@
 #include "shell/SettingsPanels.h"
 #include "shell/Slots.h"
 #include "shell/hlavni/widgets.h"
+#include "core/astrocalcul/summary.h"
+#include "shell/Panels.h"
+#include "shell/Pipeline.h"
 #include "shell/support/main_window_suite.h"
 #include "shell/support/shell_test_util.h"
 #include "ui/Animation.h"
@@ -542,6 +545,30 @@ TEST_F(SettingsPanels, ALanguageTakesItsInterpretationSetOnlyWhenTheTextsHoldIt)
         QSignalBlocker block(f.ComboStat);
         f.ComboStat->setCurrentIndex(0);
     }
+    f.HidePopupPanels();
+}
+
+TEST_F(SettingsPanels, ALanguagePickRenamesTheShownPlaceAndTheStrengthTexts) {
+    TForm1& f = *form;
+    f.CornerButton1Click();
+    ASSERT_EQ(CurrentChartSlot, kNowSlot);
+    ASSERT_GT(ChartSlots[kNowSlot].MistoID, 0);
+    ComputeChart(kNowSlot);
+    // The strength texts as an English computation writes them.
+    const Byte before = LanguageIndex;
+    LanguageIndex = 2;
+    CalcDignities(kNowSlot);
+    std::vector<std::string> english;
+    for (int p = kFirstBody; p <= kLastBody; ++p) english.push_back(Planets[kNowSlot][p].Sila);
+    LanguageIndex = before;
+    CalcDignities(kNowSlot);
+    StatusBar.StatusSila = "stale";
+    Pick(f.ComboStat, 2);
+    EXPECT_EQ(ChartSlots[kNowSlot].MistoNazev, "Prague");
+    for (int p = kFirstBody; p <= kLastBody; ++p) EXPECT_EQ(Planets[kNowSlot][p].Sila, english[p - kFirstBody]) << p;
+    EXPECT_TRUE(f.StatusSila->text().isEmpty());
+    Pick(f.ComboStat, 0);
+    EXPECT_EQ(ChartSlots[kNowSlot].MistoNazev, "Praha");
     f.HidePopupPanels();
 }
 
