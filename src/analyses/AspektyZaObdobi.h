@@ -10,13 +10,13 @@
 class QLabel;
 class QPushButton;
 
-class TFrmAspektyObdobi : public TPeriodWindow {
+class TFrmAspektyObdobi : public Window<TFrmAspektyObdobi, TPeriodWindow> {
     Q_OBJECT
 public:
     explicit TFrmAspektyObdobi(QWidget* parent = nullptr);
 
     void TranslatePeriodAspectsForm();
-    void FormShow();
+    void FormShow() override;
     void FrameObdobi1Button1Click();
     void FrameObdobi1Button2Click() { close(); }
     void Button1Click();
@@ -39,7 +39,7 @@ public:
     bool SavedNatalActive[kBodySlots + 1] = {};
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void Translate() override { TranslatePeriodAspectsForm(); }
     std::vector<QWidget*> RunControls() override;
     void FormClose() override;
 

@@ -5,20 +5,20 @@
 #include "analyses/FrameObdobiVyber.h"
 #include "analyses/Groups.h"
 
-class TFrmEfemeridy : public TPeriodWindow {
+class TFrmEfemeridy : public Window<TFrmEfemeridy, TPeriodWindow> {
     Q_OBJECT
 public:
     explicit TFrmEfemeridy(QWidget* parent = nullptr);
 
     void TranslateEphemerisForm();
-    void FormShow();
+    void FormShow() override;
     void FrameObdobi1Button1Click();
     void FrameObdobi1Button2Click() { close(); }
 
     analyses::ItemGroup* RadioPlaneta;
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void Translate() override { TranslateEphemerisForm(); }
     std::vector<QWidget*> RunControls() override { return {RadioPlaneta}; }
 };
 

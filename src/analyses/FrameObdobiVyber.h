@@ -4,11 +4,10 @@
 // guard of a running search and the hand-over to a result window.
 #pragma once
 
-#include <QDialog>
-
 #include <vector>
 
 #include "core/astrocalcul/periods.h"
+#include "ui/Window.h"
 
 class QLabel;
 class QProgressBar;
@@ -44,8 +43,9 @@ public:
     QProgressBar* ProgressBar1;
 };
 
-// A period window: modal, on top, with FrameObdobi1 at its bottom.
-class TPeriodWindow : public QDialog {
+// A period window: modal, on top, with FrameObdobi1 at its bottom. Each of the
+// three is a Window<TFrmX, TPeriodWindow>.
+class TPeriodWindow : public FormDialog {
     Q_OBJECT
 public:
     explicit TPeriodWindow(QWidget* parent);
@@ -73,11 +73,9 @@ protected:
     void ShowPeriodWindow();
     // Controls of the window that a run disables.
     virtual std::vector<QWidget*> RunControls() { return {}; }
-    // Closing of the window (FormClose); called when it really closes.
-    virtual void FormClose() {}
-
-    void done(int r) override;
-    void closeEvent(QCloseEvent* e) override;
+    // A close while a search runs ends the search at its next yield; the
+    // window closes after it.
+    bool MayClose() override;
 
 private:
     bool running_ = false;

@@ -11,13 +11,13 @@ class QComboBox;
 class QLabel;
 class QRadioButton;
 
-class TFrmKonstelace : public TPeriodWindow {
+class TFrmKonstelace : public Window<TFrmKonstelace, TPeriodWindow> {
     Q_OBJECT
 public:
     explicit TFrmKonstelace(QWidget* parent = nullptr);
 
     void TranslateConstellationForm();
-    void FormShow();
+    void FormShow() override;
     void FrameObdobi1Button1Click();
     void FrameObdobi1Button2Click() { close(); }
     void ComboNatObjektEnter();
@@ -49,7 +49,7 @@ public:
     QComboBox* ComboZnameni;
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void Translate() override { TranslateConstellationForm(); }
     bool eventFilter(QObject* o, QEvent* e) override;
     std::vector<QWidget*> RunControls() override;
 };

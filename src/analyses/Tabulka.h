@@ -2,12 +2,11 @@
 // opens a new one; several may be open at once; each frees itself on close.
 #pragma once
 
-#include <QWidget>
-
 #include <functional>
 #include <vector>
 
 #include "core/Konstanty.h"
+#include "ui/Window.h"
 #include "ui/grid/StringGrid.h"
 
 class QPushButton;
@@ -17,7 +16,7 @@ class TFrameTabUloz;
 // return, 3 house entries, 4 sign entries, 5 lunar-phase returns, 6 ephemeris.
 extern Byte ResultTableSource;
 
-class TFrmTabulka : public QWidget {
+class TFrmTabulka : public Window<TFrmTabulka, FormWidget> {
     Q_OBJECT
 public:
     explicit TFrmTabulka(QWidget* owner = nullptr);
@@ -25,7 +24,7 @@ public:
 
     // Captions, placement, the export frame's boxes and binding, the captured
     // natal person and source, the interpretation buttons (step list "Show").
-    void FormShow();
+    void FormShow() override;
     void TranslateResultTable();
     // A click on cell (column, row) of Grid1: the cell's moment into a chart slot.
     void Grid1CellClick(int col, int row);
@@ -53,14 +52,13 @@ public:
     QPushButton* Button1;
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void Translate() override { TranslateResultTable(); }
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
     // Asks question phrase q and loads the window's person as the natal chart;
     // false when declined or the person is gone.
     bool PersonCheck(int question);
-    bool shown_ = false;
 };
 
 // The result window opened last.

@@ -27,15 +27,15 @@ void RegisterAnalysisWindows() {
 
 void ShowPeriodAspectsWindow() {
     CreateAnalysisWindows(Form1);
-    FrmAspektyObdobi->exec();
+    FrmAspektyObdobi->ShowModal();
 }
 
 void ShowConstellationWindow() {
     CreateAnalysisWindows(Form1);
-    FrmKonstelace->exec();
+    FrmKonstelace->ShowModal();
 }
 
 void ShowEphemerisWindow() {
     CreateAnalysisWindows(Form1);
-    FrmEfemeridy->exec();
+    FrmEfemeridy->ShowModal();
 }

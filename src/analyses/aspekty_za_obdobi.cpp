@@ -43,8 +43,7 @@ bool IsTransitItem(int code) {
 
 }  // namespace
 
-TFrmAspektyObdobi::TFrmAspektyObdobi(QWidget* parent) : TPeriodWindow(parent) {
-    setObjectName(QStringLiteral("FrmAspektyObdobi"));
+TFrmAspektyObdobi::TFrmAspektyObdobi(QWidget* parent) : Window(parent, "FrmAspektyObdobi", FrmAspektyObdobi) {
     auto* v = new QVBoxLayout(this);
     Label1 = BoldLabel(this, "Label1");
     v->addWidget(Label1);
@@ -90,13 +89,7 @@ void TFrmAspektyObdobi::TranslatePeriodAspectsForm() {
     FrameObdobi1->Translate(false);
 }
 
-void TFrmAspektyObdobi::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
-    RunHandler([this] { FormShow(); }, this);
-}
-
 void TFrmAspektyObdobi::FormShow() {
-    TranslatePeriodAspectsForm();
     ShowPeriodWindow();
     for (int n = 1; n <= kBodySlots; ++n) SavedNatalActive[n] = BodyActive[kNatalSlot][n];
     CheckNat->Clear();

@@ -17,8 +17,7 @@ using analyses::Q;
 
 TFrmEfemeridy* FrmEfemeridy = nullptr;
 
-TFrmEfemeridy::TFrmEfemeridy(QWidget* parent) : TPeriodWindow(parent) {
-    setObjectName(QStringLiteral("FrmEfemeridy"));
+TFrmEfemeridy::TFrmEfemeridy(QWidget* parent) : Window(parent, "FrmEfemeridy", FrmEfemeridy) {
     auto* v = new QVBoxLayout(this);
     RadioPlaneta = new analyses::ItemGroup(this, "RadioPlaneta", 3, true);
     v->addWidget(RadioPlaneta, 1);
@@ -33,13 +32,7 @@ void TFrmEfemeridy::TranslateEphemerisForm() {
     FrameObdobi1->Translate(true);
 }
 
-void TFrmEfemeridy::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
-    RunHandler([this] { FormShow(); }, this);
-}
-
 void TFrmEfemeridy::FormShow() {
-    TranslateEphemerisForm();
     ShowPeriodWindow();
     const int shown = CurrentChartSlot < kUserSlots ? CurrentChartSlot : 0;
     RadioPlaneta->Clear();

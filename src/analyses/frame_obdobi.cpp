@@ -127,7 +127,7 @@ std::string PeriodCheckText(PeriodCheck c, bool spaced) {
 
 // ---- the period windows --------------------------------------------------------------
 
-TPeriodWindow::TPeriodWindow(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint) {
+TPeriodWindow::TPeriodWindow(QWidget* parent) : FormDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint) {
     FrameObdobi1 = new TFrameObdobi(this);
     connect(FrameObdobi1->Button2, &QPushButton::clicked, this, [this] { close(); });
 }
@@ -193,21 +193,8 @@ void TPeriodWindow::FinishRun(TFrmTabulka* w, bool found, bool stopped, int noth
     if (nothingPhrase) ShowNotice(GetPhrase(nothingPhrase));
 }
 
-void TPeriodWindow::done(int r) {
-    if (running_) {
-        // Ends the search at its next yield; the window closes after it.
-        cancelled_ = true;
-        return;
-    }
-    RunHandler([this] { FormClose(); }, this);
-    QDialog::done(r);
-}
-
-void TPeriodWindow::closeEvent(QCloseEvent* e) {
-    if (running_) {
-        cancelled_ = true;
-        e->ignore();
-        return;
-    }
-    QDialog::closeEvent(e);
+bool TPeriodWindow::MayClose() {
+    if (!running_) return true;
+    cancelled_ = true;
+    return false;
 }

@@ -41,8 +41,7 @@ QWidget* Panel(QWidget* parent, const char* name) {
 
 }  // namespace
 
-TFrmKonstelace::TFrmKonstelace(QWidget* parent) : TPeriodWindow(parent) {
-    setObjectName(QStringLiteral("FrmKonstelace"));
+TFrmKonstelace::TFrmKonstelace(QWidget* parent) : Window(parent, "FrmKonstelace", FrmKonstelace) {
     auto* v = new QVBoxLayout(this);
     auto* chooser = new QButtonGroup(this);
 
@@ -136,13 +135,7 @@ void TFrmKonstelace::TranslateConstellationForm() {
     FrameObdobi1->Translate(false);
 }
 
-void TFrmKonstelace::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
-    RunHandler([this] { FormShow(); }, this);
-}
-
 void TFrmKonstelace::FormShow() {
-    TranslateConstellationForm();
     ShowPeriodWindow();
     Panel1->setEnabled(true);
     {

@@ -36,5 +36,5 @@ void WriteInterpretationListing(const std::string& heading, const std::string& t
 }
 
 void ChooseInterpretationSet() {
-    if (FrmVyberSady) FrmVyberSady->exec();
+    if (FrmVyberSady) FrmVyberSady->ShowModal();
 }

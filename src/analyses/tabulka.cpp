@@ -35,8 +35,8 @@ std::function<void(const std::string&, const std::string&, const std::vector<Int
     InterpretationListingHook = WriteInterpretationListing;
 std::function<void()> ChooseInterpretationSetHook = ChooseInterpretationSet;
 
-TFrmTabulka::TFrmTabulka(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::WindowStaysOnTopHint) {
-    setObjectName(QStringLiteral("FrmTabulka"));
+TFrmTabulka::TFrmTabulka(QWidget* owner)
+    : Window(owner, Qt::Tool | Qt::WindowStaysOnTopHint, "FrmTabulka", FrmTabulka) {
     setAttribute(Qt::WA_DeleteOnClose);
     resize(640, 560);
     auto* v = new QVBoxLayout(this);
@@ -76,9 +76,7 @@ TFrmTabulka::TFrmTabulka(QWidget* owner) : QWidget(owner, Qt::Tool | Qt::WindowS
     FrameTabUloz1->OnButton3 = [this] { FrameTabUloz1Button3Click(); };
 }
 
-TFrmTabulka::~TFrmTabulka() {
-    if (FrmTabulka == this) FrmTabulka = nullptr;
-}
+TFrmTabulka::~TFrmTabulka() = default;
 
 void TFrmTabulka::TranslateResultTable() {
     setWindowTitle(Q(GetPhrase(1394)));
@@ -89,7 +87,6 @@ void TFrmTabulka::TranslateResultTable() {
 }
 
 void TFrmTabulka::FormShow() {
-    TranslateResultTable();
     analyses::PlaceBesideRightPanel(this);
     FrameTabUloz1->LoadChecks();
     FrameTabUloz1->Bind(&Cells);
@@ -98,13 +95,6 @@ void TFrmTabulka::FormShow() {
     IDOdkud = ResultTableSource;
     ButtVyklady->setVisible(IDOdkud == 1);
     ButtSada->setVisible(IDOdkud == 1);
-}
-
-void TFrmTabulka::showEvent(QShowEvent* e) {
-    QWidget::showEvent(e);
-    if (shown_) return;
-    shown_ = true;
-    RunHandler([this] { FormShow(); }, this);
 }
 
 void TFrmTabulka::keyPressEvent(QKeyEvent* e) {

@@ -6,7 +6,7 @@
 // Made anew for each opening, shown modally and deleted after it has closed.
 #pragma once
 
-#include <QDialog>
+#include "ui/Window.h"
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,21 +26,17 @@ class NumberEdit;
 extern int GeoStateId;
 extern bool GeoSaveAsNew;
 
-class TFrmMista : public QDialog {
+// ShowModal (from the skeleton) opens it modally.
+class TFrmMista : public Window<TFrmMista> {
     Q_OBJECT
 public:
     explicit TFrmMista(QWidget* parent = nullptr);
     ~TFrmMista() override;
 
-    // Shows the window modally (FormShow runs as it appears, FormClose as it goes).
-    int ShowModal();
-    // Test seam: when set, ShowModal shows the window without waiting and hands
-    // it to the seam, which plays the user; the window is closed afterwards.
-    static std::function<void(TFrmMista&)> ModalSeam;
-
     // --- handlers of the window, the list and the editor ---
-    void FormShow();
-    void FormClose();
+    // Sets its captions itself (after the lists are bound).
+    void FormShow() override;
+    void FormClose() override;
     void TranslatePlacesForm();
     void SearchEdit1ChangeTracking();
     bool SearchEdit1KeyDown(int key);
@@ -111,8 +107,8 @@ public:
     QPushButton *ButtOK, *ButtAno, *ButtNe;
 
 protected:
-    void showEvent(QShowEvent* e) override;
-    void done(int r) override;
+    // A close during a geocoding call waits for its end.
+    bool MayClose() override;
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
@@ -143,7 +139,7 @@ private:
     // the user picks a state in the grid: its save is refused until then.
     bool stateChosen_ = true;
     bool filling_ = false;
-    bool closing_ = false, closed_ = false, closePending_ = false;
+    bool closed_ = false, closePending_ = false;
 };
 
 // The places window of an opening, while it is open.

@@ -4,9 +4,10 @@
 // search; a listed person opens in the persons window or gets a mail.
 #pragma once
 
-#include <QDialog>
 #include <functional>
 #include <string>
+
+#include "ui/Window.h"
 
 class QLabel;
 class QProgressBar;
@@ -17,14 +18,15 @@ class StringGrid;
 class StringGridView;
 }  // namespace ui
 
-class TFrmNarozky : public QDialog {
+class TFrmNarozky : public Window<TFrmNarozky> {
     Q_OBJECT
 public:
     explicit TFrmNarozky(QWidget* parent = nullptr);
     ~TFrmNarozky() override;
 
-    void FormShow();
-    void FormClose();
+    // Sets its captions itself (after the grid is emptied).
+    void FormShow() override;
+    void FormClose() override;
     void TranslateBirthdaysForm();
     // The search; a second one while one runs is ignored.
     void Button1Click();
@@ -50,8 +52,6 @@ public:
     QProgressBar* ProgressBar1;
 
 protected:
-    void showEvent(QShowEvent* e) override;
-    void done(int r) override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:
@@ -59,7 +59,6 @@ private:
     void Handle(const std::function<void()>& body);
     bool searching_ = false;
     bool stop_ = false;
-    bool closing_ = false;
 };
 
 extern TFrmNarozky* FrmNarozky;

@@ -4,8 +4,7 @@
 // window, which sets NewStateMode first.
 #pragma once
 
-#include <QDialog>
-#include <functional>
+#include "ui/Window.h"
 
 class QCheckBox;
 class QLabel;
@@ -15,19 +14,16 @@ class HoursBox;
 class MinutesBox;
 class OffsetPair;
 
-class TFrmNewStat : public QDialog {
+class TFrmNewStat : public Window<TFrmNewStat> {
     Q_OBJECT
 public:
     explicit TFrmNewStat(QWidget* parent = nullptr);
 
-    // Shows the dialog modally (FormShow runs as it appears); Accepted when a row was saved.
+    // Shows the dialog modally through the skeleton; Accepted when a row was saved.
     // NewStateMode is false afterwards.
     int ShowModal();
-    // Test seam: when set, ShowModal shows the dialog without waiting and hands it
-    // to the seam, which plays the user; the dialog is hidden afterwards.
-    static std::function<void(TFrmNewStat&)> ModalSeam;
 
-    void FormShow();
+    void FormShow() override;
     void TranslateStateForm();
     void Button1Click();
     void Button2Click();
@@ -44,7 +40,7 @@ public:
     QPushButton* Button2;
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void Translate() override { TranslateStateForm(); }
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:

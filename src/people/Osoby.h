@@ -8,7 +8,7 @@
 // a save; the state and zone of the chosen place).
 #pragma once
 
-#include <QDialog>
+#include "ui/Window.h"
 #include <functional>
 #include <memory>
 #include <vector>
@@ -35,23 +35,18 @@ class FoldedPrefixIndex;
 // that cannot be computed (a notice says so).
 bool LoadPersonToSlot(int slot);
 
-class TFrmOsoby : public QDialog {
+// ShowModal (from the skeleton) opens it modally; PersonWindowState says how
+// it opens. ShowAndCloseOnce runs its opening and closing without showing it.
+class TFrmOsoby : public Window<TFrmOsoby> {
     Q_OBJECT
 public:
     explicit TFrmOsoby(QWidget* parent = nullptr);
     ~TFrmOsoby() override;
 
-    // Shows the window modally; PersonWindowState says how it opens.
-    int ShowModal();
-    // Test seam: when set, ShowModal shows the window without waiting and hands
-    // it to the seam, which plays the user; the window is closed afterwards.
-    static std::function<void(TFrmOsoby&)> ModalSeam;
-    // Runs the opening and the closing of the window without showing it.
-    void ShowAndCloseOnce();
-
     // ---- opening and closing --------------------------------------------------
-    void FormShow();
-    void FormClose();
+    // Sets its captions itself (after the tables are opened for editing).
+    void FormShow() override;
+    void FormClose() override;
     void TranslatePersonForm();
     void Button4Click();
     void Panel1Resize();
@@ -159,8 +154,6 @@ public:
     QPushButton *Button2, *Button5;
 
 protected:
-    void showEvent(QShowEvent* e) override;
-    void done(int r) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
@@ -208,7 +201,6 @@ private:
     std::unique_ptr<FoldedPrefixIndex> personNames_, placeNames_;
     int placeListId_ = 0;
     bool open_ = false;
-    bool closing_ = false;
     bool filling_ = false;      // the program fills controls: no handler stores anything
     bool eventsFiltered_ = false;
 };

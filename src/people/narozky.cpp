@@ -78,8 +78,7 @@ QPoint OnAScreen(const QPoint& stored, const QSize& size) {
 
 }  // namespace
 
-TFrmNarozky::TFrmNarozky(QWidget* parent) : QDialog(parent) {
-    setObjectName("FrmNarozky");
+TFrmNarozky::TFrmNarozky(QWidget* parent) : Window(parent, "FrmNarozky", FrmNarozky) {
     setModal(false);
     // Above the other windows, a fixed border with only the close button.
     setWindowFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -148,7 +147,6 @@ TFrmNarozky::TFrmNarozky(QWidget* parent) : QDialog(parent) {
 
 TFrmNarozky::~TFrmNarozky() {
     stop_ = true;
-    if (FrmNarozky == this) FrmNarozky = nullptr;
 }
 
 void TFrmNarozky::Handle(const std::function<void()>& body) { RunHandler(body, this); }
@@ -179,20 +177,6 @@ void TFrmNarozky::SizeColumns() {
 void TFrmNarozky::resizeEvent(QResizeEvent* e) {
     QDialog::resizeEvent(e);
     SizeColumns();
-}
-
-void TFrmNarozky::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
-    if (!e->spontaneous()) Handle([&] { FormShow(); });
-}
-
-void TFrmNarozky::done(int r) {
-    if (!closing_) {
-        closing_ = true;
-        Handle([&] { FormClose(); });
-        closing_ = false;
-    }
-    QDialog::done(r);
 }
 
 void TFrmNarozky::FormShow() {

@@ -33,8 +33,7 @@ QString Colon(int phrase) { return Q(GetPhrase(phrase) + ":"); }
 
 }  // namespace
 
-TFrmNewStat::TFrmNewStat(QWidget* parent) : QDialog(parent) {
-    setObjectName("FrmNewStat");
+TFrmNewStat::TFrmNewStat(QWidget* parent) : Window(parent, "FrmNewStat", FrmNewStat) {
     setModal(true);
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
 
@@ -120,23 +119,9 @@ bool TFrmNewStat::eventFilter(QObject* watched, QEvent* e) {
     return QDialog::eventFilter(watched, e);
 }
 
-void TFrmNewStat::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
-    if (!e->spontaneous()) RunHandler([&] { FormShow(); }, this);
-}
-
-std::function<void(TFrmNewStat&)> TFrmNewStat::ModalSeam;
-
 int TFrmNewStat::ShowModal() {
     saved_ = false;
-    if (ModalSeam) {
-        show();
-        ModalSeam(*this);
-        if (isVisible()) hide();
-        NewStateMode = false;
-        return saved_ ? Accepted : Rejected;
-    }
-    exec();
+    Window::ShowModal();
     NewStateMode = false;
     return saved_ ? Accepted : Rejected;
 }
@@ -154,7 +139,6 @@ void TFrmNewStat::TranslateStateForm() {
 }
 
 void TFrmNewStat::FormShow() {
-    TranslateStateForm();
     db::Dataset* stat = DB.TableStat.get();
     SetGlow(LabelEdit1, false);
     SetGlow(CheckBox1, false);

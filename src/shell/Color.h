@@ -5,11 +5,11 @@
 // when closed; while it is open the colour command brings it forward.
 #pragma once
 
-#include <QWidget>
 #include <memory>
 #include <string>
 
 #include "core/Settings.h"
+#include "ui/Window.h"
 
 class DatasetModel;
 class QButtonGroup;
@@ -46,7 +46,7 @@ bool ColorItemHasNoFillBox(int group, int item);
 
 // ---- the window ------------------------------------------------------------
 
-class TFrmColor : public QWidget {
+class TFrmColor : public Window<TFrmColor, FormWidget> {
     Q_OBJECT
 public:
     // Runs FormCreate; the window frees itself when closed.
@@ -54,7 +54,7 @@ public:
     ~TFrmColor() override;
 
     void FormCreate();
-    void FormShow();
+    void FormShow() override;
     void TranslateColorForm();
     void RadioTypRadioButtonChange();
     void ListBox1Change();
@@ -67,7 +67,7 @@ public:
     void Button3Click();
     void Button4Click();
     void Grid1EditingDone();
-    void FormClose();
+    void FormClose() override;
 
     // The chosen group (RadioTyp) and item (ListBox1).
     int Group() const;
@@ -92,8 +92,7 @@ public:
     QPushButton *Button3, *Button4, *Button1;
 
 protected:
-    void showEvent(QShowEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
+    void Translate() override { TranslateColorForm(); }
 
 private:
     void FillItems();

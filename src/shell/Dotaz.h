@@ -1,9 +1,10 @@
 // Dotaz: the shared question and notice dialog.
 #pragma once
 
-#include <QDialog>
 #include <deque>
 #include <string>
+
+#include "ui/Window.h"
 
 class QPushButton;
 class QTextEdit;
@@ -13,7 +14,8 @@ extern std::string DialogText;
 // 1 a yes/no question ("Ne", "Ano"), 2 a notice ("OK").
 extern unsigned char DialogMode;
 
-class TFrmDotaz : public QDialog {
+// Its test seam is the queued answers below, not ModalSeam.
+class TFrmDotaz : public Window<TFrmDotaz> {
     Q_OBJECT
 public:
     explicit TFrmDotaz(QWidget* parent = nullptr);
@@ -35,12 +37,11 @@ public:
     QPushButton* Button3;  // "OK", closes
 
 protected:
-    void showEvent(QShowEvent* e) override;
     // Return and Enter press the focused button, as Space does.
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    void FormShow();
+    void FormShow() override;
 };
 
 extern TFrmDotaz* FrmDotaz;

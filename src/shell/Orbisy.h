@@ -5,9 +5,9 @@
 // reloads the orbs from the file.
 #pragma once
 
-#include <QDialog>
 #include <QString>
-#include <functional>
+
+#include "ui/Window.h"
 
 class QComboBox;
 class QLabel;
@@ -17,19 +17,13 @@ class QSpinBox;
 class QTableWidget;
 class QTableWidgetItem;
 
-class TFrmOrbisy : public QDialog {
+// ShowModal (from the skeleton) opens it modally.
+class TFrmOrbisy : public Window<TFrmOrbisy> {
     Q_OBJECT
 public:
     explicit TFrmOrbisy(QWidget* parent = nullptr);
-    ~TFrmOrbisy() override;
 
-    // Shows the window modally (FormShow runs as it appears).
-    int ShowModal();
-    // Test seam: when set, ShowModal shows the window without waiting and hands
-    // it to the seam, which plays the user; the window is closed afterwards.
-    static std::function<void(TFrmOrbisy&)> ModalSeam;
-
-    void FormShow();
+    void FormShow() override;
     void TranslateOrbForm();
     void ShowOrbGroup(int group);
     void ComboBox1Change();
@@ -40,7 +34,7 @@ public:
     void Button1Click();
     void Button2Click();
     void Button3Click();
-    void FormClose();
+    void FormClose() override;
 
     bool OrbsSaved = false;
 
@@ -55,8 +49,7 @@ public:
     QPushButton* Button3;
 
 protected:
-    void showEvent(QShowEvent* e) override;
-    void done(int result) override;
+    void Translate() override { TranslateOrbForm(); }
 
 private:
     void cellChanged(QTableWidgetItem* item);

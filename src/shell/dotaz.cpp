@@ -17,8 +17,7 @@ std::deque<int> TFrmDotaz::QueuedAnswers;
 std::vector<std::string> TFrmDotaz::ShownTexts;
 bool TFrmDotaz::AutoAnswer = false;
 
-TFrmDotaz::TFrmDotaz(QWidget* parent) : QDialog(parent) {
-    setObjectName("FrmDotaz");
+TFrmDotaz::TFrmDotaz(QWidget* parent) : Window(parent, "FrmDotaz", FrmDotaz) {
     setWindowTitle("Dotaz");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowStaysOnTopHint);
@@ -54,10 +53,6 @@ TFrmDotaz::TFrmDotaz(QWidget* parent) : QDialog(parent) {
     connect(Button1, &QPushButton::clicked, this, [this] { done(7); });
     connect(Button2, &QPushButton::clicked, this, [this] { done(6); });
     connect(Button3, &QPushButton::clicked, this, [this] { done(7); });
-    // The shared pointer must not outlive the window its owner deletes.
-    connect(this, &QObject::destroyed, [self = this] {
-        if (FrmDotaz == self) FrmDotaz = nullptr;
-    });
 }
 
 void TFrmDotaz::TranslateQuestionForm() {
@@ -88,11 +83,6 @@ void TFrmDotaz::FormShow() {
         setWindowTitle(QString::fromStdString(GetPhrase(1245)));  // "Notice"
         Button3->setFocus();
     }
-}
-
-void TFrmDotaz::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
-    FormShow();
 }
 
 void TFrmDotaz::keyPressEvent(QKeyEvent* e) {

@@ -100,8 +100,7 @@ std::string OrbClassCaption(int orbClass) {
     }
 }
 
-TFrmOrbisy::TFrmOrbisy(QWidget* parent) : QDialog(parent) {
-    setObjectName("FrmOrbisy");
+TFrmOrbisy::TFrmOrbisy(QWidget* parent) : Window(parent, "FrmOrbisy", FrmOrbisy) {
     setModal(true);
 
     auto make = [this](QLabel*& l, const char* name) {
@@ -204,25 +203,6 @@ TFrmOrbisy::TFrmOrbisy(QWidget* parent) : QDialog(parent) {
     connect(Button3, &QPushButton::clicked, this, [this] { RunHandler([&] { Button3Click(); }, this); });
 }
 
-TFrmOrbisy::~TFrmOrbisy() {
-    if (FrmOrbisy == this) FrmOrbisy = nullptr;
-}
-
-std::function<void(TFrmOrbisy&)> TFrmOrbisy::ModalSeam;
-
-int TFrmOrbisy::ShowModal() { return ShowModalThroughSeam(*this, ModalSeam); }
-
-void TFrmOrbisy::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
-    if (!e->spontaneous()) RunHandler([&] { FormShow(); }, this);
-}
-
-// Every way of closing (the close button, Escape, the window's own button) ends here.
-void TFrmOrbisy::done(int result) {
-    RunHandler([&] { FormClose(); }, this);
-    QDialog::done(result);
-}
-
 void TFrmOrbisy::TranslateOrbForm() {
     setWindowTitle(Q(GetPhrase(1130)));
     Label1->setText(Colon(1365));
@@ -244,7 +224,6 @@ void TFrmOrbisy::TranslateOrbForm() {
 void TFrmOrbisy::FormShow() {
     OrbsSaved = false;
     editedSinceSave_ = false;
-    TranslateOrbForm();
     {
         QSignalBlocker b1(ComboBox1), b2(TrackBar1), b3(TrackBar2), b4(SpinBox1);
         ComboBox1->setCurrentIndex(0);

@@ -3,7 +3,7 @@
 // chart picture and saves the document as RTF, TXT or PDF.
 #pragma once
 
-#include <QDialog>
+#include "ui/Window.h"
 #include <QImage>
 #include <QSize>
 #include <functional>
@@ -43,7 +43,9 @@ int ReportPictureHeight(int controlWidth, int controlHeight);
 // `picture` adds the chart picture at the end; `notice` shows a message to the user.
 void BuildReport(ReportWriter& writer, const std::function<void()>& picture);
 
-class TFrmTextyVykladu : public QDialog {
+// Its report is built once the window stands on the screen (FormShow runs
+// after the show), so a notice never opens inside the show.
+class TFrmTextyVykladu : public Window<TFrmTextyVykladu> {
     Q_OBJECT
 public:
     explicit TFrmTextyVykladu(QWidget* parent = nullptr);
@@ -51,14 +53,14 @@ public:
     // Captions of the window in the current language.
     void TranslateTextWindow();
     // The show handler's build: captions, the report, the focus.
-    void FormShow();
+    void FormShow() override;
     void Button1Click();
     void CheckBox1Change();
     void ButtRTFClick();
     void ButtTXTClick();
     void ButtPDFClick();
     void ButtObrClick();
-    void FormClose();
+    void FormClose() override;
 
     // Test seams: the save dialog (empty: cancelled) and the hand-over of a saved file to the system.
     std::function<QString(const QString& suffix, const QString& filter, const QString& folder)> ChooseSaveFile;
@@ -72,16 +74,14 @@ public:
     richtext::RichEditor* RTF1;
 
 protected:
-    void showEvent(QShowEvent* e) override;
-    // Closing by the button, the window's close box or the cancel key.
-    void reject() override;
+    void Translate() override { TranslateTextWindow(); }
+    void PlaceWindow() override;
 
 private:
     enum class Format { Rtf, Txt, Pdf };
     void Save(Format f);
     // Saves the wheel as "sghd.jpg" and returns its bytes (empty when there is no picture).
     QByteArray WheelJpeg(double* width, double* height);
-    bool building_ = false;
 };
 
 extern TFrmTextyVykladu* FrmTextyVykladu;

@@ -2,7 +2,7 @@
 // text set choice TFrmVyberSady (object FrmVyberSady).
 #pragma once
 
-#include <QDialog>
+#include "ui/Window.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -11,11 +11,13 @@ class QPushButton;
 class QSpacerItem;
 class QTableWidget;
 
-class TFrmVyklady : public QDialog {
+// Both open modally with ShowModal (from the skeleton) and set their captions
+// in FormShow.
+class TFrmVyklady : public Window<TFrmVyklady> {
     Q_OBJECT
 public:
     explicit TFrmVyklady(QWidget* parent = nullptr);
-    void FormShow();
+    void FormShow() override;
     // The user changed item a.
     void CheckVyberCheckBoxChange(int a);
     void Button1Click();
@@ -29,7 +31,7 @@ public:
     QPushButton *Button1, *Button2, *Button3;
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void PlaceWindow() override;
 
 private:
     void PlaceIndents();
@@ -37,11 +39,11 @@ private:
     QSpacerItem* indents_[3];
 };
 
-class TFrmVyberSady : public QDialog {
+class TFrmVyberSady : public Window<TFrmVyberSady> {
     Q_OBJECT
 public:
     explicit TFrmVyberSady(QWidget* parent = nullptr);
-    void FormShow();
+    void FormShow() override;
     void Button1Click();
     void Button2Click();
 
@@ -50,7 +52,7 @@ public:
     QPushButton *Button1, *Button2;
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void PlaceWindow() override;
 
 private:
     void ShowCurrentSet();

@@ -39,8 +39,7 @@ const int kItemPhrases[10] = {1432, 318, 165, 326, 558, 561, 562, 563, 1433, 112
 
 }  // namespace
 
-TFrmVyklady::TFrmVyklady(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("FrmVyklady"));
+TFrmVyklady::TFrmVyklady(QWidget* parent) : Window(parent, "FrmVyklady", FrmVyklady) {
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     setModal(true);
     auto* lay = new QVBoxLayout(this);
@@ -96,15 +95,10 @@ TFrmVyklady::TFrmVyklady(QWidget* parent) : QDialog(parent) {
     connect(Button3, &QPushButton::clicked, this, [this] { RunHandler([&] { Button3Click(); }, this); });
 }
 
-void TFrmVyklady::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
-    if (e->spontaneous()) return;
-    RunHandler([&] {
-        FormShow();
-        adjustSize();
-        PlaceIndents();
-        CentreOnMainWindow(this);
-    }, this);
+void TFrmVyklady::PlaceWindow() {
+    adjustSize();
+    PlaceIndents();
+    CentreOnMainWindow(this);
 }
 
 void TFrmVyklady::PlaceIndents() {
@@ -153,8 +147,7 @@ void TFrmVyklady::Button2Click() { reject(); }
 
 void TFrmVyklady::Button3Click() { OpenSetChoice(); }
 
-TFrmVyberSady::TFrmVyberSady(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("FrmVyberSady"));
+TFrmVyberSady::TFrmVyberSady(QWidget* parent) : Window(parent, "FrmVyberSady", FrmVyberSady) {
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     setModal(true);
     setWindowTitle(QString::fromUtf8("Výběr sady výkladů"));
@@ -196,14 +189,7 @@ TFrmVyberSady::TFrmVyberSady(QWidget* parent) : QDialog(parent) {
     connect(Button2, &QPushButton::clicked, this, [this] { RunHandler([&] { Button2Click(); }, this); });
 }
 
-void TFrmVyberSady::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
-    if (e->spontaneous()) return;
-    RunHandler([&] {
-        FormShow();
-        CentreOnMainWindow(this);
-    }, this);
-}
+void TFrmVyberSady::PlaceWindow() { CentreOnMainWindow(this); }
 
 void TFrmVyberSady::FormShow() {
     Button2->setText(Q(1029));
@@ -242,7 +228,7 @@ void CreateTextWindows(QWidget* parent) {
 }
 
 void OpenReportSections() {
-    if (FrmVyklady) FrmVyklady->exec();
+    if (FrmVyklady) FrmVyklady->ShowModal();
 }
 
-bool OpenSetChoice() { return FrmVyberSady && FrmVyberSady->exec() == QDialog::Accepted; }
+bool OpenSetChoice() { return FrmVyberSady && FrmVyberSady->ShowModal() == QDialog::Accepted; }

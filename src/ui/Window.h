@@ -11,7 +11,8 @@
 //   seam left it open;
 // - on each show the program makes (not a show the system repeats, such as
 //   restoring a minimised window): the translate hook `Translate`, then
-//   `FormShow`;
+//   `FormShow`, then `PlaceWindow` (size and place), all in one guard;
+//   `RunFormShowAfterTheShow` moves FormShow after the show;
 // - on every way of closing (the close button, Escape, accept or reject, the
 //   window's own buttons): `FormClose`, once per close; `MayClose` can hold a
 //   close back (a search still running);
@@ -22,6 +23,7 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QShowEvent>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <utility>
@@ -35,17 +37,7 @@ namespace windowskeleton {
 template <class Base>
 class Hooks : public Base {
 public:
-    explicit Hooks(QWidget* parent = nullptr) : Base(parent) {}
-    // The window's object name and the global pointer the destructor clears
-    // (when it still points at this window).
-    template <class W>
-    Hooks(QWidget* parent, const char* objectName, W*& global) : Base(parent) {
-        Base::setObjectName(objectName);
-        clearGlobal_ = [this, &global] {
-            if (global == this) global = nullptr;
-        };
-    }
-    Hooks(QWidget* parent, const char* objectName) : Base(parent) { Base::setObjectName(objectName); }
+    explicit Hooks(QWidget* parent = nullptr, Qt::WindowFlags flags = {}) : Base(parent, flags) {}
     ~Hooks() override {
         if (clearGlobal_) clearGlobal_();
     }
@@ -54,12 +46,35 @@ public:
     virtual void FormShow() {}
     // The window's own closing, once on every way of closing.
     virtual void FormClose() {}
+    // Its show and close handling once, without putting it on the screen.
+    void ShowAndCloseOnce() {
+        RunHook([this] {
+            Translate();
+            FormShow();
+        });
+        closing_ = true;
+        RunHook([this] { FormClose(); });
+        closing_ = false;
+    }
 
 protected:
+    // The global pointer the destructor clears when it still points at this window.
+    template <class W>
+    void ClearOnDestroy(W*& global) {
+        clearGlobal_ = [this, &global] {
+            if (global == this) global = nullptr;
+        };
+    }
     // The translate hook: the window's captions in the language of the moment;
     // runs just before FormShow (and the window calls it where captions must
     // change between shows).
     virtual void Translate() {}
+    // The window's size and place on the screen, after FormShow.
+    virtual void PlaceWindow() {}
+    // From now on FormShow runs once the window stands on the screen (from the
+    // event loop, after the show), so a notice it opens never opens inside the
+    // show; a show while one is waiting adds none.
+    void RunFormShowAfterTheShow() { formShowLater_ = true; }
     // False holds a close back; the window then stays open.
     virtual bool MayClose() { return true; }
     // The guard the hooks run through (a window that counts its own handlers
@@ -71,7 +86,14 @@ protected:
         if (e->spontaneous()) return;
         RunHook([this] {
             Translate();
-            FormShow();
+            if (!formShowLater_) FormShow();
+            PlaceWindow();
+        });
+        if (!formShowLater_ || formShowWaiting_) return;
+        formShowWaiting_ = true;
+        QTimer::singleShot(0, this, [this] {
+            RunHook([this] { FormShow(); });
+            formShowWaiting_ = false;
         });
     }
     // True when the close may go on: FormClose has run (or a close is already
@@ -87,6 +109,7 @@ protected:
 private:
     std::function<void()> clearGlobal_;
     bool closing_ = false;
+    bool formShowLater_ = false, formShowWaiting_ = false;
 };
 
 }  // namespace windowskeleton
@@ -96,7 +119,6 @@ class FormDialog : public windowskeleton::Hooks<QDialog> {
 public:
     using Hooks::Hooks;
 
-protected:
     void done(int r) override {
         if (BeginClose()) QDialog::done(r);
     }
@@ -123,6 +145,17 @@ template <class W, class Base = FormDialog>
 class Window : public Base {
 public:
     using Base::Base;
+    // The window with its object name; `global` (FrmLC) is cleared when the
+    // window is destroyed while it still points at it.
+    Window(QWidget* parent, const char* objectName, W*& global) : Base(parent) {
+        this->setObjectName(objectName);
+        this->ClearOnDestroy(global);
+    }
+    // The same with the window's flags (a tool window).
+    Window(QWidget* parent, Qt::WindowFlags flags, const char* objectName, W*& global) : Base(parent, flags) {
+        this->setObjectName(objectName);
+        this->ClearOnDestroy(global);
+    }
 
     // Test seam: when set, ShowModal shows the window without waiting and hands
     // it to the seam, which plays the user; the window is closed afterwards

@@ -7,7 +7,6 @@
 #include <QDialog>
 #include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 
 #include "analyses/AspektyZaObdobi.h"
 #include "analyses/Efemerida.h"
@@ -40,31 +39,28 @@ protected:
         ASSERT_NO_FATAL_FAILURE(StartMainWindow());
         RegisterProgramWindows();
     }
-    // The windows go with the main window, their parent; those that do not clear
-    // their pointer themselves are forgotten here, for a later start.
-    static void TearDownTestSuite() {
-        StopMainWindow();
-        FrmVyklady = nullptr;
-        FrmVyberSady = nullptr;
-        FrmTextyVykladu = nullptr;
-        FrmAspektyObdobi = nullptr;
-        FrmKonstelace = nullptr;
-        FrmEfemeridy = nullptr;
-    }
-    // Clicks the button and closes the modal window it opens; the window's object name, "" for none.
+    // The windows go with the main window, their parent, and clear their pointers.
+    static void TearDownTestSuite() { StopMainWindow(); }
+    // Clicks the button; the object name of the window it opens modally (each
+    // window's seam takes the user's part and closes it), "" for none.
     static std::string ModalOf(QPushButton* button) {
         std::string seen;
-        bool fired = false;
-        QTimer::singleShot(0, [&] {
-            fired = true;
-            if (QWidget* m = QApplication::activeModalWidget()) {
-                seen = m->objectName().toStdString();
-                if (auto* d = qobject_cast<QDialog*>(m)) d->reject();
-                else m->close();
-            }
-        });
+        auto record = [&seen](QDialog& w) {
+            seen = w.objectName().toStdString();
+            EXPECT_TRUE(w.isVisible());
+            w.reject();
+        };
+        TFrmLC::ModalSeam = record;
+        TFrmVyklady::ModalSeam = record;
+        TFrmAspektyObdobi::ModalSeam = record;
+        TFrmKonstelace::ModalSeam = record;
+        TFrmEfemeridy::ModalSeam = record;
         button->click();
-        if (!fired) QCoreApplication::processEvents();
+        TFrmLC::ModalSeam = nullptr;
+        TFrmVyklady::ModalSeam = nullptr;
+        TFrmAspektyObdobi::ModalSeam = nullptr;
+        TFrmKonstelace::ModalSeam = nullptr;
+        TFrmEfemeridy::ModalSeam = nullptr;
         return seen;
     }
 };

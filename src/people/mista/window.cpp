@@ -47,7 +47,6 @@ namespace ctl = editor::mista;
 int GeoStateId = -1;
 bool GeoSaveAsNew = false;
 TFrmMista* FrmMista = nullptr;
-std::function<void(TFrmMista&)> TFrmMista::ModalSeam;
 
 namespace {
 
@@ -62,8 +61,7 @@ QTableView* OneColumnGrid(QWidget* parent, const char* name) {
 
 }  // namespace
 
-TFrmMista::TFrmMista(QWidget* parent) : QDialog(parent) {
-    setObjectName(ctl::Window);
+TFrmMista::TFrmMista(QWidget* parent) : Window(parent, ctl::Window, FrmMista) {
     setModal(true);
     BuildControls();
     TranslatePlacesForm();
@@ -71,7 +69,6 @@ TFrmMista::TFrmMista(QWidget* parent) : QDialog(parent) {
 
 TFrmMista::~TFrmMista() {
     if (!closed_) RemoveTableHooks();
-    if (FrmMista == this) FrmMista = nullptr;
 }
 
 void TFrmMista::BuildControls() {
@@ -343,11 +340,6 @@ void TFrmMista::Panel5Resize() {
 
 // ---- showing and closing ----------------------------------------------------------------
 
-void TFrmMista::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
-    if (!e->spontaneous()) Handle([&] { FormShow(); });
-}
-
 void TFrmMista::FormShow() {
     closed_ = false;
     FrmMista = this;
@@ -425,17 +417,10 @@ void TFrmMista::PlaceGeometry() {
     move(r.topLeft());
 }
 
-void TFrmMista::done(int r) {
-    // A close during a geocoding call waits for its end.
-    if (closing_) return;
-    if (Geocoder::Busy()) {
-        closePending_ = true;
-        return;
-    }
-    closing_ = true;
-    Handle([&] { FormClose(); });
-    closing_ = false;
-    QDialog::done(r);
+bool TFrmMista::MayClose() {
+    if (!Geocoder::Busy()) return true;
+    closePending_ = true;
+    return false;
 }
 
 void TFrmMista::FormClose() {
@@ -454,10 +439,6 @@ void TFrmMista::FormClose() {
     RemoveTableHooks();
     closed_ = true;
     if (FrmMista == this) FrmMista = nullptr;
-}
-
-int TFrmMista::ShowModal() {
-    return ShowModalThroughSeam(*this, ModalSeam);
 }
 
 void TFrmMista::Button5Click() {

@@ -37,7 +37,6 @@
 namespace ctl = editor::osoby;
 
 TFrmOsoby* FrmOsoby = nullptr;
-std::function<void(TFrmOsoby&)> TFrmOsoby::ModalSeam;
 
 namespace {
 
@@ -77,8 +76,7 @@ void NextStepGlow(QWidget* w, const char* name) {
 
 }  // namespace
 
-TFrmOsoby::TFrmOsoby(QWidget* parent) : QDialog(parent) {
-    setObjectName(ctl::Window);
+TFrmOsoby::TFrmOsoby(QWidget* parent) : Window(parent, ctl::Window, FrmOsoby) {
     setModal(true);
     BuildControls();
     ConnectHandlers();
@@ -90,7 +88,6 @@ TFrmOsoby::TFrmOsoby(QWidget* parent) : QDialog(parent) {
 TFrmOsoby::~TFrmOsoby() {
     RemovePlaceList(placeListId_);
     ReleaseTables();
-    if (FrmOsoby == this) FrmOsoby = nullptr;
 }
 
 void TFrmOsoby::BuildControls() {
@@ -461,31 +458,6 @@ void TFrmOsoby::Panel1Resize() {
 }
 
 // ---- showing and closing -----------------------------------------------------------
-
-void TFrmOsoby::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
-    if (!e->spontaneous()) Handle([&] { FormShow(); });
-}
-
-void TFrmOsoby::done(int r) {
-    if (!closing_) {
-        closing_ = true;
-        Handle([&] { FormClose(); });
-        closing_ = false;
-    }
-    QDialog::done(r);
-}
-
-int TFrmOsoby::ShowModal() {
-    return ShowModalThroughSeam(*this, ModalSeam);
-}
-
-void TFrmOsoby::ShowAndCloseOnce() {
-    Handle([&] { FormShow(); });
-    closing_ = true;
-    Handle([&] { FormClose(); });
-    closing_ = false;
-}
 
 void TFrmOsoby::Button4Click() { close(); }
 

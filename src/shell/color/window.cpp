@@ -66,8 +66,7 @@ bool IsFillSwitchKey(const std::string& key) {
 
 }  // namespace
 
-TFrmColor::TFrmColor(QWidget* parent) : QWidget(parent) {
-    setObjectName("FrmColor");
+TFrmColor::TFrmColor(QWidget* parent) : Window(parent, "FrmColor", FrmColor) {
     setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_DeleteOnClose);
 
@@ -201,7 +200,6 @@ TFrmColor::TFrmColor(QWidget* parent) : QWidget(parent) {
 }
 
 TFrmColor::~TFrmColor() {
-    if (FrmColor == this) FrmColor = nullptr;
     delete model_;
     model_ = nullptr;
     schemes_.reset();
@@ -239,16 +237,6 @@ void TFrmColor::FormCreate() {
 
 bool TFrmColor::SchemesOpen() const { return schemes_ && schemes_->isOpen(); }
 
-void TFrmColor::showEvent(QShowEvent* e) {
-    QWidget::showEvent(e);
-    if (!e->spontaneous()) RunHandler([&] { FormShow(); }, this);
-}
-
-void TFrmColor::closeEvent(QCloseEvent* e) {
-    RunHandler([&] { FormClose(); }, this);
-    QWidget::closeEvent(e);
-}
-
 void TFrmColor::TranslateColorForm() {
     setWindowTitle(Q(GetPhrase(1437)));
     RadioTyp->setTitle(Colon(1441));
@@ -269,7 +257,6 @@ void TFrmColor::TranslateColorForm() {
 }
 
 void TFrmColor::FormShow() {
-    TranslateColorForm();
     {
         QSignalBlocker block(RadioTypItems);
         RadioTypItem[0]->setChecked(true);

@@ -69,8 +69,8 @@ void CentreOnMainWindow(QWidget* w) {
 
 }  // namespace
 
-TFrmTextyVykladu::TFrmTextyVykladu(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("FrmTextyVykladu"));
+TFrmTextyVykladu::TFrmTextyVykladu(QWidget* parent) : Window(parent, "FrmTextyVykladu", FrmTextyVykladu) {
+    RunFormShowAfterTheShow();
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     setModal(false);
     resize(920, 860);
@@ -165,22 +165,7 @@ void TFrmTextyVykladu::TranslateTextWindow() {
     TMSFMXRichEditorEditToolBar1->SetToolTips(edit);
 }
 
-void TFrmTextyVykladu::showEvent(QShowEvent* e) {
-    QDialog::showEvent(e);
-    if (e->spontaneous()) return;
-    RunHandler([&] {
-        TranslateTextWindow();
-        CentreOnMainWindow(this);
-    }, this);
-    // The report is built once the window stands on the screen, so a notice never opens inside the show.
-    if (!building_) {
-        building_ = true;
-        QTimer::singleShot(0, this, [this] {
-            RunHandler([&] { FormShow(); }, this);
-            building_ = false;
-        });
-    }
-}
+void TFrmTextyVykladu::PlaceWindow() { CentreOnMainWindow(this); }
 
 void TFrmTextyVykladu::FormShow() {
     TranslateTextWindow();
@@ -255,11 +240,6 @@ void TFrmTextyVykladu::Save(Format f) {
 void TFrmTextyVykladu::FormClose() {
     const QString pic = QString::fromStdString(DataFolder + "sghd.jpg");
     if (QFile::exists(pic)) QFile::remove(pic);
-}
-
-void TFrmTextyVykladu::reject() {
-    RunHandler([&] { FormClose(); }, this);
-    QDialog::reject();
 }
 
 void ShowReportWindow() {
