@@ -5,7 +5,6 @@
 #include "analyses/Efemerida.h"
 #include "analyses/KonstelaceHledej.h"
 #include "shell/Hlavni.h"
-#include "shell/StartupWindows.h"
 
 void CreateAnalysisWindows(QWidget* mainWindow) {
     if (!FrmAspektyObdobi) FrmAspektyObdobi = new TFrmAspektyObdobi(mainWindow);
@@ -13,17 +12,6 @@ void CreateAnalysisWindows(QWidget* mainWindow) {
     if (!FrmEfemeridy) FrmEfemeridy = new TFrmEfemeridy(mainWindow);
 }
 
-void RegisterAnalysisWindows() {
-    SetStartupWindowFactory("TFrmAspektyObdobi", [](QWidget* owner) {
-        if (!FrmAspektyObdobi) FrmAspektyObdobi = new TFrmAspektyObdobi(owner);
-    });
-    SetStartupWindowFactory("TFrmKonstelace", [](QWidget* owner) {
-        if (!FrmKonstelace) FrmKonstelace = new TFrmKonstelace(owner);
-    });
-    SetStartupWindowFactory("TFrmEfemeridy", [](QWidget* owner) {
-        if (!FrmEfemeridy) FrmEfemeridy = new TFrmEfemeridy(owner);
-    });
-}
 
 void ShowPeriodAspectsWindow() {
     CreateAnalysisWindows(Form1);

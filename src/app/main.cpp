@@ -2,17 +2,13 @@
 #include <QApplication>
 #include <QLocale>
 
-#include "analyses/Analyses.h"
 #include "app/Windows.h"
 #include "core/Konstanty.h"
 #include "core/NumberFormat.h"
-#include "people/Osoby.h"
 #include "shell/Databases.h"
 #include "shell/Dotaz.h"
 #include "shell/Hlavni.h"
 #include "shell/Program.h"
-#include "shell/StartupWindows.h"
-#include "texts/Texty.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -25,12 +21,8 @@ int main(int argc, char** argv) {
     StartupMessageBox = ShowPlatformMessage;
     TForm1 form;
     if (!form.Created()) return 1;
-    // The windows of the creation list in its order, then those created in groups.
-    RegisterAnalysisWindows();
-    SetPersonsWindowFactories();
-    CreateStartupWindows(&form);
-    CreateTextWindows(&form);
-    RegisterProgramWindows();
+    // The windows of the creation list in its order, then every window in the opener table.
+    SetUpProgramWindows(&form);
     CloseOnTerminationSignals(&form);
     form.show();
     return app.exec();

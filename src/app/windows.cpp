@@ -1,8 +1,11 @@
-// The windows of the persons, places and states part, the analyses and the
-// interpretations, each with its own opening where it has one.
+// The program's windows in one table: the place of each in the creation list
+// (made at start in that order, with the main window as owner) and its entry
+// in the main window's opener table. The shell cannot reach the window
+// folders, which build on it; this file joins them.
 #include "app/Windows.h"
 
-#include <QDialog>
+#include <functional>
+#include <vector>
 
 #include "analyses/Analyses.h"
 #include "analyses/AspektyZaObdobi.h"
@@ -10,44 +13,124 @@
 #include "analyses/KonstelaceHledej.h"
 #include "people/LC.h"
 #include "people/Mista.h"
+#include "people/Narozky.h"
+#include "people/NewStat.h"
 #include "people/Osoby.h"
-#include "shell/Color.h"
+#include "settings/Color.h"
+#include "settings/Orbisy.h"
+#include "settings/Vyber.h"
 #include "shell/Hlavni.h"
 #include "shell/Openers.h"
+#include "shell/StartupWindows.h"
 #include "texts/Texty.h"
 #include "texts/Vyklady.h"
 
 namespace {
 
-// A window made at start (or on its first opening) with a modal opening of its own.
+// One window of the program.
+struct ProgramWindow {
+    // Its class in the creation list, or null for a window made when it opens.
+    const char* className;
+    // Makes the window once, its global pointer set (the owner is the main window).
+    void (*create)(QWidget* owner);
+    // Its object name in the opener table, or null for a window no command opens.
+    const char* objectName = nullptr;
+    // The window, made when missing (a window of newEachOpening: a new one).
+    std::function<QWidget*()> window;
+    // Its own modal opening (it waits and returns the dialog's result), or none.
+    std::function<int()> showModal;
+    bool newEachOpening = false;
+    // Its show and close handling once, without putting it on the screen.
+    std::function<void()> runOnce;
+};
+
+// Makes the window of `global` once.
+template <class W, W*& global>
+void Once(QWidget* owner) {
+    if (!global) global = new W(owner);
+}
+
+// The window of `global`, made by `make` when missing.
 template <class W>
-void RegisterModal(const char* name, W*& global, void (*make)(), void (*open)()) {
-    WindowRegistration r;
-    r.window = [&global, make]() -> QWidget* {
+std::function<QWidget*()> MadeBy(W*& global, void (*make)()) {
+    return [&global, make]() -> QWidget* {
         make();
         return global;
     };
-    r.showModal = [&global, make, open] {
+}
+// Its modal opening by `open` (made first), with the dialog's result.
+template <class W>
+std::function<int()> ModalBy(W*& global, void (*make)(), void (*open)()) {
+    return [&global, make, open] {
         make();
         open();
         return global ? global->result() : 0;
     };
-    RegisterWindow(name, std::move(r));
 }
 
-void MakeStatesWindows() { CreateStatesWindows(Form1); }
-void MakeTextWindows() { CreateTextWindows(Form1); }
-void MakeAnalysisWindows() { CreateAnalysisWindows(Form1); }
+void MakeStates() { CreateStatesWindows(Form1); }
+void MakePersons() { CreatePersonsWindow(Form1); }
+void MakeBirthdays() { CreateBirthdaysWindow(Form1); }
+void MakeOrbs() { CreateOrbWindow(nullptr); }
+void MakeObjectChoice() { CreateObjectChoiceWindow(nullptr); }
+void MakeAnalyses() { CreateAnalysisWindows(Form1); }
+void MakeTexts() { CreateTextWindows(Form1); }
+
+// In the order of the creation list (StartupWindows.h), then the windows made
+// when they open. The shell makes its own question dialog (TFrmDotaz).
+const std::vector<ProgramWindow>& ProgramWindows() {
+    static const std::vector<ProgramWindow> list = {
+        {"TFrmNewStat", Once<TFrmNewStat, FrmNewStat>},
+        {"TFrmOsoby", CreatePersonsWindow, "FrmOsoby", MadeBy(FrmOsoby, MakePersons),
+         ModalBy(FrmOsoby, MakePersons, ShowPersonsWindow), false, RunPersonsWindowOnce},
+        {"TFrmOrbisy", CreateOrbWindow, "FrmOrbisy", MadeBy(FrmOrbisy, MakeOrbs),
+         ModalBy(FrmOrbisy, MakeOrbs, [] { OpenOrbWindow(); })},
+        {"TFrmVyber", CreateObjectChoiceWindow, "FrmVyber", MadeBy(FrmVyber, MakeObjectChoice),
+         ModalBy(FrmVyber, MakeObjectChoice, [] { OpenObjectChoiceWindow(); })},
+        {"TFrmAspektyObdobi", Once<TFrmAspektyObdobi, FrmAspektyObdobi>, "FrmAspektyObdobi",
+         MadeBy(FrmAspektyObdobi, MakeAnalyses), ModalBy(FrmAspektyObdobi, MakeAnalyses, ShowPeriodAspectsWindow)},
+        {"TFrmKonstelace", Once<TFrmKonstelace, FrmKonstelace>, "FrmKonstelace", MadeBy(FrmKonstelace, MakeAnalyses),
+         ModalBy(FrmKonstelace, MakeAnalyses, ShowConstellationWindow)},
+        {"TFrmEfemeridy", Once<TFrmEfemeridy, FrmEfemeridy>, "FrmEfemeridy", MadeBy(FrmEfemeridy, MakeAnalyses),
+         ModalBy(FrmEfemeridy, MakeAnalyses, ShowEphemerisWindow)},
+        {"TFrmVyklady", Once<TFrmVyklady, FrmVyklady>, "FrmVyklady", MadeBy(FrmVyklady, MakeTexts),
+         ModalBy(FrmVyklady, MakeTexts, OpenReportSections)},
+        {"TFrmTextyVykladu", Once<TFrmTextyVykladu, FrmTextyVykladu>},
+        {"TFrmVyberSady", Once<TFrmVyberSady, FrmVyberSady>},
+        {"TFrmLC", CreateStatesWindows, "FrmLC", MadeBy(FrmLC, MakeStates), ModalBy(FrmLC, MakeStates, OpenStatesWindow)},
+        {"TFrmNarozky", CreateBirthdaysWindow, "FrmNarozky", MadeBy(FrmNarozky, MakeBirthdays)},
+        // Made for each opening: the places window by its own opening, the colours beside the main window.
+        {nullptr, nullptr, "FrmMista", [] { return static_cast<QWidget*>(FrmMista); },
+         [] {
+             ShowPlacesWindow();
+             return 0;
+         }},
+        {nullptr, nullptr, "FrmColor", []() -> QWidget* { return new TFrmColor(Form1); }, {}, true},
+    };
+    return list;
+}
 
 }  // namespace
 
 void RegisterProgramWindows() {
-    RegisterModal("FrmLC", FrmLC, MakeStatesWindows, OpenStatesWindow);
-    InstallPlacesWindowOpeners();
-    InstallPersonsWindowOpeners();
-    RegisterModal("FrmVyklady", FrmVyklady, MakeTextWindows, OpenReportSections);
-    RegisterModal("FrmAspektyObdobi", FrmAspektyObdobi, MakeAnalysisWindows, ShowPeriodAspectsWindow);
-    RegisterModal("FrmKonstelace", FrmKonstelace, MakeAnalysisWindows, ShowConstellationWindow);
-    RegisterModal("FrmEfemeridy", FrmEfemeridy, MakeAnalysisWindows, ShowEphemerisWindow);
-    InstallColorWindowOpener();
+    for (const ProgramWindow& w : ProgramWindows()) {
+        if (!w.objectName) continue;
+        WindowRegistration r;
+        r.window = w.window;
+        r.newEachOpening = w.newEachOpening;
+        r.showModal = w.showModal;
+        r.runOnce = w.runOnce;
+        RegisterWindow(w.objectName, std::move(r));
+    }
+}
+
+void SetProgramWindowFactories() {
+    for (const ProgramWindow& w : ProgramWindows())
+        if (w.className) SetStartupWindowFactory(w.className, w.create);
+}
+
+void SetUpProgramWindows(QWidget* mainWindow) {
+    SetProgramWindowFactories();
+    CreateStartupWindows(mainWindow);
+    RegisterProgramWindows();
 }

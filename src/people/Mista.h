@@ -152,7 +152,3 @@ void ShowPlacesWindow();
 // hidden, no place requested, the persons window's show and close handling
 // run once when neither window was shown yet, then the places window.
 void OpenPlacesWindow();
-// Plugs the places window into the main window: registered for its places
-// button (TForm1.CornerButton3Click) and set for the birth-data panels' place
-// buttons (TFramePravy.CornerButton10Click).
-void InstallPlacesWindowOpeners();

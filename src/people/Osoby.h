@@ -211,11 +211,6 @@ extern TFrmOsoby* FrmOsoby;
 void CreatePersonsWindow(QWidget* parent);
 // The persons window and the birthdays window.
 void CreatePersonsWindows(QWidget* parent);
-// Puts the persons window and the birthdays window into the list of the
-// windows created at start, each in its place.
-void SetPersonsWindowFactories();
-// Registers both windows in the main window's opener table.
-void InstallPersonsWindowOpeners();
 
 // The persons window, modally, with the request of PersonWindowState as it stands.
 void ShowPersonsWindow();

@@ -2,8 +2,6 @@
 #include "shell/StartupWindows.h"
 
 #include "shell/Dotaz.h"
-#include "shell/Orbisy.h"
-#include "shell/Vyber.h"
 
 std::vector<StartupWindow>& StartupWindows() {
     static std::vector<StartupWindow> list = [] {
@@ -18,16 +16,13 @@ std::vector<StartupWindow>& StartupWindows() {
             l.push_back({name, nullptr});
         return l;
     }();
+    // The shell's own question dialog; the program entry sets the others (app/windows.cpp).
     static const bool dialog = [] {
         for (StartupWindow& w : list)
             if (w.className == "TFrmDotaz")
                 w.create = [](QWidget* owner) {
                     if (!FrmDotaz) FrmDotaz = new TFrmDotaz(owner);
                 };
-            else if (w.className == "TFrmOrbisy")
-                w.create = [](QWidget* owner) { CreateOrbWindow(owner); };
-            else if (w.className == "TFrmVyber")
-                w.create = [](QWidget* owner) { CreateObjectChoiceWindow(owner); };
         return true;
     }();
     (void)dialog;

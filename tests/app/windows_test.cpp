@@ -16,7 +16,7 @@
 #include "core/Phrases.h"
 #include "people/LC.h"
 #include "people/Mista.h"
-#include "shell/Color.h"
+#include "settings/Color.h"
 #include "shell/AppState.h"
 #include "shell/Databases.h"
 #include "shell/Dotaz.h"

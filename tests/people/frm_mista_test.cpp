@@ -17,6 +17,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include "app/Windows.h"
 #include "core/Konstanty.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
@@ -27,6 +28,7 @@
 #include "shell/Databases.h"
 #include "shell/FramePravyVyber.h"
 #include "shell/Hlavni.h"
+#include "shell/Openers.h"
 #include "shell/PlaceLists.h"
 #include "support/loopback_server.h"
 #include "ui/Glow.h"
@@ -384,10 +386,18 @@ TEST_F(FrmMistaDelete, RefusalsAndTheQuestion) {
 
 // ---- opening, closing, geometry -----------------------------------------------------
 
-class FrmMistaLife : public FrmMistaBase {};
+class FrmMistaLife : public FrmMistaBase {
+protected:
+    // The places window plugged in as the program plugs it: registered in the
+    // opener table, through which the birth-data panels' place buttons open it.
+    static void PlugPlacesWindow() {
+        RegisterProgramWindows();
+        TFramePravy::ShowPlacesWindow = [] { OpenWindow("FrmMista", OpenMode::Modal); };
+    }
+};
 
 TEST_F(FrmMistaLife, OpenersAndTheRequestedPlace) {
-    InstallPlacesWindowOpeners();
+    PlugPlacesWindow();
     int64_t seen = -1;
     bool flag3 = false, sync = false;
     TFrmMista::ModalSeam = [&](TFrmMista& f) {
@@ -423,7 +433,7 @@ TEST_F(FrmMistaLife, OpenersAndTheRequestedPlace) {
 }
 
 TEST_F(FrmMistaLife, TheNameAndAddressCaptionsAreInTheChosenLanguage) {
-    InstallPlacesWindowOpeners();
+    PlugPlacesWindow();
     const Byte saved = LanguageIndex;
     for (Byte lang : {Byte(0), Byte(1), Byte(2)}) {
         SCOPED_TRACE(int(lang));
@@ -446,8 +456,8 @@ TEST_F(FrmMistaLife, TheNameAndAddressCaptionsAreInTheChosenLanguage) {
 
 TEST_F(FrmMistaLife, TheMainWindowsPlacesButtonOpensTheWindow) {
     TForm1 form(nullptr, false);
-    InstallPlacesWindowOpeners();
-    InstallPlacesWindowOpeners();  // connects the button once
+    PlugPlacesWindow();
+    PlugPlacesWindow();  // connects the button once
     int opened = 0;
     int64_t seen = -1;
     TFrmMista::ModalSeam = [&](TFrmMista&) {

@@ -517,14 +517,3 @@ void OpenPlacesWindow() {
     ShowPlacesWindow();
 }
 
-void InstallPlacesWindowOpeners() {
-    TFramePravy::ShowPlacesWindow = [] { ShowPlacesWindow(); };
-    // The main window's places button opens it through its opener table.
-    WindowRegistration r;
-    r.window = [] { return static_cast<QWidget*>(FrmMista); };
-    r.showModal = [] {
-        ShowPlacesWindow();
-        return 0;
-    };
-    RegisterWindow(ctl::Window, std::move(r));
-}

@@ -504,30 +504,6 @@ void CreatePersonsWindows(QWidget* parent) {
     CreateBirthdaysWindow(parent);
 }
 
-void SetPersonsWindowFactories() {
-    SetStartupWindowFactory("TFrmOsoby", [](QWidget* owner) { CreatePersonsWindow(owner); });
-    SetStartupWindowFactory("TFrmNarozky", [](QWidget* owner) { CreateBirthdaysWindow(owner); });
-}
-
-void InstallPersonsWindowOpeners() {
-    WindowRegistration persons;
-    persons.window = [] {
-        CreatePersonsWindow(Form1);
-        return static_cast<QWidget*>(FrmOsoby);
-    };
-    persons.showModal = [] {
-        ShowPersonsWindow();
-        return FrmOsoby ? FrmOsoby->result() : 0;
-    };
-    persons.runOnce = [] { RunPersonsWindowOnce(); };
-    RegisterWindow(ctl::Window, std::move(persons));
-    WindowRegistration birthdays;
-    birthdays.window = [] {
-        CreateBirthdaysWindow(Form1);
-        return static_cast<QWidget*>(FrmNarozky);
-    };
-    RegisterWindow("FrmNarozky", std::move(birthdays));
-}
 
 void ShowPersonsWindow() {
     CreatePersonsWindow(Form1);

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "app/Windows.h"
 #include "core/DateCodec.h"
 #include "core/Konstanty.h"
 #include "core/Phrases.h"
@@ -40,7 +41,7 @@ void MainWindowTables::SetUpTestSuite() {
     CurrentYear = 2026;
     CreateStatesWindows(form);
     CreatePersonsWindows(form);
-    InstallPersonsWindowOpeners();
+    RegisterProgramWindows();
 }
 
 void MainWindowTables::TearDownTestSuite() {

@@ -16,7 +16,8 @@
 #include "shell/Dotaz.h"
 #include "shell/Hlavni.h"
 #include "shell/Pipeline.h"
-#include "shell/Vyber.h"
+#include "settings/Vyber.h"
+#include "app/Windows.h"
 #include "ui/Animation.h"
 #include "wheel/Kresli.h"
 
@@ -30,6 +31,7 @@ bool Start() {
     if (g_form) return true;
     if (!benchsupport::StartMainWindowOnce(g_form)) return false;
     CreateObjectChoiceWindow(g_form);
+    RegisterProgramWindows();
     return FrmVyber != nullptr;
 }
 

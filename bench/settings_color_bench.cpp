@@ -14,10 +14,10 @@
 
 #include "core/Konstanty.h"
 #include "core/Settings.h"
-#include "shell/Color.h"
+#include "settings/Color.h"
 #include "shell/Hlavni.h"
-#include "shell/color/picker.h"
-#include "shell/color/schemes.h"
+#include "settings/color/picker.h"
+#include "settings/color/schemes.h"
 #include "ui/Animation.h"
 #include "wheel/Kresli.h"
 #include "wheel/tools/SampleCharts.h"

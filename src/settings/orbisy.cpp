@@ -1,5 +1,5 @@
 // The orb window.
-#include "shell/Orbisy.h"
+#include "settings/Orbisy.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -385,13 +385,6 @@ void TFrmOrbisy::FormClose() {
 
 void CreateOrbWindow(QWidget* parent) {
     if (!FrmOrbisy) FrmOrbisy = new TFrmOrbisy(parent);
-    WindowRegistration r;
-    r.window = [] {
-        CreateOrbWindow(nullptr);
-        return static_cast<QWidget*>(FrmOrbisy);
-    };
-    r.showModal = [] { return OpenOrbWindow(); };
-    RegisterWindow("FrmOrbisy", std::move(r));
 }
 
 int OpenOrbWindow() {

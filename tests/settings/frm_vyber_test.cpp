@@ -30,7 +30,8 @@
 #include "shell/Openers.h"
 #include "shell/Slots.h"
 #include "shell/StartupWindows.h"
-#include "shell/Vyber.h"
+#include "settings/Vyber.h"
+#include "app/Windows.h"
 #include "shell/hlavni/widgets.h"
 #include "shell/support/main_window_suite.h"
 #include "shell/support/shell_test_util.h"
@@ -357,12 +358,14 @@ TEST_F(FrmVyberTest, ClosingWithoutASaveKeepsTheChoiceAndTheNextShowingStartsFro
 }
 
 TEST_F(FrmVyberTest, TheMainWindowsCommandRecomputesTheShownChartOnceAfterASave) {
-    // Made in its place of the creation list, owned by the main window.
+    // Made in its place of the creation list, owned by the main window, and
+    // opened by its command through the opener table.
+    SetProgramWindowFactories();
+    RegisterProgramWindows();
     const std::vector<StartupWindow>& list = StartupWindows();
     const auto entry = std::find_if(list.begin(), list.end(), [](const StartupWindow& w) { return w.className == "TFrmVyber"; });
     ASSERT_NE(entry, list.end());
     ASSERT_TRUE(entry->create);
-    UnregisterWindow("FrmVyber");
     entry->create(form);
     ASSERT_NE(FrmVyber, nullptr);
     EXPECT_EQ(FrmVyber->parentWidget(), form);

@@ -21,7 +21,8 @@
 #include "shell/Databases.h"
 #include "shell/Dotaz.h"
 #include "shell/Openers.h"
-#include "shell/Orbisy.h"
+#include "app/Windows.h"
+#include "settings/Orbisy.h"
 #include "shell/support/seeded_suite.h"
 #include "shell/support/shell_test_util.h"
 #include "wheel/Kresli.h"
@@ -266,6 +267,7 @@ TEST_F(FrmOrbisyTest, AFileWithoutExactly108RowsIsLeftAsItWas) {
 TEST_F(FrmOrbisyTest, TheOrbCommandOpensTheWindowModally) {
     window.reset();
     CreateOrbWindow(nullptr);
+    RegisterProgramWindows();
     ASSERT_NE(FrmOrbisy, nullptr);
     bool seen = false;
     TFrmOrbisy::ModalSeam = [&](TFrmOrbisy& w) {

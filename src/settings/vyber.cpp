@@ -1,5 +1,5 @@
 // The object choice window.
-#include "shell/Vyber.h"
+#include "settings/Vyber.h"
 
 #include <QButtonGroup>
 #include <QEvent>
@@ -376,13 +376,6 @@ void TFrmVyber::FormClose() {
 
 void CreateObjectChoiceWindow(QWidget* parent) {
     if (!FrmVyber) FrmVyber = new TFrmVyber(parent);
-    WindowRegistration r;
-    r.window = [] {
-        CreateObjectChoiceWindow(nullptr);
-        return static_cast<QWidget*>(FrmVyber);
-    };
-    r.showModal = [] { return OpenObjectChoiceWindow(); };
-    RegisterWindow("FrmVyber", std::move(r));
 }
 
 int OpenObjectChoiceWindow() {

@@ -17,7 +17,7 @@
 #include "shell/Databases.h"
 #include "shell/FramePravyVyber.h"
 #include "shell/Hlavni.h"
-#include "shell/Orbisy.h"
+#include "settings/Orbisy.h"
 #include "shell/Pipeline.h"
 #include "shell/SettingsPanels.h"
 #include "shell/Slots.h"

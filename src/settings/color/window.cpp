@@ -25,13 +25,13 @@
 #include "core/Phrases.h"
 #include "core/Settings.h"
 #include "shell/AppState.h"
-#include "shell/Color.h"
+#include "settings/Color.h"
 #include "shell/Databases.h"
 #include "shell/Dotaz.h"
 #include "shell/Hlavni.h"
 #include "shell/Openers.h"
-#include "shell/color/picker.h"
-#include "shell/color/schemes.h"
+#include "settings/color/picker.h"
+#include "settings/color/schemes.h"
 #include "ui/Collation.h"
 #include "ui/DatasetModel.h"
 #include "ui/Handler.h"
@@ -419,9 +419,3 @@ void TFrmColor::FormClose() {
     schemes_.reset();
 }
 
-void InstallColorWindowOpener() {
-    WindowRegistration r;
-    r.newEachOpening = true;
-    r.window = []() -> QWidget* { return new TFrmColor(Form1); };
-    RegisterWindow("FrmColor", std::move(r));
-}

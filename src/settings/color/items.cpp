@@ -1,5 +1,5 @@
 // The colour items of the colour window: list texts, keys and fill controls.
-#include "shell/Color.h"
+#include "settings/Color.h"
 
 #include "core/Konstanty.h"
 #include "core/Phrases.h"

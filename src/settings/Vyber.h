@@ -85,8 +85,7 @@ private:
 
 extern TFrmVyber* FrmVyber;
 
-// Creates the window once (it lives until the program ends) and registers it
-// with the window openers.
+// Creates the window once (it lives until the program ends).
 void CreateObjectChoiceWindow(QWidget* parent);
 // The main window's object choice command: creates the window when needed and
 // shows it modally; Accepted after a save.

@@ -1,5 +1,5 @@
 // The colour schemes file.
-#include "shell/color/schemes.h"
+#include "settings/color/schemes.h"
 
 #include <cctype>
 #include <filesystem>

@@ -1,5 +1,5 @@
 // The colour pickers.
-#include "shell/color/picker.h"
+#include "settings/color/picker.h"
 
 #include <QColorDialog>
 #include <QPainter>

@@ -22,12 +22,13 @@
 #include "core/Phrases.h"
 #include "core/Settings.h"
 #include "shell/AppState.h"
-#include "shell/Color.h"
+#include "app/Windows.h"
+#include "settings/Color.h"
 #include "shell/Databases.h"
 #include "shell/Dotaz.h"
 #include "shell/Openers.h"
-#include "shell/color/picker.h"
-#include "shell/color/schemes.h"
+#include "settings/color/picker.h"
+#include "settings/color/schemes.h"
 #include "shell/support/seeded_suite.h"
 #include "shell/support/shell_test_util.h"
 #include "wheel/Kresli.h"
@@ -525,7 +526,7 @@ TEST_F(FrmColorTest, AnUnreadableFileIsSaidOnceAndTheColoursStayEditable) {
 }
 
 TEST_F(FrmColorTest, ASecondColourCommandBringsTheOpenWindowForward) {
-    InstallColorWindowOpener();
+    RegisterProgramWindows();
     ASSERT_TRUE(RunCommandOpener("Button7Click"));
     QPointer<TFrmColor> first = FrmColor;
     ASSERT_TRUE(first);

@@ -12,7 +12,7 @@
 #include "core/Phrases.h"
 #include "core/Settings.h"
 #include "shell/AppState.h"
-#include "shell/Color.h"
+#include "settings/Color.h"
 #include "shell/Databases.h"
 #include "shell/Dotaz.h"
 #include "shell/support/shell_test_util.h"

@@ -105,7 +105,3 @@ private:
 
 // The open colour window, or null.
 extern TFrmColor* FrmColor;
-
-// Registers the colour window with the window openers: the colour command makes
-// it anew and shows it without waiting, or brings the open one forward.
-void InstallColorWindowOpener();
