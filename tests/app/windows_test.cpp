@@ -1,6 +1,6 @@
 // The program's windows registered into the main window's opener table: each
 // section and settings command on a started program opens the real window of
-// its object name, modally, and a window that does not exist yet stays quiet.
+// its object name, modally, and a command whose window is not registered stays quiet.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -111,11 +111,22 @@ TEST_F(ProgramWindows, TheColourCommandShowsOneColourWindowBesideTheMainWindow) 
     EXPECT_TRUE(TFrmDotaz::ShownTexts.empty());
 }
 
-TEST_F(ProgramWindows, AWindowThatDoesNotExistYetKeepsItsCommandQuiet) {
-    for (const char* name : {"FrmSumar", "FrmTattvy", "FrmInfoText"}) EXPECT_FALSE(IsWindowRegistered(name)) << name;
-    EXPECT_EQ(ModalOf(form->CornerButton[21]), "");
-    EXPECT_EQ(ModalOf(form->CornerButton[36]), "");
-    EXPECT_EQ(ModalOf(form->ButtInfoText), "");
+TEST_F(ProgramWindows, AWindowThatIsNotRegisteredKeepsItsCommandQuiet) {
+    // A name no window has: nothing opens and nothing is made.
+    const char* const madeUp = "FrmNoSuchWindowOfTheTest";
+    EXPECT_FALSE(IsWindowRegistered(madeUp));
+    EXPECT_EQ(OpenWindow(madeUp, OpenMode::Modal), std::nullopt);
+    EXPECT_EQ(OpenWindow(madeUp, OpenMode::Modeless), std::nullopt);
+    EXPECT_EQ(ExistingWindow(madeUp), nullptr);
+    EXPECT_EQ(RunCommandOpener("NoSuchCommandOfTheTestClick"), std::nullopt);
+    // A command of the table whose window is not registered: the same click
+    // opens nothing, and its window once it is registered again.
+    PersonLoaded = true;
+    UnregisterWindow("FrmLC");
+    EXPECT_EQ(ModalOf(form->CornerButton[4]), "");
+    EXPECT_TRUE(TFrmDotaz::ShownTexts.empty());
+    RegisterProgramWindows();
+    EXPECT_EQ(ModalOf(form->CornerButton[4]), "FrmLC");
     EXPECT_TRUE(TFrmDotaz::ShownTexts.empty());
 }
 

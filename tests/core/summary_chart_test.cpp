@@ -1,6 +1,9 @@
 // Distribution counts, summary text, dignities and strength of a chart slot.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <sstream>
+
 #include <string>
 
 #include "core/AstroCalcul.h"
@@ -442,10 +445,54 @@ TEST_F(SummaryFixture, OuterChartReadsNatalRows) {
 }
 
 TEST_F(SummaryFixture, SlotsOutOfRangeAreIgnored) {
-    CalcChartSummary(5);
-    CalcPlanetStrength(-1);
-    CalcDignities(kChartSlots);
-    SUCCEED();
+    // Every slot holds a computed chart: the planets spread over the signs and houses.
+    for (int slot = 0; slot < kChartSlots; ++slot) {
+        for (int p = kFirstBody; p <= kLastBody; ++p) {
+            Place(slot, p, std::fmod(slot * 47.0 + p * 33.0, 360.0));
+            Planets[slot][p].Dum = static_cast<Byte>((slot + p) % 12 + 1);
+            Planets[slot][p].rychlost = p % 3 == 0 ? 0.5 : 1.5;
+            Planets[slot][p].retr = p % 4 == 0;
+        }
+        HousesValid[slot] = true;
+        CalcChartSummary(slot);
+        CalcPlanetStrength(slot);
+        // The planets move on: a computation of this slot would now give other results.
+        for (int p = kFirstBody; p <= kLastBody; ++p) {
+            Place(slot, p, std::fmod(Planets[slot][p].delka + 100.0, 360.0));
+            Planets[slot][p].Dum = static_cast<Byte>(Planets[slot][p].Dum % 12 + 1);
+            Planets[slot][p].rychlost = 2.0 - Planets[slot][p].rychlost;
+            Planets[slot][p].retr = !Planets[slot][p].retr;
+        }
+    }
+    // All that the three computations write, slot by slot.
+    auto state = [] {
+        std::ostringstream out;
+        for (int slot = 0; slot < kChartSlots; ++slot) {
+            out << slot << ':' << SummaryCodes[slot] << '|';
+            for (const Byte* counts : {QualityCounts[slot], HouseModeCounts[slot]})
+                for (int i = 0; i < 4; ++i) out << int(counts[i]) << ',';
+            for (const Byte* counts : {ElementCounts[slot], HouseElementCounts[slot]})
+                for (int i = 0; i < 5; ++i) out << int(counts[i]) << ',';
+            for (const Byte* counts : {PolarityCounts[slot], HorizonCounts[slot], MeridianCounts[slot]})
+                for (int i = 0; i < 3; ++i) out << int(counts[i]) << ',';
+            for (int p = kFirstBody; p <= kLastBody; ++p) {
+                const sila_planet& f = DignityFlags[slot][p];
+                out << '|' << Planets[slot][p].Body << ' ' << Planets[slot][p].Sila << ' '
+                    << std::string(reinterpret_cast<const char*>(&f), sizeof f);
+            }
+            out << '\n';
+        }
+        return out.str();
+    };
+    const std::string before = state();
+    for (int slot = 0; slot < kChartSlots; ++slot) ASSERT_FALSE(SummaryCodes[slot].empty()) << slot;
+    for (int slot : {-1, kChartSlots, kUserSlots, 1000}) {
+        SCOPED_TRACE(slot);
+        CalcChartSummary(slot);
+        CalcPlanetStrength(slot);
+        CalcDignities(slot);
+        EXPECT_EQ(state(), before);
+    }
 }
 
 }  // namespace
