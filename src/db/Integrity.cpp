@@ -124,6 +124,12 @@ CheckResult IntegrityCheck(const std::string& path, const std::vector<std::strin
     return IntegrityCheck(path, request);
 }
 
+namespace {
+int OpenFile(const char* path, int flags) { return ::open(path, flags); }
+}  // namespace
+
+int (*OpenFileForCheck)(const char* path, int flags) = OpenFile;
+
 CheckResult IntegrityCheck(const std::string& path, const CheckRequest& request) {
     const std::vector<std::string>& requiredTables = request.tables;
     const std::vector<NamedTables>& namedBy = request.namedBy;
@@ -139,7 +145,7 @@ CheckResult IntegrityCheck(const std::string& path, const CheckRequest& request)
     if (st.st_size == 0) return Result(CheckStatus::Damaged, path, "the file is empty", Fault::NotDatabase);
 
     // The header tells a database from any other file before SQLite is asked.
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = OpenFileForCheck(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         const int e = errno;
         return Result(CheckStatus::CouldNotCheck, path, Errno("cannot read the file"), FaultOfErrno(e));

@@ -64,6 +64,10 @@ struct CheckRequest {
 // a journal beside a file that is not `immutable` is rolled back. A directory, a device
 // or anything else that is not a regular file where the file should be is damaged.
 CheckResult IntegrityCheck(const std::string& absolutePath, const CheckRequest& request);
+// How IntegrityCheck opens the file to read its header: open(2) with these
+// flags, -1 with errno set on failure. Tests replace it to play a file that
+// cannot be read, which permissions can not make for the superuser.
+extern int (*OpenFileForCheck)(const char* path, int flags);
 CheckResult IntegrityCheck(const std::string& absolutePath, const std::vector<std::string>& requiredTables = {},
                            const std::vector<NamedTables>& namedBy = {});
 

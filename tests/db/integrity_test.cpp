@@ -4,6 +4,8 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "db/Connection.h"
@@ -154,12 +156,28 @@ TEST_F(IntegrityTest, LockedFileCouldNotBeCheckedAndIsLeftAlone) {
 }
 
 TEST_F(IntegrityTest, UnreadableFileCouldNotBeChecked) {
-    if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
     std::string p = sound("private.dbm");
-    std::filesystem::permissions(p, std::filesystem::perms::none);
-    db::CheckResult r = db::IntegrityCheck(p);
-    EXPECT_EQ(r.status, CheckStatus::CouldNotCheck) << r.message;
-    std::filesystem::permissions(p, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    auto* const real = db::OpenFileForCheck;
+    struct Case {
+        int error;
+        db::Fault fault;
+    };
+    for (const Case& c : {Case{EACCES, db::Fault::NoPermission}, Case{EIO, db::Fault::Other}}) {
+        SCOPED_TRACE(c.error);
+        static int refusal;
+        refusal = c.error;
+        db::OpenFileForCheck = [](const char*, int) {
+            errno = refusal;
+            return -1;
+        };
+        db::CheckResult r = db::IntegrityCheck(p);
+        db::OpenFileForCheck = real;
+        EXPECT_EQ(r.status, CheckStatus::CouldNotCheck) << r.message;
+        EXPECT_EQ(r.fault, c.fault);
+        EXPECT_NE(r.message.find(std::strerror(c.error)), std::string::npos) << r.message;
+    }
+    // The file itself was sound all along.
+    EXPECT_EQ(db::IntegrityCheck(p).status, CheckStatus::Ok);
 }
 
 TEST_F(IntegrityTest, BackupReplacesTargetThroughRename) {
