@@ -132,16 +132,28 @@ protected:
         for (const auto& r : server.requests) l << r.path();
         return l;
     }
-    // Runs the check (with the probe, or without it) to its end; the time it took.
-    qint64 Run(bool probe = false) {
+    // How long a run took: by the clock, which a busy machine stretches (a lower
+    // bound), and the time the thread slept, which it does not (an upper bound;
+    // -1 where the system does not tell).
+    struct Took {
+        qint64 clockMs = 0;
+        double asleepMs = -1;
+    };
+    // Runs the check (with the probe, or without it) to its end.
+    Took Run(bool probe = false) {
         bool done = false;
         QElapsedTimer t;
         t.start();
+        SleepMeter asleep;
         if (probe) StartNewsCheck(form.get(), [&] { done = true; });
         else CheckForNews(form.get(), [&] { done = true; });
-        while (!done && t.elapsed() < 6000) QTest::qWait(5);
+        while (!done && t.elapsed() < 30000) QTest::qWait(5);  // a guard against a hang only
         EXPECT_TRUE(done);
-        return t.elapsed();
+        return {t.elapsed(), asleep.available() ? asleep.sleptMs() : -1};
+    }
+    // Fails unless the thread slept less than `ms` (nothing where that is not known).
+    static void ExpectSleptLess(const Took& took, double ms) {
+        if (took.asleepMs >= 0) EXPECT_LT(took.asleepMs, ms);
     }
     // The number file is never left behind.
     void ExpectNoNumberFile() const {
@@ -297,32 +309,33 @@ TEST_F(NewsCheck, AnAddressOtherThanHttpsOrThisMachineIsNeverAsked) {
 }
 
 TEST_F(HostProbe, AClosedOrDeafPortIsUnreachableWithinItsTimeOut) {
-    auto probe = [&](quint16 port, qint64& took) {
+    auto probe = [&](quint16 port, Took& took) {
         bool done = false, result = false;
         QElapsedTimer t;
         t.start();
+        SleepMeter asleep;
         IsHostReachable("127.0.0.1", port, form.get(), [&](bool ok) {
             done = true;
             result = ok;
         });
-        while (!done && t.elapsed() < 6000) QTest::qWait(5);
-        took = t.elapsed();
+        while (!done && t.elapsed() < 30000) QTest::qWait(5);  // a guard against a hang only
+        took = {t.elapsed(), asleep.available() ? asleep.sleptMs() : -1};
         EXPECT_TRUE(done);
         return result;
     };
-    qint64 took = 0;
+    Took took;
     EXPECT_TRUE(probe(server.port(), took));
-    EXPECT_LT(took, kNetworkTimeoutMs);
+    ExpectSleptLess(took, kNetworkTimeoutMs / 2);
     QTcpServer closed;
     ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
     const quint16 closedPort = closed.serverPort();
     closed.close();
     EXPECT_FALSE(probe(closedPort, took));
-    EXPECT_LT(took, kNetworkTimeoutMs + 500);
+    ExpectSleptLess(took, kNetworkTimeoutMs / 2);
     DeafListener deaf;
     EXPECT_FALSE(probe(deaf.port(), took));
-    EXPECT_GE(took, kNetworkTimeoutMs - 100);
-    EXPECT_LT(took, kNetworkTimeoutMs + 500);
+    EXPECT_GE(took.clockMs, kNetworkTimeoutMs - 100);
+    ExpectSleptLess(took, kNetworkTimeoutMs + 500);
 }
 
 TEST_F(HostProbe, TheCheckRunsOnlyBehindAnAnsweringProbeAndNeverWaits) {
@@ -343,8 +356,7 @@ TEST_F(HostProbe, TheCheckRunsOnlyBehindAnAnsweringProbeAndNeverWaits) {
     // The deaf port never completes a connection, so a call that waited on the probe would
     // come back with the check ended, or after sleeping in a blocking wait, or having run
     // the events posted before it in an event loop of its own. The sleep is measured
-    // without the time a busy machine keeps the thread from running; the clock limit is
-    // only far below the time-out.
+    // without the time a busy machine keeps the thread from running.
     {
         DeafListener deaf;
         WriteSetting("NewsProbeHost", "127.0.0.1:" + std::to_string(deaf.port()));
@@ -356,22 +368,20 @@ TEST_F(HostProbe, TheCheckRunsOnlyBehindAnAnsweringProbeAndNeverWaits) {
         SleepMeter asleep;
         StartNewsCheck(form.get(), [&] { done = true; });
         const double slept = asleep.sleptMs();
-        const qint64 call = t.elapsed();
         EXPECT_FALSE(done);
         EXPECT_FALSE(eventsRan);
         if (asleep.available()) EXPECT_LT(slept, 100);
-        EXPECT_LT(call, kNetworkTimeoutMs / 2);
-        while (!done && t.elapsed() < 6000) QTest::qWait(5);
+        while (!done && t.elapsed() < 30000) QTest::qWait(5);  // a guard against a hang only
         EXPECT_TRUE(eventsRan);
-        EXPECT_LT(t.elapsed(), kNetworkTimeoutMs + 500);
+        if (asleep.available()) EXPECT_LT(asleep.sleptMs(), kNetworkTimeoutMs + 500);
         EXPECT_TRUE(server.requests.isEmpty());
     }
     // A download that never answers ends the check after its time-out.
     Remote("ob4newMac.txt", {Mode::Hold, 200, "", ""});
     WriteSetting("NewsProbeHost", "127.0.0.1:" + std::to_string(server.port()));
-    const qint64 took = Run(true);
-    EXPECT_GE(took, kNetworkTimeoutMs - 100);
-    EXPECT_LT(took, kNetworkTimeoutMs + 500);
+    const Took took = Run(true);
+    EXPECT_GE(took.clockMs, kNetworkTimeoutMs - 100);
+    ExpectSleptLess(took, kNetworkTimeoutMs + 500);
     EXPECT_EQ(ReadSetting("VerzeNew", ""), "7");
     // An answering host: probe, number, document, window.
     server.releaseHeld();

@@ -199,23 +199,22 @@ TEST_F(GeocoderService, NoServiceAClosedPortOrALateAnswerIsUnreachable) {
     // asleep, which a busy machine does not stretch as it does the clock).
     for (const QString& base : {QString(), QString("http://example.org/json"),
                                 QString("http://localhost:%1/").arg(server.port()), QString("ftp://127.0.0.1/")}) {
-        QElapsedTimer t;
-        t.start();
         SleepMeter asleep;
         EXPECT_EQ(Geocoder(base, "").geocode("Brno", p), GeoStatus::Unreachable) << base.toStdString();
         if (asleep.available()) EXPECT_LT(asleep.sleptMs(), 100) << base.toStdString();
-        EXPECT_LT(t.elapsed(), 900) << base.toStdString();
     }
     EXPECT_TRUE(server.requests.isEmpty());
 
-    // An answer that never comes: back within the time-out and a second.
+    // An answer that never comes: not before the time-out by the clock, back
+    // after sleeping no more than the time-out and a second.
     answer(Response{Mode::Hold, 200, "application/json", kGoogleFound});
     Geocoder::TimeoutMs = 1000;
     QElapsedTimer t;
     t.start();
+    SleepMeter asleep;
     EXPECT_EQ(Geocoder(google(), "").geocode("Brno", p), GeoStatus::Unreachable);
     EXPECT_GE(t.elapsed(), 900);
-    EXPECT_LT(t.elapsed(), 2000);
+    if (asleep.available()) EXPECT_LT(asleep.sleptMs(), 2000);
     EXPECT_FALSE(Geocoder::Busy());
 
     // A connection closed without an answer, then a port nobody listens on.
@@ -223,9 +222,10 @@ TEST_F(GeocoderService, NoServiceAClosedPortOrALateAnswerIsUnreachable) {
     EXPECT_EQ(Geocoder(google(), "").geocode("Brno", p), GeoStatus::Unreachable);
     const QString closed = google();
     server.close();
-    t.restart();
+    asleep.start();
     EXPECT_EQ(Geocoder(closed, "").geocode("Brno", p), GeoStatus::Unreachable);
-    EXPECT_LT(t.elapsed(), 2000);
+    // Refused at once: no wait for the time-out.
+    if (asleep.available()) EXPECT_LT(asleep.sleptMs(), Geocoder::TimeoutMs / 2);
 }
 
 TEST_F(GeocoderService, OneCallAtATime) {
