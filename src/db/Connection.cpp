@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include "db/Integrity.h"
 #include "db/Text.h"
 
 namespace db {
@@ -83,11 +84,13 @@ bool Connection::open(const std::string& absolutePath, OpenMode mode, bool creat
         errorCode_ = SQLITE_CANTOPEN;
         return false;
     }
-    int flags = mode == OpenMode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    int flags = mode == OpenMode::ReadWrite ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY;
     if (create && mode == OpenMode::ReadWrite) flags |= SQLITE_OPEN_CREATE;
+    if (mode == OpenMode::Immutable) flags |= SQLITE_OPEN_URI;
     flags |= SQLITE_OPEN_NOMUTEX;
     sqlite3* h = nullptr;
-    int rc = sqlite3_open_v2(absolutePath.c_str(), &h, flags, nullptr);
+    const std::string name = mode == OpenMode::Immutable ? ImmutableUri(absolutePath) : absolutePath;
+    int rc = sqlite3_open_v2(name.c_str(), &h, flags, nullptr);
     if (rc != SQLITE_OK) {
         error_ = "cannot open \"" + absolutePath + "\"";
         errorCode_ = h ? sqlite3_extended_errcode(h) : rc;

@@ -12,7 +12,9 @@ struct sqlite3;
 
 namespace db {
 
-enum class OpenMode { ReadOnly, ReadWrite };
+// Immutable: read-only, and the file is read as it stands; a journal beside it is never
+// played into it (for copies such as backups that nothing else may change).
+enum class OpenMode { ReadOnly, ReadWrite, Immutable };
 
 // Rows of a query; `ok` is false when the statement failed (see Connection::errorMessage).
 struct QueryResult {

@@ -66,7 +66,7 @@ std::string Quoted(const std::string& name) {
 std::vector<db::TableColumns> SeedColumns(const std::string& seed, const std::vector<std::string>& tables) {
     std::vector<db::TableColumns> out;
     db::Connection c;
-    if (!Exists(seed) || !c.open(seed, db::OpenMode::ReadOnly)) return out;
+    if (!Exists(seed) || !c.open(seed, db::OpenMode::Immutable)) return out;
     for (const std::string& table : tables) {
         db::QueryResult r = c.query("SELECT name FROM pragma_table_info(?1)", {db::Value(table)});
         if (!r.ok || r.rows.empty()) continue;

@@ -34,9 +34,9 @@ int LanguageOfSetting(const std::string& text) {
 }
 
 // "jazyk" of one copy of "personal.dbm", when the file can be read.
-bool LanguageOfFile(const std::string& file, int& language) {
+bool LanguageOfFile(const std::string& file, int& language, bool immutable) {
     db::Connection c;
-    if (!c.open(file, db::OpenMode::ReadOnly)) return false;
+    if (!c.open(file, immutable ? db::OpenMode::Immutable : db::OpenMode::ReadOnly)) return false;
     c.setBusyTimeout(200);
     db::QueryResult r =
         c.query("SELECT Value FROM Sets WHERE Klic = 'jazyk' COLLATE NOCASE ORDER BY rowid LIMIT 1");
@@ -186,8 +186,10 @@ int StartupLanguage() {
     if (DB.personal.isOpen() && DB.TableNastav) return LanguageOfSetting(ReadSetting(keys::jazyk.name, std::to_string(keys::jazyk.def)));
     int language = 0;
     if (!DataFolder.empty()) {
-        for (const std::string& file : {DataFolder + "personal.dbm", DataFolder + "BackUp/personal.dbm"})
-            if (LanguageOfFile(file, language)) return language;
+        // The copy is read as it stands: a journal beside it is never played into it.
+        if (LanguageOfFile(DataFolder + "personal.dbm", language, false) ||
+            LanguageOfFile(DataFolder + "BackUp/personal.dbm", language, true))
+            return language;
     }
     return SystemLanguage();
 }

@@ -319,6 +319,13 @@ TEST_F(IntegrityTest, RequiredColumnsAndAnImmutableReadOfACopyWithAJournalBeside
     db::Connection c;
     ASSERT_TRUE(c.open(copy, db::OpenMode::ReadOnly));
     EXPECT_EQ(c.query("SELECT count(*) FROM Osoby").rows[0][0].toInt(), 10);
+    db::Connection reader;
+    ASSERT_TRUE(reader.open(p, db::OpenMode::Immutable)) << reader.errorMessage();
+    EXPECT_EQ(reader.query("SELECT count(*) FROM Osoby").rows[0][0].toInt(), 10);
+    EXPECT_TRUE(reader.isReadOnly());
+    reader.close();
+    EXPECT_EQ(dbtest::ReadFile(p), before);
+    EXPECT_TRUE(std::filesystem::exists(journal));
 
     // A copy that replaces a file takes no journal of the old one.
     std::filesystem::copy_file(dir.file("stale"), copy + "-journal");

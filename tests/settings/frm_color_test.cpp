@@ -15,6 +15,8 @@
 #include <QTest>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -522,6 +524,30 @@ TEST_F(FrmColorTest, AnUnreadableFileIsSaidOnceAndTheColoursStayEditable) {
     EXPECT_EQ(TFrmDotaz::ShownTexts[0].rfind(GetPhrase(1971), 0), 0u);
     CloseWindow();
     EXPECT_EQ(shelltest::ReadAll(ColorFile()), content);
+    fs::remove(ColorFile());
+}
+
+TEST_F(FrmColorTest, AFileWithoutItsTablesIsNotMadeIntoAnEmptyOne) {
+    const std::vector<std::function<void()>> spoil = {
+        [&] { std::ofstream(ColorFile(), std::ios::trunc); },
+        [&] { ASSERT_TRUE(shelltest::Exec(ColorFile(), "DROP TABLE Seznam")); },
+    };
+    for (size_t k = 0; k < spoil.size(); ++k) {
+        SCOPED_TRACE(k);
+        fs::remove(ColorFile());
+        fs::copy_file(SeedFolder() + "/color.dbm", ColorFile());
+        ASSERT_TRUE(Open().SchemesOpen());  // a sound file: a later failure is said again
+        CloseWindow();
+        spoil[k]();
+        const std::string content = shelltest::ReadAll(ColorFile());
+        TFrmDotaz::ShownTexts.clear();
+        TFrmColor& w = Open();
+        EXPECT_FALSE(w.SchemesOpen());
+        ASSERT_EQ(TFrmDotaz::ShownTexts.size(), 1u);
+        EXPECT_EQ(TFrmDotaz::ShownTexts[0].rfind(GetPhrase(1971), 0), 0u);
+        CloseWindow();
+        EXPECT_EQ(shelltest::ReadAll(ColorFile()), content);
+    }
     fs::remove(ColorFile());
 }
 

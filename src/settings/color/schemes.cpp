@@ -64,6 +64,12 @@ bool SchemeFile::open(const std::string& path, const std::string& seedPath, std:
         return Fail(error, why);
     }
     if (!conn_.hasTable("Seznam") || !conn_.hasTable("Color")) {
+        // A file of the user's without its tables (also an empty one) is left as it is:
+        // the start-up makes it again from the shipped schemes. Only a new file gets them empty.
+        if (existed) {
+            conn_.close();
+            return Fail(error, "the tables \"Seznam\" and \"Color\" are missing");
+        }
         db::Transaction t(conn_);
         bool ok = t.ok();
         for (const char* sql : kSchema) ok = ok && conn_.exec(sql);
