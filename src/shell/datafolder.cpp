@@ -452,7 +452,8 @@ const std::vector<std::string>& UnreadableSetsAtStart() { return gUnreadableSets
 bool DataFolderReadOnly() { return gDataFolderReadOnly; }
 
 std::function<bool(const std::string& folder)> FolderWritable = [](const std::string& folder) {
-    std::string probe = folder + ".write-probe-XXXXXX";
+    // Named like a temporary copy, so that a start that dies here leaves nothing for long.
+    std::string probe = folder + "write-probe.tmp-XXXXXX";
     const int fd = ::mkstemp(probe.data());
     if (fd < 0) return false;
     ::close(fd);
