@@ -17,6 +17,13 @@ public:
     // Starts measuring anew.
     void start() { available_ = Read(start_); }
     bool available() const { return available_; }
+    // Milliseconds the thread ran on a processor since start (0 when not
+    // available): the work of a call, which load does not stretch either.
+    double ranMs() const {
+        Figures now;
+        if (!available_ || !Read(now)) return 0;
+        return double(now.running - start_.running) / 1e6;
+    }
     // Milliseconds asleep since start (0 when not available).
     double sleptMs() const {
         Figures now;

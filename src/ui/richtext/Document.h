@@ -31,10 +31,26 @@ PictureKind DetectPictureKind(const QByteArray& bytes);
 
 // Pictures larger than this (pixels) are never decoded.
 constexpr qint64 kMaxPicturePixels = 40'000'000;
+// The decoded pictures of one document take at most this memory (bytes).
+constexpr qint64 kMaxDocumentPictureBytes = 256LL * 1024 * 1024;
+
+// A break opportunity of no width that the RTF reader puts into a run too long
+// to lay out; the writers leave it out.
+constexpr char16_t kLayoutBreak = 0x200B;
+
+// Why an encoded picture was not added.
+enum class PictureRefusal {
+    None,
+    NotAPicture,  // no readable JPEG or PNG within the pixel cap
+    MemoryCap,    // the document's pictures would pass kMaxDocumentPictureBytes
+};
 
 // Adds an encoded JPEG or PNG picture to the document under a new name and
-// returns the name; empty when the bytes are no readable picture within the cap.
-QString AddPicture(QTextDocument* doc, const QByteArray& encoded);
+// returns the name; empty when the bytes are no readable picture within the
+// caps (the reason in `refusal`).
+QString AddPicture(QTextDocument* doc, const QByteArray& encoded, PictureRefusal* refusal = nullptr);
+// Adds the stand-in of a picture that was left out: an empty frame.
+QString AddPictureFrame(QTextDocument* doc);
 // Adds a picture, kept as PNG so its pixels stay exactly as they are.
 QString AddPicture(QTextDocument* doc, const QImage& image);
 // The encoded bytes of a picture of the document. Pictures that came from

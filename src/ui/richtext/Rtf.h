@@ -11,7 +11,10 @@
 // The reader is built for files from the network: the input is capped, the
 // nesting depth is bounded, pictures are capped in number and size, and any
 // damaged input gives the text that could be read and a list of issues; it
-// never throws, recurses or loops without consuming input.
+// never throws, recurses or loops without consuming input. It reads in one
+// edit of the document, so the document is laid out once; a run of more than
+// a couple of hundred letters without a break opportunity gets breaks of no
+// width (kLayoutBreak), which the writers leave out.
 #pragma once
 
 #include <QByteArray>
@@ -36,6 +39,7 @@ enum class RtfIssue {
     TooDeep,          // groups nested beyond kMaxRtfDepth: their formatting was ignored
     Unbalanced,       // groups not closed, or closed more often than opened
     BadPicture,       // a picture that could not be decoded or exceeded the size cap
+    PictureMemory,    // pictures beyond the document's memory cap (Document.h) stand as empty frames
     TooManyPictures,  // pictures beyond kMaxRtfPictures were left out
     BadBinary,        // a \bin length beyond the end of the input
 };

@@ -3,22 +3,26 @@
 #include <QBuffer>
 #include <QFontDatabase>
 #include <QImageReader>
+#include <QPainter>
 #include <QTextDocument>
 #include <QTextFormat>
 #include <QTextLength>
 #include <QUrl>
 #include <QVariantMap>
+#include <algorithm>
 
 namespace richtext {
 namespace {
 
 const char* const kPicturesProperty = "orbelunPictures";
 const char* const kCountProperty = "orbelunPictureCount";
+const char* const kBytesProperty = "orbelunPictureBytes";  // decoded memory of the pictures
 constexpr int kRuleColorProperty = QTextFormat::UserProperty + 1;
 constexpr int kRuleWidthProperty = QTextFormat::UserProperty + 2;
 
-// Decodes a picture within the pixel cap; a null image otherwise.
-QImage DecodeCapped(const QByteArray& bytes) {
+// Decodes a picture within the pixel cap and, when `budget` >= 0, within that
+// many bytes of decoded memory; a null image otherwise (`overBudget` says why).
+QImage DecodeCapped(const QByteArray& bytes, qint64 budget = -1, bool* overBudget = nullptr) {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -26,12 +30,24 @@ QImage DecodeCapped(const QByteArray& bytes) {
     const QSize size = reader.size();
     if (!size.isValid() || size.isEmpty()) return {};
     if (qint64(size.width()) * size.height() > kMaxPicturePixels) return {};
+    // Four bytes a pixel at most before decoding, the real size after it.
+    if (budget >= 0 && qint64(size.width()) * size.height() * 4 > budget) {
+        if (overBudget) *overBudget = true;
+        return {};
+    }
     QImage image;
     if (!reader.read(&image)) return {};
+    if (budget >= 0 && image.sizeInBytes() > budget) {
+        if (overBudget) *overBudget = true;
+        return {};
+    }
     return image;
 }
 
+qint64 PictureMemory(const QTextDocument* doc) { return doc->property(kBytesProperty).toLongLong(); }
+
 QString Register(QTextDocument* doc, const QByteArray& encoded, const QImage& image) {
+    doc->setProperty(kBytesProperty, PictureMemory(doc) + image.sizeInBytes());
     const int n = doc->property(kCountProperty).toInt() + 1;
     doc->setProperty(kCountProperty, n);
     const QString name = QStringLiteral("orbelun-picture-%1").arg(n);
@@ -76,11 +92,33 @@ PictureKind DetectPictureKind(const QByteArray& bytes) {
     return PictureKind::None;
 }
 
-QString AddPicture(QTextDocument* doc, const QByteArray& encoded) {
+QString AddPicture(QTextDocument* doc, const QByteArray& encoded, PictureRefusal* refusal) {
+    if (refusal) *refusal = PictureRefusal::NotAPicture;
     if (!doc || DetectPictureKind(encoded) == PictureKind::None) return {};
-    const QImage image = DecodeCapped(encoded);
-    if (image.isNull()) return {};
+    bool overBudget = false;
+    const QImage image = DecodeCapped(encoded, std::max<qint64>(0, kMaxDocumentPictureBytes - PictureMemory(doc)), &overBudget);
+    if (image.isNull()) {
+        if (overBudget && refusal) *refusal = PictureRefusal::MemoryCap;
+        return {};
+    }
+    if (refusal) *refusal = PictureRefusal::None;
     return Register(doc, encoded, image);
+}
+
+QString AddPictureFrame(QTextDocument* doc) {
+    if (!doc) return {};
+    QImage frame(48, 48, QImage::Format_ARGB32);
+    frame.fill(Qt::transparent);
+    {
+        QPainter p(&frame);
+        p.setPen(QPen(QColor(128, 128, 128), 1));
+        p.drawRect(QRectF(0.5, 0.5, 47, 47));
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!frame.save(&buffer, "PNG")) return {};
+    return Register(doc, png, frame);
 }
 
 QString AddPicture(QTextDocument* doc, const QImage& image) {
@@ -120,12 +158,14 @@ bool PictureBytes(const QTextDocument* doc, const QString& name, QByteArray* byt
 void ClearDocument(QTextDocument* doc) {
     doc->clear();
     doc->setProperty(kPicturesProperty, QVariant());
+    doc->setProperty(kBytesProperty, QVariant());
 }
 
 void CopyPictures(const QTextDocument* from, QTextDocument* to) {
     const QVariantMap map = from->property(kPicturesProperty).toMap();
     to->setProperty(kPicturesProperty, map);
     to->setProperty(kCountProperty, from->property(kCountProperty));
+    to->setProperty(kBytesProperty, from->property(kBytesProperty));
     for (auto it = map.begin(); it != map.end(); ++it) {
         const QVariant res = from->resource(QTextDocument::ImageResource, QUrl(it.key()));
         to->addResource(QTextDocument::ImageResource, QUrl(it.key()), res);

@@ -90,6 +90,7 @@ QString PlainText(const QTextDocument& doc) {
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
         QString line = b.text();
         line.remove(QChar::ObjectReplacementCharacter);
+        line.remove(QChar(kLayoutBreak));
         line.replace(QChar::LineSeparator, QLatin1Char('\n'));
         line.replace(QChar::Nbsp, QLatin1Char(' '));
         // A rule is left out; an empty line that only carried it goes with it.

@@ -1,4 +1,6 @@
 // The RTF reader: one pass over the bytes with a bounded stack of group states.
+#include <QBuffer>
+#include <QImageReader>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -13,6 +15,9 @@
 
 namespace richtext {
 namespace {
+
+// Letters without a break opportunity after which the reader adds one.
+constexpr int kMaxUnbrokenRun = 200;
 
 // The upper halves of the two code pages (0x80..0xFF); 0xFFFD where a byte has no character.
 const char16_t kCp1250[128] = {
@@ -92,6 +97,8 @@ public:
         end_ = std::min<qsizetype>(data.size(), kMaxRtfBytes);
         if (data.size() > kMaxRtfBytes) Issue(RtfIssue::TooLarge);
         defaultFamily_ = doc->defaultFont().family();
+        // One edit: the document is laid out and its cursors told once, at the end.
+        cursor_.beginEditBlock();
     }
 
     void Run() {
@@ -436,8 +443,22 @@ private:
             runLink_ = g.link;
             runOpen_ = true;
         }
+        // A line breaker looks for a break opportunity through the rest of a
+        // text without one, for every line it makes: a run of thousands of
+        // letters gets a break of no width now and then.
+        if (IsBreakOpportunity(ch))
+            unbroken_ = 0;
+        else if (++unbroken_ > kMaxUnbrokenRun) {
+            run_ += QChar(kLayoutBreak);
+            unbroken_ = 1;
+        }
         run_ += ch;
         lastPara_ = g.p;
+    }
+
+    static bool IsBreakOpportunity(QChar ch) {
+        if (ch == QChar(QChar::Nbsp)) return false;
+        return ch.isSpace() || ch == QLatin1Char('-') || ch == QChar(kLayoutBreak);
     }
 
     QTextCharFormat FormatOf(const CharState& c, const QString& link) const {
@@ -469,6 +490,7 @@ private:
     void Paragraph() {
         if (stack_.empty() || Top().dest != Dest::Text) return;
         FlushRun();
+        unbroken_ = 0;
         cursor_.setBlockFormat(BlockFormat(Top().p));
         cursor_.insertBlock();
         lastPara_ = Top().p;
@@ -494,6 +516,7 @@ private:
     void Finish() {
         FlushRun();
         cursor_.setBlockFormat(BlockFormat(lastPara_));
+        cursor_.endEditBlock();
     }
 
     // ---- fonts ----
@@ -536,14 +559,23 @@ private:
         }
         ++pictures_;
         if (stack_.empty()) return;
-        const QString name = AddPicture(doc_, picture_.bytes);
-        if (name.isEmpty()) {
+        PictureRefusal refusal = PictureRefusal::None;
+        QString name = AddPicture(doc_, picture_.bytes, &refusal);
+        QSize natural;
+        if (name.isEmpty() && refusal == PictureRefusal::MemoryCap) {
+            // Its frame stands where it was, at the size it would have had.
+            Issue(RtfIssue::PictureMemory);
+            natural = PictureSize(picture_.bytes);
+            name = AddPictureFrame(doc_);
+        } else if (name.isEmpty()) {
             Issue(RtfIssue::BadPicture);
             return;
+        } else {
+            natural = doc_->resource(QTextDocument::ImageResource, QUrl(name)).value<QImage>().size();
         }
-        const QImage image = doc_->resource(QTextDocument::ImageResource, QUrl(name)).value<QImage>();
-        double w = picture_.wgoal > 0 ? picture_.wgoal / 15.0 : image.width();
-        double h = picture_.hgoal > 0 ? picture_.hgoal / 15.0 : image.height();
+        if (name.isEmpty()) return;
+        double w = picture_.wgoal > 0 ? picture_.wgoal / 15.0 : natural.width();
+        double h = picture_.hgoal > 0 ? picture_.hgoal / 15.0 : natural.height();
         w *= std::clamp(picture_.scalex, 1, 1000) / 100.0;
         h *= std::clamp(picture_.scaley, 1, 1000) / 100.0;
         // Keep the picture within a sane page.
@@ -563,6 +595,14 @@ private:
         f.setWidth(w);
         f.setHeight(h);
         cursor_.insertImage(f);
+    }
+
+    // The size an encoded picture states, without decoding it.
+    static QSize PictureSize(const QByteArray& bytes) {
+        QBuffer buffer;
+        buffer.setData(bytes);
+        buffer.open(QIODevice::ReadOnly);
+        return QImageReader(&buffer).size();
     }
 
     void EndFieldInstruction() {
@@ -611,6 +651,7 @@ private:
     QString run_, runLink_;
     CharState runState_;
     bool runOpen_ = false;
+    int unbroken_ = 0;  // characters since the last break opportunity
     ParaState lastPara_;  // paragraph state in force for the open paragraph
 };
 

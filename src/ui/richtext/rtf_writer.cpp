@@ -28,7 +28,7 @@ void AppendText(QByteArray& out, const QString& text) {
             out += "\\line ";
         } else if (u == QChar::Nbsp) {
             out += "\\~";
-        } else if (u == QChar::ObjectReplacementCharacter || u == QChar::ParagraphSeparator) {
+        } else if (u == QChar::ObjectReplacementCharacter || u == QChar::ParagraphSeparator || u == kLayoutBreak) {
             // pictures are written from their formats; paragraphs from the blocks
         } else if (u < 0x20) {
             // other control characters have no place in the text
