@@ -93,10 +93,16 @@ protected:
 TEST_F(FrmOsobyTest, AnEmptyPersonsTableOpensAndTakesANewPerson) {
     ASSERT_EQ(DB.TableOsoby->totalCount(), 0);
     Open();
+    // The window opens as after "New person": what the user types goes into a new
+    // row, Save is ready, and the state of the place is shown.
     EXPECT_TRUE(W().EditJmeno->text().isEmpty());
-    W().BtnSmaz->click();  // nothing to delete
-    W().BtnNova->click();
     EXPECT_EQ(DB.TableOsoby->state(), db::DatasetState::Insert);
+    EXPECT_TRUE(W().BtnUlozit->isEnabled());
+    EXPECT_FALSE(W().LabelStat->text().isEmpty());
+    // Cancelled, it stays ready for a new person.
+    W().BtnZrus->click();
+    EXPECT_EQ(DB.TableOsoby->state(), db::DatasetState::Insert);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Osoby"), 0);
     TypeInto(W().EditJmeno, "Anna First");
     W().BtnUlozit->click();
     EXPECT_EQ(Count("SELECT COUNT(*) FROM Osoby WHERE Jmeno = 'Anna First'"), 1);
@@ -164,6 +170,16 @@ TEST_F(FrmOsobyTest, OpeningSelectsTheFirstPersonOrTheOneAskedFor) {
     W().close();
     Open(aaron);
     EXPECT_EQ(W().EditJmeno->text(), "Aaron");
+    // The state of the person's place is shown at once, though the places table stood on it already.
+    const std::string state =
+        InFile("SELECT " + StateNameField + " FROM Stat WHERE ID = (SELECT Stat FROM Mista WHERE ID = 479)").toText();
+    ASSERT_FALSE(state.empty());
+    EXPECT_EQ(W().LabelStat->text().toStdString(), state);
+    // And for a new person, the state of the place the list stands on.
+    W().LabelStat->clear();
+    W().BtnNova->click();
+    EXPECT_EQ(W().LabelStat->text().toStdString(), state);
+    W().BtnZrus->click();
     W().close();
     // An ID that no row has keeps the current row.
     Open(999999);

@@ -57,6 +57,21 @@ bool Editing(const db::Dataset* t) { return t && t->state() != db::DatasetState:
 
 constexpr int kPersonsTab = 0, kEventsTab = 1, kNotesTab = 2;
 
+// The state of the place the places table stands on, in the language's name
+// ("" without a place or state); the states table is not moved.
+QString StateOfCurrentPlace() {
+    db::Dataset* m = Places();
+    db::Dataset* s = DB.TableStat.get();
+    if (!m || m->isEmpty() || !s || !s->isOpen()) return {};
+    const long long id = m->asInt("Stat");
+    const char* field = s->hasField(StateNameField) ? StateNameField.c_str() : "StatCZ";
+    for (int i = 0; i < s->totalCount(); ++i) {
+        const db::Record r = s->anyRecordAt(i);
+        if (r.asInt("ID") == id) return Q(r.asText(field));
+    }
+    return {};
+}
+
 }  // namespace
 
 // ---- bound controls ----------------------------------------------------------------
@@ -246,7 +261,10 @@ void TFrmOsoby::FormShow() {
                        static_cast<QWidget*>(TimeEdit1)})
         SetGlow(w, false);
 
-    if (!PersonWindowState.NewPerson) {
+    // With no person at all the window opens as after "New person", so what the
+    // user types goes into a new row.
+    const bool asNew = PersonWindowState.NewPerson || (t && t->isEmpty());
+    if (!asNew) {
         // Step 6: the person asked for (an ID that no row has keeps the current row).
         if (t && !t->isEmpty()) {
             if (PersonWindowState.PersonId == -1)
@@ -311,6 +329,7 @@ void TFrmOsoby::ShowPerson() {
         if (m->filtered()) m->setFiltered(false);
         m->locate("ID", db::Value(t->asInt("Misto")));
     }
+    LabelStat->setText(StateOfCurrentPlace());
     RecalcEditZone();
 }
 
@@ -355,7 +374,13 @@ void TFrmOsoby::BtnOpravClick() {
 }
 
 void TFrmOsoby::BtnZrusClick() {
-    if (db::Dataset* t = Persons()) t->cancel();
+    db::Dataset* t = Persons();
+    if (t) t->cancel();
+    // Without any person the window stays ready for a new one.
+    if (t && t->isEmpty()) {
+        BtnNovaClick();
+        return;
+    }
     ShowPerson();
 }
 
@@ -376,6 +401,7 @@ void TFrmOsoby::BtnNovaClick() {
     TimeEdit1->setTime(EncodeTime(12, 0));
     TimeEdit1->setEnabled(true);
     EditJmeno->clear();
+    LabelStat->setText(StateOfCurrentPlace());
     RecalcEditZone();
     EditJmeno->setFocus();
 }
