@@ -32,6 +32,12 @@ bool WriteChangesThrough(db::Dataset& table, const std::function<bool(db::Connec
 // the events of deleted persons go with them (for the close).
 std::function<bool(db::Connection&)> PendingWritesAlongside(const db::Dataset& table);
 
+// Deletes the persons row the table stands on as the program's own clean-up
+// (the temporary person at the close): without the last-person refusal and
+// without any message. False when the delete failed.
+namespace db { class Dataset; }
+bool RemovePersonQuietly(db::Dataset& osoby);
+
 // Test seam: where a failed write is told (default: the shared notice dialog).
 extern std::function<void(const std::string& text)> WriteFailureNotice;
 

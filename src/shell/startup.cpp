@@ -242,14 +242,15 @@ void Databases::CloseAll() {
 
 std::vector<std::string> CloseDatabases() {
     std::vector<std::string> failures;
-    // The temporary person goes only when its row is found; a refusal skips nothing else.
+    // The temporary person goes only when its row is found, also when it is the
+    // only one (no user deletes it); a refusal skips nothing else.
     if (TempPersonId > 0 && DB.TableOsoby && DB.TableOsoby->isOpen()) {
         db::Dataset& t = *DB.TableOsoby;
         bool wasFiltered = t.filtered();
         if (wasFiltered) t.setFiltered(false);
         if (t.locate("ID", db::Value(TempPersonId))) {
             try {
-                if (!t.remove()) failures.push_back("Osoby: " + t.errorMessage());
+                if (!RemovePersonQuietly(t)) failures.push_back("Osoby: " + t.errorMessage());
             } catch (const SilentAbort&) {
             }
         }

@@ -337,9 +337,12 @@ void TableOsobyAfterPost(db::Dataset& t, bool posted) {
     }
 }
 
+// True while the program itself removes a person (no user's delete).
+bool g_quietPersonRemoval = false;
+
 void TableOsobyBeforeDelete(db::Dataset& t) {
-    // The last person is never deleted; every row counts, whatever the filter shows.
-    if (t.totalCount() == 1) {
+    // The user never deletes the last person; every row counts, whatever the filter shows.
+    if (!g_quietPersonRemoval && t.totalCount() == 1) {
         ShowNotice(GetPhrase(kLastPerson));
         throw SilentAbort{};
     }
@@ -347,6 +350,16 @@ void TableOsobyBeforeDelete(db::Dataset& t) {
 }
 
 void TableOsobyAfterDelete(db::Dataset& t) { WritePersons(t); }
+
+}  // namespace
+
+bool RemovePersonQuietly(db::Dataset& osoby) {
+    g_quietPersonRemoval = true;
+    struct Reset { ~Reset() { g_quietPersonRemoval = false; } } reset;
+    return osoby.remove();
+}
+
+namespace {
 
 // ---------------------------------------------------------------- events
 

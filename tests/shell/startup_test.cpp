@@ -346,17 +346,20 @@ TEST_F(StartupTest, TemporaryPersonAtClose) {
         bool refuse;      // the before-delete hook refuses
         bool knownId;     // TempPersonId names a stored person
         bool tempKept;    // the temporary person is still in the file afterwards
+        bool alone = false;  // the temporary person is the only one
     };
     const Case cases[] = {
         {"deleted", false, true, false},
         {"refused delete", true, true, true},
         {"unknown ID deletes nothing", false, false, true},
+        {"the only person is deleted too, without a word", false, true, false, true},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         ASSERT_TRUE(Start().Created());
         db::Dataset& osoby = *DB.TableOsoby;
         for (const char* name : {"Keep Me", "Temporary"}) {
+            if (k.alone && std::string(name) == "Keep Me") continue;
             osoby.insert();
             osoby.setValue("Jmeno", name);
             ASSERT_TRUE(osoby.post());
@@ -366,8 +369,9 @@ TEST_F(StartupTest, TemporaryPersonAtClose) {
         ASSERT_TRUE(osoby.locate("Jmeno", db::Value("Temporary")));
         const int tempId = static_cast<int>(osoby.asInt("ID"));
         ASSERT_GT(tempId, 0);
-        ASSERT_TRUE(osoby.locate("Jmeno", db::Value("Keep Me")));
+        if (!k.alone) ASSERT_TRUE(osoby.locate("Jmeno", db::Value("Keep Me")));
         TempPersonId = k.knownId ? tempId : tempId + 1000;
+        TFrmDotaz::ShownTexts.clear();
         if (k.refuse) osoby.hooks.beforeDelete = [](db::Dataset&) { throw SilentAbort{}; };
         // A change elsewhere that must reach its file whatever happens to the person.
         ASSERT_TRUE(DB.TableStat->locate("ID", db::Value(167)));
@@ -385,7 +389,8 @@ TEST_F(StartupTest, TemporaryPersonAtClose) {
                   std::string("Eastern ") + k.what);
         EXPECT_EQ(QueryValue(personal, "SELECT COUNT(*) FROM Osoby WHERE ID = ?1", {tempId}).toInt(),
                   k.tempKept ? 1 : 0);
-        EXPECT_EQ(QueryValue(personal, "SELECT COUNT(*) FROM Osoby WHERE Jmeno = 'Keep Me'").toInt(), 1);
+        EXPECT_EQ(QueryValue(personal, "SELECT COUNT(*) FROM Osoby WHERE Jmeno = 'Keep Me'").toInt(), k.alone ? 0 : 1);
+        EXPECT_TRUE(TFrmDotaz::ShownTexts.empty());
         ASSERT_TRUE(Exec(personal, "DELETE FROM Osoby"));
     }
 }
