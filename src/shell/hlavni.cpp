@@ -158,7 +158,7 @@ void TForm1::FormShow() {
     TempPersonId = 0;
     SaveNoticeEnabled = true;
     LoadAsteroids(&DB.program);
-    for (int n = 1; n <= kBodySlots; ++n) BodySlots[n].Cislo = ReadIntSetting(keys::Objekt(n));
+    LoadBodySlotCodes();
     FollowMainWindowZoneTables();
     CountBodies();
     FillBodySlotNames();

@@ -146,7 +146,7 @@ void FillAstrologyPanel(TForm1& f) {
     for (int c = kFirstBody; c <= kLastBody; ++c) f.ComboVladce->addItem(Q(GetObjectName(c)));
     f.ComboZnameniVladce->setCurrentIndex(0);
     f.ComboVladce->setCurrentIndex(std::clamp<int>(SignRulers[1], kFirstBody, kLastBody) - kFirstBody);
-    const bool aries = ReadSetting(keys::Orientace) != "0";
+    const bool aries = ReadIntSetting(keys::Orientace) != 0;  // unreadable: the default
     f.RadioOrientace1Item[aries ? 1 : 0]->setChecked(true);
     f.CheckSider->setChecked(ReadBoolSetting(keys::Sider));
     f.SpinBoxJaro->setValue(std::clamp(ReadIntSetting(keys::JarniBod), 1, 1000));

@@ -10,6 +10,8 @@
 #include <sstream>
 
 #include "core/Settings.h"
+#include "core/Konstanty.h"
+#include "core/astrocalcul/aspect_kinds.h"
 
 namespace {
 
@@ -64,14 +66,14 @@ TEST(SettingKeys, ReadersTakeTheTableDefaultOnlyWhenAbsent) {
 TEST(SettingKeys, RangesClampOrGiveTheDefault) {
     struct Case {
         const char* stored;  // nullptr: no row
-        int zoom;            // clamped into 1..40
+        int zoom;            // clamped into 5..15, the drawing panel's range
         int polar;           // 5..16, anything else the default
         int orientation;     // a text key read as a number, clamped into 0..1
         double partner;      // a number clamped into 0..100
     } cases[] = {
         {nullptr, 10, 5, 0, 50}, {"abc", 10, 5, 0, 50},   {"", 10, 5, 0, 50},      {"nan", 10, 5, 0, 50},
         {"1e999", 10, 5, 0, 50}, {"7", 7, 7, 1, 7},       {"12,0", 12, 12, 1, 12}, {"6.5", 6, 5, 1, 6.5},
-        {"-5", 1, 5, 0, 0},      {"1e12", 40, 5, 1, 100}, {"17", 17, 5, 1, 17},    {"250", 40, 5, 1, 100},
+        {"-5", 5, 5, 0, 0},      {"1e12", 15, 5, 1, 100}, {"17", 15, 5, 1, 17},    {"250", 15, 5, 1, 100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored ? c.stored : "no row");
@@ -90,6 +92,49 @@ TEST(SettingKeys, RangesClampOrGiveTheDefault) {
     EXPECT_EQ(ReadIntSetting(keys::MistaX), -5000);
     WriteSetting(keys::MistaX.name, "1e12");
     EXPECT_EQ(ReadIntSetting(keys::MistaX), keys::MistaX.def);
+}
+
+TEST(SettingKeys, UnreadableSwitchesAndObjectListsGiveTheControlsDefaults) {
+    // A switch is "1" or "0"; anything else is its default.
+    const std::pair<const char*, bool> switches[] = {{"1", true}, {"0", false}, {"abc", true}, {"", true}, {"-1", true}};
+    for (const auto& [stored, shown] : switches) {
+        SCOPED_TRACE(stored);
+        ResetSettingsStore();
+        WriteSetting("UkazObjekt0X1", stored);
+        LoadObjectShowFlags();
+        EXPECT_EQ(ObjectShown[0][1], shown);
+        EXPECT_EQ(ReadBoolSetting(keys::UkazObjekt(0, 1)), shown);
+    }
+    // The object list holds the Sun to Saturn once each, and no code twice or of no object.
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int, const char*>> stored;
+        std::vector<std::pair<int, int>> expected;  // slot, code
+    } const cases[] = {
+        {"shipped", {}, {{1, 1}, {3, 3}, {6, 6}, {13, 13}, {20, 20}, {21, 0}}},
+        {"a negative code and a second Sun", {{3, "-5"}, {6, "1"}}, {{1, 1}, {3, 3}, {6, 6}}},
+        {"codes of no object", {{4, "25"}, {5, "abc"}, {21, "99999"}, {22, "104"}}, {{4, 4}, {5, 5}, {21, 0}, {22, 104}}},
+        {"a body moved to another slot stays there", {{2, "15"}, {15, "2"}}, {{2, 15}, {15, 2}}},
+        {"a missing body takes the first empty slot", {{2, "0"}, {21, "0"}, {1, "104"}, {22, "0"}},
+         {{1, 104}, {2, 1}, {3, 3}}},
+        {"a duplicate asteroid", {{21, "104"}, {22, "104"}}, {{21, 104}, {22, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetSettingsStore();
+        for (const auto& [slot, text] : c.stored) WriteSetting("Objekt" + std::to_string(slot), text);
+        LoadBodySlotCodes();
+        for (const auto& [slot, code] : c.expected) EXPECT_EQ(BodySlots[slot].Cislo, code) << slot;
+        int count[8] = {};
+        std::set<int> seen;
+        for (int n = 1; n <= kBodySlots; ++n) {
+            const int code = BodySlots[n].Cislo;
+            if (code >= 1 && code <= 7) ++count[code];
+            if (code != 0) EXPECT_TRUE(seen.insert(code).second) << code;
+        }
+        for (int code = 1; code <= 7; ++code) EXPECT_EQ(count[code], 1) << code;
+    }
+    ResetSettingsStore();
 }
 
 TEST(SettingKeys, WritersStoreTextTheReadersTakeBack) {

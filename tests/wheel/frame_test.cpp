@@ -26,8 +26,11 @@ TEST_F(Frame, SizesFollowThePicture) {
         {"zoom 15 bi-wheel", 600, 700, 4, "15", 234, 47, 35.625},
         {"m 601 rounds to even", 601, 700, 2, "10", 286, 57, 286.0 / 12},
         {"m 603 rounds to even", 603, 700, 2, "10", 286, 57, 286.0 / 12},
-        {"small radius keeps ring 20", 300, 300, 4, "40", 75, 20, 45},
+        {"small bi-wheel at the largest glyphs", 300, 300, 4, "15", 103, 21, 16.875},
         {"unreadable zoom reads 10", 600, 700, 2, "abc", 285, 57, 23.75},
+        // Beyond the drawing panel's 5..15 the nearest end: never too small to see.
+        {"zoom -5 reads 5", 600, 700, 2, "-5", 285, 57, 11.875},
+        {"zoom 99 reads 15", 600, 700, 2, "99", 285, 57, 35.625},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -97,6 +100,11 @@ TEST_F(Frame, RotationFollowsTheAscendant) {
     Render();
     EXPECT_DOUBLE_EQ(WheelRotation, 0);
     ExpectNear(AtLongitude(100, 90), QPointF(300, 450));  // 90 degrees at the bottom
+
+    // An orientation that cannot be read is the default: the Ascendant at the left.
+    WriteSetting("Orientace", "abc");
+    Render();
+    EXPECT_DOUBLE_EQ(WheelRotation, 123.4);
 
     WriteSetting("Orientace", "0");
     BodyActive[2][1] = false;  // Ascendant not active: no rotation

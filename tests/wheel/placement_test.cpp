@@ -78,7 +78,7 @@ TEST_F(Placement, OuterOrderIsByScreenAngleThenBodySlot) {
 TEST_F(Placement, CrowdedChartsEndAndStayOnTheWheel) {
     struct Case { int slot; const char* zoom; double w, h; } cases[] = {
         {2, "10", 600, 700}, {2, "15", 600, 700}, {4, "10", 600, 700}, {4, "15", 600, 700},
-        {4, "40", 300, 300}, {2, "40", 300, 300}};
+        {4, "15", 300, 300}, {2, "15", 300, 300}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.slot) + " zoom " + c.zoom);
         ResetWheelState();
@@ -104,7 +104,7 @@ TEST_F(Placement, CrowdedChartsEndAndStayOnTheWheel) {
                 EXPECT_NEAR(RadiusOf(q), R + 15 + GlyphSize / 2, 1e-3);
             }
         }
-        if (c.slot == 4 && std::string(c.zoom) != "40")
+        if (c.slot == 4 && c.w != 300)  // the small bi-wheel leaves no room for every glyph
             for (int n = 1; n <= kBodySlots; ++n) EXPECT_TRUE(OuterGlyphFree(n, 4)) << n;
     }
 }

@@ -32,6 +32,38 @@ void LoadObjectShowFlags() {
             ObjectShown[s][n] = ReadBoolSetting(keys::UkazObjekt(s, n));
 }
 
+void LoadBodySlotCodes() {
+    int code[kBodySlots + 1] = {};
+    bool seen[kStarBase + kStars + 1] = {};
+    for (int n = 1; n <= kBodySlots; ++n) {
+        const int c = ReadIntSetting(keys::Objekt(n));
+        // A code of no chart object, or one listed before, leaves the slot empty.
+        const ObjectKind k = ObjectKindOf(c);
+        const bool object = k == ObjectKind::Body || k == ObjectKind::Point ||
+                            ((k == ObjectKind::Asteroid || k == ObjectKind::Part || k == ObjectKind::Star) &&
+                             ObjectIndexOf(c) != 0);
+        if (!object || c > kStarBase + kStars || seen[c]) continue;
+        seen[c] = true;
+        code[n] = c;
+    }
+    // The Sun to Saturn are always listed once: a missing one takes its own slot
+    // when it is empty, else the first empty slot, else its own slot or the first
+    // one not holding another of them.
+    auto oneOfSeven = [&](int n) { return code[n] >= 1 && code[n] <= 7; };
+    for (int c = 1; c <= 7; ++c) {
+        if (seen[c]) continue;
+        int slot = code[c] == 0 ? c : 0;
+        for (int n = 1; n <= kBodySlots && slot == 0; ++n)
+            if (code[n] == 0) slot = n;
+        if (slot == 0 && !oneOfSeven(c)) slot = c;
+        for (int n = 1; n <= kBodySlots && slot == 0; ++n)
+            if (!oneOfSeven(n)) slot = n;
+        code[slot] = c;
+        seen[c] = true;
+    }
+    for (int n = 1; n <= kBodySlots; ++n) BodySlots[n].Cislo = code[n];
+}
+
 void ShowAspectFlags() {
     if (!ShowAspectFlagsHook || CurrentChartSlot >= kUserSlots) return;
     ShowAspectFlagsHook(AspectShown[CurrentChartSlot]);

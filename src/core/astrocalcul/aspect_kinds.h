@@ -20,8 +20,14 @@ int OrbClassOf(int code);
 // AspectShown[0..4][1..20] from the settings "UkazAspekt<slot>X<n>" (value "1"
 // shown; default shown only for aspects 1..5).
 void LoadAspectShowFlags();
-// ObjectShown[0..4][1..30] from the settings "UkazObjekt<slot>X<n>" (default shown).
+// ObjectShown[0..4][1..30] from the settings "UkazObjekt<slot>X<n>" ("1" or "0";
+// anything else, and no row, shown).
 void LoadObjectShowFlags();
+// BodySlots[1..30].Cislo from the settings "Objekt1".."Objekt30": a code of no
+// chart object, or one listed in an earlier slot, leaves its slot empty (0),
+// and the Sun to Saturn (1..7) are always listed once each, a missing one in
+// its own slot when that is empty, else in the first empty slot.
+void LoadBodySlotCodes();
 
 // Set by the main window: ticks item n - 1 of its aspect check list exactly when
 // shown[n] is true, n = 1..20. Unset, ShowAspectFlags does nothing.

@@ -51,7 +51,11 @@ int ReadIntSetting(const TextKey& k) {
     std::from_chars(k.def, k.def + std::char_traits<char>::length(k.def), def);
     return WholeOr(StoredNumber(k.name, k.range), def);
 }
-bool ReadBoolSetting(const BoolKey& k) { return ReadBoolSetting(k.name, k.def); }
+bool ReadBoolSetting(const BoolKey& k) {
+    // A switch is "1" or "0"; any other text reads as the control's default.
+    const std::string v = ReadSetting(k.name, k.def ? "1" : "0");
+    return v == "1" ? true : v == "0" ? false : k.def;
+}
 int ReadIntSetting(const IntKey& k) { return WholeOr(StoredNumber(k.name, k.range), k.def); }
 double ReadNumberSetting(const NumberKey& k) { return StoredNumber(k.name, k.range).value_or(k.def); }
 double ReadNumberSetting(const IntKey& k) { return StoredNumber(k.name, k.range).value_or(k.def); }

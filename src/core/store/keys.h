@@ -159,7 +159,7 @@ inline const TextKey GmapApiKey{"GmapApiKey", ""};
 // Wheel orientation: "0" the Ascendant at the left, else 0 Aries at the left.
 inline const TextKey Orientace{"Orientace", "0", SettingRange{0, 1}};
 // Glyph size times 10.
-inline const IntKey ZoomObjektu{"ZoomObjektu", 10, SettingRange{1, 40}};
+inline const IntKey ZoomObjektu{"ZoomObjektu", 10, SettingRange{5, 15}};  // the drawing panel's range
 inline const BoolKey KreslitDekany{"KreslitDekany", false};  // decan rulers on the ring
 inline const BoolKey InfoText{"InfoText", true};             // the header lines
 inline const BoolKey VnitrniKruh{"VnitrniKruh", true};       // the house circle of an outer chart

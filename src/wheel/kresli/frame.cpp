@@ -84,8 +84,8 @@ struct CanvasScope {
 void ComputeSizes(int current) {
     const bool biwheel = current > kNatalSlot;
     const double m = std::min(PictureWidth, PictureHeight);
-    // The main window writes 5..15; anything absurd is kept within reach.
-    const int zoom = std::clamp(ReadIntSetting(keys::ZoomObjektu), 1, 40);
+    // Within the drawing panel's range 5..15 (its reader clamps a stored value).
+    const int zoom = ReadIntSetting(keys::ZoomObjektu);
     ObjectZoom = zoom / 10.0;
     WheelCenterX = static_cast<float>(PictureWidth / 2);
     WheelCenterY = static_cast<float>(PictureHeight / 2);
@@ -98,7 +98,8 @@ void ComputeSizes(int current) {
 
     const int s = std::min(current, kNatalSlot);
     WheelRotation = 0;
-    if (ReadSetting(keys::Orientace) == "0" && IsObjectInSlot(13, s)) {
+    // An unreadable orientation reads as the default, the Ascendant at the left.
+    if (ReadIntSetting(keys::Orientace) == 0 && IsObjectInSlot(13, s)) {
         double asc = Points[s][13].delka;
         if (std::isfinite(asc)) WheelRotation = asc;
     }
