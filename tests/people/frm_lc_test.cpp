@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -460,14 +461,32 @@ TEST_F(FrmLCStates, NewAndEditedStateThroughTheDialog) {
 }
 
 TEST_F(FrmLCStates, EmptyStatesListShowsNothingAndDoesNothing) {
+    // A state with a rule is shown first.
+    ASSERT_GE(lc->RadioIndex(), 0);
+    ASSERT_NE(lc->RadioGroup1Items->checkedButton(), nullptr);
     lc->Edit1->setText("%");
     lc->Edit1Change();
     EXPECT_TRUE(DB.TableStat->isEmpty());
     EXPECT_TRUE(lc->Label3->text().isEmpty());
+    // Nothing of the previous state's rule stays on screen, and nothing can be saved.
+    EXPECT_EQ(lc->RadioGroup1Items->checkedButton(), nullptr);
+    EXPECT_FALSE(lc->RadioGroup1->isEnabled());
+    for (QWidget* p : {lc->Panel8, lc->Panel9, lc->Panel10}) EXPECT_TRUE(p->isHidden());
+    for (QWidget* b : {static_cast<QWidget*>(lc->Button7), static_cast<QWidget*>(lc->Button5),
+                       static_cast<QWidget*>(lc->CheckBox1)})
+        EXPECT_FALSE(b->isEnabled());
     const long long rules = FileValue("SELECT count(*) FROM LC").toInt();
     for (QPushButton* b : {lc->Button7, lc->Button3, lc->Button1, lc->Button5}) b->click();
+    lc->Button7Click();
     EXPECT_TRUE(Shown().empty());
     EXPECT_EQ(FileValue("SELECT count(*) FROM LC").toInt(), rules);
+    // A match brings its state's rule back, ready to be edited.
+    lc->Edit1->setText("");
+    lc->Edit1Change();
+    ASSERT_FALSE(DB.TableStat->isEmpty());
+    EXPECT_NE(lc->RadioGroup1Items->checkedButton(), nullptr);
+    EXPECT_TRUE(lc->RadioGroup1->isEnabled());
+    EXPECT_TRUE(lc->Button7->isEnabled());
 }
 
 // ---- search and opening --------------------------------------------------------------------

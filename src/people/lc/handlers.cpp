@@ -2,6 +2,7 @@
 // of change, the EU rule, saving and deleting.
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -115,8 +116,24 @@ void TFrmLC::SelectRadio(int item) {
 
 void TFrmLC::ShowYearRules() {
     EuMode = false;
-    if (!HasState()) {
+    const bool state = HasState();
+    RadioGroup1->setEnabled(state);
+    Button7->setEnabled(state);
+    if (!state) {
+        // No state selected (a search without a match): nothing of another
+        // state's rule stays on screen, and there is nothing to save.
         Label3->clear();
+        {
+            const QSignalBlocker block(RadioGroup1Items);
+            RadioGroup1Items->setExclusive(false);
+            for (QRadioButton* r : RadioItems) r->setChecked(false);
+            RadioGroup1Items->setExclusive(true);
+        }
+        for (QWidget* p : {Panel8, Panel9, Panel10}) p->hide();
+        Button5->setEnabled(false);
+        const QSignalBlocker block(CheckBox1);
+        CheckBox1->setChecked(false);
+        CheckBox1->setEnabled(false);
         return;
     }
     db::Dataset& stat = *States();
