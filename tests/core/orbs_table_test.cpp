@@ -175,7 +175,7 @@ TEST_F(Orbs, AspectShowFlags) {
     EXPECT_TRUE(AspectShown[2][7]);
     EXPECT_FALSE(AspectShown[3][7]);
     EXPECT_FALSE(AspectShown[0][1]);
-    EXPECT_FALSE(AspectShown[4][3]);
+    EXPECT_TRUE(AspectShown[4][3]);  // not "1" or "0": the default
 }
 
 TEST_F(Orbs, ObjectShowFlags) {
@@ -186,7 +186,7 @@ TEST_F(Orbs, ObjectShowFlags) {
     WriteSetting("UkazObjekt1X30", "x");
     LoadObjectShowFlags();
     EXPECT_FALSE(ObjectShown[3][5]);
-    EXPECT_FALSE(ObjectShown[1][30]);
+    EXPECT_TRUE(ObjectShown[1][30]);  // not "1" or "0": the default, shown
     EXPECT_TRUE(ObjectShown[2][5]);
 }
 
