@@ -32,6 +32,7 @@
 #include "shell/Openers.h"
 #include "ui/Controls.h"
 #include "ui/Handler.h"
+#include "ui/Window.h"
 #include "wheel/Kresli.h"
 
 TFrmOrbisy* FrmOrbisy = nullptr;
@@ -247,7 +248,8 @@ void TFrmOrbisy::FormShow() {
     stars->setFlags(stars->flags() & ~Qt::ItemIsEditable);
 }
 
-// The whole matrix in view when the screen allows it.
+// The whole matrix in view when the screen allows it; the rest of the window
+// (labels, bars, buttons, the window's frame) keeps its room beside it.
 void TFrmOrbisy::FitGridToContents() {
     GridOrbis->resizeColumnsToContents();
     GridOrbis->resizeRowsToContents();
@@ -255,11 +257,17 @@ void TFrmOrbisy::FitGridToContents() {
     int w = GridOrbis->verticalHeader()->sizeHint().width() + GridOrbis->horizontalHeader()->length() + frame;
     int h = GridOrbis->horizontalHeader()->sizeHint().height() + GridOrbis->verticalHeader()->length() + frame;
     if (const QScreen* sc = screen()) {
-        w = std::min(w, sc->availableGeometry().width() - 60);
-        h = std::min(h, sc->availableGeometry().height() - 260);
+        GridOrbis->setMinimumSize(0, 0);
+        const QMargins m = layout()->contentsMargins();
+        const int restH = layout()->minimumSize().height() - GridOrbis->minimumSizeHint().height();
+        // Room for a title bar and the frame of the system's windows.
+        constexpr int kFrameW = 16, kFrameH = 40;
+        w = std::max(120, std::min(w, sc->availableGeometry().width() - m.left() - m.right() - kFrameW));
+        h = std::max(120, std::min(h, sc->availableGeometry().height() - restH - kFrameH));
     }
     GridOrbis->setMinimumSize(w, h);
     adjustSize();
+    FitWindowToScreen(this);
 }
 
 void TFrmOrbisy::ShowOrbGroup(int group) {

@@ -16,6 +16,9 @@
 // - on every way of closing (the close button, Escape, accept or reject, the
 //   window's own buttons): `FormClose`, once per close; `MayClose` can hold a
 //   close back (a search still running);
+// - after PlaceWindow (and after a FormShow that runs after the show), the
+//   window, which may have grown to its contents, fitted to the available area
+//   of its screen and placed inside it (`FitWindowToScreen`);
 // - the window's global pointer (`FrmLC`) cleared when the window is destroyed.
 // The hooks run through `RunHook`, which guards them with RunHandler.
 #pragma once
@@ -30,6 +33,11 @@
 
 #include "ui/Controls.h"
 #include "ui/Handler.h"
+
+// Shrinks a window to the available area of its screen where it is larger
+// (never below its minimum size) and moves it inside that area; a dialog the
+// program has not placed itself stands over the middle of its parent first.
+void FitWindowToScreen(QWidget* window);
 
 namespace windowskeleton {
 
@@ -88,11 +96,15 @@ protected:
             Translate();
             if (!formShowLater_) FormShow();
             PlaceWindow();
+            FitWindowToScreen(this);
         });
         if (!formShowLater_ || formShowWaiting_) return;
         formShowWaiting_ = true;
         QTimer::singleShot(0, this, [this] {
-            RunHook([this] { FormShow(); });
+            RunHook([this] {
+                FormShow();
+                FitWindowToScreen(this);
+            });
             formShowWaiting_ = false;
         });
     }

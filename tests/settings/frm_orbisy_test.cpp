@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -281,6 +285,70 @@ TEST_F(FrmOrbisyTest, TheOrbCommandOpensTheWindowModally) {
     delete FrmOrbisy;
     EXPECT_EQ(FrmOrbisy, nullptr);
     window = std::make_unique<TFrmOrbisy>();
+}
+
+// The window, grown to its matrix, stands within the available area of its
+// screen with its buttons in view, opened over a main window that fills the
+// screen. Run by OpensWithinEveryScreen in a program of its own on each screen.
+TEST_F(FrmOrbisyTest, OpensWithinItsScreen) {
+    if (!std::getenv("ORBELUN_SCREEN_CHILD")) GTEST_SKIP() << "run by OpensWithinEveryScreen";
+    window->Button2Click();
+    window.reset();
+    for (int l : {0, 1, 2}) {
+        SCOPED_TRACE(l);
+        LanguageIndex = static_cast<Byte>(l);
+        ApplyLanguage();
+        QWidget main;
+        const QRect area = main.screen()->availableGeometry();
+        main.setGeometry(area);
+        main.show();
+        TFrmOrbisy w(&main);
+        w.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(area.contains(w.frameGeometry())) << "window " << w.frameGeometry().x() << ","
+                                                       << w.frameGeometry().y() << " " << w.frameGeometry().width()
+                                                       << "x" << w.frameGeometry().height() << " on "
+                                                       << area.width() << "x" << area.height();
+        for (QPushButton* b : {w.Button1, w.Button2, w.Button3})
+            EXPECT_TRUE(area.contains(QRect(b->mapToGlobal(QPoint(0, 0)), b->size()))) << b->objectName().toStdString();
+        w.Button2Click();
+    }
+    LanguageIndex = 2;
+    ApplyLanguage();
+    window = std::make_unique<TFrmOrbisy>();
+}
+
+TEST(FrmOrbisyScreens, OpensWithinEveryScreen) {
+    if (std::getenv("ORBELUN_SCREEN_CHILD")) GTEST_SKIP();
+    struct Screen { int width, height; const char* scale; } screens[] = {
+        {1600, 1000, "1"}, {1024, 700, "1"}, {1600, 1000, "2"}, {1280, 720, "2"}};
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const Screen& sc : screens) {
+        SCOPED_TRACE(std::to_string(sc.width) + "x" + std::to_string(sc.height) + " scale " + sc.scale);
+        const QString config = dir.filePath(QString("screen-%1x%2.json").arg(sc.width).arg(sc.height));
+        QFile f(config);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QString(R"({"screens": [{"name": "Screen", "x": 0, "y": 0, "width": %1, "height": %2,)"
+                        R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
+                    .arg(sc.width)
+                    .arg(sc.height)
+                    .toUtf8());
+        f.close();
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + config);
+        env.insert("QT_SCALE_FACTOR", sc.scale);
+        env.insert("ORBELUN_SCREEN_CHILD", "1");
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {"--gtest_filter=FrmOrbisyTest.OpensWithinItsScreen", "--gtest_also_run_disabled_tests"});
+        ASSERT_TRUE(child.waitForFinished(120000));
+        const QString out = QString::fromLocal8Bit(child.readAll());
+        EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
+        EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();
+    }
 }
 
 // Pictures of the window in each language, on the first group and on the trine
