@@ -26,6 +26,9 @@ TFrmAspektyObdobi* FrmAspektyObdobi = nullptr;
 namespace {
 
 QGraphicsDropShadowEffect* Shadow(QWidget* w, const char* name) {
+    // The box paints its whole face, so the shadow falls around the box and
+    // not around each of its check boxes and labels.
+    w->setAutoFillBackground(true);
     auto* s = new QGraphicsDropShadowEffect(w);
     s->setObjectName(QString::fromLatin1(name));
     s->setColor(QColor(255, 0, 0, 255));

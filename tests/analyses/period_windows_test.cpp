@@ -5,6 +5,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QImage>
+#include <QPixmap>
 #include <QFile>
 #include <QLabel>
 #include <QProgressBar>
@@ -231,6 +233,32 @@ TEST_F(PeriodWindows, NothingFoundClosesTheResultWindow) {
     w->FrameObdobi1Button1Click();
     EXPECT_EQ(Notice(), GetPhrase(1224));
     EXPECT_TRUE(w->ShadowTranzit->isEnabled());
+}
+
+// A refused group glows as one shadow around its box: red outside the box,
+// nothing red inside it (not a halo around each check box and label).
+TEST_F(PeriodWindows, ARefusedGroupGlowsAroundTheWholeBox) {
+    TFrmAspektyObdobi* w = FrmAspektyObdobi;
+    w->show();
+    w->Button2Click();
+    w->Button4Click();
+    SetPeriod(w, 1, 2024, 3, 2024);
+    w->FrameObdobi1Button1Click();
+    ASSERT_TRUE(w->ShadowTranzit->isEnabled());
+    const QPixmap shot = w->grab();
+    const QImage img = shot.toImage();
+    const qreal dpr = shot.devicePixelRatio();
+    auto reddish = [&](int x, int y) {
+        const QColor c = img.pixelColor(int(x * dpr), int(y * dpr));
+        return c.red() - std::max(c.green(), c.blue()) > 40;
+    };
+    const QRect box(w->CheckTranzit->mapTo(w, QPoint(0, 0)), w->CheckTranzit->size());
+    EXPECT_TRUE(reddish(box.left() - 3, box.center().y()));
+    EXPECT_TRUE(reddish(box.center().x(), box.bottom() + 3));
+    int red = 0;
+    for (int y = box.top() + 2; y <= box.bottom() - 2; ++y)
+        for (int x = box.left() + 2; x <= box.right() - 2; ++x) red += reddish(x, y);
+    EXPECT_EQ(red, 0);
 }
 
 // ---- constellations ---------------------------------------------------------------------------
