@@ -1,6 +1,8 @@
 // A line edit for numbers: digits, an optional leading minus and one decimal
 // separator, "." or ","; any other key or pasted text is refused and the edit
 // glows red (ui/Glow.h) until the next accepted change or until it is left.
+// A separator more than the number can have ("50,5.3", "3.5" in a whole-number
+// edit) stays in the text, which is then no number and glows until mended.
 #pragma once
 
 #include <QLineEdit>
@@ -28,11 +30,17 @@ public:
     // The number of a text with "." or "," as separator; false when it is none.
     static bool ParseNumberText(const QString& text, double& out);
 
+protected:
+    void focusOutEvent(QFocusEvent* e) override;
+
 signals:
     // A key or a paste was refused (the glow is on).
     void refused();
 
 private:
+    // More separators than the number can have.
+    bool hasExtraSeparator() const;
+
     bool negative_ = true;
     int decimals_ = -1;
 };

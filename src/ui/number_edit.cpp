@@ -21,20 +21,22 @@ public:
             if (!edit_->allowNegative()) return Invalid;
             ++i;
         }
-        int digitsBefore = 0, digitsAfter = 0;
-        bool separator = false;
+        int digitsBefore = 0, digitsAfter = 0, separators = 0;
         for (; i < n; ++i) {
             const QChar c = input[i];
             if (c >= u'0' && c <= u'9') {
-                (separator ? digitsAfter : digitsBefore) += 1;
-            } else if ((c == u'.' || c == u',') && !separator && edit_->maxDecimals() != 0) {
-                separator = true;
+                (separators > 0 ? digitsAfter : digitsBefore) += 1;
+            } else if (c == u'.' || c == u',') {
+                ++separators;
             } else {
                 return Invalid;
             }
         }
+        // A separator more than the number can have stays in the text, which
+        // is then no number: dropping it would turn "50,5.3" into 50.53.
+        if (separators > (edit_->maxDecimals() == 0 ? 0 : 1)) return Intermediate;
         if (edit_->maxDecimals() >= 0 && digitsAfter > edit_->maxDecimals()) return Invalid;
-        if (digitsBefore + digitsAfter == 0 || (separator && digitsAfter == 0)) return Intermediate;
+        if (digitsBefore + digitsAfter == 0 || (separators > 0 && digitsAfter == 0)) return Intermediate;
         return Acceptable;
     }
 
@@ -53,8 +55,26 @@ NumberEdit::NumberEdit(QWidget* parent) : QLineEdit(parent) {
         emit refused();
     });
     connect(this, &QLineEdit::textEdited, this, [this] {
-        if (GlowIsRed(this)) SetGlow(this, false);
+        if (hasExtraSeparator()) {
+            if (!GlowIsRed(this)) {
+                SetGlow(this, true);
+                emit refused();
+            }
+        } else if (GlowIsRed(this)) {
+            SetGlow(this, false);
+        }
     });
+}
+
+bool NumberEdit::hasExtraSeparator() const {
+    const qsizetype separators = text().count(u'.') + text().count(u',');
+    return separators > (decimals_ == 0 ? 0 : 1);
+}
+
+void NumberEdit::focusOutEvent(QFocusEvent* e) {
+    QLineEdit::focusOutEvent(e);
+    // Leaving puts a refusal's glow out, but not the glow of a text that is no number.
+    if (hasExtraSeparator()) SetGlow(this, true);
 }
 
 void NumberEdit::setAllowNegative(bool on) { negative_ = on; }
@@ -76,12 +96,12 @@ bool NumberEdit::ParseNumberText(const QString& text, double& out) {
 
 bool NumberEdit::hasNumber() const {
     double v = 0;
-    return ParseNumberText(text(), v);
+    return !hasExtraSeparator() && ParseNumberText(text(), v);
 }
 
 double NumberEdit::number(double fallback) const {
     double v = 0;
-    return ParseNumberText(text(), v) ? v : fallback;
+    return !hasExtraSeparator() && ParseNumberText(text(), v) ? v : fallback;
 }
 
 void NumberEdit::setNumber(double value, int decimals) {

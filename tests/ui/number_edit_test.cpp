@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QGraphicsDropShadowEffect>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -47,6 +48,7 @@ TEST_F(NumberEditTest, AcceptsBothSeparatorsAndRefusesEverythingElseWithTheGlow)
         int refusals;
         bool hasNumber;
         double number;
+        bool noNumber = false;  // a separator too many: it stays and the edit glows
     };
     const Case cases[] = {
         {"12.5", true, -1, "12.5", 0, true, 12.5},
@@ -54,11 +56,12 @@ TEST_F(NumberEditTest, AcceptsBothSeparatorsAndRefusesEverythingElseWithTheGlow)
         {"-3,25", true, -1, "-3,25", 0, true, -3.25},
         {"1a", true, -1, "1", 1, true, 1.0},
         {"4x5e", true, -1, "45", 2, true, 45.0},
-        {"1.2.", true, -1, "1.2", 1, true, 1.2},
-        {"1.2,", true, -1, "1.2", 1, true, 1.2},
+        {"1.2.", true, -1, "1.2.", 1, false, 0.0, true},
+        {"1.2,", true, -1, "1.2,", 1, false, 0.0, true},
+        {"50,5.3", true, -1, "50,5.3", 1, false, 0.0, true},
         {"7 ", true, -1, "7", 1, true, 7.0},
         {"-5", false, -1, "5", 1, true, 5.0},
-        {"3.5", true, 0, "35", 1, true, 35.0},
+        {"3.5", true, 0, "3.5", 1, false, 0.0, true},
         {"0.125", true, 2, "0.12", 1, true, 0.12},
         {"5-", true, -1, "5", 1, true, 5.0},
         {"-", true, -1, "-", 0, false, 0.0},
@@ -78,7 +81,7 @@ TEST_F(NumberEditTest, AcceptsBothSeparatorsAndRefusesEverythingElseWithTheGlow)
         // The last key was refused exactly when the edit glows red now.
         const QString last = QString::fromLatin1(c.keys).right(1);
         const bool lastRefused = !edit->text().endsWith(last);
-        EXPECT_EQ(GlowIsRed(edit), lastRefused);
+        EXPECT_EQ(GlowIsRed(edit), lastRefused || c.noNumber);
         if (lastRefused) EXPECT_EQ(GlowOf(edit)->color(), QColor::fromRgba(0xFFFF0000u));
     }
     // The next accepted key and leaving the edit both put the glow out.
@@ -91,6 +94,33 @@ TEST_F(NumberEditTest, AcceptsBothSeparatorsAndRefusesEverythingElseWithTheGlow)
     ASSERT_TRUE(GlowIsRed(edit));
     other->setFocus();
     EXPECT_FALSE(GlowIsOn(edit));
+}
+
+// A second separator never quietly drops out: the text keeps it and glows
+// through further digits and leaving the edit, until the user mends it.
+TEST_F(NumberEditTest, ASecondSeparatorGlowsUntilMended) {
+    QSignalSpy spy(edit, &NumberEdit::refused);
+    QTest::keyClicks(edit, "50,5.3");
+    QTest::keyClicks(edit, "1");
+    EXPECT_EQ(edit->text(), "50,5.31");
+    EXPECT_TRUE(GlowIsRed(edit));
+    EXPECT_FALSE(edit->hasNumber());
+    EXPECT_EQ(spy.count(), 1);
+    other->setFocus();
+    EXPECT_TRUE(GlowIsRed(edit));
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_End);
+    for (int i = 0; i < 3; ++i) QTest::keyClick(edit, Qt::Key_Backspace);
+    EXPECT_EQ(edit->text(), "50,5");
+    EXPECT_FALSE(GlowIsOn(edit));
+    EXPECT_DOUBLE_EQ(edit->number(), 50.5);
+    // Pasted whole, the same text glows as well.
+    edit->clear();
+    QApplication::clipboard()->setText("50,5.3");
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), "50,5.3");
+    EXPECT_TRUE(GlowIsRed(edit));
+    EXPECT_FALSE(edit->hasNumber());
 }
 
 TEST_F(NumberEditTest, ProgramSetNumbersUseTheDecimalSeparator) {
