@@ -148,13 +148,18 @@ TEST_F(FrmMistaEditor, CoordinateTypingAndItsGlow) {
     EXPECT_FALSE(GlowIsRed(w->EditSirka));
     Type(w->EditDelka, "-180");
     EXPECT_TRUE(GlowIsRed(w->EditDelka));
-    // A second separator is refused at the control with the glow.
+    // A second separator stays in the text, which glows until mended: it
+    // never quietly becomes 1.23.
     Type(w->EditDelka, "1,2");
     QTest::keyClicks(w->EditDelka, ".");
-    EXPECT_EQ(w->EditDelka->text(), "1,2");
+    EXPECT_EQ(w->EditDelka->text(), "1,2.");
     EXPECT_TRUE(GlowIsRed(w->EditDelka));
-    QTest::keyClicks(w->EditDelka, "3");  // an accepted key ends the refusal's glow
-    EXPECT_EQ(w->EditDelka->text(), "1,23");
+    QTest::keyClicks(w->EditDelka, "3");
+    EXPECT_EQ(w->EditDelka->text(), "1,2.3");
+    EXPECT_TRUE(GlowIsRed(w->EditDelka));
+    w->EditDelkaExit();  // leaving keeps the glow
+    EXPECT_TRUE(GlowIsRed(w->EditDelka));
+    Type(w->EditDelka, "1,23");
     EXPECT_FALSE(GlowIsRed(w->EditDelka));
     EXPECT_EQ(GlowOf(w->EditDelka)->objectName(), "ShadowDelka");
     w->Button1->click();

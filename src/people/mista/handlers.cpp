@@ -43,6 +43,8 @@ bool CoordinateValue(const QString& text, double& out) {
         out = 0;
         return true;
     }
+    // Two separators make no number, wherever they stand.
+    if (t.count(u'.') + t.count(u',') > 1) return false;
     if (t.endsWith(u'.') || t.endsWith(u',')) t.chop(1);
     return NumberEdit::ParseNumberText(t, out);
 }
@@ -284,7 +286,9 @@ void TFrmMista::EditSirkaChangeTracking() { CoordinateTyping(EditSirka, 90); }
 void TFrmMista::EditDelkaChangeTracking() { CoordinateTyping(EditDelka, 180); }
 
 void TFrmMista::CoordinateExit(NumberEdit* edit) {
-    SetGlow(edit, false);
+    // A text that is no number keeps its glow until it is mended.
+    double typed = 0;
+    SetGlow(edit, !CoordinateValue(edit->text(), typed));
     const QString t = edit->text().trimmed();
     if (t.isEmpty() || t == u"-") {
         const QSignalBlocker b(edit);
