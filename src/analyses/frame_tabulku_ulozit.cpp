@@ -2,12 +2,15 @@
 #include "analyses/FrameTabulkuUlozit.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -143,9 +146,33 @@ QString TFrameTabUloz::Button2Click() {
     o.orientation = orientation_;
     const QString path = ChooseFile(QStringLiteral("pdf"), QStringLiteral("PDF (*.pdf *.PDF)"));
     if (path.isEmpty() || !grid_) return {};
+    // A long table shows its progress after half a second and can be
+    // cancelled; the windows keep painting meanwhile.
+    QProgressDialog progress(Q(GetPhrase(1623)), Q(GetPhrase(1624)), 0, 1000, window());
+    progress.setObjectName(QStringLiteral("ProgressPdf"));
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setMinimumDuration(500);
+    progress.setAutoReset(false);
+    progress.setAutoClose(false);
+    progress.setValue(0);
+    QElapsedTimer sinceEvents;
+    sinceEvents.start();
+    o.progress = [&](qint64 done, qint64 total) {
+        progress.setValue(total > 0 ? int(done * 1000 / total) : 0);
+        // Until the dialog stands on the screen, only painting: no click may
+        // change or close the table while it is written.
+        if (!progress.isVisible() && sinceEvents.elapsed() > 40) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            sinceEvents.restart();
+        }
+        return !progress.wasCanceled();
+    };
     QString error;
-    if (!ui::WriteGridPdf(*grid_, path, o, &error)) {
-        Failed(path, error);
+    const bool written = ui::WriteGridPdf(*grid_, path, o, &error);
+    const bool cancelled = progress.wasCanceled();  // closing the dialog counts as a cancel
+    progress.close();
+    if (!written) {
+        if (!cancelled) Failed(path, error);
         return {};
     }
     Saved(path);

@@ -162,4 +162,46 @@ TEST_F(GridExport, FailedWritesKeepTheOlderFile) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter("tmp").size(), 0);
 }
 
+// The progress is told with rising counts up to all rows; a cancel leaves
+// nothing behind and an older file of the name as it was.
+TEST_F(GridExport, PdfProgressAndCancel) {
+    auto g = ResultTable(3000);
+    g->SetCell(0, 7, QStringLiteral("Jupiter ♃ <b>trigon</b> Slunce<br>Čtvrtek"));
+    ui::GridPdfOptions o;
+    std::vector<std::pair<qint64, qint64>> told;
+    o.progress = [&](qint64 done, qint64 total) {
+        told.emplace_back(done, total);
+        return true;
+    };
+    QString error;
+    ASSERT_TRUE(ui::WriteGridPdf(*g, Path("all.pdf"), o, &error)) << error.toStdString();
+    ASSERT_GE(told.size(), 3u);
+    EXPECT_EQ(told.front().first, 0);
+    EXPECT_EQ(told.back().first, 3000);
+    for (size_t i = 1; i < told.size(); ++i) {
+        EXPECT_GE(told[i].first, told[i - 1].first);
+        EXPECT_EQ(told[i].second, 3000);
+    }
+    const QString text = RunTool("pdftotext", {Path("all.pdf"), "-"});
+    for (const char* t : {"Slunce kvadratura Měsíc 2999", "Jupiter", "trigon", "Čtvrtek", "5.2.2024", "Začátek"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t;
+
+    const QString path = Path("old.pdf");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("older");
+    }
+    int calls = 0;
+    o.progress = [&](qint64 done, qint64) { return ++calls < 3 && done < 3000; };
+    error = QStringLiteral("x");
+    EXPECT_FALSE(ui::WriteGridPdf(*g, path, o, &error));
+    EXPECT_TRUE(error.isEmpty());
+    EXPECT_EQ(calls, 3);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "older");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).filter("tmp").size(), 0);
+}
+
 }  // namespace

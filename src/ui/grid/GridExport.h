@@ -7,6 +7,8 @@
 #include <QPageLayout>
 #include <QString>
 
+#include <functional>
+
 namespace ui {
 
 class StringGrid;
@@ -18,6 +20,9 @@ struct GridPdfOptions {
     bool fitToPage = true;    // a table wider than the page is scaled to its width
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     QString fontFamily = QStringLiteral("Liberation Sans");  // stands for "Arial"
+    // Told now and then of the rows written of all rows (bands of columns
+    // counted one after the other); false cancels the document.
+    std::function<bool(qint64 done, qint64 total)> progress;
 };
 
 // A4 pages with margins left 20, top 50, right 20, bottom 50 points: the header
@@ -25,7 +30,8 @@ struct GridPdfOptions {
 // footer centred in the bottom margin; the caption row at the top of every
 // page; columns of width 0 left out; rows run over as many pages as they need.
 // Without fit to page a wide table is printed in bands of columns. False with
-// a message when the file cannot be written.
+// a message when the file cannot be written; false with an empty message when
+// the progress cancelled it (nothing is left behind).
 bool WriteGridPdf(const StringGrid& grid, const QString& path, const GridPdfOptions& options,
                   QString* error = nullptr);
 

@@ -3,12 +3,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QHash>
+#include <QRawFont>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -27,9 +31,67 @@ constexpr double kNumberMargin = 10;
 constexpr double kBaseFontSize = 8;
 constexpr double kPad = 2;
 constexpr double kPixelToPoint = 0.75;  // grid widths are screen pixels at 96 per inch
+constexpr int kProgressRows = 250;      // rows between two reports of the progress
 
 struct Band {
     std::vector<int> cols;
+};
+
+// The texts of one font, each laid out once: a table repeats its dates and
+// names on every page, and the glyphs of a plain text need no shaping.
+class TextCache {
+public:
+    struct Laid {
+        QList<quint32> glyphs;
+        QList<QPointF> positions;
+        double width = 0;
+        bool glyphRun = false;  // false: drawn as text (a character the font lacks)
+    };
+
+    void Set(const QFont& font, QPaintDevice& device) {
+        font_ = QFont(font, &device);
+        metrics_.emplace(font_, &device);
+        raw_ = QRawFont::fromFont(font_);
+        if (raw_.isValid()) raw_.setPixelSize(font_.pointSizeF() * device.logicalDpiY() / 72.0);
+        laid_.clear();
+    }
+    const QFont& Font() const { return font_; }
+    const QRawFont& Raw() const { return raw_; }
+
+    const Laid& Lay(const QString& text) {
+        if (auto it = laid_.constFind(text); it != laid_.constEnd()) return *it;
+        if (laid_.size() > 50000) laid_.clear();
+        Laid l;
+        bool plain = raw_.isValid();
+        for (QChar c : text)
+            if (c.isSurrogate() || c.unicode() < 0x20 || (c.unicode() >= 0x300 && c.unicode() < 0x370)) plain = false;
+        if (plain) {
+            l.glyphs = raw_.glyphIndexesForString(text);
+            for (quint32 g : l.glyphs)
+                if (g == 0) plain = false;
+        }
+        if (plain && !l.glyphs.isEmpty()) {
+            const QList<QPointF> advances = raw_.advancesForGlyphIndexes(l.glyphs, QRawFont::KernedAdvances);
+            l.positions.reserve(l.glyphs.size());
+            double x = 0;
+            for (const QPointF& a : advances) {
+                l.positions.push_back(QPointF(x, 0));
+                x += a.x();
+            }
+            l.width = x;
+            l.glyphRun = true;
+        } else {
+            l.glyphs.clear();
+            l.width = metrics_->horizontalAdvance(text);
+        }
+        return *laid_.insert(text, std::move(l));
+    }
+
+private:
+    QFont font_;
+    std::optional<QFontMetricsF> metrics_;
+    QRawFont raw_;
+    QHash<QString, Laid> laid_;
 };
 
 class Paginator {
@@ -43,7 +105,8 @@ public:
             if (g.ColumnWidth(c) > 0) visible_.push_back(c);
     }
 
-    void Run() {
+    // False when the progress cancelled the document.
+    bool Run() {
         regular_ = QFont(o_.fontFamily);
         regular_.setPointSizeF(kBaseFontSize);
         bold_ = regular_;
@@ -75,13 +138,19 @@ public:
         const QFontMetricsF fm(regular_, &w_);
         lineH_ = fm.height();
         ascent_ = fm.ascent();
+        regularText_.Set(regular_, w_);
+        boldText_.Set(bold_, w_);
 
         bool firstPage = true;
+        const qint64 rows = qint64(bands.size()) * std::max(0, g_.RowCount() - 1);
+        qint64 done = 0;
+        if (o_.progress && !o_.progress(0, rows)) return false;
         for (const Band& b : bands) {
             double y = StartPage(firstPage);
             firstPage = false;
             if (g_.RowCount() > 0) y += DrawRow(b, 0, y);
-            for (int r = 1; r < g_.RowCount(); ++r) {
+            for (int r = 1; r < g_.RowCount(); ++r, ++done) {
+                if (o_.progress && done % kProgressRows == 0 && done > 0 && !o_.progress(done, rows)) return false;
                 const double h = RowHeight(b, r);
                 if (y + h > pageH_ - kBottom && y > kTop + RowHeight(b, 0) + 0.5) {
                     y = StartPage(false);
@@ -90,6 +159,8 @@ public:
                 y += DrawRow(b, r, y);
             }
         }
+        if (o_.progress && !o_.progress(rows, rows)) return false;
+        return true;
     }
 
 private:
@@ -147,51 +218,104 @@ private:
 
     double DrawRow(const Band& b, int r, double y) {
         const double h = RowHeight(b, r);
+        // The cells' faces and frames with one pen, then their texts with another.
+        p_.setPen(o_.colour ? QPen(QColor(0x90, 0x90, 0x90), 0.5) : QPen(Qt::black, 0.5));
+        p_.setBrush(Qt::NoBrush);
         double x = kLeft;
         for (int c : b.cols) {
             const double wc = Width(c) * scale_;
             const QRectF cell(x, y, wc, h);
-            const CellLayout l = g_.LayoutOf(c, r);
             if (o_.colour) {
-                QColor bg = l.background;
+                QColor bg = g_.LayoutOf(c, r).background;
                 if (!bg.isValid() && r == 0) bg = QColor(0xE8, 0xE8, 0xE8);
                 if (bg.isValid()) p_.fillRect(cell, bg);
-                p_.setPen(QPen(QColor(0x90, 0x90, 0x90), 0.5));
-            } else {
-                p_.setPen(QPen(Qt::black, 0.5));
             }
             p_.drawRect(cell);
-            DrawText(cell.adjusted(kPad * scale_, kPad * scale_, -kPad * scale_, -kPad * scale_), g_.Cell(c, r),
-                     r == 0 ? (Qt::AlignHCenter | Qt::AlignVCenter) : l.alignment, r == 0);
+            x += wc;
+        }
+        p_.setPen(Qt::black);
+        x = kLeft;
+        for (int c : b.cols) {
+            const double wc = Width(c) * scale_;
+            const QRectF cell(x, y, wc, h);
+            const QString& text = g_.Cell(c, r);
+            if (!text.isEmpty())
+                DrawText(cell.adjusted(kPad * scale_, kPad * scale_, -kPad * scale_, -kPad * scale_), text,
+                         r == 0 ? (Qt::AlignHCenter | Qt::AlignVCenter) : g_.LayoutOf(c, r).alignment, r == 0);
             x += wc;
         }
         return h;
     }
 
     void DrawText(const QRectF& r, const QString& text, Qt::Alignment align, bool caption) {
-        if (text.isEmpty()) return;
-        p_.save();
-        p_.setClipRect(r);
-        p_.setPen(Qt::black);
+        if (!text.contains(QLatin1Char('<')) && !text.contains(QLatin1Char('\n'))) {
+            TextCache& t = caption ? boldText_ : regularText_;
+            const TextCache::Laid& l = t.Lay(text);
+            const bool clip = l.width > r.width() + 0.01 || lineH_ > r.height() + 0.01;
+            DrawLine(r, {{&t, &l, text}}, l.width, align, clip, r.top() + ((align & Qt::AlignVCenter) ? (r.height() - lineH_) / 2 : 0));
+            return;
+        }
         const auto lines = ParseCellMarks(text);
+        std::vector<std::vector<Piece>> laid;
+        std::vector<double> widths;
+        bool clip = lines.size() * lineH_ > r.height() + 0.01;
+        for (const auto& line : lines) {
+            std::vector<Piece> pieces;
+            double width = 0;
+            for (const auto& run : line) {
+                TextCache& t = run.bold || caption ? boldText_ : regularText_;
+                const TextCache::Laid& l = t.Lay(run.text);
+                pieces.push_back({&t, &l, run.text});
+                width += l.width;
+            }
+            clip = clip || width > r.width() + 0.01;
+            laid.push_back(std::move(pieces));
+            widths.push_back(width);
+        }
         double y = r.top();
         if (align & Qt::AlignVCenter) y += (r.height() - lines.size() * lineH_) / 2;
-        for (const auto& line : lines) {
-            double width = 0;
-            for (const auto& run : line)
-                width += QFontMetricsF(run.bold || caption ? bold_ : regular_, &w_).horizontalAdvance(run.text);
-            double x = r.left();
-            if (align & Qt::AlignRight) x = r.right() - width;
-            else if (align & Qt::AlignHCenter) x = r.left() + (r.width() - width) / 2;
-            for (const auto& run : line) {
-                const QFont& f = run.bold || caption ? bold_ : regular_;
-                p_.setFont(f);
-                p_.drawText(QPointF(x, y + ascent_), run.text);
-                x += QFontMetricsF(f, &w_).horizontalAdvance(run.text);
-            }
+        if (clip) {
+            p_.save();
+            p_.setClipRect(r);
+        }
+        for (size_t i = 0; i < laid.size(); ++i) {
+            DrawLine(r, laid[i], widths[i], align, false, y);
             y += lineH_;
         }
-        p_.restore();
+        if (clip) p_.restore();
+    }
+
+    struct Piece {
+        TextCache* cache;
+        const TextCache::Laid* laid;
+        QString text;
+    };
+
+    // One line of pieces at the top `y`, aligned in `r`; clipped to `r` when asked.
+    void DrawLine(const QRectF& r, const std::vector<Piece>& pieces, double width, Qt::Alignment align, bool clip,
+                  double y) {
+        double x = r.left();
+        if (align & Qt::AlignRight) x = r.right() - width;
+        else if (align & Qt::AlignHCenter) x = r.left() + (r.width() - width) / 2;
+        if (clip) {
+            p_.save();
+            p_.setClipRect(r);
+        }
+        for (const Piece& piece : pieces) {
+            const TextCache::Laid& l = *piece.laid;
+            if (l.glyphRun) {
+                QGlyphRun run;
+                run.setRawFont(piece.cache->Raw());
+                run.setGlyphIndexes(l.glyphs);
+                run.setPositions(l.positions);
+                p_.drawGlyphRun(QPointF(x, y + ascent_), run);
+            } else {
+                p_.setFont(piece.cache->Font());
+                p_.drawText(QPointF(x, y + ascent_), piece.text);
+            }
+            x += l.width;
+        }
+        if (clip) p_.restore();
     }
 
     const StringGrid& g_;
@@ -202,6 +326,7 @@ private:
     std::map<int, double> fitted_;
     double pageW_ = 595, pageH_ = 842, scale_ = 1, lineH_ = 10, ascent_ = 8;
     QFont regular_, bold_;
+    TextCache regularText_, boldText_;
     int page_ = 0;
 };
 
@@ -244,8 +369,13 @@ bool WriteGridPdf(const StringGrid& grid, const QString& path, const GridPdfOpti
             QFile::remove(tmp);
             return false;
         }
-        Paginator(grid, options, writer, painter).Run();
+        const bool complete = Paginator(grid, options, writer, painter).Run();
         painter.end();
+        if (!complete) {
+            if (error) error->clear();
+            QFile::remove(tmp);
+            return false;
+        }
     }
     if (QFileInfo(tmp).size() == 0) {
         if (error) *error = QStringLiteral("nothing could be written");
