@@ -32,7 +32,6 @@
 #include "shell/Openers.h"
 #include "ui/Controls.h"
 #include "ui/Handler.h"
-#include "ui/Window.h"
 #include "wheel/Kresli.h"
 
 TFrmOrbisy* FrmOrbisy = nullptr;
@@ -267,7 +266,6 @@ void TFrmOrbisy::FitGridToContents() {
     }
     GridOrbis->setMinimumSize(w, h);
     adjustSize();
-    FitWindowToScreen(this);
 }
 
 void TFrmOrbisy::ShowOrbGroup(int group) {
