@@ -485,8 +485,15 @@ TEST_F(FrmMistaLife, GeometryAndZoomComeBack) {
     WriteSetting("MistaHeight", "700");
     WriteSetting("GmapZooom", "12");
     Open();
-    EXPECT_EQ(w->pos(), QPoint(40, 30));
-    EXPECT_EQ(w->size(), QSize(1000, 700));
+    // The stored place and size, as far as the test's small screen allows.
+    const QRect area = w->screen()->availableGeometry();
+    auto fitted = [&](QSize s) { return s.boundedTo(area.size()).expandedTo(w->minimumSize()); };
+    auto placed = [&](QPoint p, QSize s) {
+        return QPoint(std::max(area.left(), std::min(p.x(), area.right() + 1 - fitted(s).width())),
+                      std::max(area.top(), std::min(p.y(), area.bottom() + 1 - fitted(s).height())));
+    };
+    EXPECT_EQ(w->size(), fitted(QSize(1000, 700)));
+    EXPECT_EQ(w->pos(), placed(QPoint(40, 30), QSize(1000, 700)));
     EXPECT_EQ(w->GMap->zoom(), 12);
     w->move(60, 50);
     w->resize(1100, 720);
@@ -500,8 +507,8 @@ TEST_F(FrmMistaLife, GeometryAndZoomComeBack) {
     delete w;
     w = nullptr;
     Open();
-    EXPECT_EQ(w->pos(), QPoint(60, 50));
-    EXPECT_EQ(w->size(), QSize(1100, 720));
+    EXPECT_EQ(w->size(), fitted(QSize(1100, 720)));
+    EXPECT_EQ(w->pos(), placed(QPoint(60, 50), QSize(1100, 720)));
     EXPECT_EQ(w->GMap->zoom(), 14);
     w->close();
     delete w;
