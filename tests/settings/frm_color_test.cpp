@@ -183,6 +183,8 @@ TEST_F(FrmColorTest, AnItemShowsItsStoredColoursElseItsOwnDefaultAndChoosingWrit
     EXPECT_EQ(w.ColorCary->color().rgba(), 0xFFFFFFFFu);  // unreadable: the default "white"
     Choose(0, 3);
     EXPECT_EQ(w.ColorPozadi->color().rgba(), 0xFF696969u);  // air's "Dimgray"
+    // Shown as its swatch and "#RRGGBB", never as the stored English name.
+    EXPECT_EQ(w.ColorPozadi->text(), QStringLiteral("#696969"));
     EXPECT_TRUE(w.ColorPozadi->isEnabled());
     EXPECT_FALSE(w.CheckBox1->isChecked());
     Choose(1, 0);

@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QPixmap>
 
-#include "core/ColorText.h"
 #include "ui/Handler.h"
 
 namespace color {
@@ -31,7 +30,9 @@ void ColorPicker::setColor(const QColor& c) {
         p.drawRect(QRect(QPoint(0, 0), swatch.size() - QSize(1, 1)));
     }
     setIcon(QIcon(swatch));
-    setText(QString::fromStdString(ColorText(c.rgba())));
+    // The colour's "#RRGGBB": a stored colour name is English and means nothing to
+    // a Czech or Slovak reader.
+    setText(c.name(QColor::HexRgb).toUpper());
 }
 
 void ColorPicker::choose() {

@@ -1,5 +1,5 @@
 // The colour pickers of the colour window: a button showing a swatch and the
-// colour's text; a click opens the colour dialog. Opaque colours only.
+// colour's "#RRGGBB"; a click opens the colour dialog. Opaque colours only.
 #pragma once
 
 #include <QColor>
