@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QLayout>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -569,6 +570,21 @@ protected:
     QImage image;
     int draws = 0;
 };
+
+TEST_F(Form1LayoutHover, TheStrengthTextTakesTheRoomTheValuesLeave) {
+    TForm1& f = *form;
+    StatusBar = StatusTexts{"Slunce", "Délka: 20 Bý 14", "Deklinace: 17° 48´", "Šířka: 0° 00´",
+                            "Rychlost: 0,983", "Vládce: Venuše",
+                            "Vzájemná recepce: Jupiter, Ve svém znamení, Ve vlastním domě"};
+    StatusNotice.clear();
+    if (StatusChangedHook) StatusChangedHook();
+    f.PanelStatus->layout()->setGeometry(QRect(0, 0, 1280, 30));
+    EXPECT_GE(f.StatusSila->width(), f.StatusSila->sizeHint().width());
+    for (QLabel* l : {f.StatusObjekt1, f.StatusDelka, f.StatusDeklinace, f.StatusSirka, f.StatusSmer, f.StatusRychlost})
+        EXPECT_GE(l->width(), l->sizeHint().width()) << l->objectName().toStdString();
+    StatusBar = StatusTexts{};
+    if (StatusChangedHook) StatusChangedHook();
+}
 
 TEST_F(Form1LayoutHover, RedrawsOncePerChangeOfTheHoveredObjectOnlyWithMysAspekt) {
     TForm1& f = *form;

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <string_view>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
@@ -534,10 +535,12 @@ void TForm1::BuildStatusBar(QWidget* parent) {
     auto* row = new QHBoxLayout(PanelStatus);
     row->setContentsMargins(6, 0, 6, 0);
     row->setSpacing(8);
+    // The values take the width their texts need; the strength text, the longest,
+    // takes the rest, so it is not cut while the bar has room.
     auto status = [&](const char* name) {
         auto* l = Named(new QLabel(PanelStatus), name);
         l->setMinimumWidth(40);
-        row->addWidget(l, 1);
+        row->addWidget(l, std::string_view(name) == "StatusSila" ? 1 : 0);
         return l;
     };
     StatusObjekt1 = status("StatusObjekt1");
