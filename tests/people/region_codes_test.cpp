@@ -2,7 +2,6 @@
 // iso-codes, and reverse answers in Nominatim's layout, read by the geocoder's
 // parser, placed by the rules whatever language their names are in.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <QFile>
 #include <QJsonArray>
@@ -16,33 +15,14 @@
 
 #include "people/mista/region_codes.h"
 #include "people/mista/regions.h"
+#include "people/support/shipped_states.h"
 #include "ui/map/Geocoder.h"
 
 namespace {
 
 const char* const kIsoFile = "/usr/share/iso-codes/json/iso_3166-2.json";
 
-// Code -> the IDs of the shipped "Stat" with that code.
-std::map<std::string, std::set<int>> ShippedCodes() {
-    std::map<std::string, std::set<int>> codes;
-    const std::string file = (std::filesystem::path(ORBELUN_SEED_DIR) / "personal.dbm").string();
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT ID, Kod FROM Stat", -1, &st, nullptr) == SQLITE_OK)
-            while (sqlite3_step(st) == SQLITE_ROW) {
-                const auto* k = sqlite3_column_text(st, 1);
-                codes[k ? reinterpret_cast<const char*>(k) : ""].insert(sqlite3_column_int(st, 0));
-            }
-        sqlite3_finalize(st);
-    }
-    sqlite3_close(db);
-    return codes;
-}
-const std::map<std::string, std::set<int>>& Codes() {
-    static const auto codes = ShippedCodes();
-    return codes;
-}
+const std::map<std::string, std::set<int>>& Codes() { return peopletest::ShippedStateCodes(); }
 
 // The ISO file's English names by code.
 std::map<QString, QString> IsoNames() {

@@ -2,7 +2,6 @@
 // table, a chosen ID missing among the code's rows, and every ID the rules
 // can choose present in the shipped "Stat" with its code.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <filesystem>
 #include <map>
@@ -10,34 +9,11 @@
 #include <string>
 
 #include "people/mista/regions.h"
+#include "people/support/shipped_states.h"
 
 namespace {
 
-// Code -> the IDs of the shipped "Stat" with that code.
-std::map<std::string, std::set<int>> ShippedCodes() {
-    std::map<std::string, std::set<int>> codes;
-    const std::string file = (std::filesystem::path(ORBELUN_SEED_DIR) / "personal.dbm").string();
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        ADD_FAILURE() << "cannot open " << file;
-        sqlite3_close(db);
-        return codes;
-    }
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT ID, Kod FROM Stat", -1, &st, nullptr) == SQLITE_OK)
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            const auto* k = sqlite3_column_text(st, 1);
-            codes[k ? reinterpret_cast<const char*>(k) : ""].insert(sqlite3_column_int(st, 0));
-        }
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    return codes;
-}
-
-const std::map<std::string, std::set<int>>& Codes() {
-    static const auto codes = ShippedCodes();
-    return codes;
-}
+const std::map<std::string, std::set<int>>& Codes() { return peopletest::ShippedStateCodes(); }
 
 struct Case {
     std::string State, Region, City;
