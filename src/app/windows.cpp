@@ -22,6 +22,7 @@
 #include "shell/Hlavni.h"
 #include "shell/Openers.h"
 #include "shell/StartupWindows.h"
+#include "texts/AstroVyklad.h"
 #include "texts/Texty.h"
 #include "texts/Vyklady.h"
 
@@ -75,6 +76,7 @@ void MakeOrbs() { CreateOrbWindow(nullptr); }
 void MakeObjectChoice() { CreateObjectChoiceWindow(nullptr); }
 void MakeAnalyses() { CreateAnalysisWindows(Form1); }
 void MakeTexts() { CreateTextWindows(Form1); }
+void MakeTextEditor() { CreateInterpretationEditor(Form1); }
 
 // In the order of the creation list (StartupWindows.h), then the windows made
 // when they open. The shell makes its own question dialog (TFrmDotaz).
@@ -97,6 +99,9 @@ const std::vector<ProgramWindow>& ProgramWindows() {
          ModalBy(FrmVyklady, MakeTexts, OpenReportSections)},
         {"TFrmTextyVykladu", Once<TFrmTextyVykladu, FrmTextyVykladu>},
         {"TFrmVyberSady", Once<TFrmVyberSady, FrmVyberSady>},
+        {"TFrmAstroVyklad", Once<TFrmAstroVyklad, FrmAstroVyklad>, "FrmAstroVyklad",
+         MadeBy(FrmAstroVyklad, MakeTextEditor), ModalBy(FrmAstroVyklad, MakeTextEditor, OpenInterpretationEditor)},
+        {"TFrmSada", Once<TFrmSada, FrmSada>},
         {"TFrmLC", CreateStatesWindows, "FrmLC", MadeBy(FrmLC, MakeStates), ModalBy(FrmLC, MakeStates, OpenStatesWindow)},
         {"TFrmNarozky", CreateBirthdaysWindow, "FrmNarozky", MadeBy(FrmNarozky, MakeBirthdays)},
         // Made for each opening: the places window by its own opening, the colours beside the main window.

@@ -27,6 +27,7 @@
 #include "shell/Slots.h"
 #include "shell/support/main_window_suite.h"
 #include "shell/support/shell_test_util.h"
+#include "texts/AstroVyklad.h"
 #include "texts/Texty.h"
 #include "texts/Vyklady.h"
 #include "ui/Animation.h"
@@ -52,12 +53,14 @@ protected:
         };
         TFrmLC::ModalSeam = record;
         TFrmVyklady::ModalSeam = record;
+        TFrmAstroVyklad::ModalSeam = record;
         TFrmAspektyObdobi::ModalSeam = record;
         TFrmKonstelace::ModalSeam = record;
         TFrmEfemeridy::ModalSeam = record;
         button->click();
         TFrmLC::ModalSeam = nullptr;
         TFrmVyklady::ModalSeam = nullptr;
+        TFrmAstroVyklad::ModalSeam = nullptr;
         TFrmAspektyObdobi::ModalSeam = nullptr;
         TFrmKonstelace::ModalSeam = nullptr;
         TFrmEfemeridy::ModalSeam = nullptr;
@@ -66,7 +69,8 @@ protected:
 };
 
 TEST_F(ProgramWindows, EachCommandOpensItsWindowModally) {
-    for (const char* name : {"FrmLC", "FrmMista", "FrmVyklady", "FrmAspektyObdobi", "FrmKonstelace", "FrmEfemeridy"})
+    for (const char* name :
+         {"FrmLC", "FrmMista", "FrmVyklady", "FrmAstroVyklad", "FrmAspektyObdobi", "FrmKonstelace", "FrmEfemeridy"})
         EXPECT_TRUE(IsWindowRegistered(name)) << name;
     struct Case {
         int button;
@@ -76,7 +80,7 @@ TEST_F(ProgramWindows, EachCommandOpensItsWindowModally) {
     PersonLoaded = true;
     for (int n = 1; n <= kAspectKinds; ++n) AspectShown[kTransitSlot][n] = n == 1;
     const Case cases[] = {{4, "FrmLC"},        {31, "FrmVyklady"},   {28, "FrmEfemeridy"},
-                          {27, "FrmKonstelace"}, {26, "FrmAspektyObdobi"}};
+                          {27, "FrmKonstelace"}, {26, "FrmAspektyObdobi"}, {29, "FrmAstroVyklad"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window);
         EXPECT_EQ(ModalOf(form->CornerButton[c.button]), c.window);

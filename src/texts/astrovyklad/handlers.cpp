@@ -1,0 +1,436 @@
+// The handlers of the text editor and the set dialog.
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTableView>
+
+#include "core/Phrases.h"
+#include "core/Settings.h"
+#include "db/Text.h"
+#include "shell/Databases.h"
+#include "shell/Dotaz.h"
+#include "texts/AstroVyklad.h"
+#include "texts/astrovyklad/store.h"
+#include "texts/texty/filters.h"
+#include "ui/Collation.h"
+#include "ui/Glow.h"
+
+namespace {
+
+constexpr int kSetUnreadable = 4240;
+constexpr int kSetNamePrompt = 4241;
+constexpr int kCreateFailed = 4242;
+constexpr int kTableNameRefused = 4243;
+constexpr int kDeleteFailed = 4244;
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+std::string S(const QString& s) { return s.toStdString(); }
+
+bool IsBlank(const QString& s) { return s.trimmed().isEmpty(); }
+
+// The active set's table when it can be edited.
+db::Dataset* Astro() {
+    db::Dataset* a = DB.TableAstro.get();
+    return a && IsReadableTextSet(*a) ? a : nullptr;
+}
+
+db::Dataset* Sady() {
+    db::Dataset* s = DB.TableSada.get();
+    return s && s->isOpen() ? s : nullptr;
+}
+
+bool Pending(const db::Dataset* a) { return a && a->state() != db::DatasetState::Browse; }
+
+int Index(const QComboBox* c) { return c->currentIndex() < 0 ? 0 : c->currentIndex(); }
+
+void OrderSet(db::Dataset& set) {
+    set.setOrder({"Typ", "Planeta1", "Znameni1", "Dum1", "Aspekt", "Planeta2", "Znameni2", "Dum2"});
+}
+
+// The list of sets read again from the file (after a statement changed "Sady").
+void ReloadSets(db::Dataset& sady) {
+    if (sady.Refresh()) return;
+    sady.close();
+    (void)sady.open();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- show and close
+
+void TFrmAstroVyklad::FormShow() {
+    filling_ = true;
+    FillChoiceLists();
+    ComboObjectCodes[0] = 0;
+    SetGlow(Edit1, false);
+    SetGlow(Memo1, false);
+    RadioItems[0]->setChecked(true);
+    LabelRowsByKind();
+    ResetChoices();
+    FillSetList();
+    filling_ = false;
+    BindGrid();
+    FilterInterpretationEditor();
+}
+
+void TFrmAstroVyklad::FormClose() {
+    SettlePendingText();
+    if (db::Dataset* a = Astro()) a->setFiltered(false);
+}
+
+void TFrmAstroVyklad::Button7Click() { reject(); }
+
+// ---------------------------------------------------------------- the combination
+
+EditorCombination TFrmAstroVyklad::ReadCombination() const {
+    auto code = [this](const QComboBox* c) {
+        const int i = Index(c);
+        return i < int(ComboObjectCodes.size()) ? ComboObjectCodes[size_t(i)] : 0;
+    };
+    EditorCombination c;
+    c.Typ = RadioTypItems->checkedId() + 1;
+    if (c.Typ < 1 || c.Typ > 3) c.Typ = 1;
+    c.Planeta1 = code(ComboPlaneta1);
+    c.Znameni1 = Index(ComboZnameni1);
+    c.Dum1 = Index(ComboDum1);
+    c.Aspekt = Index(ComboAspekt);
+    c.Planeta2 = code(ComboPlaneta2);
+    c.Znameni2 = Index(ComboZnameni2);
+    c.Dum2 = Index(ComboDum2);
+    return c;
+}
+
+std::string TFrmAstroVyklad::DefaultTitle() const {
+    const EditorCombination c = ReadCombination();
+    TitleWords w;
+    w.object1 = S(ComboPlaneta1->currentText());
+    w.object2 = S(ComboPlaneta2->currentText());
+    w.aspect = S(ComboAspekt->currentText());
+    return DefaultInterpretationTitle(c, w);
+}
+
+void TFrmAstroVyklad::RadioTypRadioButtonChange() {
+    LabelRowsByKind();
+    ResetChoices();
+    FilterInterpretationEditor();
+}
+
+void TFrmAstroVyklad::ComboPlaneta1Change() { FilterInterpretationEditor(); }
+
+void TFrmAstroVyklad::SettlePendingText() {
+    db::Dataset* a = DB.TableAstro.get();
+    if (!a || !a->isOpen() || a->state() == db::DatasetState::Browse) return;
+    if (TextColumn(a->value("Vyklad")).find_first_not_of(" \t\r\n") == std::string::npos) a->cancel();
+    else (void)a->post();
+}
+
+void TFrmAstroVyklad::FilterInterpretationEditor() {
+    SettlePendingText();
+    db::Dataset* a = Astro();
+    if (!a) {
+        ButtSmaz->setEnabled(false);
+        ButtNovy->setEnabled(false);
+        ShowCurrentText();
+        return;
+    }
+    const EditorCombination c = ReadCombination();
+    const InterpretationFilter f = EditorFilter(c);
+    a->setFiltered(false);
+    a->setFilter(f.PredicateFor(*a));
+    a->setFiltered(true);
+    ButtSmaz->setEnabled(a->recordCount() > 0);
+    ButtNovy->setEnabled(IsValidNewText(c, a->recordCount()));
+    ShowCurrentText();
+}
+
+// ---------------------------------------------------------------- the texts
+
+void TFrmAstroVyklad::ShowCurrentText() {
+    db::Dataset* a = Astro();
+    const bool has = a && (Pending(a) || a->currentIndex() >= 0);
+    const bool was = filling_;
+    filling_ = true;
+    Edit1->setText(has ? Q(TextColumn(a->value("Titul"))) : QString());
+    Memo1->setPlainText(has ? Q(TextColumn(a->value("Vyklad"))) : QString());
+    filling_ = was;
+    // Without a text there is nothing to type into: a row without a key never starts.
+    Edit1->setEnabled(has);
+    Memo1->setEnabled(has);
+    UpdateEditButtons();
+}
+
+void TFrmAstroVyklad::UpdateEditButtons() {
+    const bool pending = Pending(Astro());
+    ButtUloz->setEnabled(pending);
+    ButtZrus->setEnabled(pending);
+}
+
+void TFrmAstroVyklad::Edit1Change() {
+    db::Dataset* a = Astro();
+    if (!a) return;
+    if (!Pending(a)) {
+        if (a->currentIndex() < 0) return;
+        a->edit();
+    }
+    a->setValue("Titul", db::Value(S(Edit1->text())));
+    UpdateEditButtons();
+}
+
+void TFrmAstroVyklad::Memo1Change() {
+    db::Dataset* a = Astro();
+    if (!a) return;
+    if (!Pending(a)) {
+        if (a->currentIndex() < 0) return;
+        a->edit();
+    }
+    a->setValue("Vyklad", db::Value(S(Memo1->toPlainText())));
+    UpdateEditButtons();
+}
+
+void TFrmAstroVyklad::Memo1Exit() { SetGlow(Memo1, false); }
+
+void TFrmAstroVyklad::Edit1Exit() { SetGlow(Edit1, false); }
+
+void TFrmAstroVyklad::ButtNovyClick() {
+    SettlePendingText();
+    db::Dataset* a = Astro();
+    if (!a) return;
+    const EditorCombination c = ReadCombination();
+    if (!IsValidNewText(c, a->recordCount())) {
+        FilterInterpretationEditor();
+        return;
+    }
+    const std::string title = DefaultTitle();
+    a->insert();
+    // The new text carries its key from the start, so every post writes it whole.
+    const std::pair<const char*, int> key[] = {{"Typ", c.Typ},           {"Planeta1", c.Planeta1},
+                                               {"Znameni1", c.Znameni1}, {"Dum1", c.Dum1},
+                                               {"Aspekt", c.Aspekt},     {"Planeta2", c.Planeta2},
+                                               {"Znameni2", c.Znameni2}, {"Dum2", c.Dum2}};
+    for (const auto& [column, value] : key) a->setValue(column, db::Value(value));
+    a->setValue("Titul", db::Value(title));
+    a->setValue("Vyklad", db::Value(std::string()));
+    SetGlow(Edit1, false);
+    SetGlow(Memo1, false);
+    ShowCurrentText();
+    Memo1->setFocus();
+}
+
+void TFrmAstroVyklad::ButtUlozClick() {
+    db::Dataset* a = Astro();
+    if (!Pending(a)) return;
+    if (IsBlank(Memo1->toPlainText())) {
+        SetGlow(Memo1, true);
+        Memo1->setFocus();
+        return;
+    }
+    if (IsBlank(Edit1->text())) {
+        SetGlow(Edit1, true);
+        Edit1->setFocus();
+        return;
+    }
+    // Only the title and the text change: the key stays as the row was found or made.
+    (void)a->post();
+    FilterInterpretationEditor();
+}
+
+void TFrmAstroVyklad::ButtZrusClick() {
+    if (db::Dataset* a = Astro(); Pending(a)) a->cancel();
+    SetGlow(Edit1, false);
+    SetGlow(Memo1, false);
+    FilterInterpretationEditor();
+}
+
+void TFrmAstroVyklad::ButtSmazClick() {
+    db::Dataset* a = Astro();
+    if (!a || (!Pending(a) && a->currentIndex() < 0)) return;
+    if (!AskQuestion(GetPhrase(1239))) return;
+    if (Pending(a)) {
+        // A new text is only dropped; an edited one goes without its changes.
+        const bool wasNew = a->state() == db::DatasetState::Insert;
+        a->cancel();
+        if (wasNew) {
+            FilterInterpretationEditor();
+            return;
+        }
+    }
+    if (!a->remove() && !a->errorMessage().empty()) ShowNotice(a->errorMessage());
+    FilterInterpretationEditor();
+}
+
+void TFrmAstroVyklad::Grid1SelectCell(int row) {
+    db::Dataset* a = Astro();
+    if (!a || row < 0 || row >= a->recordCount()) return;
+    if (row == a->currentIndex() && !Pending(a)) return;
+    if (row == a->currentIndex() && a->state() == db::DatasetState::Edit) return;
+    const int64_t chosen = a->recordAt(row).rowid();
+    SettlePendingText();
+    // The settled text may have moved the rows: the chosen one by its identity.
+    a->locateIf([chosen](const db::Record& r) { return r.rowid() == chosen; });
+    SetGlow(Edit1, false);
+    SetGlow(Memo1, false);
+    ButtSmaz->setEnabled(a->recordCount() > 0);
+    ButtNovy->setEnabled(IsValidNewText(ReadCombination(), a->recordCount()));
+    ShowCurrentText();
+}
+
+// ---------------------------------------------------------------- the sets
+
+void TFrmAstroVyklad::FillSetList() {
+    const bool was = filling_;
+    filling_ = true;
+    ListBox1->clear();
+    if (db::Dataset* s = Sady()) {
+        UseCzechOrder(*s);
+        s->locate("Tbl", db::Value(ReadSetting(keys::Sada)));
+        for (int r = 0; r < s->recordCount(); ++r) ListBox1->addItem(Q(s->recordAt(r).asText("Nazev")));
+        ListBox1->setCurrentRow(s->currentIndex());
+    }
+    filling_ = was;
+}
+
+bool TFrmAstroVyklad::ActivateSet(int row) {
+    db::Dataset* s = Sady();
+    if (!s || row < 0 || row >= s->recordCount()) return false;
+    const std::string tbl = s->recordAt(row).asText("Tbl");
+    if (!CheckedSetTable(DB.texty, tbl, nullptr)) {
+        ShowNotice(GetPhrase(kSetUnreadable) + "\n" + s->recordAt(row).asText("Nazev"));
+        return false;
+    }
+    SettlePendingText();
+    s->moveTo(row);
+    SelectInterpretationSet(tbl);
+    return true;
+}
+
+void TFrmAstroVyklad::AfterSetChange() {
+    BindGrid();
+    FilterInterpretationEditor();
+}
+
+void TFrmAstroVyklad::ListBox1Change() {
+    if (!isVisible()) return;
+    if (!ActivateSet(ListBox1->currentRow())) {
+        FillSetList();
+        return;
+    }
+    AfterSetChange();
+}
+
+void TFrmAstroVyklad::EditSet(bool newSet) {
+    db::Dataset* s = Sady();
+    if (!s || (!newSet && s->currentIndex() < 0)) return;
+    SettlePendingText();
+    NewSetMode = newSet;
+    CreateInterpretationEditor(parentWidget());
+    FrmSada->ShowModal();
+    FillSetList();
+    AfterSetChange();
+}
+
+void TFrmAstroVyklad::Button1Click() { EditSet(true); }
+
+void TFrmAstroVyklad::Button2Click() { EditSet(false); }
+
+void TFrmAstroVyklad::Button3Click() { DeleteInterpretationSet(); }
+
+void TFrmAstroVyklad::DeleteInterpretationSet() {
+    db::Dataset* s = Sady();
+    if (!s || s->currentIndex() < 0) return;
+    if (s->totalCount() == 1) {
+        ShowNotice(GetPhrase(1236));
+        return;
+    }
+    if (!AskQuestion(GetPhrase(1234))) return;
+    SetTableFault fault = SetTableFault::None;
+    const std::optional<SetDeletion> plan = PlanSetDeletion(DB.texty, *s, &fault);
+    if (!plan) {
+        ShowNotice(GetPhrase(kTableNameRefused) + "\n" + s->asText("Tbl"));
+        return;
+    }
+    // The set's own table is closed first: a pending text of it is dropped, not written into it.
+    db::Dataset* astro = DB.TableAstro.get();
+    const bool active = astro && astro->isOpen() && !plan->table.empty() &&
+                        db::EqualsFolded(astro->tableName(), plan->table);
+    if (active) {
+        ReleaseGrid();
+        if (Pending(astro)) astro->cancel();
+        astro->close();
+    }
+    std::string error;
+    if (!DeleteInterpretationSetRows(DB.texty, *plan, &error)) {
+        if (active && astro->open()) {
+            OrderSet(*astro);
+            astro->first();
+        }
+        ShowNotice(GetPhrase(kDeleteFailed) + "\n" + error);
+        AfterSetChange();
+        return;
+    }
+    ReloadSets(*s);
+    s->first();
+    if (!s->isEmpty()) SelectInterpretationSet(s->asText("Tbl"));
+    FillSetList();
+    AfterSetChange();
+}
+
+// ---------------------------------------------------------------- the set dialog
+
+void TFrmSada::FormShow() {
+    setWindowTitle(Q(GetPhrase(507)));
+    Label1->setText(Q(GetPhrase(480) + ":"));
+    Label2->setText(Q(GetPhrase(1354) + ":"));
+    Edit1->setPlaceholderText(Q(GetPhrase(kSetNamePrompt)));
+    Button1->setText(Q(GetPhrase(299)));
+    Button2->setText(Q(GetPhrase(1029)));
+    SetGlow(Edit1, false);
+    db::Dataset* s = Sady();
+    const bool current = !NewSetMode && s && s->currentIndex() >= 0;
+    Edit1->setText(current ? Q(s->asText("Nazev")) : QString());
+    Memo1->setPlainText(current ? Q(s->asText("Popis")) : QString());
+    Edit1->setFocus();
+}
+
+void TFrmSada::FormClose() {
+    if (db::Dataset* s = Sady(); Pending(s)) s->cancel();
+}
+
+void TFrmSada::Button1Click() { SaveInterpretationSet(); }
+
+void TFrmSada::Button2Click() {
+    SetGlow(Edit1, false);
+    reject();
+}
+
+void TFrmSada::Edit1Exit() { SetGlow(Edit1, false); }
+
+void TFrmSada::SaveInterpretationSet() {
+    const QString name = Edit1->text().trimmed();
+    if (name.isEmpty()) {
+        SetGlow(Edit1, true);
+        Edit1->setFocus();
+        return;
+    }
+    db::Dataset* s = Sady();
+    if (!s) return;
+    std::string error;
+    if (NewSetMode) {
+        const std::optional<std::string> table = CreateInterpretationSet(DB.texty, S(name), S(Memo1->toPlainText()), &error);
+        if (!table) {
+            ShowNotice(GetPhrase(kCreateFailed) + "\n" + error);
+            return;
+        }
+        ReloadSets(*s);
+        SelectInterpretationSet(*table);
+    } else if (!RenameInterpretationSet(*s, S(name), S(Memo1->toPlainText()), &error)) {
+        if (!error.empty()) ShowNotice(error);
+        return;
+    }
+    accept();
+}
