@@ -25,7 +25,7 @@ class DatasetModel;
 // True while the set dialog makes a new set, false while it edits the current one.
 extern bool NewSetMode;
 
-// ShowModal (from the skeleton) opens it modally over the main window.
+// ShowModal (from the skeleton) opens it modally; the skeleton centres it over the main window.
 class TFrmAstroVyklad : public Window<TFrmAstroVyklad> {
     Q_OBJECT
 public:
@@ -92,7 +92,6 @@ public:
 
 protected:
     void Translate() override { TranslateAstroEditor(); }
-    void PlaceWindow() override;
 
 private:
     void BuildControls();
@@ -137,9 +136,6 @@ public:
     QLineEdit* Edit1;
     QPlainTextEdit* Memo1;
     QPushButton *Button1, *Button2;
-
-protected:
-    void PlaceWindow() override;
 };
 
 extern TFrmAstroVyklad* FrmAstroVyklad;

@@ -295,6 +295,26 @@ TEST_F(FrmAstroVykladTest, ANewSetIsActiveAndEmpty) {
               "Pro kurz astrologie.");
 }
 
+TEST_F(FrmAstroVykladTest, ACreationThatFailsIsToldAndLeavesNoSet) {
+    Open();
+    ASSERT_TRUE(DB.texty.exec("CREATE TRIGGER refuse BEFORE INSERT ON Sady BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    SetTableNameSource = [] { return uint32_t(777); };
+    bool stayed = false;
+    TFrmSada::ModalSeam = [&](TFrmSada& d) {
+        d.Edit1->setText("Nová");
+        d.Button1->click();
+        stayed = d.isVisible();
+    };
+    w->Button1->click();
+    EXPECT_TRUE(stayed);
+    EXPECT_TRUE(Shown(4242));
+    EXPECT_FALSE(DB.texty.hasTable("777"));
+    EXPECT_EQ(FileCount("Sady"), 3);
+    EXPECT_EQ(DB.TableAstro->tableName(), "AstroCZ");
+    EXPECT_EQ(w->ListBox1->count(), 3);
+    ASSERT_TRUE(DB.texty.exec("DROP TRIGGER refuse"));
+}
+
 TEST_F(FrmAstroVykladTest, RenamingChangesOnlyTheNameAndDescription) {
     Open();
     const long long texts = FileCount("AstroCZ");

@@ -81,6 +81,8 @@ void TFrmAstroVyklad::FormShow() {
 
 void TFrmAstroVyklad::FormClose() {
     SettlePendingText();
+    // The grid lets the table go: other readers set their own filters on it.
+    ReleaseGrid();
     if (db::Dataset* a = Astro()) a->setFiltered(false);
 }
 

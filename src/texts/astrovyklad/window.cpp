@@ -21,7 +21,6 @@
 #include "core/NumberFormat.h"
 #include "core/Phrases.h"
 #include "shell/Databases.h"
-#include "shell/Hlavni.h"
 #include "texts/AstroVyklad.h"
 #include "ui/Controls.h"
 #include "ui/DatasetModel.h"
@@ -37,11 +36,6 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 QString P(int phrase) { return Q(GetPhrase(phrase)); }
 QString Colon(int phrase) { return Q(GetPhrase(phrase) + ":"); }
-
-void CentreOnMainWindow(QWidget* w) {
-    if (!Form1 || !Form1->isVisible()) return;
-    w->move(Form1->frameGeometry().center() - QPoint(w->width() / 2, w->height() / 2));
-}
 
 QComboBox* Choice(QWidget* parent, const char* name) {
     auto* c = Named<QComboBox>(parent, name);
@@ -308,8 +302,6 @@ void TFrmAstroVyklad::ResetChoices() {
     }
 }
 
-void TFrmAstroVyklad::PlaceWindow() { CentreOnMainWindow(this); }
-
 void TFrmAstroVyklad::BindGrid() {
     ReleaseGrid();
     db::Dataset* astro = DB.TableAstro.get();
@@ -380,8 +372,6 @@ TFrmSada::TFrmSada(QWidget* parent) : Window(parent, "FrmSada", FrmSada) {
     connect(Button1, &QPushButton::clicked, this, [this] { RunHandler([&] { Button1Click(); }, this); });
     connect(Button2, &QPushButton::clicked, this, [this] { RunHandler([&] { Button2Click(); }, this); });
 }
-
-void TFrmSada::PlaceWindow() { CentreOnMainWindow(this); }
 
 void CreateInterpretationEditor(QWidget* parent) {
     if (!FrmAstroVyklad) FrmAstroVyklad = new TFrmAstroVyklad(parent);
