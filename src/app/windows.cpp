@@ -23,6 +23,8 @@
 #include "shell/Openers.h"
 #include "shell/StartupWindows.h"
 #include "texts/AstroVyklad.h"
+#include "texts/Info.h"
+#include "texts/Symbol.h"
 #include "texts/Texty.h"
 #include "texts/Vyklady.h"
 
@@ -77,6 +79,8 @@ void MakeObjectChoice() { CreateObjectChoiceWindow(nullptr); }
 void MakeAnalyses() { CreateAnalysisWindows(Form1); }
 void MakeTexts() { CreateTextWindows(Form1); }
 void MakeTextEditor() { CreateInterpretationEditor(Form1); }
+void MakeSymbol() { CreateSymbolWindow(Form1); }
+void MakeInfo() { CreateInfoWindow(Form1); }
 
 // In the order of the creation list (StartupWindows.h), then the windows made
 // when they open. The shell makes its own question dialog (TFrmDotaz).
@@ -95,6 +99,8 @@ const std::vector<ProgramWindow>& ProgramWindows() {
          ModalBy(FrmKonstelace, MakeAnalyses, ShowConstellationWindow)},
         {"TFrmEfemeridy", Once<TFrmEfemeridy, FrmEfemeridy>, "FrmEfemeridy", MadeBy(FrmEfemeridy, MakeAnalyses),
          ModalBy(FrmEfemeridy, MakeAnalyses, ShowEphemerisWindow)},
+        {"TFrmSymbol", Once<TFrmSymbol, FrmSymbol>, "FrmSymbol", MadeBy(FrmSymbol, MakeSymbol),
+         ModalBy(FrmSymbol, MakeSymbol, OpenSymbolWindow)},
         {"TFrmVyklady", Once<TFrmVyklady, FrmVyklady>, "FrmVyklady", MadeBy(FrmVyklady, MakeTexts),
          ModalBy(FrmVyklady, MakeTexts, OpenReportSections)},
         {"TFrmTextyVykladu", Once<TFrmTextyVykladu, FrmTextyVykladu>},
@@ -102,6 +108,7 @@ const std::vector<ProgramWindow>& ProgramWindows() {
         {"TFrmAstroVyklad", Once<TFrmAstroVyklad, FrmAstroVyklad>, "FrmAstroVyklad",
          MadeBy(FrmAstroVyklad, MakeTextEditor), ModalBy(FrmAstroVyklad, MakeTextEditor, OpenInterpretationEditor)},
         {"TFrmSada", Once<TFrmSada, FrmSada>},
+        {"TFrmInfo", Once<TFrmInfo, FrmInfo>, "FrmInfo", MadeBy(FrmInfo, MakeInfo), ModalBy(FrmInfo, MakeInfo, OpenInfoWindow)},
         {"TFrmLC", CreateStatesWindows, "FrmLC", MadeBy(FrmLC, MakeStates), ModalBy(FrmLC, MakeStates, OpenStatesWindow)},
         {"TFrmNarozky", CreateBirthdaysWindow, "FrmNarozky", MadeBy(FrmNarozky, MakeBirthdays)},
         // Made for each opening: the places window by its own opening, the colours beside the main window.

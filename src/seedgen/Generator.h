@@ -1,6 +1,6 @@
 // The seed database generator: builds the shipped databases from the text
 // sources of data/ (schema-<db>.sql, seed/<db>/<Table>.tsv, phrases/*.tsv,
-// texts/astro/*.tsv).
+// texts/astro/*.tsv, texts/symbol/*.tsv).
 // Header-only so that the generator's own tests can run it in-process.
 #pragma once
 
@@ -600,6 +600,90 @@ inline size_t LoadTextSources(Database& db, const fs::path& dir) {
     return rows;
 }
 
+// ---- degree symbolism ------------------------------------------------------
+//
+// data/texts/symbol/<system>-<NN>-<sign>.tsv hold the hand-written texts of
+// table "Symbol": one file per symbol system (1..3) and sign (01 aries .. 12
+// pisces), one row per degree of the sign (Stupen 0..29) with its Czech,
+// Slovak and English text. A row whose three texts are empty stands for a
+// degree not yet written and is skipped.
+
+inline const std::vector<std::string>& SymbolSignNames() {
+    static const std::vector<std::string> names{"aries", "taurus", "gemini",      "cancer",    "leo",      "virgo",
+                                                "libra", "scorpio", "sagittarius", "capricorn", "aquarius", "pisces"};
+    return names;
+}
+
+struct SymbolFileName {
+    int64_t system = 0;  // 1..3
+    int64_t sign = 0;    // 1..12
+};
+
+inline SymbolFileName ParseSymbolFileName(const fs::path& path) {
+    const std::string stem = path.stem().string();
+    const auto fail = [&](const std::string& why) -> SymbolFileName {
+        throw BuildError(path.generic_string() + ": " + why);
+    };
+    const size_t a = stem.find('-'), b = a == std::string::npos ? a : stem.find('-', a + 1);
+    if (b == std::string::npos) return fail("the name must be <system>-<NN>-<sign>.tsv, as 1-01-aries.tsv");
+    SymbolFileName out;
+    if (!ParseInteger(stem.substr(0, a), out.system) || out.system < 1 || out.system > 3)
+        return fail("the symbol system \"" + stem.substr(0, a) + "\" is none of 1, 2, 3");
+    const std::string nn = stem.substr(a + 1, b - a - 1);
+    if (nn.size() != 2 || !ParseInteger(nn, out.sign) || out.sign < 1 || out.sign > 12)
+        return fail("the sign number \"" + nn + "\" is none of 01 .. 12");
+    if (stem.substr(b + 1) != SymbolSignNames()[size_t(out.sign - 1)])
+        return fail("sign " + nn + " is \"" + SymbolSignNames()[size_t(out.sign - 1)] + "\", not \"" +
+                    stem.substr(b + 1) + "\"");
+    return out;
+}
+
+// Loads data/texts/symbol/*.tsv into "Symbol" (Typ = system, Uhel = 30 x (sign - 1) + degree).
+inline size_t LoadSymbolSources(Database& db, const fs::path& dir) {
+    static const char* const kColumns[4] = {"Stupen", "NoteCZ", "NoteSK", "NoteEN"};
+    static const char* const kLanguage[3] = {"Czech", "Slovak", "English"};
+    std::map<std::pair<int64_t, int64_t>, std::string> files;
+    const std::vector<fs::path> paths = FilesWithExtension(dir, ".tsv");
+    if (paths.empty()) return 0;
+    Statement insert(db, "INSERT INTO Symbol (Typ, Uhel, NoteCZ, NoteSK, NoteEN) VALUES (?1, ?2, ?3, ?4, ?5)");
+    size_t rows = 0;
+    for (const fs::path& path : paths) {
+        const SymbolFileName name = ParseSymbolFileName(path);
+        auto [at, fresh] = files.emplace(std::make_pair(name.system, name.sign), path.generic_string());
+        if (!fresh) throw BuildError(path.generic_string() + ": the same system and sign as " + at->second);
+        const TsvFile tsv = ReadTsv(path);
+        bool headerOk = tsv.header.size() == 4;
+        for (size_t k = 0; headerOk && k < 4; ++k) headerOk = EqualsNoCase(tsv.header[k], kColumns[k]);
+        if (!headerOk) throw BuildError(Where(path, tsv.headerLine) + "the header must be Stupen, NoteCZ, NoteSK, NoteEN");
+        std::map<int64_t, int> seen;
+        for (const TsvRow& row : tsv.rows) {
+            int64_t degree;
+            if (!ParseInteger(row.fields[0], degree) || degree < 0 || degree > 29)
+                throw BuildError(Where(path, row.line) + "Stupen \"" + row.fields[0] + "\" is no degree 0 .. 29");
+            auto [it, first] = seen.emplace(degree, row.line);
+            if (!first)
+                throw BuildError(Where(path, row.line) + "degree " + std::to_string(degree) + " is already given at line " +
+                                 std::to_string(it->second));
+            int blank = 0;
+            for (size_t k = 1; k < 4; ++k) blank += IsBlank(row.fields[k]);
+            if (blank == 3) continue;  // not written yet
+            for (size_t k = 1; k < 4; ++k)
+                if (IsBlank(row.fields[k]))
+                    throw BuildError(Where(path, row.line) + "degree " + std::to_string(degree) + " has no " +
+                                     kLanguage[k - 1] + " text");
+            sqlite3_reset(insert.get());
+            sqlite3_bind_int64(insert.get(), 1, name.system);
+            sqlite3_bind_int64(insert.get(), 2, 30 * (name.sign - 1) + degree);
+            for (int k = 1; k < 4; ++k)
+                sqlite3_bind_text(insert.get(), k + 2, row.fields[size_t(k)].data(),
+                                  static_cast<int>(row.fields[size_t(k)].size()), SQLITE_TRANSIENT);
+            if (sqlite3_step(insert.get()) != SQLITE_DONE) throw BuildError(Where(path, row.line) + db.message());
+            ++rows;
+        }
+    }
+    return rows;
+}
+
 // Builds one database into a temporary file and returns the number of rows loaded.
 inline size_t BuildDatabase(const fs::path& dataDir, const std::string& name, const fs::path& target) {
     std::error_code ec;
@@ -614,7 +698,10 @@ inline size_t BuildDatabase(const fs::path& dataDir, const std::string& name, co
     for (const fs::path& file : FilesWithExtension(dataDir / "seed" / name, ".tsv"))
         rows += LoadTableFile(db, name, file);
     if (name == "program") rows += LoadPhrases(db, FilesWithExtension(dataDir / "phrases", ".tsv"));
-    if (name == "texty") rows += LoadTextSources(db, dataDir / "texts" / "astro");
+    if (name == "texty") {
+        rows += LoadTextSources(db, dataDir / "texts" / "astro");
+        rows += LoadSymbolSources(db, dataDir / "texts" / "symbol");
+    }
     db.exec("COMMIT");
     return rows;
 }

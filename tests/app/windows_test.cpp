@@ -28,9 +28,12 @@
 #include "shell/support/main_window_suite.h"
 #include "shell/support/shell_test_util.h"
 #include "texts/AstroVyklad.h"
+#include "texts/Info.h"
+#include "texts/Symbol.h"
 #include "texts/Texty.h"
 #include "texts/Vyklady.h"
 #include "ui/Animation.h"
+#include "wheel/Kresli.h"
 
 namespace {
 
@@ -42,8 +45,9 @@ protected:
     }
     // The windows go with the main window, their parent, and clear their pointers.
     static void TearDownTestSuite() { StopMainWindow(); }
-    // Clicks the button; the object name of the window it opens modally (each
-    // window's seam takes the user's part and closes it), "" for none.
+    // Clicks the button (no button: the wheel's right click); the object name of
+    // the window it opens modally (each window's seam takes the user's part and
+    // closes it), "" for none.
     static std::string ModalOf(QPushButton* button) {
         std::string seen;
         auto record = [&seen](QDialog& w) {
@@ -57,13 +61,20 @@ protected:
         TFrmAspektyObdobi::ModalSeam = record;
         TFrmKonstelace::ModalSeam = record;
         TFrmEfemeridy::ModalSeam = record;
-        button->click();
+        TFrmSymbol::ModalSeam = record;
+        TFrmInfo::ModalSeam = record;
+        if (button)
+            button->click();
+        else
+            form->Image1MouseUp(Qt::RightButton);
         TFrmLC::ModalSeam = nullptr;
         TFrmVyklady::ModalSeam = nullptr;
         TFrmAstroVyklad::ModalSeam = nullptr;
         TFrmAspektyObdobi::ModalSeam = nullptr;
         TFrmKonstelace::ModalSeam = nullptr;
         TFrmEfemeridy::ModalSeam = nullptr;
+        TFrmSymbol::ModalSeam = nullptr;
+        TFrmInfo::ModalSeam = nullptr;
         return seen;
     }
 };
@@ -86,6 +97,12 @@ TEST_F(ProgramWindows, EachCommandOpensItsWindowModally) {
         EXPECT_EQ(ModalOf(form->CornerButton[c.button]), c.window);
         EXPECT_TRUE(TFrmDotaz::ShownTexts.empty());
     }
+    EXPECT_EQ(ModalOf(form->CornerSymbol), "FrmSymbol");
+    // The wheel's right click over an object opens its detail.
+    HoverObject = 1;
+    EXPECT_EQ(ModalOf(nullptr), "FrmInfo");
+    HoverObject = 0;
+    EXPECT_TRUE(TFrmDotaz::ShownTexts.empty());
     // The places window is made for its opening and gone after it.
     int opened = 0;
     TFrmMista::ModalSeam = [&](TFrmMista& w) {

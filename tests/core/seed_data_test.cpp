@@ -666,3 +666,61 @@ TEST_F(TextSourcesTest, RefusesRowsOutsideTheirFileNamingFileAndLine) {
     EXPECT_EQ(run(), 1);
     EXPECT_NE(error().find("natal-sign.en.tsv:1:"), std::string::npos) << error();
 }
+
+namespace {
+
+class SymbolSourcesTest : public GeneratorTest {
+protected:
+    void SetUp() override {
+        GeneratorTest::SetUp();
+        write("schema-texty.sql", "CREATE TABLE Symbol (Typ INTEGER, Uhel INTEGER, NoteCZ TEXT, NoteSK TEXT, NoteEN TEXT);\n");
+    }
+    void symbols(const std::string& name, const std::string& rows) {
+        write("texts/symbol/" + name, std::string("# degrees\nStupen\tNoteCZ\tNoteSK\tNoteEN\n") + rows);
+    }
+};
+
+}  // namespace
+
+TEST_F(SymbolSourcesTest, LoadsEachSignsDegreesAtTheirLongitudeAndSkipsUnwrittenOnes) {
+    symbols("1-01-aries.tsv", "0\tcz0\tsk0\ten0\n29\tcz29\tsk29\ten29\n5\t\t\t\n");
+    symbols("1-12-pisces.tsv", "29\tczP\tskP\tenP\n");
+    symbols("3-02-taurus.tsv", "0\t007\tb\tc\n");
+    symbols("2-05-leo.tsv", "");
+    ASSERT_EQ(run(), 0) << error();
+    Db db(out() / "texty.dbm");
+    const auto rows = db.rows("SELECT Typ, Uhel, NoteCZ, NoteSK, NoteEN FROM Symbol ORDER BY Typ, Uhel");
+    EXPECT_EQ(rows, (std::vector<std::vector<std::string>>{{"1", "0", "cz0", "sk0", "en0"},
+                                                          {"1", "29", "cz29", "sk29", "en29"},
+                                                          {"1", "359", "czP", "skP", "enP"},
+                                                          {"3", "30", "007", "b", "c"}}));
+}
+
+TEST_F(SymbolSourcesTest, RefusesBadNamesAndRowsNamingFileAndLine) {
+    struct Case {
+        const char* what;
+        std::string file, rows;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases{
+        {"sign name of another number", "1-02-aries.tsv", "", {"1-02-aries.tsv", "\"taurus\""}},
+        {"system 4", "4-01-aries.tsv", "", {"4-01-aries.tsv", "system"}},
+        {"one-digit sign", "1-1-aries.tsv", "", {"1-1-aries.tsv", "01 .. 12"}},
+        {"no sign name", "1-01.tsv", "", {"1-01.tsv", "<system>-<NN>-<sign>"}},
+        {"degree 30", "1-01-aries.tsv", "30\ta\tb\tc\n", {"1-01-aries.tsv:3:", "no degree"}},
+        {"degree twice", "1-01-aries.tsv", "3\ta\tb\tc\n3\td\te\tf\n", {"1-01-aries.tsv:4:", "line 3"}},
+        {"a language missing", "1-01-aries.tsv", "3\ta\t \tc\n", {"1-01-aries.tsv:3:", "no Slovak text"}},
+        {"too few fields", "1-01-aries.tsv", "3\ta\tb\n", {"1-01-aries.tsv:3:", "3 fields"}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        symbols(c.file, c.rows);
+        EXPECT_EQ(run(), 1) << c.what;
+        for (const std::string& part : c.expected)
+            EXPECT_NE(error().find(part), std::string::npos) << c.what << ": " << error();
+    }
+    SetUp();
+    write("texts/symbol/1-01-aries.tsv", "Stupen\tNoteEN\n1\tx\n");
+    EXPECT_EQ(run(), 1);
+    EXPECT_NE(error().find("1-01-aries.tsv:1:"), std::string::npos) << error();
+}

@@ -224,6 +224,34 @@ TEST_F(SeedTexts, NumerologyRowsAreOnceEachAndNothingEmpty) {
     EXPECT_EQ(DB.TableKelt->recordCount(), 21);
 }
 
+// The degree symbolism of system 1: every shipped degree in the three
+// languages, two to four sentences each, no sentence in two degrees; systems 2
+// and 3 ship empty.
+TEST_F(SeedTexts, DegreeSymbolismHasItsOwnSentencesInThreeLanguages) {
+    db::Dataset& s = *DB.TableSymbol;
+    ASSERT_GT(s.recordCount(), 0);
+    std::set<std::pair<int64_t, int64_t>> keys;
+    std::map<std::string, std::map<std::string, int64_t>> degreeOfSentence;  // column -> sentence -> degree
+    for (int r = 0; r < s.recordCount(); ++r) {
+        const db::Record rec = s.recordAt(r);
+        const int64_t typ = rec.asInt("Typ"), uhel = rec.asInt("Uhel");
+        EXPECT_EQ(typ, 1) << "degree " << uhel;
+        EXPECT_TRUE(uhel >= 0 && uhel < 360) << uhel;
+        EXPECT_TRUE(keys.insert({typ, uhel}).second) << "degree " << uhel << " twice";
+        for (const char* c : {"NoteCZ", "NoteSK", "NoteEN"}) {
+            const std::vector<std::string> sentences = Sentences(rec.asText(c));
+            EXPECT_GE(sentences.size(), 2u) << c << " degree " << uhel;
+            EXPECT_LE(sentences.size(), 4u) << c << " degree " << uhel;
+            for (const std::string& sentence : sentences) {
+                auto [it, fresh] = degreeOfSentence[c].emplace(sentence, uhel);
+                EXPECT_TRUE(fresh) << c << " degrees " << it->second << " and " << uhel << ": " << sentence;
+            }
+        }
+    }
+    // The first degree of Aries stands in every language.
+    EXPECT_TRUE(keys.count({1, 0}));
+}
+
 TEST_F(SeedTexts, ComputedChartsFindTheirTexts) {
     db::Connection personal;
     ASSERT_TRUE(personal.open(home->path() + "/seed/personal.dbm", db::OpenMode::ReadOnly));

@@ -1,0 +1,120 @@
+// The object detail window: its controls, their wiring and its opening.
+#include "texts/Info.h"
+
+#include <QFont>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "shell/Hlavni.h"
+
+TFrmInfo* FrmInfo = nullptr;
+
+namespace {
+
+QTableWidget* MakeGrid(QWidget* parent, const char* name, int columns) {
+    auto* g = Named<QTableWidget>(parent, name);
+    g->setColumnCount(columns);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setSelectionMode(QAbstractItemView::NoSelection);
+    g->setFocusPolicy(Qt::NoFocus);
+    g->horizontalHeader()->hide();
+    g->verticalHeader()->hide();
+    g->setWordWrap(false);
+    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    g->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    return g;
+}
+
+QPlainTextEdit* MakeMemo(QWidget* tab, const char* name, bool readOnly) {
+    auto* m = Named<QPlainTextEdit>(tab, name);
+    m->setReadOnly(readOnly);
+    m->setTabChangesFocus(true);
+    auto* lay = new QVBoxLayout(tab);
+    lay->setContentsMargins(4, 4, 4, 4);
+    lay->addWidget(m);
+    return m;
+}
+
+}  // namespace
+
+TFrmInfo::TFrmInfo(QWidget* parent) : Window(parent, "FrmInfo", FrmInfo) {
+    BuildControls();
+    ConnectHandlers();
+}
+
+void TFrmInfo::BuildControls() {
+    setModal(true);
+    Label1 = Named<QLabel>(this, "Label1");
+    QFont title = Label1->font();
+    title.setBold(true);
+    title.setPointSizeF(title.pointSizeF() * 1.35);
+    Label1->setFont(title);
+    Label1->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Label2 = BoldLabel(this, "Label2");
+    Label3 = BoldLabel(this, "Label3");
+    GridPoloha = MakeGrid(this, "GridPoloha", 2);
+    GridPoloha->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    GridPoloha->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    GridAspekt = MakeGrid(this, "GridAspekt", 3);
+    GridAspekt->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+
+    TabControl1 = Named<QTabWidget>(this, "TabControl1");
+    TabItem1 = Named<QWidget>(TabControl1, "TabItem1");
+    TabItem2 = Named<QWidget>(TabControl1, "TabItem2");
+    TabItem3 = Named<QWidget>(TabControl1, "TabItem3");
+    Memo1 = MakeMemo(TabItem1, "Memo1", true);
+    Memo2 = MakeMemo(TabItem2, "Memo2", true);
+    Memo3 = MakeMemo(TabItem3, "Memo3", false);
+    TabControl1->addTab(TabItem1, QString());
+    TabControl1->addTab(TabItem2, QString());
+    TabControl1->addTab(TabItem3, QString());
+
+    Button1 = NamedButton(this, "Button1");
+    Button2 = NamedButton(this, "Button2");
+
+    auto* position = new QVBoxLayout();
+    position->addWidget(Label2);
+    position->addWidget(GridPoloha, 1);
+    auto* aspects = new QVBoxLayout();
+    aspects->addWidget(Label3);
+    aspects->addWidget(GridAspekt, 1);
+    auto* grids = new QHBoxLayout();
+    grids->addLayout(position, 5);
+    grids->addSpacing(10);
+    grids->addLayout(aspects, 6);
+    auto* bottom = new QHBoxLayout();
+    bottom->addWidget(Button1);
+    bottom->addStretch(1);
+    bottom->addWidget(Button2);
+    auto* v = new QVBoxLayout(this);
+    v->addWidget(Label1);
+    v->addLayout(grids, 5);
+    v->addWidget(TabControl1, 6);
+    v->addLayout(bottom);
+    resize(820, 680);
+}
+
+void TFrmInfo::ConnectHandlers() {
+    connect(Button1, &QPushButton::clicked, this, [this] { RunHandler([this] { Button1Click(); }, this); });
+    connect(Button2, &QPushButton::clicked, this, [this] { RunHandler([this] { Button2Click(); }, this); });
+    connect(TabControl1, &QTabWidget::currentChanged, this, [this] { RunHandler([this] { TabControl1Change(); }, this); });
+}
+
+void TFrmInfo::PlaceWindow() {
+    if (!Form1 || !Form1->isVisible()) return;
+    move(Form1->frameGeometry().center() - QPoint(width() / 2, height() / 2));
+}
+
+void CreateInfoWindow(QWidget* parent) {
+    if (!FrmInfo) FrmInfo = new TFrmInfo(parent);
+}
+
+void OpenInfoWindow() {
+    if (FrmInfo) FrmInfo->ShowModal();
+}
