@@ -39,6 +39,12 @@ std::vector<std::string> Labels(const std::vector<PositionRow>& rows) {
 }
 
 std::string L(int phrase) { return GetPhrase(phrase) + ":"; }
+// A distance label: its value carries the unit.
+std::string Distance(int phrase) {
+    const std::string t = GetPhrase(phrase);
+    EXPECT_EQ(t.substr(t.size() - 5), " (AU)");
+    return t.substr(0, t.size() - 5) + ":";
+}
 
 class InfoRules : public textstest::TextsTest {
 protected:
@@ -99,7 +105,7 @@ TEST_F(InfoRules, PositionRowsOfEachKind) {
     // A planet: eleven rows.
     std::vector<PositionRow> mars = PositionRows(DetailOf(5, 2), 2, &degree);
     EXPECT_EQ(Labels(mars), (std::vector<std::string>{L(194), L(195), L(196), L(197), L(198), L(199), L(357), L(1262),
-                                                      L(4260), L(1249), L(1248)}));
+                                                      L(4260), Distance(1249), Distance(1248)}));
     EXPECT_EQ(degree, 17);
     EXPECT_EQ(mars[0].value, FormatEclipticPosition(17));
     EXPECT_EQ(mars[1].value, "R \u2190");

@@ -15,6 +15,15 @@ namespace {
 std::string P(int n) { return GetPhrase(n); }
 std::string Label(int phrase) { return P(phrase) + ":"; }
 
+// A distance label without the unit its phrase names for the tables: here the
+// value carries its own (the Moon's is in kilometres).
+std::string DistanceLabel(int phrase) {
+    std::string t = P(phrase);
+    const std::string unit = " (AU)";
+    if (t.size() > unit.size() && t.compare(t.size() - unit.size(), unit.size(), unit) == 0) t.resize(t.size() - unit.size());
+    return t + ":";
+}
+
 bool Active(int slot, int bodySlot) {
     return bodySlot >= 1 && bodySlot <= kBodySlots && BodySlots[bodySlot].Cislo != 0 && BodyActive[slot][bodySlot];
 }
@@ -151,12 +160,10 @@ std::vector<PositionRow> PositionRows(const DetailObject& o, int shown, int* deg
         add(357, GetObjectName(p.Vladce));
         add(1262, p.Sila);
         add(4260, std::to_string(p.Body));
-        if (o.code == 2)
-            add(1249, std::to_string(RoundHalfEvenInt(p.Vzdalenost_Geo)) + " km (" + Fixed3(p.Vzdalenost_Geo / 383000.0) +
-                          ")");
-        else
-            add(1249, Fixed3(p.Vzdalenost_Geo) + " AU");
-        add(1248, o.code <= 2 ? "---" : Fixed3(p.Vzdalenost_helio) + " AU");
+        rows.push_back({DistanceLabel(1249), o.code == 2 ? std::to_string(RoundHalfEvenInt(p.Vzdalenost_Geo)) + " km (" +
+                                                               Fixed3(p.Vzdalenost_Geo / 383000.0) + ")"
+                                                         : Fixed3(p.Vzdalenost_Geo) + " AU"});
+        rows.push_back({DistanceLabel(1248), o.code <= 2 ? "---" : Fixed3(p.Vzdalenost_helio) + " AU"});
         break;
     }
     case ObjectKind::Asteroid: {
