@@ -11,11 +11,15 @@
 #include <QTabWidget>
 
 #include "core/Phrases.h"
+#include "core/astrocalcul/aspects.h"
+#include "core/astrocalcul/sidereal.h"
 #include "shell/Databases.h"
 #include "shell/Tables.h"
 #include "texts/Info.h"
 #include "texts/Symbol.h"
 #include "texts/Texty.h"
+#include "texts/info/store.h"
+#include "texts/symbol/store.h"
 #include "texts/support/texts_fixture.h"
 #include "wheel/Kresli.h"
 #include "wheel/tools/SampleCharts.h"
@@ -23,6 +27,49 @@
 namespace {
 
 class DetailLook : public textstest::TextsTest {};
+
+// Signs, houses and the data of the position rows that the sample charts leave empty.
+void DressSample(int slot) {
+    for (int i = 1; i <= kBodySlots; ++i) {
+        const int code = BodySlots[i].Cislo;
+        double x = 0;
+        if (code == 0 || !ObjectLongitude(code, slot, x)) continue;
+        const Byte sign = SignOf(x), house = HouseOfLongitude(Houses[slot], x, 0),
+                   natal = HouseOfLongitude(Houses[kNatalSlot], x, 0);
+        const int n = ObjectIndexOf(code);
+        switch (ObjectKindOf(code)) {
+        case ObjectKind::Body: {
+            PL& p = Planets[slot][n];
+            p.znameni = sign, p.Dum = house, p.DumNat = natal;
+            p.Vladce = ClassicRulers[sign];
+            p.rychlost = code == 2 ? 1.043 : 0.8 + 0.05 * code;
+            p.Vzdalenost_Geo = code == 2 ? 384399.6 : 0.4 + 0.9 * code;
+            p.Vzdalenost_helio = code <= 2 ? 0 : 0.3 + 0.85 * code;
+            p.Sila = code == 5 ? GetPhrase(1262) : "";
+            p.Body = code % 4;
+            break;
+        }
+        case ObjectKind::Point: Points[slot][n].znameni = sign, Points[slot][n].Dum = house, Points[slot][n].DumNat = natal; break;
+        case ObjectKind::Asteroid:
+            AsteroidPositions[slot][n].znameni = sign, AsteroidPositions[slot][n].Dum = house;
+            AsteroidPositions[slot][n].DumNat = natal;
+            break;
+        case ObjectKind::Part:
+            ArabicParts[slot][n].znameni = sign, ArabicParts[slot][n].Dum = house, ArabicParts[slot][n].DumNat = natal;
+            break;
+        case ObjectKind::Star:
+            StarPositions[slot][n].znameni = sign, StarPositions[slot][n].Dum = house, StarPositions[slot][n].DumNat = natal;
+            break;
+        default: break;
+        }
+    }
+    for (int k = 1; k <= 12; ++k) {
+        Dom& d = Houses[slot][k];
+        d.Vladce = ClassicRulers[d.znameni];
+        d.VladceVdome = Byte(1 + (k + 3) % 12);
+        d.VDome = HouseOfLongitude(Houses[kNatalSlot], d.delka, 0);
+    }
+}
 
 TEST_F(DetailLook, Screenshots) {
     const char* dir = std::getenv("ORBELUN_SCREENSHOT_DIR");
@@ -48,13 +95,23 @@ TEST_F(DetailLook, Screenshots) {
         FillSampleAspects(kNatalSlot, 5);
         FillSampleAspects(kTransitSlot, 5);
         for (int i = 1; i <= kBodySlots; ++i)
-            if (!GetObjectName(BodySlots[i].Cislo).empty()) BodySlots[i].Nazev = GetObjectName(BodySlots[i].Cislo);
+            BodySlots[i].Nazev = GetObjectName(BodySlots[i].Cislo).empty() ? "Asteroid " + std::to_string(BodySlots[i].Cislo - 100)
+                                                                            : GetObjectName(BodySlots[i].Cislo);
+        DressSample(kNatalSlot);
+        DressSample(kTransitSlot);
+        // A note and a degree text of every system, so the tabs have something to show.
+        ASSERT_TRUE(SaveObjectNote(*DB.TablePoznObjekt, 2, GetPhrase(1510) + ": " + GetObjectName(2)));
+        ASSERT_TRUE(LeaveDegreeText(*DB.TableSymbol, 2, int(Planets[kNatalSlot][2].delka), NoteColumnIndex(SymbolTextField),
+                                    GetPhrase(562) + ": " + GetObjectName(2)));
         auto shot = [&](int slot, int hover, const QString& what) {
             CurrentChartSlot = Byte(slot);
             HoverObject = Byte(hover);
             TFrmInfo::ModalSeam = [&](TFrmInfo& w) {
                 for (int i = 0; i < 3; ++i) QApplication::processEvents();
                 w.grab().save(QString("%1/FrmInfo-%2-%3-%4.png").arg(dir, size, lang[l], what));
+                w.TabControl1->setCurrentIndex(1);
+                QApplication::processEvents();
+                w.grab().save(QString("%1/FrmInfo-%2-%3-%4-symbol.png").arg(dir, size, lang[l], what));
                 w.TabControl1->setCurrentIndex(2);
                 QApplication::processEvents();
                 w.grab().save(QString("%1/FrmInfo-%2-%3-%4-note.png").arg(dir, size, lang[l], what));

@@ -94,8 +94,9 @@ void TFrmInfo::BuildControls() {
     bottom->addWidget(Button2);
     auto* v = new QVBoxLayout(this);
     v->addWidget(Label1);
-    v->addLayout(grids, 5);
-    v->addWidget(TabControl1, 6);
+    // The grids first: on a small screen the eleven rows of a planet stay whole.
+    v->addLayout(grids, 6);
+    v->addWidget(TabControl1, 5);
     v->addLayout(bottom);
     resize(820, 680);
 }
