@@ -18,6 +18,8 @@
 #include "shell/Databases.h"
 #include "shell/Tables.h"
 #include "texts/Info.h"
+#include "texts/Texty.h"
+#include "texts/Vyklady.h"
 #include "texts/info/rules.h"
 #include "texts/info/store.h"
 #include "texts/support/texts_fixture.h"
@@ -382,8 +384,23 @@ TEST_F(InfoWindow, ACuspAndAnOuterObjectOfABiWheel) {
 TEST_F(InfoWindow, AnotherSetRewritesTheTextsAndAnUnreadableSetSaysSo) {
     OpenSet("NoSuchSet");
     Open(1, [&](TFrmInfo& w) { EXPECT_EQ(w.Memo1->toPlainText().toStdString(), GetPhrase(1911)); });
-    OpenSet("AstroEN");
-    Open(1, [&](TFrmInfo& w) { EXPECT_NE(w.Memo1->toPlainText().indexOf(QStringLiteral("Sun in Pisces")), -1); });
+    OpenSet("AstroCZ");
+    // The set button: the set choice, and after its OK the texts of the chosen set.
+    CreateTextWindows(nullptr);
+    TFrmVyberSady::ModalSeam = [](TFrmVyberSady& choice) {
+        choice.Grid1->setCurrentCell(1, 0);  // "English"
+        choice.Button1->click();
+    };
+    Open(1, [&](TFrmInfo& w) {
+        EXPECT_NE(w.Memo1->toPlainText().indexOf(QStringLiteral("Slunce v Rybách")), -1);
+        w.Button1->click();
+        EXPECT_NE(w.Memo1->toPlainText().indexOf(QStringLiteral("Sun in Pisces")), -1);
+        EXPECT_EQ(w.Memo1->toPlainText().indexOf(QStringLiteral("Slunce v Rybách")), -1);
+    });
+    TFrmVyberSady::ModalSeam = nullptr;
+    for (QWidget* t : {static_cast<QWidget*>(FrmTextyVykladu), static_cast<QWidget*>(FrmVyklady),
+                       static_cast<QWidget*>(FrmVyberSady)})
+        delete t;
 }
 
 }  // namespace
