@@ -14,7 +14,6 @@
 #include "core/astrocalcul/aspects.h"
 #include "core/astrocalcul/sidereal.h"
 #include "shell/Databases.h"
-#include "shell/Tables.h"
 #include "texts/Info.h"
 #include "texts/Symbol.h"
 #include "texts/Texty.h"
@@ -75,10 +74,7 @@ TEST_F(DetailLook, Screenshots) {
     const char* dir = std::getenv("ORBELUN_SCREENSHOT_DIR");
     if (!dir || !*dir) GTEST_SKIP() << "ORBELUN_SCREENSHOT_DIR not set";
     QDir().mkpath(dir);
-    ASSERT_TRUE(DB.personal.open(home->path() + "/seed/personal.dbm"));
-    DB.TablePoznObjekt = std::make_unique<db::Dataset>(DB.personal, "PoznObjekt");
-    ASSERT_TRUE(DB.TablePoznObjekt->open());
-    InstallTableHooks();
+    ASSERT_NO_FATAL_FAILURE(OpenNotes());
     CreateInfoWindow(nullptr);
     CreateSymbolWindow(nullptr);
     const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();

@@ -16,7 +16,6 @@
 #include "core/NumberFormat.h"
 #include "core/Phrases.h"
 #include "shell/Databases.h"
-#include "shell/Tables.h"
 #include "texts/Info.h"
 #include "texts/Texty.h"
 #include "texts/Vyklady.h"
@@ -268,10 +267,7 @@ class InfoNotes : public textstest::TextsTest {
 protected:
     void SetUp() override {
         TextsTest::SetUp();
-        ASSERT_TRUE(DB.personal.open(home->path() + "/seed/personal.dbm"));
-        DB.TablePoznObjekt = std::make_unique<db::Dataset>(DB.personal, "PoznObjekt");
-        ASSERT_TRUE(DB.TablePoznObjekt->open());
-        InstallTableHooks();
+        ASSERT_NO_FATAL_FAILURE(OpenNotes());
     }
     std::vector<std::string> FileNotes() {
         std::vector<std::string> out;
@@ -298,10 +294,7 @@ class InfoWindow : public InfoRules {
 protected:
     void SetUp() override {
         InfoRules::SetUp();
-        ASSERT_TRUE(DB.personal.open(home->path() + "/seed/personal.dbm"));
-        DB.TablePoznObjekt = std::make_unique<db::Dataset>(DB.personal, "PoznObjekt");
-        ASSERT_TRUE(DB.TablePoznObjekt->open());
-        InstallTableHooks();
+        ASSERT_NO_FATAL_FAILURE(OpenNotes());
         CreateInfoWindow(nullptr);
     }
     void TearDown() override {

@@ -8,6 +8,7 @@
 #include "core/Settings.h"
 #include "shell/AppState.h"
 #include "shell/Databases.h"
+#include "shell/Tables.h"
 #include "texts/texty/filters.h"
 
 namespace textstest {
@@ -46,6 +47,13 @@ void TextsTest::OpenSet(const std::string& set) {
     DB.TableAstro = std::make_unique<db::Dataset>(DB.texty, set);
     if (DB.TableAstro->open() && IsReadableTextSet(*DB.TableAstro))
         DB.TableAstro->setOrder({"Typ", "Planeta1", "Znameni1", "Dum1", "Aspekt", "Planeta2", "Znameni2", "Dum2"});
+}
+
+void TextsTest::OpenNotes() {
+    ASSERT_TRUE(DB.personal.open(home->path() + "/seed/personal.dbm"));
+    DB.TablePoznObjekt = std::make_unique<db::Dataset>(DB.personal, "PoznObjekt");
+    ASSERT_TRUE(DB.TablePoznObjekt->open());
+    InstallTableHooks();
 }
 
 void TextsTest::ChooseBodies(int n) {

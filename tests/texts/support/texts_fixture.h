@@ -24,6 +24,9 @@ protected:
     void Place(int slot, int code, double longitude, int house, int natalHouse = 0);
     // Gives a slot twelve cusps 30 degrees apart from a start.
     void Cusps(int slot, double start);
+    // Opens the object notes ("PoznObjekt" of a private personal.dbm) and the
+    // main window's table hooks, so posts reach the files.
+    void OpenNotes();
     // A natal-style slot record.
     void Person(int slot, const std::string& name, bool timeKnown);
 
