@@ -25,6 +25,9 @@
 #include "texts/AstroVyklad.h"
 #include "texts/Info.h"
 #include "texts/Symbol.h"
+#include "texts/InfoText.h"
+#include "texts/Nasa.h"
+#include "texts/NovinkyOB.h"
 #include "texts/Texty.h"
 #include "texts/Vyklady.h"
 
@@ -81,6 +84,8 @@ void MakeTexts() { CreateTextWindows(Form1); }
 void MakeTextEditor() { CreateInterpretationEditor(Form1); }
 void MakeSymbol() { CreateSymbolWindow(Form1); }
 void MakeInfo() { CreateInfoWindow(Form1); }
+void MakeNews() { Once<TFrmNovinky, FrmNovinky>(Form1); }
+void MakeInfoText() { Once<TFrmInfoText, FrmInfoText>(Form1); }
 
 // In the order of the creation list (StartupWindows.h), then the windows made
 // when they open. The shell makes its own question dialog (TFrmDotaz).
@@ -104,6 +109,10 @@ const std::vector<ProgramWindow>& ProgramWindows() {
         {"TFrmVyklady", Once<TFrmVyklady, FrmVyklady>, "FrmVyklady", MadeBy(FrmVyklady, MakeTexts),
          ModalBy(FrmVyklady, MakeTexts, OpenReportSections)},
         {"TFrmTextyVykladu", Once<TFrmTextyVykladu, FrmTextyVykladu>},
+        {"TFrmNovinky", Once<TFrmNovinky, FrmNovinky>, "FrmNovinky", MadeBy(FrmNovinky, MakeNews),
+         ModalBy(FrmNovinky, MakeNews, [] { FrmNovinky->ShowModal(); })},
+        {"TFrmInfoText", Once<TFrmInfoText, FrmInfoText>, "FrmInfoText", MadeBy(FrmInfoText, MakeInfoText),
+         ModalBy(FrmInfoText, MakeInfoText, [] { FrmInfoText->ShowModal(); })},
         {"TFrmVyberSady", Once<TFrmVyberSady, FrmVyberSady>},
         {"TFrmAstroVyklad", Once<TFrmAstroVyklad, FrmAstroVyklad>, "FrmAstroVyklad",
          MadeBy(FrmAstroVyklad, MakeTextEditor), ModalBy(FrmAstroVyklad, MakeTextEditor, OpenInterpretationEditor)},
@@ -118,6 +127,7 @@ const std::vector<ProgramWindow>& ProgramWindows() {
              return 0;
          }},
         {nullptr, nullptr, "FrmColor", []() -> QWidget* { return new TFrmColor(Form1); }, {}, true},
+        {nullptr, nullptr, "FrmNasa", []() -> QWidget* { return new TFrmNasa(Form1); }, {}, true},
     };
     return list;
 }

@@ -109,3 +109,6 @@ extern Byte InfoTextMode;
 // a saved picture, the news document); false when the system refused. Tests
 // replace it to record what was handed over.
 extern std::function<bool(const QString& path)> OpenWithSystem;
+// Asks the user for the key of the picture-of-the-day service (the input
+// hidden): true with the key typed, false when cancelled. Tests replace it.
+extern std::function<bool(std::string& key)> AskPictureServiceKey;

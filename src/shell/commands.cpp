@@ -282,6 +282,14 @@ void TForm1::MenuItem13Click() {
         return;
     }
     if (!IsWindowRegistered("FrmNasa") || property(kPictureProbe).toBool()) return;
+    // Without a key the service answers nothing: the user gives it once, and it is kept.
+    if (QString::fromStdString(ReadSetting(keys::NASAApiKey)).trimmed().isEmpty()) {
+        std::string key;
+        if (!AskPictureServiceKey || !AskPictureServiceKey(key)) return;
+        key = QString::fromStdString(key).trimmed().toStdString();
+        if (key.empty()) return;
+        WriteSetting(keys::NASAApiKey, key);
+    }
     const QUrl service(Q(ReadSetting(keys::PictureServiceUrl)));
     const quint16 port = static_cast<quint16>(service.port(service.scheme().toLower() == "http" ? 80 : 443));
     setProperty(kPictureProbe, true);

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QDialog>
 #include <QEvent>
 #include <QEventLoop>
@@ -27,6 +29,17 @@ Byte InfoTextMode = 1;
 
 std::function<bool(const QString& path)> OpenWithSystem = [](const QString& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+};
+
+std::function<bool(std::string& key)> AskPictureServiceKey = [](std::string& key) {
+    QInputDialog d(Form1);
+    d.setWindowTitle(QString::fromStdString(GetPhrase(2211)));
+    d.setLabelText(QString::fromStdString(GetPhrase(2210)));
+    d.setTextEchoMode(QLineEdit::Password);
+    d.setInputMode(QInputDialog::TextInput);
+    if (d.exec() != QDialog::Accepted) return false;
+    key = d.textValue().toStdString();
+    return true;
 };
 
 namespace {

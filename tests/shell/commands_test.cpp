@@ -778,7 +778,53 @@ bool WaitFor(const std::function<bool()>& done, int ms) {
     return done();
 }
 
+TEST_F(HostProbe, PictureOfTheDayAsksForItsKeyFirst) {
+    QTcpServer open;
+    ASSERT_TRUE(open.listen(QHostAddress::LocalHost, 0));
+    WriteSetting("PictureServiceUrl", "http://127.0.0.1:" + std::to_string(open.serverPort()));
+    WriteSetting("NASAApiKey", "");
+    int made = 0, asked = 0;
+    QPointer<StubWindow> picture;
+    WindowRegistration r;
+    r.newEachOpening = true;
+    r.window = [&] {
+        ++made;
+        picture = new StubWindow("FrmNasa");
+        return picture.data();
+    };
+    RegisterWindow("FrmNasa", r);
+    const auto saved = AskPictureServiceKey;
+    // Cancelled: no probe, no window, no key.
+    AskPictureServiceKey = [&](std::string&) {
+        ++asked;
+        return false;
+    };
+    form->MenuItem13->trigger();
+    QTest::qWait(100);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(ReadSetting("NASAApiKey", ""), "");
+    // Given: kept, and the window opens; the next opening asks no more.
+    AskPictureServiceKey = [&](std::string& key) {
+        ++asked;
+        key = "  KEY123  ";
+        return true;
+    };
+    form->MenuItem13->trigger();
+    ASSERT_TRUE(WaitFor([&] { return picture && picture->isVisible(); }, 2500));
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(ReadSetting("NASAApiKey", ""), "KEY123");
+    delete picture.data();
+    form->MenuItem13->trigger();
+    ASSERT_TRUE(WaitFor([&] { return made == 2; }, 2500));
+    EXPECT_EQ(asked, 2);
+    delete picture.data();
+    AskPictureServiceKey = saved;
+    WriteSetting("PictureServiceUrl", "");
+}
+
 TEST_F(HostProbe, PictureOfTheDayOpensOnlyWhenItsServiceAnswers) {
+    WriteSetting("NASAApiKey", "KEY");
     QTcpServer closed;
     ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
     const quint16 closedPort = closed.serverPort();
@@ -875,6 +921,7 @@ TEST_F(CommandsLook, Screenshots) {
         notice(l, "manual-missing", [] { form->ButtManualClick(); });
         form->SaveDialog1 = [](const QString& folder, const QString&, const QString&) { return folder + "/chart.xyz"; };
         notice(l, "picture-format", [] { form->ButtJPGClick(); });
+        WriteSetting("NASAApiKey", "KEY");
         QTcpServer closed;
         closed.listen(QHostAddress::LocalHost, 0);
         WriteSetting("PictureServiceUrl", "http://127.0.0.1:" + std::to_string(closed.serverPort()));

@@ -81,6 +81,9 @@ std::vector<keys::Entry> keys::All() {
                           PDFColor, FitToPage, OpenAfterSave, RTFOpen})
         t.push_back(EntryOf(k));
     for (const auto& k : {orbis_partner, orbis_tranzit}) t.push_back(EntryOf(k));
+    // The picture of the day.
+    for (const auto& k : {NASAWidth, NASAHeight, NASATop, NASALeft}) t.push_back(EntryOf(k));
+    t.push_back(EntryOf(NASAApiKey));
     for (int sign = 1; sign <= 12; ++sign) t.push_back(EntryOf(Vladce(sign)));
     for (int n = 1; n <= kBodySlots; ++n) t.push_back(EntryOf(Objekt(n)));
     for (int s = 0; s < kChartSlots; ++s) {

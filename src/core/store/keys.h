@@ -70,6 +70,14 @@ inline const TextKey NewsSiteAddress{"NewsSiteAddress", ""};
 // Address of the picture-of-the-day service (scheme, host, optional port),
 // whose host and port are probed before its window opens. Then: nothing.
 inline const TextKey PictureServiceUrl{"PictureServiceUrl", "https://api.nasa.gov"};
+// The key of the picture-of-the-day service: asked for when the window is
+// first opened without one; never shown, logged or put into a message. Then: nothing.
+inline const TextKey NASAApiKey{"NASAApiKey", ""};
+// Size and place of the picture-of-the-day window, in pixels. Then: nothing.
+inline const IntKey NASAWidth{"NASAWidth", 800};
+inline const IntKey NASAHeight{"NASAHeight", 600};
+inline const IntKey NASATop{"NASATop", 1};
+inline const IntKey NASALeft{"NASALeft", 1};
 // Preferred house system 1..16, and the one used at latitude 66 and above.
 // Then: nothing (read when a slot is filled).
 inline const IntKey PreferDum{"PreferDum", 1, SettingRange{1, 16, OutOfRange::Default}};

@@ -1,0 +1,341 @@
+// The picture of the day window: what its buttons, its date and the answers of
+// the service do.
+#include <QBuffer>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QLabel>
+#include <QLineEdit>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QToolButton>
+
+#include "core/Phrases.h"
+#include "shell/AppState.h"
+#include "shell/Dotaz.h"
+#include "texts/Nasa.h"
+#include "texts/nasa/viewer.h"
+#include "ui/DateTimeEdit.h"
+#include "ui/map/ServiceUrl.h"
+
+namespace {
+
+// The texts of the window's own notices.
+enum : int {
+    kServiceError = 2212,   // the service answered with an error
+    kBadAnswer = 2213,      // an answer that cannot be read
+    kNoAnswer = 2214,       // no answer in time
+    kNoConnection = 2215,   // the connection failed
+    kNoPicture = 2216,      // the picture could not be loaded
+    kTooLarge = 2217,       // the picture is too large
+    kSaveFailed = 2218,     // the picture could not be saved
+    kBadAddress = 2219,     // an address that is no web address
+};
+
+std::string Phrase(int n) { return GetPhrase(n); }
+
+// The reason a request failed, in the program's words; the system's own text
+// names the address with its query, which holds the key, so it is never shown.
+std::string FailureText(QNetworkReply* reply, bool timedOut, bool tooLarge) {
+    if (tooLarge) return Phrase(kTooLarge);
+    if (timedOut) return Phrase(kNoAnswer);
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QString where = PictureRequestPlace(reply->url());
+    if (status >= 400)
+        return Phrase(kServiceError) + " (HTTP " + std::to_string(status) + ", " + where.toStdString() + ")";
+    return Phrase(kNoConnection) + " (" + where.toStdString() + ")";
+}
+
+}  // namespace
+
+// ---- requests --------------------------------------------------------------------
+
+QNetworkReply* TFrmNasa::Get(const QUrl& url, qint64 cap) {
+    QNetworkRequest request(url);
+    request.setRawHeader("Accept", "application/json, text/plain; q=0.9, text/html;q=0.8,");
+    request.setRawHeader("Accept-Charset", "UTF-8, *;q=0.8");
+    request.setHeader(QNetworkRequest::UserAgentHeader, ServiceUserAgent());
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    QNetworkReply* reply = net_->get(request);
+    // One overall time-out, name lookup included; a body beyond the cap ends the transfer.
+    auto* timer = new QTimer(reply);
+    timer->setSingleShot(true);
+    connect(timer, &QTimer::timeout, reply, [reply] {
+        reply->setProperty("timedOut", true);
+        reply->abort();
+    });
+    timer->start(RequestTimeoutMs);
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply, cap](qint64 received, qint64 total) {
+        if (received > cap || total > cap) {
+            reply->setProperty("tooLarge", true);
+            reply->abort();
+        }
+    });
+    return reply;
+}
+
+void TFrmNasa::AbortRequests() {
+    for (QPointer<QNetworkReply>* r : {&answerReply_, &pictureReply_}) {
+        if (!*r) continue;
+        QNetworkReply* reply = r->data();
+        *r = nullptr;
+        reply->disconnect(this);
+        reply->abort();
+        reply->deleteLater();
+    }
+}
+
+bool TFrmNasa::Busy() const { return answerReply_ || pictureReply_; }
+
+void TFrmNasa::Fail(const std::string& text) { ShowNotice(text); }
+
+// ---- the answer ------------------------------------------------------------------
+
+void TFrmNasa::ClearAnswer() {
+    Answer = PictureAnswer{};
+    Label2->clear();
+    Memo1->clear();
+    Label3->clear();
+    Label3->hide();
+    {
+        QSignalBlocker b(Edit1);
+        Edit1->clear();
+    }
+    Button3->setToolTip(QString());
+    Button1->setEnabled(false);
+    Button4->setEnabled(false);
+    Picture = QImage();
+    ClearPhoto();
+}
+
+void TFrmNasa::Button2Click() {
+    BaseDate = PictureBaseDate(CalendarDay());
+    GetImageActionExecute();
+}
+
+void TFrmNasa::GetImageActionExecute() {
+    AbortRequests();
+    ClearAnswer();
+    const QUrl url(PictureRequestUrl(BaseURL, BaseDate));
+    if (!IsPictureServiceAddress(url)) {
+        Fail(Phrase(kBadAddress));
+        return;
+    }
+    QNetworkReply* reply = Get(url, kPictureAnswerCap);
+    answerReply_ = reply;
+    connect(reply, &QNetworkReply::finished, this, [this, reply] {
+        if (answerReply_ != reply) return;
+        answerReply_ = nullptr;
+        reply->deleteLater();
+        RunHandler([&] { TakeAnswer(reply); }, this);
+    });
+}
+
+void TFrmNasa::TakeAnswer(QNetworkReply* reply) {
+    const bool timedOut = reply->property("timedOut").toBool();
+    const bool tooLarge = reply->property("tooLarge").toBool();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (timedOut || tooLarge || status >= 400 || (reply->error() != QNetworkReply::NoError && status == 0)) {
+        Fail(FailureText(reply, timedOut, tooLarge));
+        return;
+    }
+    const PictureAnswer a = ParsePictureAnswer(reply->readAll());
+    if (!a.ok) {
+        Fail(Phrase(kBadAnswer));
+        return;
+    }
+    Answer = a;
+    Label2->setText(a.title);
+    // A new address drives the rest of the window, once per answer.
+    Edit1->setText(a.url);
+    if (a.IsImage()) DownloadPicture(a.url);
+}
+
+void TFrmNasa::Edit1Change() {
+    const QString address = Edit1->text();
+    if (address.isEmpty()) return;
+    Button3->setToolTip(address);
+    if (!Answer.mediaType.isEmpty()) {
+        if (Answer.IsImage()) {
+            Button1->setEnabled(!Picture.isNull());
+            Memo1->setPlainText(Answer.explanation);
+        } else {
+            // A video or another page: offered to the browser instead.
+            if (AskQuestion(Phrase(1503) + "\r" + Phrase(1504))) Button3Click();
+            Memo1->clear();
+            ClearPhoto();
+            Button1->setEnabled(false);
+        }
+    } else {
+        Memo1->setPlainText(Answer.explanation);
+    }
+    Button4->setEnabled(Answer.mediaType == QLatin1String("image") && !Answer.hdurl.isEmpty());
+    if (!Answer.copyright.isEmpty()) {
+        Label3->setText(QStringLiteral("© ") + Answer.copyright);
+        Label3->show();
+    } else {
+        Label3->clear();
+        Label3->hide();
+    }
+}
+
+// ---- the picture -----------------------------------------------------------------
+
+void TFrmNasa::DownloadPicture(const QString& address) {
+    const QUrl url(address);
+    if (!IsPictureAddress(url)) {
+        Fail(Phrase(kBadAddress));
+        return;
+    }
+    if (pictureReply_) {
+        QNetworkReply* old = pictureReply_.data();
+        pictureReply_ = nullptr;
+        old->disconnect(this);
+        old->abort();
+        old->deleteLater();
+    }
+    QNetworkReply* reply = Get(url, kPictureCap);
+    pictureReply_ = reply;
+    connect(reply, &QNetworkReply::finished, this, [this, reply] {
+        if (pictureReply_ != reply) return;
+        pictureReply_ = nullptr;
+        reply->deleteLater();
+        RunHandler([&] { TakePicture(reply); }, this);
+    });
+}
+
+void TFrmNasa::TakePicture(QNetworkReply* reply) {
+    const bool timedOut = reply->property("timedOut").toBool();
+    const bool tooLarge = reply->property("tooLarge").toBool();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (timedOut || tooLarge || status >= 400 || reply->error() != QNetworkReply::NoError) {
+        Fail(Phrase(kNoPicture) + "\n" + FailureText(reply, timedOut, tooLarge));
+        return;
+    }
+    QByteArray bytes = reply->readAll();
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    // A picture of absurd dimensions is refused before it is decoded.
+    const QSize size = reader.size();
+    if (size.isValid() && qint64(size.width()) * size.height() > 100'000'000) {
+        Fail(Phrase(kTooLarge));
+        return;
+    }
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        Fail(Phrase(kNoPicture));
+        return;
+    }
+    Picture = image;
+    ImageViewer1->SetPicture(image);
+    ImageViewer1->BestFit();
+    if (Answer.IsImage()) Button1->setEnabled(true);
+}
+
+void TFrmNasa::ClearPhoto() {
+    QImage blank(std::max(1, ImageViewer1->width()), std::max(1, ImageViewer1->height()), QImage::Format_RGB32);
+    blank.fill(ImageViewer::kBackground);
+    ImageViewer1->SetPicture(blank);
+    ImageViewer1->BestFit();
+}
+
+// ---- the date --------------------------------------------------------------------
+
+QDate TFrmNasa::CalendarDay() const {
+    const CivilDate d = Calendar1->civilDate();
+    return QDate(d.year, d.month, d.day);
+}
+
+void TFrmNasa::SetCalendarDay(const QDate& day) { Calendar1->setCivilDate(day.year(), day.month(), day.day()); }
+
+void TFrmNasa::Calendar1Change() {
+    const PictureDayLimits l = LimitPictureDay(CalendarDay(), Today());
+    if (l.day != CalendarDay()) SetCalendarDay(l.day);
+    SpeedDalsi->setEnabled(l.next);
+    SpeedPred->setEnabled(l.previous);
+}
+
+void TFrmNasa::ButtPredClick() {
+    SetCalendarDay(CalendarDay().addDays(-1));
+    Calendar1Change();
+    Button2Click();
+}
+
+void TFrmNasa::ButtDalsiClick() {
+    const QDate next = CalendarDay().addDays(1);
+    if (next > Today()) return;
+    SetCalendarDay(next);
+    Calendar1Change();
+    Button2Click();
+}
+
+// ---- the buttons -----------------------------------------------------------------
+
+void TFrmNasa::Button3Click() {
+    const QUrl url(Edit1->text());
+    if (Edit1->text().isEmpty()) return;
+    if (!IsPictureAddress(url)) {
+        Fail(Phrase(kBadAddress));
+        return;
+    }
+    QDesktopServices::openUrl(url);
+}
+
+void TFrmNasa::Button1Click() {
+    if (Picture.isNull()) return;
+    QString path;
+    if (ChooseJpgFile) {
+        path = ChooseJpgFile(this);
+    } else {
+        QFileDialog d(this);
+        d.setAcceptMode(QFileDialog::AcceptSave);
+        d.setFileMode(QFileDialog::AnyFile);
+        d.setDirectory(QString::fromStdString(DataFolder));
+        d.setNameFilter(QStringLiteral("JPG (*.jpg *.JPG)"));
+        // The extension is added before the dialog asks about overwriting, so it asks about the file written.
+        d.setDefaultSuffix(QStringLiteral("jpg"));
+        if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty()) path = d.selectedFiles().first();
+    }
+    if (path.isEmpty()) return;
+    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".jpg");
+    QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
+    if (format != "png" && format != "bmp") format = "jpg";
+    // Written beside the target and renamed when whole: an older file stays until then.
+    QSaveFile file(path);
+    QString reason;
+    bool ok = file.open(QIODevice::WriteOnly);
+    if (ok) {
+        QImageWriter writer(&file, format);
+        if (format == "jpg") writer.setQuality(92);
+        ok = writer.write(Picture.convertToFormat(QImage::Format_RGB32));
+        if (!ok) reason = writer.errorString();
+    } else {
+        reason = file.errorString();
+    }
+    if (ok) ok = file.commit();
+    if (!ok) {
+        if (reason.isEmpty()) reason = file.errorString();
+        file.cancelWriting();
+        Fail(Phrase(kSaveFailed) + "\n" + path.toStdString() + "\n" + reason.toStdString());
+        return;
+    }
+    ShowNotice(Phrase(1506));
+}
+
+void TFrmNasa::Button4Click() {
+    if (!Answer.IsImage() || Answer.hdurl.isEmpty()) return;
+    DownloadPicture(Answer.hdurl);
+}
+
+void TFrmNasa::Button5Click() { close(); }

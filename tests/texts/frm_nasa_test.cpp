@@ -1,0 +1,319 @@
+// The picture of the day window against a fake service on 127.0.0.1.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDesktopServices>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest/QTest>
+
+#include "core/Phrases.h"
+#include "core/store/keys.h"
+#include "shell/AppState.h"
+#include "shell/Dotaz.h"
+#include "support/loopback_server.h"
+#include "support/url_recorder.h"
+#include "texts/Nasa.h"
+#include "texts/nasa/viewer.h"
+#include "texts/support/texts_fixture.h"
+#include "ui/DateTimeEdit.h"
+
+namespace {
+
+const char* const kKey = "TESTKEY1234567890abcdefghijklmnopqrstuv";
+
+QByteArray Jpeg(int w, int h, QColor colour) {
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(colour);
+    QByteArray bytes;
+    QBuffer buf(&bytes);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, "JPG");
+    return bytes;
+}
+
+class FrmNasaTest : public textstest::TextsTest {
+protected:
+    void SetUp() override {
+        TextsTest::SetUp();
+        ASSERT_TRUE(server.listen());
+        WriteSetting(keys::PictureServiceUrl, server.base().toStdString());
+        WriteSetting(keys::NASAApiKey, kKey);
+        TFrmDotaz::AutoAnswer = true;
+        TFrmNasa::RequestTimeoutMs = 400;
+        TFrmNasa::Today = [] { return QDate(2024, 3, 10); };
+        TFrmNasa::ChooseJpgFile = {};
+        picture = Jpeg(64, 48, QColor(200, 30, 30));
+        answer = ImageAnswer(true, true);
+        server.handler = [this](const LoopbackServer::Request& r) {
+            LoopbackServer::Response res;
+            if (r.path() == "/planetary/apod") {
+                if (hold) res.mode = LoopbackServer::Mode::Hold;
+                res.status = answerStatus;
+                res.contentType = "application/json";
+                res.body = answer;
+            } else if (r.path() == "/pic.jpg" || r.path() == "/pic_hd.jpg") {
+                res.contentType = "image/jpeg";
+                res.body = r.path() == "/pic.jpg" ? picture : Jpeg(128, 96, QColor(30, 200, 30));
+            } else {
+                res.status = 404;
+            }
+            return res;
+        };
+    }
+    void TearDown() override {
+        delete window;
+        window = nullptr;
+        server.close();
+        TextsTest::TearDown();
+    }
+    QByteArray ImageAnswer(bool copyright, bool hd) {
+        QByteArray a = "{\"url\":\"" + server.base().toUtf8() + "/pic.jpg\",\"title\":\"Red nebula\",";
+        a += "\"media_type\":\"image\",\"explanation\":\"A cloud of gas.\"";
+        if (hd) a += ",\"hdurl\":\"" + server.base().toUtf8() + "/pic_hd.jpg\"";
+        if (copyright) a += ",\"copyright\":\"Jana Nová\"";
+        return a + "}";
+    }
+    // Opens the window and waits until its first load has ended.
+    void Open() {
+        window = new TFrmNasa(nullptr);
+        window->show();
+        Settle();
+    }
+    void Settle() {
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !window->Busy(); }, 5000));
+        QApplication::processEvents();
+    }
+    // The day of the last question to the service.
+    QString LastDate() const {
+        for (auto it = server.requests.crbegin(); it != server.requests.crend(); ++it)
+            if (it->path() == "/planetary/apod") return it->query("date");
+        return {};
+    }
+    std::vector<std::string> Notices() const { return TFrmDotaz::ShownTexts; }
+    void ExpectKeyNowhere() {
+        for (const std::string& t : TFrmDotaz::ShownTexts) EXPECT_EQ(t.find(kKey), std::string::npos) << t;
+        EXPECT_FALSE(window->Label2->text().contains(kKey));
+        EXPECT_FALSE(window->Memo1->toPlainText().contains(kKey));
+        EXPECT_FALSE(window->windowTitle().contains(kKey));
+    }
+
+    LoopbackServer server;
+    UrlRecorder recorder;
+    QByteArray picture, answer;
+    int answerStatus = 200;
+    bool hold = false;
+    TFrmNasa* window = nullptr;
+};
+
+TEST_F(FrmNasaTest, OpeningShowsTodaysPictureWithItsTexts) {
+    Open();
+    ASSERT_FALSE(server.requests.isEmpty());
+    const LoopbackServer::Request& r = server.requests.first();
+    EXPECT_EQ(r.query("api_key"), kKey);
+    EXPECT_EQ(r.query("date"), "2024-3-10");
+    EXPECT_EQ(r.headers.value("accept"), "application/json, text/plain; q=0.9, text/html;q=0.8,");
+    EXPECT_EQ(r.headers.value("accept-charset"), "UTF-8, *;q=0.8");
+    EXPECT_FALSE(window->SpeedDalsi->isEnabled());
+    EXPECT_TRUE(window->SpeedPred->isEnabled());
+    EXPECT_EQ(window->Label2->text(), "Red nebula");
+    EXPECT_EQ(window->Memo1->toPlainText(), "A cloud of gas.");
+    EXPECT_TRUE(window->Label3->isVisibleTo(window));
+    EXPECT_EQ(window->Label3->text(), "© Jana Nová");
+    EXPECT_EQ(window->Picture.size(), QSize(64, 48));
+    EXPECT_TRUE(window->Button1->isEnabled());
+    EXPECT_TRUE(window->Button4->isEnabled());
+    EXPECT_EQ(window->Button3->toolTip(), server.base() + "/pic.jpg");
+    EXPECT_TRUE(Notices().empty());
+}
+
+TEST_F(FrmNasaTest, AnswersWithoutCopyrightOrHighResolution) {
+    answer = ImageAnswer(false, false);
+    Open();
+    EXPECT_FALSE(window->Label3->isVisibleTo(window));
+    EXPECT_TRUE(window->Label3->text().isEmpty());
+    EXPECT_FALSE(window->Button4->isEnabled());
+    EXPECT_TRUE(window->Button1->isEnabled());
+}
+
+TEST_F(FrmNasaTest, StepsThroughDaysWithinTheLimits) {
+    Open();
+    window->ButtPredClick();
+    Settle();
+    EXPECT_EQ(LastDate(), "2024-3-9");
+    EXPECT_TRUE(window->SpeedDalsi->isEnabled());
+    window->ButtDalsiClick();
+    Settle();
+    EXPECT_EQ(LastDate(), "2024-3-10");
+    const int before = server.requests.size();
+    window->ButtDalsiClick();  // tomorrow has no picture yet
+    Settle();
+    EXPECT_EQ(server.requests.size(), before);
+    // A typed date out of the range is set back and loads nothing; the load button loads it.
+    window->Calendar1->setCivilDate(2020, 9, 5);
+    window->Calendar1Change();
+    EXPECT_EQ(server.requests.size(), before);
+    window->Button2Click();
+    Settle();
+    EXPECT_EQ(LastDate(), "2020-9-5");
+    window->Calendar1->setCivilDate(1990, 1, 1);
+    window->Calendar1Change();
+    EXPECT_EQ(window->Calendar1->civilDate().year, 1995);
+    EXPECT_EQ(window->Calendar1->civilDate().month, 7);
+    EXPECT_FALSE(window->SpeedPred->isEnabled());
+    window->Calendar1->setCivilDate(2030, 1, 1);
+    window->Calendar1Change();
+    EXPECT_EQ(window->Calendar1->civilDate().year, 2024);
+    EXPECT_FALSE(window->SpeedDalsi->isEnabled());
+}
+
+TEST_F(FrmNasaTest, AVideoDayAsksOnceAndShowsNoPicture) {
+    answer = "{\"url\":\"" + server.base().toUtf8() + "/watch\",\"title\":\"A film\",\"media_type\":\"video\",\"hdurl\":\"x\"}";
+    TFrmDotaz::QueuedAnswers = {7};
+    Open();
+    ASSERT_EQ(TFrmDotaz::ShownTexts.size(), 1u);
+    EXPECT_EQ(TFrmDotaz::ShownTexts[0], GetPhrase(1503) + "\r" + GetPhrase(1504));
+    EXPECT_TRUE(recorder.opened.isEmpty());
+    EXPECT_FALSE(window->Button1->isEnabled());
+    EXPECT_FALSE(window->Button4->isEnabled());
+    EXPECT_TRUE(window->Memo1->toPlainText().isEmpty());
+    EXPECT_EQ(window->ImageViewer1->PictureShown().pixel(0, 0), ImageViewer::kBackground.rgb());
+    // Yes opens the page, and the address button opens it again.
+    TFrmDotaz::QueuedAnswers = {6};
+    window->Button2Click();
+    Settle();
+    ASSERT_EQ(recorder.opened.size(), 1);
+    EXPECT_EQ(recorder.opened[0], QUrl(server.base() + "/watch"));
+    EXPECT_EQ(TFrmDotaz::ShownTexts.size(), 2u);
+}
+
+TEST_F(FrmNasaTest, EveryFailureGivesOneNoticeAndNoOldPicture) {
+    struct Case {
+        const char* what;
+        int status;
+        QByteArray body;
+        bool hold;
+    } cases[] = {
+        {"server error", 500, R"({"error":{"code":"X","message":"bad"}})", false},
+        {"not found", 404, "", false},
+        {"malformed", 200, "{not json", false},
+        {"not a picture", 200, R"({"url":"PICTURE/nothing.txt","title":"T","media_type":"image"})", false},
+        {"a file address", 200, R"({"url":"file:///etc/passwd","title":"T","media_type":"image"})", false},
+        {"no answer", 200, "", true},
+    };
+    Open();
+    for (const Case& c : cases) {
+        TFrmDotaz::ShownTexts.clear();
+        answerStatus = c.status;
+        answer = QByteArray(c.body).replace("PICTURE", server.base().toUtf8());
+        hold = c.hold;
+        window->ButtPredClick();
+        Settle();
+        EXPECT_EQ(Notices().size(), 1u) << c.what;
+        EXPECT_TRUE(window->Picture.isNull()) << c.what;
+        EXPECT_NE(window->Label2->text(), "Red nebula") << c.what;
+        EXPECT_FALSE(window->Button1->isEnabled()) << c.what;
+        ExpectKeyNowhere();
+        server.releaseHeld();
+    }
+}
+
+TEST_F(FrmNasaTest, APictureBeyondTheCapIsRefused) {
+    picture = QByteArray(kPictureCap + 1024, 'x');
+    Open();
+    ASSERT_EQ(Notices().size(), 1u);
+    EXPECT_NE(Notices()[0].find(GetPhrase(2217)), std::string::npos);
+    EXPECT_TRUE(window->Picture.isNull());
+}
+
+TEST_F(FrmNasaTest, SavingAPicture) {
+    Open();
+    // Cancelled: nothing is said.
+    TFrmNasa::ChooseJpgFile = [](QWidget*) { return QString(); };
+    window->Button1Click();
+    EXPECT_TRUE(Notices().empty());
+    // Saved: the extension is added and the notice tells so.
+    const QString path = QString::fromStdString(home->DataFolder()) + "nebula";
+    TFrmNasa::ChooseJpgFile = [&](QWidget*) { return path; };
+    window->Button1Click();
+    ASSERT_EQ(Notices().size(), 1u);
+    EXPECT_EQ(Notices()[0], GetPhrase(1506));
+    EXPECT_EQ(QImage(path + ".jpg").size(), QSize(64, 48));
+    // A folder that does not exist: the failure is told, not the success.
+    TFrmDotaz::ShownTexts.clear();
+    TFrmNasa::ChooseJpgFile = [&](QWidget*) { return QString::fromStdString(home->DataFolder()) + "no/such/x.jpg"; };
+    window->Button1Click();
+    ASSERT_EQ(Notices().size(), 1u);
+    EXPECT_NE(Notices()[0].find(GetPhrase(2218)), std::string::npos);
+}
+
+TEST_F(FrmNasaTest, HighResolutionReplacesThePicture) {
+    Open();
+    window->Button4Click();
+    Settle();
+    EXPECT_EQ(window->Picture.size(), QSize(128, 96));
+    EXPECT_EQ(server.requests.last().path(), "/pic_hd.jpg");
+}
+
+TEST_F(FrmNasaTest, ClosingAbortsAndKeepsTheGeometry) {
+    EXPECT_EQ(ReadIntSetting(keys::NASAWidth), 800);
+    EXPECT_EQ(ReadIntSetting(keys::NASAHeight), 600);
+    WriteSetting(keys::NASALeft.name, "x");  // not a number: the default
+    hold = true;
+    window = new TFrmNasa(nullptr);
+    window->show();
+    QApplication::processEvents();
+    EXPECT_EQ(window->pos().x() >= 0, true);
+    window->resize(700, 500);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return server.open() > 0; }, 3000));
+    window->close();
+    EXPECT_FALSE(window->Busy());
+    EXPECT_EQ(ReadIntSetting(keys::NASAWidth), 700);
+    EXPECT_EQ(ReadIntSetting(keys::NASAHeight), 500);
+    // Nothing arrives after the close, and no notice is shown.
+    QTest::qWait(600);
+    EXPECT_TRUE(Notices().empty());
+}
+
+}  // namespace
+
+// ---- screenshots ---------------------------------------------------------------------
+
+namespace {
+
+// Under a real display (ORBELUN_SCREENSHOT_DIR set): the window with a picture
+// from the fake service in the three languages.
+TEST_F(FrmNasaTest, Screenshots) {
+    const char* dir = std::getenv("ORBELUN_SCREENSHOT_DIR");
+    if (!dir || !*dir) GTEST_SKIP() << "ORBELUN_SCREENSHOT_DIR not set";
+    QImage sky(900, 600, QImage::Format_RGB32);
+    for (int y = 0; y < sky.height(); ++y)
+        for (int x = 0; x < sky.width(); ++x) sky.setPixel(x, y, qRgb(10 + x / 12, 20 + y / 10, 90 + (x + y) / 20));
+    QBuffer buf(&picture);
+    buf.open(QIODevice::WriteOnly);
+    sky.save(&buf, "JPG");
+    answer = "{\"url\":\"" + server.base().toUtf8() +
+             "/pic.jpg\",\"title\":\"Mlhovina v souhvězdí Labutě\",\"media_type\":\"image\","
+             "\"explanation\":\"" + QByteArray("Oblak plynu a prachu, ve kterém se rodí hvězdy. ").repeated(8) +
+             "\",\"hdurl\":\"" + server.base().toUtf8() + "/pic_hd.jpg\",\"copyright\":\"Jana Nová\"}";
+    const char* lang[3] = {"cz", "sk", "en"};
+    for (int l = 0; l < 3; ++l) {
+        LanguageIndex = static_cast<Byte>(l);
+        ApplyLanguage();
+        Open();
+        QTest::qWait(300);
+        window->grab().save(QString("%1/nasa-%2.png").arg(dir, lang[l]));
+        window->close();
+        delete window;
+        window = nullptr;
+    }
+}
+
+}  // namespace
