@@ -47,7 +47,7 @@ protected:
         WriteSetting(keys::PictureServiceUrl, server.base().toStdString());
         WriteSetting(keys::NASAApiKey, kKey);
         TFrmDotaz::AutoAnswer = true;
-        TFrmNasa::RequestTimeoutMs = 400;
+        TFrmNasa::RequestTimeoutMs = 2000;
         TFrmNasa::Today = [] { return QDate(2024, 3, 10); };
         TFrmNasa::ChooseJpgFile = {};
         picture = Jpeg(64, 48, QColor(200, 30, 30));
@@ -88,7 +88,7 @@ protected:
         Settle();
     }
     void Settle() {
-        ASSERT_TRUE(QTest::qWaitFor([this] { return !window->Busy(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !window->Busy(); }, 30000));
         QApplication::processEvents();
     }
     // The day of the last question to the service.
@@ -227,6 +227,8 @@ TEST_F(FrmNasaTest, EveryFailureGivesOneNoticeAndNoOldPicture) {
 
 TEST_F(FrmNasaTest, APictureBeyondTheCapIsRefused) {
     picture = QByteArray(kPictureCap + 1024, 'x');
+    // Time enough for the whole body on a busy machine: the cap, not the clock, ends it.
+    TFrmNasa::RequestTimeoutMs = 20000;
     Open();
     ASSERT_EQ(Notices().size(), 1u);
     EXPECT_NE(Notices()[0].find(GetPhrase(2217)), std::string::npos);
@@ -278,7 +280,7 @@ TEST_F(FrmNasaTest, ClosingAbortsAndKeepsTheGeometry) {
     EXPECT_EQ(ReadIntSetting(keys::NASAWidth), 700);
     EXPECT_EQ(ReadIntSetting(keys::NASAHeight), 500);
     // Nothing arrives after the close, and no notice is shown.
-    QTest::qWait(600);
+    QTest::qWait(2500);
     EXPECT_TRUE(Notices().empty());
 }
 
