@@ -1046,7 +1046,7 @@ TEST_F(Form1Look, Screenshots) {
     if (!dir || !*dir) GTEST_SKIP() << "ORBELUN_SCREENSHOT_DIR not set";
     TForm1& f = *form;
     const char* lang[3] = {"cz", "sk", "en"};
-    const QSize sizes[] = {{1280, 800}, {1600, 1000}, {1920, 1080}};
+    const QSize sizes[] = {{1024, 700}, {1280, 720}, {1280, 800}, {1600, 1000}, {1920, 1080}};
     f.show();
     for (const QSize& size : sizes) {
         f.setGeometry(QRect(QPoint(0, 0), size));
