@@ -10,6 +10,9 @@
 #include <functional>
 #include <string>
 
+#include "shell/Zone.h"
+#include "ui/Language.h"
+
 namespace analyses {
 
 inline QString Q(const std::string& s) { return QString::fromStdString(s); }
@@ -21,20 +24,16 @@ QString JdText(double jd);
 // years 2 to 3000.
 bool ParseJd(const QString& text, double& jd);
 
-// The date of a day count in the system's short date format, the year always
-// with all its digits.
-QString ShortDate(double dayCount);
+// The date of a day count in the system's short date format with the full year (ui/Language.h).
+using ::ShortDate;
 // "hh:nn" of the time of day of a day count (with its fraction).
 QString TimeHM(double localMoment);
 // The system's long time format of that time of day.
 QString LongTime(double localMoment);
 
-// The zone offset (hours) that shows a universal moment in local time at a
-// state: z := ZoneOffsetAt(state, t + z0/24) with z0 := ZoneOffsetAt(state, t),
-// both moments read as local.
-double LocalZoneOf(int state, double jd);
-// That local moment as a day count with the time of day.
-double LocalMomentOf(int state, double jd);
+// The local zone and moment of a universal moment at a state (shell/Zone.h).
+using ::LocalMomentOf;
+using ::LocalZoneOf;
 
 // " (" + phrase 533 in lower case + ")" when the setting "Sider" is on, else "".
 QString SiderealNote();

@@ -10,7 +10,7 @@
 #include "analyses/Common.h"
 #include "analyses/PeriodTables.h"
 #include "analyses/Tabulka.h"
-#include "analyses/FrameTabulkuUlozit.h"
+#include "shell/FrameTabulkuUlozit.h"
 #include "core/DateCodec.h"
 #include "core/Phrases.h"
 #include "shell/Dotaz.h"

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "analyses/Common.h"
-#include "analyses/FrameTabulkuUlozit.h"
+#include "shell/FrameTabulkuUlozit.h"
 #include "analyses/PeriodTables.h"
 #include "analyses/Tabulka.h"
 #include "core/NumberFormat.h"

@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "analyses/Common.h"
-#include "analyses/FrameTabulkuUlozit.h"
+#include "shell/FrameTabulkuUlozit.h"
 #include "analyses/PeriodTables.h"
 #include "core/DateCodec.h"
 #include "core/Phrases.h"

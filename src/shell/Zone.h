@@ -34,3 +34,11 @@ void InvalidateZoneTables();
 // Offset in hours east of UT of the state at the local moment (day count + time fraction).
 // A state that "Stat" does not have gives 0.
 double ZoneOffsetAt(int stateId, double localMoment);
+
+// The zone offset (hours) that shows a universal moment (Julian day) in local
+// time at a state: z := ZoneOffsetAt(state, t + z0/24) with z0 :=
+// ZoneOffsetAt(state, t), both moments read as local, so that the hour after a
+// change of summer time is shown right.
+double LocalZoneOf(int state, double jd);
+// That local moment as a day count with the time of day.
+double LocalMomentOf(int state, double jd);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/DateCodec.h"
+#include "core/vypocty/time.h"
 #include "db/Connection.h"
 #include "db/Dataset.h"
 #include "shell/AppState.h"
@@ -131,3 +132,11 @@ double ZoneOffsetAt(int stateId, double localMoment) {
     }
     return result;
 }
+
+double LocalZoneOf(int state, double jd) {
+    const double asLocal = jd - kDayCountZeroJD;
+    const double z0 = ZoneOffsetAt(state, asLocal);
+    return ZoneOffsetAt(state, asLocal + z0 / 24.0);
+}
+
+double LocalMomentOf(int state, double jd) { return jd - kDayCountZeroJD + LocalZoneOf(state, jd) / 24.0; }

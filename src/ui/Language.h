@@ -11,3 +11,8 @@ QLocale LanguageLocale(int languageIndex);
 // Makes LanguageLocale the default locale and loads Qt's translation of its language
 // ("qtbase_cs", "qtbase_sk"; none for English). Called at start and at every switch.
 void ApplyToolkitLanguage(int languageIndex);
+
+// The date of a day count in the short date format of the default locale (the
+// chosen language's, after ApplyToolkitLanguage), the year always with all its
+// digits.
+QString ShortDate(double dayCount);

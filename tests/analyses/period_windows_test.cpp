@@ -21,7 +21,7 @@
 #include "analyses/AspektyZaObdobi.h"
 #include "analyses/Common.h"
 #include "analyses/Efemerida.h"
-#include "analyses/FrameTabulkuUlozit.h"
+#include "shell/FrameTabulkuUlozit.h"
 #include "analyses/KonstelaceHledej.h"
 #include "analyses/PeriodTables.h"
 #include "analyses/Tabulka.h"

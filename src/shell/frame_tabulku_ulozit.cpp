@@ -1,5 +1,5 @@
 // The table export frame.
-#include "analyses/FrameTabulkuUlozit.h"
+#include "shell/FrameTabulkuUlozit.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "analyses/Common.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
 #include "shell/Dotaz.h"
@@ -22,7 +21,9 @@
 #include "ui/grid/GridExport.h"
 #include "ui/grid/StringGrid.h"
 
-using analyses::Q;
+namespace {
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+}  // namespace
 
 std::deque<QString> TFrameTabUloz::QueuedFileNames;
 std::function<void(const QUrl&)> TFrameTabUloz::OpenUrl = [](const QUrl& u) { QDesktopServices::openUrl(u); };
