@@ -90,6 +90,10 @@ double FindLongitudeTime(int code, double jd, double target) {
     });
 }
 
+double FindTropicalLongitudeTime(int code, double jd, double target) {
+    return ScanForTarget(jd - 1.0, target, [&](double t) { return GetObjectLongitude(code, t); });
+}
+
 double FindMoonPhaseTime(double jd, double target) {
     return ScanForTarget(jd - 1.0, target, [](double t) {
         CalcChartBodies(kSearchSlot, t, 2);

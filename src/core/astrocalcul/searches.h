@@ -22,6 +22,8 @@ double GetObjectLongitude(int code, double jd);
 // hour by hour from jd - 1 and then minute by minute; only crossings before
 // jd + 5 h count. -1 when none is found. Overwrites slot 5.
 double FindLongitudeTime(int code, double jd, double target);
+// The same on tropical longitudes, whatever "Sider" says.
+double FindTropicalLongitudeTime(int code, double jd, double target);
 
 // The same for the Moon's elongation from the Sun (FazeStupne, degrees) with
 // the Sun and the Moon computed in slot 5 with aberration.

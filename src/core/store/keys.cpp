@@ -71,7 +71,7 @@ std::vector<keys::Entry> keys::All() {
     std::vector<Entry> t;
     for (const auto& k : {jazyk, PanelLevy, PanelPravy, Domov, VerzeNew, PreferDum, PreferDumKruh, JarniBod,
                           DeklOrbis, MistaX, MistaY, MistaHeight, MistaWidth, GmapZooom, ZoomObjektu,
-                          ObdobiMesicOd, ObdobiMesicDo, ObdobiRokOd, ObdobiRokDo, NarozkyLeft, NarozkyTop})
+                          ObdobiMesicOd, ObdobiMesicDo, ObdobiRokOd, ObdobiRokDo, NarozkyLeft, NarozkyTop, PredNov})
         t.push_back(EntryOf(k));
     for (const auto& k : {vzhled, Sada, NewsProbeHost, NewsSiteAddress, PictureServiceUrl, BarvaHoroskopu,
                           BarvaPlanet, MapTileUrl, MapTileAttribution, GeocodeUrl, GmapApiKey, Orientace})
@@ -94,6 +94,7 @@ std::vector<keys::Entry> keys::All() {
         t.push_back(EntryOf(AspektDum(s)));
     }
     for (int n = 0; n <= 9; ++n) t.push_back(EntryOf(Vyklad(n)));
+    for (int n = 0; n <= 3; ++n) t.push_back(EntryOf(NeGarden(n)));
     for (int i = 0; i <= 10; ++i) t.push_back(EntryOf(ColorC0(i)));
     for (int i = 0; i <= 7; ++i) {
         t.push_back(EntryOf(ColorP0(i)));

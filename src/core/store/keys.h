@@ -252,6 +252,14 @@ inline const IntKey ObdobiMesicDo{"ObdobiMesicDo", 12, SettingRange{1, 12}};
 inline const IntKey ObdobiRokOd{"ObdobiRokOd", 0};
 inline const IntKey ObdobiRokDo{"ObdobiRokDo", 0};
 
+// ---- lunar calendar (then: nothing; read when the month is built) ----------
+
+// Days before and after a new or full moon that count as near it.
+inline const IntKey PredNov{"PredNov", 3, SettingRange{0, 6}};
+// Days on which the garden rests: 0 a change between rising and falling,
+// 1 a node, 2 apogee or perigee, 3 a quarter.
+inline BoolKey NeGarden(int n) { return {"NeGarden" + std::to_string(n), true}; }
+
 }  // namespace keys
 
 // ---- the whole table -------------------------------------------------------
