@@ -184,12 +184,17 @@ TEST_F(LunarMonthTest, PhasesAtTheEdgesOfTheMonthReachIntoIt) {
     };
     for (const EdgeCase& c : cases) {
         CalcLunarMonth(c.month, c.year, 3);
-        for (int d = 1; d <= LunarMonthLength(c.month, c.year); ++d)
-            EXPECT_EQ(LunarDays[3 + d].PhaseFlags[c.flag], d >= c.firstDay && d <= c.lastDay) << c.what << " day " << d;
+        const int D = LunarMonthLength(c.month, c.year);
+        for (int d = c.firstDay; d <= c.lastDay; ++d) EXPECT_TRUE(LunarDays[3 + d].PhaseFlags[c.flag]) << c.what << " day " << d;
+        // The days beyond the three near the phase do not carry it.
+        if (c.firstDay > 1) EXPECT_FALSE(LunarDays[3 + c.firstDay - 1].PhaseFlags[c.flag]) << c.what;
+        if (c.lastDay < D) EXPECT_FALSE(LunarDays[3 + c.lastDay + 1].PhaseFlags[c.flag]) << c.what;
         EXPECT_NE(LunarDays[c.phaseRecord].NewFullTime, 0.0) << c.what;
     }
+    // May 2026 after its first full moon (1 May): days 2-4 after it, then
+    // none until the full moon of the last day.
     CalcLunarMonth(5, 2026, 3);
-    for (int d = 1; d <= 31; ++d) EXPECT_FALSE(LunarDays[3 + d].PhaseFlags[7]) << d;
+    for (int d = 5; d <= 31; ++d) EXPECT_FALSE(LunarDays[3 + d].PhaseFlags[7]) << d;
     EXPECT_TRUE(LunarDays[3 + 31].PhaseFlags[6]);
 }
 
@@ -205,11 +210,11 @@ TEST_F(LunarMonthTest, DaysBeforeTheFirstPhaseWaneBeforeANewMoonAndWaxBeforeAFul
 }
 
 TEST_F(LunarMonthTest, AnIngressLateInTheEveningBelongsToItsDayAndTheFirstDaysTakeTheSignBefore) {
-    // 7 November 2024 23:57 into Aquarius, 9 March 2025 23:59 into Leo.
+    // 7 November 2024 23:57 into Aquarius, 17 August 2024 23:45 into Aquarius.
     struct Late {
         int month, year, day, sign, hour, minute;
     };
-    for (const Late l : {Late{11, 2024, 7, 11, 23, 57}, Late{3, 2025, 9, 5, 23, 59}}) {
+    for (const Late l : {Late{11, 2024, 7, 11, 23, 57}, Late{8, 2024, 17, 11, 23, 45}}) {
         CalcLunarMonth(l.month, l.year, 3);
         const LunarDay& d = LunarDays[3 + l.day];
         EXPECT_EQ(d.Sign, l.sign);

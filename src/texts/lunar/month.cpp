@@ -161,9 +161,11 @@ void CalcLunarMonth(int M, int Y, int margin) {
         prevE = E;
     }
 
-    // Passes 2 and 3: rising and falling, nodes; from the last day of the month before.
+    // Passes 2 and 3: rising and falling, nodes; from the last day of the month
+    // before to the day after the month, whose search finds what happens after
+    // noon of the last day.
     double prevLatitude = 0;
-    for (int k = 1; k <= D + 1; ++k) {
+    for (int k = 1; k <= D + 2; ++k) {
         const double t = J0 - 1 + k - 1;
         const int r = k - 1 + P;
         const MoonAt m = Moon(t);
@@ -197,9 +199,9 @@ void CalcLunarMonth(int M, int Y, int margin) {
         }
     }
 
-    // Pass 4: apogee and perigee.
+    // Pass 4: apogee and perigee, also to the day after the month.
     bool prevUp = false;
-    for (int k = 1; k <= D + P; ++k) {
+    for (int k = 1; k <= D + P + 1; ++k) {
         const double t = J0 - P + k - 1;
         const double R = Moon(t).distance;
         const bool up = Moon(t + kMinute).distance > R;
