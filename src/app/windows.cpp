@@ -28,6 +28,9 @@
 #include "texts/InfoText.h"
 #include "texts/Nasa.h"
 #include "texts/NovinkyOB.h"
+#include "texts/Lunar.h"
+#include "texts/LunarEdit.h"
+#include "texts/LunarNastav.h"
 #include "texts/Texty.h"
 #include "texts/Vyklady.h"
 
@@ -86,6 +89,7 @@ void MakeSymbol() { CreateSymbolWindow(Form1); }
 void MakeInfo() { CreateInfoWindow(Form1); }
 void MakeNews() { Once<TFrmNovinky, FrmNovinky>(Form1); }
 void MakeInfoText() { Once<TFrmInfoText, FrmInfoText>(Form1); }
+void MakeLunar() { CreateLunarWindows(Form1); }
 
 // In the order of the creation list (StartupWindows.h), then the windows made
 // when they open. The shell makes its own question dialog (TFrmDotaz).
@@ -118,6 +122,12 @@ const std::vector<ProgramWindow>& ProgramWindows() {
          MadeBy(FrmAstroVyklad, MakeTextEditor), ModalBy(FrmAstroVyklad, MakeTextEditor, OpenInterpretationEditor)},
         {"TFrmSada", Once<TFrmSada, FrmSada>},
         {"TFrmInfo", Once<TFrmInfo, FrmInfo>, "FrmInfo", MadeBy(FrmInfo, MakeInfo), ModalBy(FrmInfo, MakeInfo, OpenInfoWindow)},
+        {"TFrmLunar", Once<TFrmLunar, FrmLunar>, "FrmLunar", MadeBy(FrmLunar, MakeLunar),
+         ModalBy(FrmLunar, MakeLunar, ShowLunarCalendar)},
+        {"TFrmLunarEdit", Once<TFrmLunarEdit, FrmLunarEdit>, "FrmLunarEdit", MadeBy(FrmLunarEdit, MakeLunar),
+         ModalBy(FrmLunarEdit, MakeLunar, ShowLunarEditor)},
+        {"TFrmLunarNastav", Once<TFrmLunarNastav, FrmLunarNastav>, "FrmLunarNastav", MadeBy(FrmLunarNastav, MakeLunar),
+         ModalBy(FrmLunarNastav, MakeLunar, ShowLunarSettings)},
         {"TFrmLC", CreateStatesWindows, "FrmLC", MadeBy(FrmLC, MakeStates), ModalBy(FrmLC, MakeStates, OpenStatesWindow)},
         {"TFrmNarozky", CreateBirthdaysWindow, "FrmNarozky", MadeBy(FrmNarozky, MakeBirthdays)},
         // Made for each opening: the places window by its own opening, the colours beside the main window.

@@ -30,6 +30,7 @@
 #include "texts/AstroVyklad.h"
 #include "texts/Info.h"
 #include "texts/Symbol.h"
+#include "texts/Lunar.h"
 #include "texts/Texty.h"
 #include "texts/Vyklady.h"
 #include "ui/Animation.h"
@@ -115,6 +116,20 @@ TEST_F(ProgramWindows, EachCommandOpensItsWindowModally) {
     EXPECT_EQ(opened, 2);
     EXPECT_EQ(FrmMista, nullptr);
     PersonLoaded = false;
+}
+
+TEST_F(ProgramWindows, TheLunarCalendarCommandOpensTheCalendarModally) {
+    for (const char* name : {"FrmLunar", "FrmLunarEdit", "FrmLunarNastav"}) EXPECT_TRUE(IsWindowRegistered(name)) << name;
+    std::string seen;
+    TFrmLunar::ModalSeam = [&](TFrmLunar& w) {
+        seen = w.objectName().toStdString();
+        EXPECT_TRUE(w.isVisible());
+        w.reject();
+    };
+    form->Button4Click();
+    TFrmLunar::ModalSeam = nullptr;
+    EXPECT_EQ(seen, "FrmLunar");
+    EXPECT_TRUE(TFrmDotaz::ShownTexts.empty());
 }
 
 TEST_F(ProgramWindows, TheColourCommandShowsOneColourWindowBesideTheMainWindow) {
