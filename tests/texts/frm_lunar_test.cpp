@@ -199,6 +199,26 @@ TEST_F(FrmLunarTest, TheMonthIsSavedAsAPdfPageWithItsMarksDrawn) {
     EXPECT_TRUE(text.contains(P(90))) << text.left(400).toStdString();
     EXPECT_FALSE(text.contains("<b>"));
     EXPECT_FALSE(text.contains("<br>"));
+    // The spreadsheet holds the texts without their marks, a line for each break.
+    const QString xlsx = QString::fromStdString(DataFolder) + "lunar-may.xlsx";
+    TFrameTabUloz::QueuedFileNames = {xlsx};
+    TFrameTabUloz::OpenUrl = [](const QUrl&) {};
+    FrmLunar->FrameTabUloz1->Button3->click();
+    TFrameTabUloz::OpenUrl = keep;
+    ASSERT_TRUE(QFile::exists(xlsx));
+    QProcess x;
+    x.start("/usr/bin/python3", {"-c",
+                                 "import sys, openpyxl\n"
+                                 "ws = openpyxl.load_workbook(sys.argv[1]).active\n"
+                                 "print(ws.max_row)\n"
+                                 "print(repr(ws.cell(row=9, column=2).value))\n",
+                                 xlsx});
+    x.waitForFinished(60000);
+    const QStringList out = QString::fromUtf8(x.readAllStandardOutput()).split('\n');
+    ASSERT_GE(out.size(), 2) << x.readAllStandardError().toStdString();
+    EXPECT_EQ(out[0], "32");
+    EXPECT_TRUE(out[1].contains(P(90))) << out[1].toStdString();  // 8 May: the new moon
+    EXPECT_FALSE(out[1].contains("<b>")) << out[1].toStdString();
 }
 
 // ---- the activity editor -----------------------------------------------------------
@@ -407,6 +427,7 @@ TEST_F(FrmLunarTest, Screenshots) {
     for (int l = 0; l < 3; ++l) {
         LanguageIndex = Byte(l);
         ApplyLanguage();
+        ApplyToolkitLanguage(l);
         OpenCalendar();
         Month(5, 2024);
         FrmLunar->grab().save(QString("%1/FrmLunar-%2.png").arg(dir, lang[l]));
@@ -427,6 +448,9 @@ TEST_F(FrmLunarTest, Screenshots) {
         TFrameTabUloz::OpenUrl = keep;
         FrmLunar->close();
     }
+    LanguageIndex = 0;
+    ApplyLanguage();
+    ApplyToolkitLanguage(0);
 }
 
 }  // namespace
