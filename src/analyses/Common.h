@@ -35,6 +35,11 @@ QString LongTime(double localMoment);
 double LocalZoneOf(int state, double jd);
 // That local moment as a day count with the time of day.
 double LocalMomentOf(int state, double jd);
+// The same zone and local moment as the whole day count and the time of day
+// of a slot, the moment taken to the nearest millisecond: a moment a hair
+// before a whole minute (as steps of minutes, hours or days leave it) shows
+// that minute, and one at the instant of a clock change lies after it.
+void LocalDateAndTime(int state, double jd, double& zone, double& date, double& time);
 
 // " (" + phrase 533 in lower case + ")" when the setting "Sider" is on, else "".
 QString SiderealNote();

@@ -170,6 +170,18 @@ double LocalZoneOf(int state, double jd) {
 
 double LocalMomentOf(int state, double jd) { return jd - kDayCountZeroJD + LocalZoneOf(state, jd) / 24.0; }
 
+void LocalDateAndTime(int state, double jd, double& zone, double& date, double& time) {
+    constexpr double kMsPerDay = 86400000.0;
+    const long long ms = std::llround((jd - kDayCountZeroJD) * kMsPerDay);
+    // Half a millisecond on: a change at that very millisecond has happened.
+    const double z0 = ZoneOffsetAt(state, (ms + 0.5) / kMsPerDay);
+    zone = ZoneOffsetAt(state, (ms + std::llround(z0 * 3600000.0) + 0.5) / kMsPerDay);
+    const long long local = ms + std::llround(zone * 3600000.0);
+    const long long day = local >= 0 ? local / 86400000LL : -((-local + 86399999LL) / 86400000LL);
+    date = static_cast<double>(day);
+    time = static_cast<double>(local - day * 86400000LL) / kMsPerDay;
+}
+
 QString SiderealNote() {
     if (!ReadBoolSetting(keys::Sider)) return {};
     return QStringLiteral(" (") + Q(GetPhrase(533)).toLower() + QStringLiteral(")");
