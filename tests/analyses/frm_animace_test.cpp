@@ -85,16 +85,8 @@ protected:
     static void SetUpTestSuite() {
         ASSERT_NO_FATAL_FAILURE(StartMainWindow({.show = shelltest::MainWindowStart::Show::Active}));
         // A stored person born in Praha.
-        db::Dataset& osoby = *DB.TableOsoby;
-        osoby.insert();
-        osoby.setValue("Jmeno", db::Value(std::string("Eva Zkušební")));
-        osoby.setValue("Sex", db::Value(0));
-        osoby.setValue("Datum", db::Value(EncodeDate(1985, 8, 20) + EncodeTime(7, 15)));
-        osoby.setValue("Misto", db::Value(479));
-        ASSERT_TRUE(osoby.post());
-        ASSERT_TRUE(osoby.ApplyUpdates().ok);
-        osoby.CommitUpdates();
-        personId = static_cast<int>(osoby.asInt("ID"));
+        personId = shelltest::AddStoredPerson("Eva Zkušební", 0, EncodeDate(1985, 8, 20) + EncodeTime(7, 15), 479);
+        ASSERT_GT(personId, 0);
     }
     static void TearDownTestSuite() {
         StopMainWindow();

@@ -52,16 +52,8 @@ class DirectionsWindow : public shelltest::MainWindowSuite {
 protected:
     static void SetUpTestSuite() {
         ASSERT_NO_FATAL_FAILURE(StartMainWindow({.show = shelltest::MainWindowStart::Show::Active}));
-        db::Dataset& osoby = *DB.TableOsoby;
-        osoby.insert();
-        osoby.setValue("Jmeno", db::Value(std::string("Petr Směrový")));
-        osoby.setValue("Sex", db::Value(1));
-        osoby.setValue("Datum", db::Value(EncodeDate(1985, 8, 20) + EncodeTime(9, 12)));
-        osoby.setValue("Misto", db::Value(479));
-        ASSERT_TRUE(osoby.post());
-        ASSERT_TRUE(osoby.ApplyUpdates().ok);
-        osoby.CommitUpdates();
-        personId = static_cast<int>(osoby.asInt("ID"));
+        personId = shelltest::AddStoredPerson("Petr Směrový", 1, EncodeDate(1985, 8, 20) + EncodeTime(9, 12), 479);
+        ASSERT_GT(personId, 0);
     }
     static void TearDownTestSuite() {
         StopMainWindow();

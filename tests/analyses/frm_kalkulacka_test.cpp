@@ -168,16 +168,8 @@ class CalculatorWindow : public shelltest::MainWindowSuite {
 protected:
     static void SetUpTestSuite() {
         ASSERT_NO_FATAL_FAILURE(StartMainWindow({.show = shelltest::MainWindowStart::Show::Active}));
-        db::Dataset& osoby = *DB.TableOsoby;
-        osoby.insert();
-        osoby.setValue("Jmeno", db::Value(std::string("Jana Počtářová")));
-        osoby.setValue("Sex", db::Value(0));
-        osoby.setValue("Datum", db::Value(EncodeDate(1978, 11, 3) + EncodeTime(22, 40)));
-        osoby.setValue("Misto", db::Value(479));
-        ASSERT_TRUE(osoby.post());
-        ASSERT_TRUE(osoby.ApplyUpdates().ok);
-        osoby.CommitUpdates();
-        personId = static_cast<int>(osoby.asInt("ID"));
+        personId = shelltest::AddStoredPerson("Jana Počtářová", 0, EncodeDate(1978, 11, 3) + EncodeTime(22, 40), 479);
+        ASSERT_GT(personId, 0);
     }
     static void TearDownTestSuite() {
         StopMainWindow();

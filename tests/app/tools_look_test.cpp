@@ -58,13 +58,8 @@ TEST_F(ToolsLook, Screenshots) {
         QTest::qWait(200);
         screen->grabWindow(0).save(QString("%1/tools-%2-%3-%4.png").arg(dir, size, lang[l], what));
     };
-    db::Dataset& osoby = *DB.TableOsoby;
-    osoby.insert();
-    osoby.setValue("Jmeno", db::Value(std::string("Alžběta Nováková")));
-    osoby.setValue("Sex", db::Value(0));
-    osoby.setValue("Datum", db::Value(EncodeDate(1985, 8, 20) + EncodeTime(9, 12)));
-    osoby.setValue("Misto", db::Value(479));
-    ASSERT_TRUE(osoby.post());
+    const int person = shelltest::AddStoredPerson("Alžběta Nováková", 0, EncodeDate(1985, 8, 20) + EncodeTime(9, 12), 479);
+    ASSERT_GT(person, 0);
     for (int l = 0; l < 3; ++l) {
         LanguageIndex = static_cast<Byte>(l);
         ApplyLanguage();
@@ -72,8 +67,10 @@ TEST_F(ToolsLook, Screenshots) {
         FillBodySlotNames();
         form->TranslateMainForm();
         form->Label3Click();
+        ASSERT_TRUE(DB.TableOsoby->locate("ID", db::Value(person)));
         CurrentChartSlot = kNatalSlot;
         ASSERT_TRUE(LoadPersonIntoSlot());
+        form->HidePopupPanels();
 
         form->CornerButton24Click();
         shot(l, "animation");

@@ -209,7 +209,7 @@ QWidget* TFrmKalkulacka::BuildDifferencePage() {
     Grid1View->setFocusPolicy(Qt::NoFocus);
     Grid1View->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Grid1View->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    v->addWidget(Grid1View);
+    v->addWidget(Grid1View, 0, Qt::AlignHCenter);
 
     Label3 = Named<QLabel>(page, "Label3");
     Label3->setAlignment(Qt::AlignCenter);
