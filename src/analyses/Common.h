@@ -34,6 +34,11 @@ QString LongTime(double localMoment);
 // The local zone and moment of a universal moment at a state (shell/Zone.h).
 using ::LocalMomentOf;
 using ::LocalZoneOf;
+// The same zone and local moment as the whole day count and the time of day
+// of a slot, the moment taken to the nearest millisecond: a moment a hair
+// before a whole minute (as steps of minutes, hours or days leave it) shows
+// that minute, and one at the instant of a clock change lies after it.
+void LocalDateAndTime(int state, double jd, double& zone, double& date, double& time);
 
 // " (" + phrase 533 in lower case + ")" when the setting "Sider" is on, else "".
 QString SiderealNote();

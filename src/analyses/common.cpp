@@ -66,6 +66,18 @@ QString LongTime(double localMoment) {
     return QLocale().toString(QTime(seconds / 3600, seconds / 60 % 60, seconds % 60), format);
 }
 
+void LocalDateAndTime(int state, double jd, double& zone, double& date, double& time) {
+    constexpr double kMsPerDay = 86400000.0;
+    const long long ms = std::llround((jd - kDayCountZeroJD) * kMsPerDay);
+    // Half a millisecond on: a change at that very millisecond has happened.
+    const double z0 = ZoneOffsetAt(state, (ms + 0.5) / kMsPerDay);
+    zone = ZoneOffsetAt(state, (ms + std::llround(z0 * 3600000.0) + 0.5) / kMsPerDay);
+    const long long local = ms + std::llround(zone * 3600000.0);
+    const long long day = local >= 0 ? local / 86400000LL : -((-local + 86399999LL) / 86400000LL);
+    date = static_cast<double>(day);
+    time = static_cast<double>(local - day * 86400000LL) / kMsPerDay;
+}
+
 QString SiderealNote() {
     if (!ReadBoolSetting(keys::Sider)) return {};
     return QStringLiteral(" (") + Q(GetPhrase(533)).toLower() + QStringLiteral(")");

@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "analyses/Analyses.h"
+#include "analyses/Animace.h"
+#include "analyses/Direkce.h"
 #include "analyses/AspektyZaObdobi.h"
 #include "analyses/Efemerida.h"
+#include "analyses/Kalkulacka.h"
 #include "analyses/KonstelaceHledej.h"
 #include "people/LC.h"
 #include "people/Mista.h"
@@ -82,6 +85,9 @@ void MakePersons() { CreatePersonsWindow(Form1); }
 void MakeBirthdays() { CreateBirthdaysWindow(Form1); }
 void MakeOrbs() { CreateOrbWindow(nullptr); }
 void MakeObjectChoice() { CreateObjectChoiceWindow(nullptr); }
+void MakeAnimation() { Once<TFrmAnimace, FrmAnimace>(Form1); }
+void MakeDirections() { Once<TFrmDirekce, FrmDirekce>(Form1); }
+void MakeCalculator() { Once<TFrmKalkulacka, FrmKalkulacka>(Form1); }
 void MakeAnalyses() { CreateAnalysisWindows(Form1); }
 void MakeTexts() { CreateTextWindows(Form1); }
 void MakeTextEditor() { CreateInterpretationEditor(Form1); }
@@ -102,6 +108,9 @@ const std::vector<ProgramWindow>& ProgramWindows() {
          ModalBy(FrmOrbisy, MakeOrbs, [] { OpenOrbWindow(); })},
         {"TFrmVyber", CreateObjectChoiceWindow, "FrmVyber", MadeBy(FrmVyber, MakeObjectChoice),
          ModalBy(FrmVyber, MakeObjectChoice, [] { OpenObjectChoiceWindow(); })},
+        // The tool windows over the main window, shown without waiting.
+        {"TFrmAnimace", Once<TFrmAnimace, FrmAnimace>, "FrmAnimace", MadeBy(FrmAnimace, MakeAnimation)},
+        {"TFrmDirekce", Once<TFrmDirekce, FrmDirekce>, "FrmDirekce", MadeBy(FrmDirekce, MakeDirections)},
         {"TFrmAspektyObdobi", Once<TFrmAspektyObdobi, FrmAspektyObdobi>, "FrmAspektyObdobi",
          MadeBy(FrmAspektyObdobi, MakeAnalyses), ModalBy(FrmAspektyObdobi, MakeAnalyses, ShowPeriodAspectsWindow)},
         {"TFrmKonstelace", Once<TFrmKonstelace, FrmKonstelace>, "FrmKonstelace", MadeBy(FrmKonstelace, MakeAnalyses),
@@ -129,6 +138,7 @@ const std::vector<ProgramWindow>& ProgramWindows() {
         {"TFrmLunarNastav", Once<TFrmLunarNastav, FrmLunarNastav>, "FrmLunarNastav", MadeBy(FrmLunarNastav, MakeLunar),
          ModalBy(FrmLunarNastav, MakeLunar, ShowLunarSettings)},
         {"TFrmLC", CreateStatesWindows, "FrmLC", MadeBy(FrmLC, MakeStates), ModalBy(FrmLC, MakeStates, OpenStatesWindow)},
+        {"TFrmKalkulacka", Once<TFrmKalkulacka, FrmKalkulacka>, "FrmKalkulacka", MadeBy(FrmKalkulacka, MakeCalculator)},
         {"TFrmNarozky", CreateBirthdaysWindow, "FrmNarozky", MadeBy(FrmNarozky, MakeBirthdays)},
         // Made for each opening: the places window by its own opening, the colours beside the main window.
         {nullptr, nullptr, "FrmMista", [] { return static_cast<QWidget*>(FrmMista); },

@@ -285,7 +285,7 @@ std::vector<CommandOpener> BuildCommandOpeners() {
     };
     add("CornerButton24Click", "FrmAnimace", M::Modeless, false);
     add("CornerButton25Click", "FrmDirekce", M::Modeless, false);
-    add("CornerButton26Click", "FrmAspektyObdobi", M::Modal, true)->precondition = [] {
+    add("CornerButton26Click", "FrmAspektyObdobi", M::Modal, true, true)->precondition = [] {
         for (int n = 1; n <= kAspectKinds; ++n)
             if (AspectShown[kTransitSlot][n]) return true;
         // "No aspect is switched on", then the aspect choice.

@@ -53,16 +53,8 @@ protected:
         CreateAnalysisWindows(form);
         TFrameTabUloz::OpenUrl = [](const QUrl& u) { opened.push_back(u.toLocalFile()); };
         // A stored person: 17 May 1990 10:30 at the home place.
-        db::Dataset& osoby = *DB.TableOsoby;
-        osoby.insert();
-        osoby.setValue("Jmeno", db::Value(std::string("Jana Testová")));
-        osoby.setValue("Sex", db::Value(0));
-        osoby.setValue("Datum", db::Value(EncodeDate(1990, 5, 17) + EncodeTime(10, 30)));
-        osoby.setValue("Misto", db::Value(479));
-        ASSERT_TRUE(osoby.post());
-        ASSERT_TRUE(osoby.ApplyUpdates().ok);
-        osoby.CommitUpdates();
-        personId = static_cast<int>(osoby.asInt("ID"));
+        personId = shelltest::AddStoredPerson("Jana Testová", 0, EncodeDate(1990, 5, 17) + EncodeTime(10, 30), 479);
+        ASSERT_GT(personId, 0);
     }
     static void TearDownTestSuite() {
         StopMainWindow();

@@ -8,8 +8,11 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include "analyses/Animace.h"
 #include "analyses/AspektyZaObdobi.h"
+#include "analyses/Direkce.h"
 #include "analyses/Efemerida.h"
+#include "analyses/Kalkulacka.h"
 #include "analyses/KonstelaceHledej.h"
 #include "app/Windows.h"
 #include "core/DateCodec.h"
@@ -144,6 +147,48 @@ TEST_F(ProgramWindows, TheColourCommandShowsOneColourWindowBesideTheMainWindow) 
     colours->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(colours);
+    EXPECT_TRUE(TFrmDotaz::ShownTexts.empty());
+}
+
+TEST_F(ProgramWindows, TheToolWindowsOpenBesideTheMainWindow) {
+    struct Case {
+        void (TForm1::*handler)();
+        const char* window;
+        QWidget* (*global)();
+    };
+    // Each shown without waiting, the same window again when the command comes again.
+    const Case cases[] = {{&TForm1::CornerButton24Click, "FrmAnimace", [] { return static_cast<QWidget*>(FrmAnimace); }},
+                          {&TForm1::CornerButton25Click, "FrmDirekce", [] { return static_cast<QWidget*>(FrmDirekce); }},
+                          {&TForm1::MenuItem10Click, "FrmKalkulacka",
+                           [] { return static_cast<QWidget*>(FrmKalkulacka); }}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        (form->*c.handler)();
+        QWidget* made = c.global();
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(ExistingWindow(c.window), made);
+        EXPECT_TRUE(made->isVisible());
+        EXPECT_EQ(made->parentWidget(), form);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        (form->*c.handler)();
+        EXPECT_EQ(c.global(), made);
+        EXPECT_TRUE(made->isVisible());
+        made->close();
+    }
+    // The period search closes a running animation first: no tick moves its natal chart.
+    form->CornerButton24Click();
+    FrmAnimace->Button4Click();
+    ASSERT_TRUE(FrmAnimace->Running());
+    for (int n = 1; n <= kAspectKinds; ++n) AspectShown[kTransitSlot][n] = n == 1;
+    bool animationAtShow = true;
+    TFrmAspektyObdobi::ModalSeam = [&](TFrmAspektyObdobi& w) {
+        animationAtShow = FrmAnimace->isVisible() || FrmAnimace->Running();
+        w.reject();
+    };
+    form->CornerButton26Click();
+    TFrmAspektyObdobi::ModalSeam = nullptr;
+    EXPECT_FALSE(animationAtShow);
+    EXPECT_FALSE(FrmAnimace->Running());
     EXPECT_TRUE(TFrmDotaz::ShownTexts.empty());
 }
 

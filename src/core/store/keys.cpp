@@ -71,14 +71,15 @@ std::vector<keys::Entry> keys::All() {
     std::vector<Entry> t;
     for (const auto& k : {jazyk, PanelLevy, PanelPravy, Domov, VerzeNew, PreferDum, PreferDumKruh, JarniBod,
                           DeklOrbis, MistaX, MistaY, MistaHeight, MistaWidth, GmapZooom, ZoomObjektu,
-                          ObdobiMesicOd, ObdobiMesicDo, ObdobiRokOd, ObdobiRokDo, NarozkyLeft, NarozkyTop, PredNov})
+                          ObdobiMesicOd, ObdobiMesicDo, ObdobiRokOd, ObdobiRokDo, NarozkyLeft, NarozkyTop, PredNov,
+                          KalkulLeft, KalkulTop})
         t.push_back(EntryOf(k));
     for (const auto& k : {vzhled, Sada, NewsProbeHost, NewsSiteAddress, PictureServiceUrl, BarvaHoroskopu,
                           BarvaPlanet, MapTileUrl, MapTileAttribution, GeocodeUrl, GmapApiKey, Orientace})
         t.push_back(EntryOf(k));
     for (const auto& k : {JPGOpen, Sider, StupneDecimal, EkliptikDelka, DenNoc, KreslitDekany, InfoText,
                           VnitrniKruh, MysAspekt, MysAspektOnly, AspektSymbol, AspektSymbolMys, AspektyAccu,
-                          PDFColor, FitToPage, OpenAfterSave, RTFOpen})
+                          PDFColor, FitToPage, OpenAfterSave, RTFOpen, Krokovat})
         t.push_back(EntryOf(k));
     for (const auto& k : {orbis_partner, orbis_tranzit}) t.push_back(EntryOf(k));
     // The picture of the day.

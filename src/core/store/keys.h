@@ -142,6 +142,14 @@ inline BoolKey Vyklad(int n) { return {"Vyklad" + std::to_string(n), true}; }
 inline const IntKey NarozkyLeft{"NarozkyLeft", 1};
 inline const IntKey NarozkyTop{"NarozkyTop", 1};
 
+// ---- animation and date calculator (then: nothing) ------------------------
+
+// The animation moves one step per press of a start button.
+inline const BoolKey Krokovat{"Krokovat", false};
+// Left and top of the calculator window on the screen (read when it is shown).
+inline const IntKey KalkulLeft{"KalkulLeft", 1};
+inline const IntKey KalkulTop{"KalkulTop", 1};
+
 // ---- places window and its map (then: nothing; read when the window opens) ---
 
 // Position and size of the places window; the map's zoom (three o's, as stored).

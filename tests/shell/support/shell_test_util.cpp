@@ -132,4 +132,23 @@ void ResetShellState() {
     StartupDone = false;
 }
 
+int AddStoredPerson(const std::string& name, int sex, double datum, int place) {
+    if (!DB.TableOsoby) {
+        ADD_FAILURE() << "the persons table is not open";
+        return 0;
+    }
+    db::Dataset& osoby = *DB.TableOsoby;
+    osoby.insert();
+    osoby.setValue("Jmeno", db::Value(name));
+    osoby.setValue("Sex", db::Value(sex));
+    osoby.setValue("Datum", db::Value(datum));
+    osoby.setValue("Misto", db::Value(place));
+    if (!osoby.post() || !osoby.ApplyUpdates().ok) {
+        ADD_FAILURE() << "the person " << name << " was not written";
+        return 0;
+    }
+    osoby.CommitUpdates();
+    return static_cast<int>(osoby.asInt("ID"));
+}
+
 }  // namespace shelltest

@@ -47,6 +47,11 @@ bool Exec(const std::string& file, const std::string& sql, const std::vector<db:
 // First column of the first row of a query ("" when there is none, or on failure).
 db::Value QueryValue(const std::string& file, const std::string& sql, const std::vector<db::Value>& params = {});
 
+// A person written into the main window's persons table ("Osoby") and to the
+// file: name, sex, stored birth moment (day count with the time) and place ID;
+// the new row's ID, or 0 with the failure added to the test's record.
+int AddStoredPerson(const std::string& name, int sex, double datum, int place);
+
 // Overwrites one page-sized block in the middle of a file with garbage.
 void CorruptMiddle(const std::string& file);
 // The whole content of a file ("" when it cannot be read).

@@ -1,0 +1,120 @@
+// The secondary directions window: controls, captions and handlers.
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "analyses/Common.h"
+#include "analyses/Direkce.h"
+#include "analyses/direkce/rules.h"
+#include "core/DateCodec.h"
+#include "core/Konstanty.h"
+#include "core/Phrases.h"
+#include "shell/Panels.h"
+#include "shell/Pipeline.h"
+#include "ui/Controls.h"
+#include "ui/DateTimeEdit.h"
+#include "ui/Handler.h"
+
+TFrmDirekce* FrmDirekce = nullptr;
+
+using analyses::Q;
+
+TFrmDirekce::TFrmDirekce(QWidget* parent)
+    : Window(parent, Qt::Tool | Qt::WindowStaysOnTopHint, "FrmDirekce", FrmDirekce) {
+    BuildControls();
+    ConnectHandlers();
+    TranslateDirectionsForm();
+}
+
+TFrmDirekce::~TFrmDirekce() = default;
+
+void TFrmDirekce::BuildControls() {
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(12, 10, 12, 10);
+    v->setSpacing(10);
+    v->setSizeConstraint(QLayout::SetFixedSize);
+    auto* g = new QGridLayout();
+    g->setHorizontalSpacing(10);
+    g->setVerticalSpacing(8);
+    Label1 = Named<QLabel>(this, "Label1");
+    SpinBox1 = Named<QSpinBox>(this, "SpinBox1");
+    SpinBox1->setRange(0, 150);
+    SpinBox1->setMinimumWidth(80);
+    Label2 = Named<QLabel>(this, "Label2");
+    DateEdit1 = new DateTimeEdit(DateTimeEdit::Mode::Date, this);
+    DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
+    DateEdit1->setYearRange(MinYear, MaxYear);
+    DateEdit1->setYearClamp(DateTimeEdit::YearClamp::YearEnds);
+    g->addWidget(Label1, 0, 0);
+    g->addWidget(SpinBox1, 0, 1);
+    g->addWidget(Label2, 1, 0);
+    g->addWidget(DateEdit1, 1, 1);
+    v->addLayout(g);
+    Button1 = NamedButton(this, "Button1");
+    v->addWidget(Button1);
+}
+
+void TFrmDirekce::ConnectHandlers() {
+    connect(SpinBox1, &QSpinBox::valueChanged, this, [this] { RunHandler([this] { SpinBox1Change(); }, this); });
+    connect(DateEdit1, &DateTimeEdit::changed, this, [this] { RunHandler([this] { DateEdit1Change(); }, this); });
+    connect(Button1, &QPushButton::clicked, this, [this] { RunHandler([this] { Button1Click(); }, this); });
+}
+
+void TFrmDirekce::TranslateDirectionsForm() {
+    setWindowTitle(Q(GetPhrase(1246)));
+    Label1->setText(Q(GetPhrase(1242) + ":"));
+    Label2->setText(Q(GetPhrase(1243) + ":"));
+    Button1->setText(Q(GetPhrase(1029)));
+    DateEdit1->retranslate();
+}
+
+void TFrmDirekce::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape) {
+        RunHandler([this] { Button1Click(); }, this);
+        return;
+    }
+    FormWidget::keyPressEvent(e);
+}
+
+// ---- handlers ------------------------------------------------------------------------
+
+void TFrmDirekce::FormShow() {
+    analyses::PlaceAtTopLeftOfChart(this);
+    // Today at the first show; later shows keep the last date.
+    if (!dateShown_) {
+        dateShown_ = true;
+        DateEdit1->setDate(std::floor(LocalNow()));
+    }
+    DirectionByAge = true;
+    ComputeDirections();
+}
+
+void TFrmDirekce::SpinBox1Change() {
+    DirectionByAge = true;
+    ComputeDirections();
+}
+
+// The edit has already moved a year outside the program's years to its end
+// (1 January of the first, 31 December of the last), so this runs once.
+void TFrmDirekce::DateEdit1Change() {
+    DirectionByAge = false;
+    ComputeDirections();
+}
+
+void TFrmDirekce::Button1Click() { close(); }
+
+void TFrmDirekce::ComputeDirections() {
+    const double natal = ChartSlots[kNatalSlot].JD;
+    const double jd = DirectionByAge ? direkce::DirectedByAge(natal, SpinBox1->value())
+                                     : direkce::DirectedByDate(natal, JulianDayOfDate(DateEdit1->date()));
+    // A natal slot without a moment of the program's years directs nothing.
+    if (!direkce::WithinYears(jd, MinYear, MaxYear)) return;
+    Clovek& c = ChartSlots[kTransitSlot];
+    c.JD = jd;
+    analyses::LocalDateAndTime(c.stat, jd, c.Zona, c.Datum, c.Cas);
+    ShowCurrentSlot();
+}

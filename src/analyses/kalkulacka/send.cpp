@@ -1,0 +1,53 @@
+// The calculator's result into the transit or the natal slot.
+#include "analyses/kalkulacka/send.h"
+
+#include "analyses/Common.h"
+#include "core/DateCodec.h"
+#include "core/Konstanty.h"
+#include "core/Phrases.h"
+#include "shell/Panels.h"
+#include "shell/Pipeline.h"
+#include "shell/Zone.h"
+#include "wheel/Kresli.h"
+
+namespace kalkulacka {
+
+void PutLocalMoment(Clovek& c, Moment m) {
+    double date = 0, time = 0;
+    DayCountOf(m, date, time);
+    c.Datum = date;
+    c.Cas = time;
+    c.Zona = ZoneOffsetAt(c.stat, CombineStoredDateTime(date, time));
+    c.JD = JulianDayOfLocal(date, time, c.Zona);
+}
+
+void SendToTransit(Moment m) {
+    Clovek& t = ChartSlots[kTransitSlot];
+    const Clovek& natal = ChartSlots[kNatalSlot];
+    CopyPlaceFields(natal, t);
+    PutLocalMoment(t, m);
+    t.Jmeno = GetPhrase(534) + ": " + natal.Jmeno;  // "Transits: <natal name>"
+    if (CurrentChartSlot != kTransitSlot) {
+        CurrentChartSlot = kTransitSlot;
+        analyses::SelectSection(3);
+    }
+    ShowCurrentSlot();
+}
+
+void SendToNatal(Moment m) {
+    Clovek& n = ChartSlots[kNatalSlot];
+    CopyPlaceFields(ChartSlots[kNowSlot], n);
+    PutLocalMoment(n, m);
+    n.Jmeno = GetPhrase(1489);
+    n.ID = -3;  // a moment without a person
+    n.Sex = 2;
+    n.CasNeznamy = false;
+    CurrentChartSlot = kNatalSlot;
+    ComputeChart(kNatalSlot);
+    analyses::SelectSection(1);
+    SetCheckTadyTed(false);
+    DrawChartWheel();
+    ShowCurrentSlot();
+}
+
+}  // namespace kalkulacka
