@@ -71,7 +71,7 @@ std::vector<keys::Entry> keys::All() {
     std::vector<Entry> t;
     for (const auto& k : {jazyk, PanelLevy, PanelPravy, Domov, VerzeNew, PreferDum, PreferDumKruh, JarniBod,
                           DeklOrbis, MistaX, MistaY, MistaHeight, MistaWidth, GmapZooom, ZoomObjektu,
-                          ObdobiMesicOd, ObdobiMesicDo, ObdobiRokOd, ObdobiRokDo, NarozkyLeft, NarozkyTop, PredNov})
+                          ObdobiMesicOd, ObdobiMesicDo, ObdobiRokOd, ObdobiRokDo, NarozkyLeft, NarozkyTop, PredNov, PrvniTattva, SystemTattev})
         t.push_back(EntryOf(k));
     for (const auto& k : {vzhled, Sada, NewsProbeHost, NewsSiteAddress, PictureServiceUrl, BarvaHoroskopu,
                           BarvaPlanet, MapTileUrl, MapTileAttribution, GeocodeUrl, GmapApiKey, Orientace})
