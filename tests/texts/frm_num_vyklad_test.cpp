@@ -96,7 +96,7 @@ TEST_F(NumerologyEditor, DeleteThenANewTextWithItsHeadingInOneLanguageOnly) {
         EXPECT_EQ(w.Edit1->text(), P(434) + " 5: 3x");
         EXPECT_FALSE(w.Button2->isEnabled());
         EXPECT_TRUE(w.Memo1->hasFocus() || !QApplication::focusWidget());
-        QTest::keyClicks(w.Memo1, QStringLiteral("Tři pětky vidí daleko."));
+        w.Memo1->insertPlainText(QStringLiteral("Tři pětky vidí daleko."));
         w.Button1->click();
         EXPECT_EQ(DB.TableNumera->state(), db::DatasetState::Browse);
         EXPECT_FALSE(w.Button2->isEnabled());
@@ -138,7 +138,7 @@ TEST_F(NumerologyEditor, AnIncompleteTextGlowsStaysAndIsDroppedAtTheClose) {
         EXPECT_TRUE(GlowIsRed(w.Memo1));
         EXPECT_EQ(DB.TableNumera->state(), db::DatasetState::Insert);
         // An empty heading is named first.
-        QTest::keyClicks(w.Memo1, QStringLiteral("Sedm sedmiček."));
+        w.Memo1->insertPlainText(QStringLiteral("Sedm sedmiček."));
         w.Edit1->selectAll();
         QTest::keyClick(w.Edit1, Qt::Key_Delete);
         w.Button1->click();

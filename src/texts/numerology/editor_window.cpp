@@ -86,11 +86,13 @@ void TFrmNumVyklad::BuildControls() {
 
     auto* choice = new QGridLayout();
     choice->setHorizontalSpacing(12);
-    choice->addWidget(Label1, 0, 0);
-    choice->addWidget(ComboCislo, 1, 0);
-    choice->addWidget(LabelKrat, 0, 1);
-    choice->addWidget(ComboKrat, 1, 1);
-    choice->addWidget(Button2, 1, 2);
+    // Each label just above its box, level with the bottom of the radio group.
+    choice->setRowStretch(0, 1);
+    choice->addWidget(Label1, 1, 0);
+    choice->addWidget(ComboCislo, 2, 0);
+    choice->addWidget(LabelKrat, 1, 1);
+    choice->addWidget(ComboKrat, 2, 1);
+    choice->addWidget(Button2, 2, 2);
     choice->setColumnStretch(3, 1);
     auto* top = new QHBoxLayout();
     top->setSpacing(16);

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/Phrases.h"
 #include "shell/AppState.h"
@@ -133,6 +134,8 @@ void TFrmTattvy::SizeGrid() {
     // The whole table in view: no scroll bars, so the view takes its full size.
     Grid1View->ApplyColumns();
     Grid1View->resizeRowsToContents();
+    const int least = Grid1View->fontMetrics().height() + 10;
+    for (int r = 1; r < Grid1->RowCount(); ++r) Grid1View->setRowHeight(r, std::max(Grid1View->rowHeight(r), least));
     int w = 2 * Grid1View->frameWidth();
     for (int c = 0; c < Grid1->ColCount(); ++c) w += Grid1View->columnWidth(c);
     int h = 2 * Grid1View->frameWidth() + Grid1View->horizontalHeader()->sizeHint().height();
