@@ -33,9 +33,12 @@
 #include "texts/LunarNastav.h"
 #include "texts/Nasa.h"
 #include "texts/NovinkyOB.h"
+#include "texts/Numerolog.h"
 #include "texts/Symbol.h"
+#include "texts/Tattva.h"
 #include "texts/Texty.h"
 #include "texts/Vyklady.h"
+#include "texts/VykladyNumera.h"
 
 namespace {
 
@@ -96,6 +99,9 @@ void MakeInfo() { CreateInfoWindow(Form1); }
 void MakeNews() { Once<TFrmNovinky, FrmNovinky>(Form1); }
 void MakeInfoText() { Once<TFrmInfoText, FrmInfoText>(Form1); }
 void MakeLunar() { CreateLunarWindows(Form1); }
+void MakeNumerology() { CreateNumerologyWindow(Form1); }
+void MakeNumerologyEditor() { CreateNumerologyEditor(Form1); }
+void MakeTattvas() { CreateTattvaWindow(Form1); }
 
 // In the order of the creation list (StartupWindows.h), then the windows made
 // when they open. The shell makes its own question dialog (TFrmDotaz).
@@ -126,6 +132,12 @@ const std::vector<ProgramWindow>& ProgramWindows() {
          ModalBy(FrmNovinky, MakeNews, [] { FrmNovinky->ShowModal(); })},
         {"TFrmInfoText", Once<TFrmInfoText, FrmInfoText>, "FrmInfoText", MadeBy(FrmInfoText, MakeInfoText),
          ModalBy(FrmInfoText, MakeInfoText, [] { FrmInfoText->ShowModal(); })},
+        {"TFrmNumVyklad", CreateNumerologyEditor, "FrmNumVyklad", MadeBy(FrmNumVyklad, MakeNumerologyEditor),
+         ModalBy(FrmNumVyklad, MakeNumerologyEditor, OpenNumerologyEditor)},
+        {"TFrmNumera", CreateNumerologyWindow, "FrmNumera", MadeBy(FrmNumera, MakeNumerology),
+         ModalBy(FrmNumera, MakeNumerology, OpenNumerologyWindow)},
+        {"TFrmTattvy", CreateTattvaWindow, "FrmTattvy", MadeBy(FrmTattvy, MakeTattvas),
+         ModalBy(FrmTattvy, MakeTattvas, OpenTattvaWindow)},
         {"TFrmVyberSady", Once<TFrmVyberSady, FrmVyberSady>},
         {"TFrmAstroVyklad", Once<TFrmAstroVyklad, FrmAstroVyklad>, "FrmAstroVyklad",
          MadeBy(FrmAstroVyklad, MakeTextEditor), ModalBy(FrmAstroVyklad, MakeTextEditor, OpenInterpretationEditor)},

@@ -72,7 +72,7 @@ std::vector<keys::Entry> keys::All() {
     for (const auto& k : {jazyk, PanelLevy, PanelPravy, Domov, VerzeNew, PreferDum, PreferDumKruh, JarniBod,
                           DeklOrbis, MistaX, MistaY, MistaHeight, MistaWidth, GmapZooom, ZoomObjektu,
                           ObdobiMesicOd, ObdobiMesicDo, ObdobiRokOd, ObdobiRokDo, NarozkyLeft, NarozkyTop, PredNov,
-                          KalkulLeft, KalkulTop})
+                          KalkulLeft, KalkulTop, PrvniTattva, SystemTattev})
         t.push_back(EntryOf(k));
     for (const auto& k : {vzhled, Sada, NewsProbeHost, NewsSiteAddress, PictureServiceUrl, BarvaHoroskopu,
                           BarvaPlanet, MapTileUrl, MapTileAttribution, GeocodeUrl, GmapApiKey, Orientace})

@@ -136,6 +136,13 @@ inline const BoolKey RTFOpen{"RTFOpen", true};
 // 5..7 the three degree-symbol systems, 9 the Celtic tree).
 inline BoolKey Vyklad(int n) { return {"Vyklad" + std::to_string(n), true}; }
 
+// ---- tattvas (then: nothing; read when the window is shown) -----------------
+
+// The tattva at sunrise, 1..5.
+inline const IntKey PrvniTattva{"PrvniTattva", 1, SettingRange{1, 5, OutOfRange::Default}};
+// 0 sixty periods of 24 minutes, 1 thirty equal parts of the day and thirty of the night.
+inline const IntKey SystemTattev{"SystemTattev", 0, SettingRange{0, 1, OutOfRange::Default}};
+
 // ---- birthdays window (then: nothing; read when the window is shown) -------
 
 // Left and top of the window on the screen.
