@@ -24,6 +24,9 @@
 #include "shell/StartupWindows.h"
 #include "texts/AstroVyklad.h"
 #include "texts/Info.h"
+#include "texts/KeltMay.h"
+#include "texts/Keltove.h"
+#include "texts/Symbol.h"
 #include "texts/InfoText.h"
 #include "texts/Lunar.h"
 #include "texts/LunarEdit.h"
@@ -32,6 +35,7 @@
 #include "texts/NovinkyOB.h"
 #include "texts/Symbol.h"
 #include "texts/Texty.h"
+#include "texts/TibetHoroskop.h"
 #include "texts/Vyklady.h"
 
 namespace {
@@ -90,6 +94,8 @@ void MakeInfo() { CreateInfoWindow(Form1); }
 void MakeNews() { Once<TFrmNovinky, FrmNovinky>(Form1); }
 void MakeInfoText() { Once<TFrmInfoText, FrmInfoText>(Form1); }
 void MakeLunar() { CreateLunarWindows(Form1); }
+void MakeFourPillars() { CreateFourPillarsWindow(Form1); }
+void MakeCelticTrees() { CreateCelticTreeWindows(Form1); }
 
 // In the order of the creation list (StartupWindows.h), then the windows made
 // when they open. The shell makes its own question dialog (TFrmDotaz).
@@ -128,6 +134,11 @@ const std::vector<ProgramWindow>& ProgramWindows() {
          ModalBy(FrmLunarEdit, MakeLunar, ShowLunarEditor)},
         {"TFrmLunarNastav", Once<TFrmLunarNastav, FrmLunarNastav>, "FrmLunarNastav", MadeBy(FrmLunarNastav, MakeLunar),
          ModalBy(FrmLunarNastav, MakeLunar, ShowLunarSettings)},
+        {"TFrmTibet", CreateFourPillarsWindow, "FrmTibet", MadeBy(FrmTibet, MakeFourPillars),
+         ModalBy(FrmTibet, MakeFourPillars, ShowFourPillarsWindow)},
+        {"TFrmKelt", Once<TFrmKelt, FrmKelt>},
+        {"TFrmKeltMay", Once<TFrmKeltMay, FrmKeltMay>, "FrmKeltMay", MadeBy(FrmKeltMay, MakeCelticTrees),
+         ModalBy(FrmKeltMay, MakeCelticTrees, ShowCelticTreeWindow)},
         {"TFrmLC", CreateStatesWindows, "FrmLC", MadeBy(FrmLC, MakeStates), ModalBy(FrmLC, MakeStates, OpenStatesWindow)},
         {"TFrmNarozky", CreateBirthdaysWindow, "FrmNarozky", MadeBy(FrmNarozky, MakeBirthdays)},
         // Made for each opening: the places window by its own opening, the colours beside the main window.

@@ -3,7 +3,6 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImageWriter>
@@ -24,7 +23,6 @@
 #include "texts/Texty.h"
 #include "texts/texty/report_writer.h"
 #include "ui/Handler.h"
-#include "ui/richtext/Export.h"
 #include "ui/richtext/RichEditor.h"
 
 TFrmTextyVykladu* FrmTextyVykladu = nullptr;
@@ -130,14 +128,7 @@ TFrmTextyVykladu::TFrmTextyVykladu(QWidget* parent) : Window(parent, "FrmTextyVy
     lay->addWidget(Panel2);
 
     ChooseSaveFile = [this](const QString& suffix, const QString& filter, const QString& folder) {
-        QFileDialog dlg(this);
-        dlg.setObjectName(QStringLiteral("SaveDialog1"));
-        dlg.setAcceptMode(QFileDialog::AcceptSave);
-        dlg.setDefaultSuffix(suffix);
-        dlg.setNameFilter(filter);
-        dlg.setDirectory(folder);
-        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return QString();
-        return dlg.selectedFiles().first();
+        return ChooseSaveFileByDialog(this, suffix, filter, folder);
     };
     OpenSavedFile = [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
 
@@ -183,9 +174,9 @@ void TFrmTextyVykladu::Button1Click() { close(); }
 
 void TFrmTextyVykladu::CheckBox1Change() { WriteBoolSetting(keys::RTFOpen, CheckBox1->isChecked()); }
 
-void TFrmTextyVykladu::ButtRTFClick() { Save(Format::Rtf); }
-void TFrmTextyVykladu::ButtTXTClick() { Save(Format::Txt); }
-void TFrmTextyVykladu::ButtPDFClick() { Save(Format::Pdf); }
+void TFrmTextyVykladu::ButtRTFClick() { Save(DocumentFormat::Rtf); }
+void TFrmTextyVykladu::ButtTXTClick() { Save(DocumentFormat::Txt); }
+void TFrmTextyVykladu::ButtPDFClick() { Save(DocumentFormat::Pdf); }
 
 QByteArray TFrmTextyVykladu::WheelJpeg(double* width, double* height) {
     const WheelPictureShot shot = WheelPictureSource ? WheelPictureSource() : WheelPictureShot{};
@@ -213,29 +204,7 @@ void TFrmTextyVykladu::ButtObrClick() {
         RTF1->InsertPictureAtCaret(jpeg, w, h);
 }
 
-void TFrmTextyVykladu::Save(Format f) {
-    static const char* const kSuffix[] = {"rtf", "txt", "pdf"};
-    static const char* const kFilter[] = {"RTF (*.rtf *.RTF)", "TXT (*.txt *.TXT)", "PDF (*.pdf *.PDF)"};
-    const int k = int(f);
-    const QString folder = QString::fromStdString(DataFolder + "Dokument");
-    QDir().mkpath(folder);
-    QString path = ChooseSaveFile ? ChooseSaveFile(QString::fromLatin1(kSuffix[k]), QString::fromLatin1(kFilter[k]), folder)
-                                  : QString();
-    if (path.isEmpty()) return;
-    if (QFileInfo(path).suffix().isEmpty()) path += QLatin1Char('.') + QString::fromLatin1(kSuffix[k]);
-    QString error;
-    bool ok = false;
-    switch (f) {
-    case Format::Rtf: ok = richtext::SaveRtf(*RTF1->document(), path, &error); break;
-    case Format::Txt: ok = richtext::SaveText(*RTF1->document(), path, &error); break;
-    case Format::Pdf: ok = richtext::SavePdf(*RTF1->document(), path, &error); break;
-    }
-    if (!ok) {
-        ShowNotice(GetPhrase(1912) + "\n" + path.toStdString() + "\n" + error.toStdString());
-        return;
-    }
-    if (ReadBoolSetting(keys::RTFOpen) && OpenSavedFile) OpenSavedFile(path);
-}
+void TFrmTextyVykladu::Save(DocumentFormat f) { SaveRichDocument(*RTF1->document(), f, ChooseSaveFile, OpenSavedFile); }
 
 void TFrmTextyVykladu::FormClose() {
     const QString pic = QString::fromStdString(DataFolder + "sghd.jpg");
