@@ -2,6 +2,8 @@
 // of the tree texts' editor, and both windows through their seams.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileInfo>
@@ -289,6 +291,26 @@ TEST_F(Celtic, AFailedSaveIsReported) {
     });
     ASSERT_EQ(TFrmDotaz::ShownTexts.size(), 1u);
     EXPECT_EQ(TFrmDotaz::ShownTexts[0].rfind(P(1912), 0), 0u);
+}
+
+// Pictures of both windows for a look by eye: ORBELUN_SCREENSHOT_DIR names the folder.
+TEST_F(Celtic, Screenshots) {
+    const char* dir = std::getenv("ORBELUN_SCREENSHOT_DIR");
+    if (!dir || !*dir) GTEST_SKIP() << "ORBELUN_SCREENSHOT_DIR not set";
+    const char* lang[3] = {"cz", "sk", "en"};
+    for (int l = 0; l < 3; ++l) {
+        LanguageIndex = Byte(l);
+        ApplyLanguage();
+        TFrmKelt::ModalSeam = [&](TFrmKelt& e) {
+            for (int i = 0; i < 5; ++i) QApplication::processEvents();
+            e.grab().save(QString("%1/FrmKelt-%2.png").arg(dir, lang[l]));
+        };
+        ShowCeltic([&](TFrmKeltMay& w) {
+            for (int i = 0; i < 5; ++i) QApplication::processEvents();
+            w.grab().save(QString("%1/FrmKeltMay-%2.png").arg(dir, lang[l]));
+            w.Button1->click();
+        });
+    }
 }
 
 }  // namespace

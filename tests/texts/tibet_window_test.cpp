@@ -1,6 +1,8 @@
 // The four pillars window on the seed phrases, shown through its seam.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileInfo>
@@ -151,6 +153,21 @@ TEST_F(TibetWindow, TheCloseButtonClosesIt) {
         open = w.isVisible();
     });
     EXPECT_FALSE(open);
+}
+
+// Pictures of the window for a look by eye: ORBELUN_SCREENSHOT_DIR names the folder.
+TEST_F(TibetWindow, Screenshots) {
+    const char* dir = std::getenv("ORBELUN_SCREENSHOT_DIR");
+    if (!dir || !*dir) GTEST_SKIP() << "ORBELUN_SCREENSHOT_DIR not set";
+    const char* lang[3] = {"cz", "sk", "en"};
+    for (int l = 0; l < 3; ++l) {
+        LanguageIndex = Byte(l);
+        ApplyLanguage();
+        Show([&](TFrmTibet& w) {
+            for (int i = 0; i < 5; ++i) QApplication::processEvents();
+            w.grab().save(QString("%1/FrmTibet-%2.png").arg(dir, lang[l]));
+        });
+    }
 }
 
 }  // namespace

@@ -41,6 +41,8 @@ void ShowTable(const pillars::Table& t, QTableWidget* grid) {
             auto* item = new QTableWidgetItem(QString::fromStdString(cell.text));
             item->setTextAlignment(AlignmentOf(cell.align));
             item->setFlags(Qt::ItemIsEnabled);
+            // A list longer than its cell can still be read whole.
+            if (cell.span > 1) item->setToolTip(item->text());
             if (cell.argb) {
                 item->setBackground(QColor::fromRgba(cell.argb));
                 item->setForeground(Qt::black);

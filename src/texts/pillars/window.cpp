@@ -25,7 +25,7 @@ QTableWidget* MakeTable(QWidget* parent, const char* name) {
     t->horizontalHeader()->hide();
     t->verticalHeader()->hide();
     t->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    t->setWordWrap(true);
+    t->setWordWrap(false);
     return t;
 }
 
