@@ -7,7 +7,7 @@
 #include <QString>
 #include <functional>
 
-#include "texts/texty/save_document.h"
+#include "texts/texty/document_window.h"
 #include "ui/Window.h"
 
 class QCheckBox;
@@ -51,7 +51,6 @@ public:
 
 protected:
     void Translate() override { TranslateKeltMay(); }
-    void PlaceWindow() override;
 
 private:
     void BuildControls();

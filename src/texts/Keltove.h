@@ -39,7 +39,6 @@ protected:
     void Translate() override { TranslateKelt(); }
     // A close saves a pending change first; a change the file refused holds the window open.
     bool MayClose() override;
-    void PlaceWindow() override;
 
 private:
     void BuildControls();

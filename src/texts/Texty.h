@@ -10,7 +10,7 @@
 #include <string>
 
 #include "core/Konstanty.h"
-#include "texts/texty/save_document.h"
+#include "texts/texty/document_window.h"
 
 class QCheckBox;
 class QPushButton;

@@ -52,7 +52,6 @@ public:
 
 protected:
     void Translate() override { TranslateTibet(); }
-    void PlaceWindow() override;
 
 private:
     void BuildControls();

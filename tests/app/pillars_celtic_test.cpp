@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTableWidget>
 
 #include "app/Windows.h"
 #include "core/DateCodec.h"

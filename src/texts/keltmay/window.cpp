@@ -9,8 +9,6 @@
 
 #include "core/Phrases.h"
 #include "core/Settings.h"
-#include "shell/Dotaz.h"
-#include "shell/Hlavni.h"
 #include "texts/KeltMay.h"
 #include "texts/Keltove.h"
 #include "texts/texty/report.h"
@@ -82,9 +80,7 @@ void TFrmKeltMay::BuildControls() {
         return ChooseSaveFileByDialog(this, suffix, filter, folder);
     };
     OpenSavedFile = [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
-    TMSFMXRichEditorEditToolBar1->Notice = [](richtext::OpenNotice n, const QString& path) {
-        ShowNotice(GetPhrase(n == richtext::OpenNotice::Damaged ? 1914 : 1913) + "\n" + path.toStdString());
-    };
+    SetUpEditorNotices(TMSFMXRichEditorEditToolBar1);
 }
 
 void TFrmKeltMay::ConnectHandlers() {
@@ -101,17 +97,7 @@ void TFrmKeltMay::TranslateKeltMay() {
     CheckBox1->setText(Q(1133));
     Button1->setText(Q(1012));
     Button2->setText(Q(1029));
-    QStringList format, edit;
-    for (int n = 1920; n <= 1929; ++n) format << Q(n);
-    for (int n = 1930; n <= 1935; ++n) edit << Q(n);
-    TMSFMXRichEditorFormatToolBar1->SetToolTips(format);
-    TMSFMXRichEditorEditToolBar1->SetToolTips(edit);
-}
-
-void TFrmKeltMay::PlaceWindow() {
-    QWidget* main = Form1 ? static_cast<QWidget*>(Form1) : parentWidget();
-    if (!main || !main->isVisible()) return;
-    move(main->frameGeometry().center() - QPoint(width() / 2, height() / 2));
+    TranslateEditorToolBars(TMSFMXRichEditorFormatToolBar1, TMSFMXRichEditorEditToolBar1);
 }
 
 void TFrmKeltMay::FormShow() {

@@ -10,7 +10,6 @@
 #include "core/Phrases.h"
 #include "shell/Databases.h"
 #include "shell/Dotaz.h"
-#include "shell/Hlavni.h"
 #include "texts/Keltove.h"
 #include "texts/keltove/store.h"
 #include "ui/Collation.h"
@@ -44,6 +43,7 @@ void TFrmKelt::BuildControls() {
     Grid1 = Named<QTableView>(this, "Grid1");
     Grid1->horizontalHeader()->hide();
     Grid1->verticalHeader()->hide();
+    Grid1->verticalHeader()->setDefaultSectionSize(Grid1->fontMetrics().height() + 8);
     Grid1->horizontalHeader()->setStretchLastSection(true);
     Grid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Grid1->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -76,12 +76,6 @@ void TFrmKelt::TranslateKelt() {
     setWindowTitle(Q(1266));
     Button1->setText(Q(299));
     Button2->setText(Q(1029));
-}
-
-void TFrmKelt::PlaceWindow() {
-    QWidget* main = Form1 ? static_cast<QWidget*>(Form1) : parentWidget();
-    if (!main || !main->isVisible()) return;
-    move(main->frameGeometry().center() - QPoint(width() / 2, height() / 2));
 }
 
 void TFrmKelt::FormShow() {

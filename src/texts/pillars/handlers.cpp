@@ -114,10 +114,11 @@ void TFrmTibet::FormShow() {
     ShowTable(Table2, Adv2);
     CopyTable(Table1, Adv1Cells);
     CopyTable(Table2, Adv2Cells);
-    // The pillars grid shows every row without scrolling.
+    // The pillars grid shows every row without scrolling and no more; the
+    // stems' grid takes the rest of the height.
     int h = 2 * Adv1->frameWidth();
     for (int r = 0; r < Adv1->rowCount(); ++r) h += Adv1->rowHeight(r);
-    Adv1->setMinimumHeight(h);
+    Adv1->setFixedHeight(h);
 }
 
 void TFrmTibet::Button1Click() { close(); }

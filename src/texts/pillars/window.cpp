@@ -10,7 +10,6 @@
 
 #include "shell/AppState.h"
 #include "shell/FrameTabulkuUlozit.h"
-#include "shell/Hlavni.h"
 #include "texts/TibetHoroskop.h"
 
 TFrmTibet* FrmTibet = nullptr;
@@ -96,12 +95,6 @@ void TFrmTibet::ConnectHandlers() {
     FrameTabUloz1->OnButton3 = [this] { FrameTabUloz1Button3Click(); };
     FrameTabUloz2->OnButton2 = [this] { FrameTabUloz2Button2Click(); };
     FrameTabUloz2->OnButton3 = [this] { FrameTabUloz2Button3Click(); };
-}
-
-void TFrmTibet::PlaceWindow() {
-    QWidget* main = Form1 ? static_cast<QWidget*>(Form1) : parentWidget();
-    if (!main || !main->isVisible()) return;
-    move(main->frameGeometry().center() - QPoint(width() / 2, height() / 2));
 }
 
 void CreateFourPillarsWindow(QWidget* parent) {

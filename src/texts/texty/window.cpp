@@ -18,7 +18,6 @@
 #include "core/Phrases.h"
 #include "core/Settings.h"
 #include "shell/AppState.h"
-#include "shell/Dotaz.h"
 #include "shell/Hlavni.h"
 #include "texts/Texty.h"
 #include "texts/texty/report_writer.h"
@@ -132,9 +131,7 @@ TFrmTextyVykladu::TFrmTextyVykladu(QWidget* parent) : Window(parent, "FrmTextyVy
     };
     OpenSavedFile = [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
 
-    TMSFMXRichEditorEditToolBar1->Notice = [](richtext::OpenNotice n, const QString& path) {
-        ShowNotice(GetPhrase(n == richtext::OpenNotice::Damaged ? 1914 : 1913) + "\n" + path.toStdString());
-    };
+    SetUpEditorNotices(TMSFMXRichEditorEditToolBar1);
 
     connect(Button1, &QPushButton::clicked, this, [this] { RunHandler([&] { Button1Click(); }, this); });
     connect(CheckBox1, &QCheckBox::toggled, this, [this] { RunHandler([&] { CheckBox1Change(); }, this); });
@@ -149,11 +146,7 @@ void TFrmTextyVykladu::TranslateTextWindow() {
     CheckBox1->setText(Q(1133));
     ButtObr->setText(Q(650));
     Button1->setText(Q(1029));
-    QStringList format, edit;
-    for (int n = 1920; n <= 1929; ++n) format << Q(n);
-    for (int n = 1930; n <= 1935; ++n) edit << Q(n);
-    TMSFMXRichEditorFormatToolBar1->SetToolTips(format);
-    TMSFMXRichEditorEditToolBar1->SetToolTips(edit);
+    TranslateEditorToolBars(TMSFMXRichEditorFormatToolBar1, TMSFMXRichEditorEditToolBar1);
 }
 
 void TFrmTextyVykladu::PlaceWindow() { CentreOnMainWindow(this); }

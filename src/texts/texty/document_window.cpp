@@ -1,4 +1,4 @@
-#include "texts/texty/save_document.h"
+#include "texts/texty/document_window.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -9,6 +9,21 @@
 #include "shell/AppState.h"
 #include "shell/Dotaz.h"
 #include "ui/richtext/Export.h"
+#include "ui/richtext/RichEditor.h"
+
+void SetUpEditorNotices(richtext::EditToolBar* edit) {
+    edit->Notice = [](richtext::OpenNotice n, const QString& path) {
+        ShowNotice(GetPhrase(n == richtext::OpenNotice::Damaged ? 1914 : 1913) + "\n" + path.toStdString());
+    };
+}
+
+void TranslateEditorToolBars(richtext::FormatToolBar* format, richtext::EditToolBar* edit) {
+    QStringList formatTips, editTips;
+    for (int n = 1920; n <= 1929; ++n) formatTips << QString::fromStdString(GetPhrase(n));
+    for (int n = 1930; n <= 1935; ++n) editTips << QString::fromStdString(GetPhrase(n));
+    format->SetToolTips(formatTips);
+    edit->SetToolTips(editTips);
+}
 
 QString ChooseSaveFileByDialog(QWidget* parent, const QString& suffix, const QString& filter, const QString& folder) {
     QFileDialog dlg(parent);
