@@ -28,6 +28,7 @@ protected:
         RegisterProgramWindows();
     }
     static void TearDownTestSuite() { StopMainWindow(); }
+    void SetUp() override { TFrmDotaz::ShownTexts.clear(); }
     void TearDown() override {
         TFrmTibet::ModalSeam = nullptr;
         TFrmKeltMay::ModalSeam = nullptr;
@@ -66,7 +67,7 @@ TEST_F(PillarsAndCeltic, TheCelticCommandShowsTheTreeOfTheShownChart) {
     form->CornerButton[38]->click();
     EXPECT_TRUE(document.startsWith(QString::fromStdString(GetPhrase(1124)))) << document.toStdString();
     EXPECT_TRUE(document.contains(QStringLiteral("21.3.1990")));
-    EXPECT_TRUE(TFrmDotaz::ShownTexts.empty());
+    EXPECT_TRUE(TFrmDotaz::ShownTexts.empty()) << TFrmDotaz::ShownTexts.front();
 }
 
 }  // namespace

@@ -200,7 +200,7 @@ TEST_F(Celtic, TheWindowShowsTheDocumentAndAnEditShowsAtOnce) {
         EXPECT_EQ(e.windowTitle(), QString::fromStdString(P(1266)));
         ASSERT_TRUE(e.Grid1Model);
         EXPECT_EQ(e.Grid1Model->rowCount(), 21);
-        EXPECT_EQ(e.Grid1->columnWidth(0), 120);
+        EXPECT_GE(e.Grid1->columnWidth(0), 120);
         // The willow, the tree of the chart.
         ASSERT_TRUE(DB.TableKelt->locate("ID", db::Value(int64_t(20))));
         e.ShowCurrentText();

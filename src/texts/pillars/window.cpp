@@ -28,13 +28,15 @@ QTableWidget* MakeTable(QWidget* parent, const char* name) {
     return t;
 }
 
-// A pane of the splitter holding its widgets one under the other.
+// A pane of the splitter holding its widgets one under the other; the one
+// named takes the spare height (none named: the space below them).
 QWidget* Pane(QWidget* parent, std::initializer_list<QWidget*> widgets, QWidget* stretch) {
     auto* w = new QWidget(parent);
     auto* v = new QVBoxLayout(w);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(4);
     for (QWidget* x : widgets) v->addWidget(x, x == stretch ? 1 : 0);
+    if (!stretch) v->addStretch(1);
     return w;
 }
 
@@ -48,7 +50,7 @@ TFrmTibet::TFrmTibet(QWidget* parent) : Window(parent, "FrmTibet", FrmTibet) {
 void TFrmTibet::BuildControls() {
     setModal(true);
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    resize(900, 760);
+    resize(900, 640);
 
     FrameTabUloz1 = new TFrameTabUloz(this);
     FrameTabUloz1->setObjectName(QStringLiteral("FrameTabUloz1"));
@@ -68,10 +70,10 @@ void TFrmTibet::BuildControls() {
     Splitter1 = Named<QSplitter>(this, "Splitter1");
     Splitter1->setOrientation(Qt::Vertical);
     Splitter1->setChildrenCollapsible(false);
-    Splitter1->addWidget(Pane(Splitter1, {Label1, Adv1}, Adv1));
+    Splitter1->addWidget(Pane(Splitter1, {Label1, Adv1}, nullptr));
     Splitter1->addWidget(Pane(Splitter1, {Label2, FrameTabUloz2, Adv2}, Adv2));
-    Splitter1->setStretchFactor(0, 3);
-    Splitter1->setStretchFactor(1, 2);
+    Splitter1->setStretchFactor(0, 0);
+    Splitter1->setStretchFactor(1, 1);
 
     Button1 = NamedButton(this, "Button1");
     auto* bottom = new QHBoxLayout();
