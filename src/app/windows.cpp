@@ -27,6 +27,9 @@
 #include "shell/StartupWindows.h"
 #include "texts/AstroVyklad.h"
 #include "texts/Info.h"
+#include "texts/KeltMay.h"
+#include "texts/Keltove.h"
+#include "texts/Symbol.h"
 #include "texts/InfoText.h"
 #include "texts/Lunar.h"
 #include "texts/LunarEdit.h"
@@ -37,6 +40,7 @@
 #include "texts/Symbol.h"
 #include "texts/Tattva.h"
 #include "texts/Texty.h"
+#include "texts/TibetHoroskop.h"
 #include "texts/Vyklady.h"
 #include "texts/VykladyNumera.h"
 
@@ -102,6 +106,8 @@ void MakeLunar() { CreateLunarWindows(Form1); }
 void MakeNumerology() { CreateNumerologyWindow(Form1); }
 void MakeNumerologyEditor() { CreateNumerologyEditor(Form1); }
 void MakeTattvas() { CreateTattvaWindow(Form1); }
+void MakeFourPillars() { CreateFourPillarsWindow(Form1); }
+void MakeCelticTrees() { CreateCelticTreeWindows(Form1); }
 
 // In the order of the creation list (StartupWindows.h), then the windows made
 // when they open. The shell makes its own question dialog (TFrmDotaz).
@@ -149,6 +155,11 @@ const std::vector<ProgramWindow>& ProgramWindows() {
          ModalBy(FrmLunarEdit, MakeLunar, ShowLunarEditor)},
         {"TFrmLunarNastav", Once<TFrmLunarNastav, FrmLunarNastav>, "FrmLunarNastav", MadeBy(FrmLunarNastav, MakeLunar),
          ModalBy(FrmLunarNastav, MakeLunar, ShowLunarSettings)},
+        {"TFrmTibet", CreateFourPillarsWindow, "FrmTibet", MadeBy(FrmTibet, MakeFourPillars),
+         ModalBy(FrmTibet, MakeFourPillars, ShowFourPillarsWindow)},
+        {"TFrmKelt", Once<TFrmKelt, FrmKelt>},
+        {"TFrmKeltMay", Once<TFrmKeltMay, FrmKeltMay>, "FrmKeltMay", MadeBy(FrmKeltMay, MakeCelticTrees),
+         ModalBy(FrmKeltMay, MakeCelticTrees, ShowCelticTreeWindow)},
         {"TFrmLC", CreateStatesWindows, "FrmLC", MadeBy(FrmLC, MakeStates), ModalBy(FrmLC, MakeStates, OpenStatesWindow)},
         {"TFrmKalkulacka", Once<TFrmKalkulacka, FrmKalkulacka>, "FrmKalkulacka", MadeBy(FrmKalkulacka, MakeCalculator)},
         {"TFrmNarozky", CreateBirthdaysWindow, "FrmNarozky", MadeBy(FrmNarozky, MakeBirthdays)},

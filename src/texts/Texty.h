@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/Konstanty.h"
+#include "texts/texty/document_window.h"
 
 class QCheckBox;
 class QPushButton;
@@ -78,8 +79,7 @@ protected:
     void PlaceWindow() override;
 
 private:
-    enum class Format { Rtf, Txt, Pdf };
-    void Save(Format f);
+    void Save(DocumentFormat f);
     // Saves the wheel as "sghd.jpg" and returns its bytes (empty when there is no picture).
     QByteArray WheelJpeg(double* width, double* height);
 };

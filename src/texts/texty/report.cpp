@@ -246,6 +246,30 @@ void WriteCelticTreeText(ReportWriter& w) {
     w.MultiLine(FieldText(kelt, KeltTextField));
 }
 
+bool WriteCelticTreeDocument(ReportWriter& w) {
+    const Clovek& c = ChartSlots[CurrentChartSlot];
+    db::Dataset* kelt = DB.TableKelt.get();
+    if (!LocateInts(kelt, {"ID"}, {CelticTreeSign(c.Datum)})) {
+        ShowNotice(P(1265));
+        return false;
+    }
+    w.Clear();
+    w.BeginUpdate();
+    w.Text(RunFormat::Title, P(1124));
+    w.Break();
+    w.Break();
+    w.Text(RunFormat::Line, P(151) + " " + c.Jmeno);
+    w.Break();
+    w.Text(RunFormat::Line, P(253) + ": " + DateText(c.Datum));
+    w.Break();
+    w.Break();
+    w.Text(RunFormat::Heading, FieldText(kelt, KeltTreeField));
+    w.Break();
+    w.MultiLine(FieldText(kelt, KeltTextField));
+    w.EndUpdate();
+    return true;
+}
+
 void WriteNumerologyHeader(ReportWriter& w) {
     const Clovek& c = ChartSlots[CurrentChartSlot];
     w.Text(RunFormat::Line, P(151) + ": " + c.Jmeno);

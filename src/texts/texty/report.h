@@ -16,6 +16,10 @@ void WritePartnerTransitTexts(ReportWriter& w, int slot);
 void WriteFilteredInterpretations(ReportWriter& w, const std::string& titul, const std::string& vyklad);
 void WriteDegreeSymbolism(ReportWriter& w, int slot);
 void WriteCelticTreeText(ReportWriter& w);
+// The Celtic tree document of the shown chart: title, name, birth date, the
+// tree's name and text. A tree without its row in "Kelt" gives the notice and
+// leaves the document as it was (false).
+bool WriteCelticTreeDocument(ReportWriter& w);
 void WriteNumerologyHeader(ReportWriter& w);
 void WriteNumerologyLines(ReportWriter& w);
 void WriteNumeraText(ReportWriter& w, const std::string& title, const std::string& text);

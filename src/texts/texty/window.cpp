@@ -3,7 +3,6 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImageWriter>
@@ -19,12 +18,10 @@
 #include "core/Phrases.h"
 #include "core/Settings.h"
 #include "shell/AppState.h"
-#include "shell/Dotaz.h"
 #include "shell/Hlavni.h"
 #include "texts/Texty.h"
 #include "texts/texty/report_writer.h"
 #include "ui/Handler.h"
-#include "ui/richtext/Export.h"
 #include "ui/richtext/RichEditor.h"
 
 TFrmTextyVykladu* FrmTextyVykladu = nullptr;
@@ -130,20 +127,11 @@ TFrmTextyVykladu::TFrmTextyVykladu(QWidget* parent) : Window(parent, "FrmTextyVy
     lay->addWidget(Panel2);
 
     ChooseSaveFile = [this](const QString& suffix, const QString& filter, const QString& folder) {
-        QFileDialog dlg(this);
-        dlg.setObjectName(QStringLiteral("SaveDialog1"));
-        dlg.setAcceptMode(QFileDialog::AcceptSave);
-        dlg.setDefaultSuffix(suffix);
-        dlg.setNameFilter(filter);
-        dlg.setDirectory(folder);
-        if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return QString();
-        return dlg.selectedFiles().first();
+        return ChooseSaveFileByDialog(this, suffix, filter, folder);
     };
     OpenSavedFile = [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
 
-    TMSFMXRichEditorEditToolBar1->Notice = [](richtext::OpenNotice n, const QString& path) {
-        ShowNotice(GetPhrase(n == richtext::OpenNotice::Damaged ? 1914 : 1913) + "\n" + path.toStdString());
-    };
+    SetUpEditorNotices(TMSFMXRichEditorEditToolBar1);
 
     connect(Button1, &QPushButton::clicked, this, [this] { RunHandler([&] { Button1Click(); }, this); });
     connect(CheckBox1, &QCheckBox::toggled, this, [this] { RunHandler([&] { CheckBox1Change(); }, this); });
@@ -158,11 +146,7 @@ void TFrmTextyVykladu::TranslateTextWindow() {
     CheckBox1->setText(Q(1133));
     ButtObr->setText(Q(650));
     Button1->setText(Q(1029));
-    QStringList format, edit;
-    for (int n = 1920; n <= 1929; ++n) format << Q(n);
-    for (int n = 1930; n <= 1935; ++n) edit << Q(n);
-    TMSFMXRichEditorFormatToolBar1->SetToolTips(format);
-    TMSFMXRichEditorEditToolBar1->SetToolTips(edit);
+    TranslateEditorToolBars(TMSFMXRichEditorFormatToolBar1, TMSFMXRichEditorEditToolBar1);
 }
 
 void TFrmTextyVykladu::PlaceWindow() { CentreOnMainWindow(this); }
@@ -183,9 +167,9 @@ void TFrmTextyVykladu::Button1Click() { close(); }
 
 void TFrmTextyVykladu::CheckBox1Change() { WriteBoolSetting(keys::RTFOpen, CheckBox1->isChecked()); }
 
-void TFrmTextyVykladu::ButtRTFClick() { Save(Format::Rtf); }
-void TFrmTextyVykladu::ButtTXTClick() { Save(Format::Txt); }
-void TFrmTextyVykladu::ButtPDFClick() { Save(Format::Pdf); }
+void TFrmTextyVykladu::ButtRTFClick() { Save(DocumentFormat::Rtf); }
+void TFrmTextyVykladu::ButtTXTClick() { Save(DocumentFormat::Txt); }
+void TFrmTextyVykladu::ButtPDFClick() { Save(DocumentFormat::Pdf); }
 
 QByteArray TFrmTextyVykladu::WheelJpeg(double* width, double* height) {
     const WheelPictureShot shot = WheelPictureSource ? WheelPictureSource() : WheelPictureShot{};
@@ -213,29 +197,7 @@ void TFrmTextyVykladu::ButtObrClick() {
         RTF1->InsertPictureAtCaret(jpeg, w, h);
 }
 
-void TFrmTextyVykladu::Save(Format f) {
-    static const char* const kSuffix[] = {"rtf", "txt", "pdf"};
-    static const char* const kFilter[] = {"RTF (*.rtf *.RTF)", "TXT (*.txt *.TXT)", "PDF (*.pdf *.PDF)"};
-    const int k = int(f);
-    const QString folder = QString::fromStdString(DataFolder + "Dokument");
-    QDir().mkpath(folder);
-    QString path = ChooseSaveFile ? ChooseSaveFile(QString::fromLatin1(kSuffix[k]), QString::fromLatin1(kFilter[k]), folder)
-                                  : QString();
-    if (path.isEmpty()) return;
-    if (QFileInfo(path).suffix().isEmpty()) path += QLatin1Char('.') + QString::fromLatin1(kSuffix[k]);
-    QString error;
-    bool ok = false;
-    switch (f) {
-    case Format::Rtf: ok = richtext::SaveRtf(*RTF1->document(), path, &error); break;
-    case Format::Txt: ok = richtext::SaveText(*RTF1->document(), path, &error); break;
-    case Format::Pdf: ok = richtext::SavePdf(*RTF1->document(), path, &error); break;
-    }
-    if (!ok) {
-        ShowNotice(GetPhrase(1912) + "\n" + path.toStdString() + "\n" + error.toStdString());
-        return;
-    }
-    if (ReadBoolSetting(keys::RTFOpen) && OpenSavedFile) OpenSavedFile(path);
-}
+void TFrmTextyVykladu::Save(DocumentFormat f) { SaveRichDocument(*RTF1->document(), f, ChooseSaveFile, OpenSavedFile); }
 
 void TFrmTextyVykladu::FormClose() {
     const QString pic = QString::fromStdString(DataFolder + "sghd.jpg");

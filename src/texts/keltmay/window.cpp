@@ -1,0 +1,136 @@
+// The Celtic tree window: the editor with its toolbars, the three save buttons
+// and the tree texts' editor.
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "core/Phrases.h"
+#include "core/Settings.h"
+#include "texts/KeltMay.h"
+#include "texts/Keltove.h"
+#include "texts/texty/report.h"
+#include "texts/texty/report_writer.h"
+#include "ui/richtext/RichEditor.h"
+
+TFrmKeltMay* FrmKeltMay = nullptr;
+
+namespace {
+
+QString Q(int phrase) { return QString::fromStdString(GetPhrase(phrase)); }
+
+QPushButton* Btn(QWidget* parent, const char* name, const QString& text) {
+    QPushButton* b = NamedButton(parent, name);
+    b->setText(text);
+    return b;
+}
+
+}  // namespace
+
+TFrmKeltMay::TFrmKeltMay(QWidget* parent) : Window(parent, "FrmKeltMay", FrmKeltMay) {
+    RunFormShowAfterTheShow();
+    BuildControls();
+    ConnectHandlers();
+}
+
+void TFrmKeltMay::BuildControls() {
+    setModal(true);
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    resize(860, 760);
+    RTF1 = new richtext::RichEditor(this);
+    RTF1->setObjectName(QStringLiteral("RTF1"));
+    RTF1->SetDefaultFontSize(14);
+    RTF1->setTabChangesFocus(false);
+
+    TMSFMXRichEditorFormatToolBar1 = new richtext::FormatToolBar(RTF1, this);
+    TMSFMXRichEditorFormatToolBar1->setObjectName(QStringLiteral("TMSFMXRichEditorFormatToolBar1"));
+    TMSFMXRichEditorEditToolBar1 = new richtext::EditToolBar(RTF1, this);
+    TMSFMXRichEditorEditToolBar1->setObjectName(QStringLiteral("TMSFMXRichEditorEditToolBar1"));
+    ButtRTF = Btn(this, "ButtRTF", QStringLiteral("RTF"));
+    ButtTXT = Btn(this, "ButtTXT", QStringLiteral("TXT"));
+    ButtPDF = Btn(this, "ButtPDF", QStringLiteral("PDF"));
+    CheckBox1 = Named<QCheckBox>(this, "CheckBox1");
+    Button1 = NamedButton(this, "Button1");
+    Button2 = NamedButton(this, "Button2");
+
+    auto* format = new QHBoxLayout();
+    format->addWidget(TMSFMXRichEditorFormatToolBar1);
+    auto* edit = new QHBoxLayout();
+    edit->addWidget(TMSFMXRichEditorEditToolBar1);
+    edit->addSpacing(12);
+    edit->addWidget(ButtRTF);
+    edit->addWidget(ButtTXT);
+    edit->addWidget(ButtPDF);
+    edit->addSpacing(8);
+    edit->addWidget(CheckBox1);
+    edit->addStretch(1);
+    auto* bottom = new QHBoxLayout();
+    bottom->addWidget(Button1);
+    bottom->addStretch(1);
+    bottom->addWidget(Button2);
+    auto* v = new QVBoxLayout(this);
+    v->addLayout(format);
+    v->addLayout(edit);
+    v->addWidget(RTF1, 1);
+    v->addLayout(bottom);
+
+    ChooseSaveFile = [this](const QString& suffix, const QString& filter, const QString& folder) {
+        return ChooseSaveFileByDialog(this, suffix, filter, folder);
+    };
+    OpenSavedFile = [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+    SetUpEditorNotices(TMSFMXRichEditorEditToolBar1);
+}
+
+void TFrmKeltMay::ConnectHandlers() {
+    connect(Button1, &QPushButton::clicked, this, [this] { RunHandler([this] { Button1Click(); }, this); });
+    connect(Button2, &QPushButton::clicked, this, [this] { RunHandler([this] { Button2Click(); }, this); });
+    connect(CheckBox1, &QCheckBox::clicked, this, [this] { RunHandler([this] { CheckBox1Change(); }, this); });
+    connect(ButtRTF, &QPushButton::clicked, this, [this] { RunHandler([this] { ButtRTFClick(); }, this); });
+    connect(ButtTXT, &QPushButton::clicked, this, [this] { RunHandler([this] { ButtTXTClick(); }, this); });
+    connect(ButtPDF, &QPushButton::clicked, this, [this] { RunHandler([this] { ButtPDFClick(); }, this); });
+}
+
+void TFrmKeltMay::TranslateKeltMay() {
+    setWindowTitle(Q(1124));
+    CheckBox1->setText(Q(1133));
+    Button1->setText(Q(1012));
+    Button2->setText(Q(1029));
+    TranslateEditorToolBars(TMSFMXRichEditorFormatToolBar1, TMSFMXRichEditorEditToolBar1);
+}
+
+void TFrmKeltMay::FormShow() {
+    {
+        const QSignalBlocker b(CheckBox1);
+        CheckBox1->setChecked(ReadBoolSetting(keys::RTFOpen));
+    }
+    WriteCelticTreeDocument();
+}
+
+bool TFrmKeltMay::WriteCelticTreeDocument() {
+    EditorReportWriter writer(RTF1);
+    return ::WriteCelticTreeDocument(writer);
+}
+
+void TFrmKeltMay::Button1Click() {
+    ShowCelticTreeEditor();
+    WriteCelticTreeDocument();
+}
+
+void TFrmKeltMay::Button2Click() { close(); }
+
+void TFrmKeltMay::CheckBox1Change() { WriteBoolSetting(keys::RTFOpen, CheckBox1->isChecked()); }
+
+void TFrmKeltMay::ButtRTFClick() { SaveRichDocument(*RTF1->document(), DocumentFormat::Rtf, ChooseSaveFile, OpenSavedFile); }
+void TFrmKeltMay::ButtTXTClick() { SaveRichDocument(*RTF1->document(), DocumentFormat::Txt, ChooseSaveFile, OpenSavedFile); }
+void TFrmKeltMay::ButtPDFClick() { SaveRichDocument(*RTF1->document(), DocumentFormat::Pdf, ChooseSaveFile, OpenSavedFile); }
+
+void CreateCelticTreeWindows(QWidget* parent) {
+    if (!FrmKeltMay) FrmKeltMay = new TFrmKeltMay(parent);
+    if (!FrmKelt) FrmKelt = new TFrmKelt(parent);
+}
+
+void ShowCelticTreeWindow() {
+    if (FrmKeltMay) FrmKeltMay->ShowModal();
+}

@@ -1,0 +1,173 @@
+// The four pillars window on the seed phrases, shown through its seam.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest/QTest>
+
+#include "core/DateCodec.h"
+#include "core/Phrases.h"
+#include "core/Settings.h"
+#include "shell/AppState.h"
+#include "shell/Captions.h"
+#include "shell/FrameTabulkuUlozit.h"
+#include "texts/TibetHoroskop.h"
+#include "texts/support/texts_fixture.h"
+
+namespace {
+
+class TibetWindow : public textstest::TextsTest {
+protected:
+    void SetUp() override {
+        TextsTest::SetUp();
+        Person(2, "Eva", true);
+        // 1 January 2000, 13:00 in Prague: noon universal time.
+        ChartSlots[2].Datum = EncodeDate(2000, 1, 1);
+        ChartSlots[2].Cas = EncodeTime(13, 0);
+        ChartSlots[2].Zona = 1;
+        CurrentChartSlot = 2;
+        CreateFourPillarsWindow(nullptr);
+        TFrameTabUloz::QueuedFileNames.clear();
+        TFrameTabUloz::OpenUrl = [](const QUrl&) {};
+    }
+    void TearDown() override {
+        TFrmTibet::ModalSeam = nullptr;
+        delete FrmTibet;
+        FrmTibet = nullptr;
+        TextsTest::TearDown();
+    }
+    // Shows the window modally; `play` takes the user's part while it is open.
+    void Show(const std::function<void(TFrmTibet&)>& play) {
+        TFrmTibet::ModalSeam = [&](TFrmTibet& w) { play(w); };
+        ShowFourPillarsWindow();
+    }
+    static QString Text(QTableWidget* t, int row, int col) {
+        const QTableWidgetItem* i = t->item(row, col);
+        return i ? i->text() : QString();
+    }
+    static QColor Background(QTableWidget* t, int row, int col) {
+        const QTableWidgetItem* i = t->item(row, col);
+        return i ? i->background().color() : QColor();
+    }
+};
+
+QString P(int n) { return QString::fromStdString(GetPhrase(n)); }
+
+TEST_F(TibetWindow, ShowsThePillarsOfTheUniversalMomentWithSpansAndColours) {
+    Show([](TFrmTibet& w) {
+        EXPECT_EQ(w.windowTitle(), P(678));
+        QTableWidget* a = w.Adv1;
+        ASSERT_EQ(a->columnCount(), 8);
+        ASSERT_EQ(a->rowCount(), 11);
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_EQ(a->columnSpan(0, 2 * k), 2);
+            EXPECT_EQ(Text(a, 0, 2 * k), P(721 + k));
+        }
+        // Rabbit / earth, Rat / fire, Horse / earth, Horse / earth.
+        const int names[8] = {707, 718, 704, 717, 710, 718, 710, 718};
+        for (int c = 0; c < 8; ++c) EXPECT_EQ(Text(a, 2, c), P(names[c])) << c;
+        EXPECT_EQ(Background(a, 2, 0), QColor::fromRgba(0xFFBA55D3));
+        EXPECT_EQ(Background(a, 2, 2), QColor::fromRgba(0xFF6495ED));
+        EXPECT_EQ(a->columnSpan(3, 0), 4);
+        EXPECT_EQ(a->columnSpan(3, 4), 4);
+        EXPECT_EQ(a->columnSpan(4, 0), 8);
+        EXPECT_EQ(a->columnSpan(5, 0), 3);
+        EXPECT_EQ(a->columnSpan(5, 3), 5);
+        EXPECT_EQ(Text(a, 3, 4), P(728) + ": 6");
+        EXPECT_EQ(Text(a, 7, 3), P(704) + " - " + P(710) + ", " + P(704) + " - " + P(710));
+        EXPECT_TRUE(a->item(9, 3)->textAlignment() & Qt::AlignTrailing);
+        EXPECT_EQ(w.Adv2->rowCount(), 9);
+        EXPECT_EQ(w.Adv2->columnCount(), 3);
+        EXPECT_EQ(Text(w.Adv2, 0, 0), P(752) + ":");
+        EXPECT_EQ(Text(w.Adv2, 3, 2), P(748) + " (9)");
+        // Both frames carry the chart's title; only the first shows it.
+        const QString caption = QString::fromStdString(ChartCaption());
+        EXPECT_EQ(w.FrameTabUloz1->LabelJmeno->text(), caption);
+        EXPECT_EQ(w.FrameTabUloz2->LabelJmeno->text(), caption);
+        EXPECT_FALSE(w.FrameTabUloz1->Panel1->isHidden());
+        EXPECT_TRUE(w.FrameTabUloz2->Panel1->isHidden());
+        // The export tables hold the same texts.
+        EXPECT_EQ(w.Adv1Cells.Cell(0, 2), P(707));
+        EXPECT_EQ(w.Adv1Cells.LayoutOf(1, 3).background, QColor::fromRgba(0xFFBA55D3));
+        EXPECT_EQ(w.Adv2Cells.RowCount(), 9);
+    });
+}
+
+TEST_F(TibetWindow, EveryShowComputesTheShownChartAnew) {
+    Show([](TFrmTibet&) {});
+    ChartSlots[2].Datum = EncodeDate(1984, 6, 15);  // a Rat year
+    Show([](TFrmTibet& w) {
+        EXPECT_EQ(w.Result.Pillars[1], 1);
+        EXPECT_EQ(w.Result.Pillars[2], 1);
+        EXPECT_EQ(Text(w.Adv1, 2, 0), P(704));
+    });
+    LanguageIndex = 2;
+    ApplyLanguage();
+    Show([](TFrmTibet& w) {
+        EXPECT_EQ(w.windowTitle(), P(678));
+        EXPECT_EQ(w.Label2->text(), P(751));
+        EXPECT_EQ(w.FrameTabUloz2->Button2->text(), P(1215));
+        EXPECT_EQ(w.Button1->text(), P(1029));
+    });
+}
+
+TEST_F(TibetWindow, TheSwitchesOfBothFramesFollowEachOther) {
+    WriteBoolSetting(keys::PDFColor, true);
+    WriteBoolSetting(keys::FitToPage, true);
+    Show([](TFrmTibet& w) {
+        EXPECT_TRUE(w.FrameTabUloz2->CheckBox1->isChecked());
+        w.FrameTabUloz1->CheckBox1->click();
+        EXPECT_FALSE(ReadBoolSetting(keys::PDFColor));
+        EXPECT_FALSE(w.FrameTabUloz2->CheckBox1->isChecked());
+        w.FrameTabUloz2->CheckBox3->click();
+        EXPECT_FALSE(ReadBoolSetting(keys::FitToPage));
+        EXPECT_FALSE(w.FrameTabUloz1->CheckBox3->isChecked());
+        w.FrameTabUloz2->CheckBox1->click();
+        EXPECT_TRUE(w.FrameTabUloz1->CheckBox1->isChecked());
+        EXPECT_TRUE(ReadBoolSetting(keys::PDFColor));
+    });
+}
+
+TEST_F(TibetWindow, EachFrameSavesItsOwnTable) {
+    Show([](TFrmTibet& w) {
+        TFrameTabUloz::QueuedFileNames = {"pillars", "stems", "stems"};
+        w.FrameTabUloz1->Button2->click();
+        w.FrameTabUloz2->Button2->click();
+        w.FrameTabUloz2->Button3->click();
+    });
+    const QString folder = QString::fromStdString(DataFolder) + "Dokument/";
+    for (const char* name : {"pillars.pdf", "stems.pdf", "stems.xlsx"})
+        EXPECT_GT(QFileInfo(folder + name).size(), 0) << name;
+}
+
+TEST_F(TibetWindow, TheCloseButtonClosesIt) {
+    bool open = true;
+    Show([&](TFrmTibet& w) {
+        w.Button1->click();
+        open = w.isVisible();
+    });
+    EXPECT_FALSE(open);
+}
+
+// Pictures of the window for a look by eye: ORBELUN_SCREENSHOT_DIR names the folder.
+TEST_F(TibetWindow, Screenshots) {
+    const char* dir = std::getenv("ORBELUN_SCREENSHOT_DIR");
+    if (!dir || !*dir) GTEST_SKIP() << "ORBELUN_SCREENSHOT_DIR not set";
+    const char* lang[3] = {"cz", "sk", "en"};
+    for (int l = 0; l < 3; ++l) {
+        LanguageIndex = Byte(l);
+        ApplyLanguage();
+        Show([&](TFrmTibet& w) {
+            for (int i = 0; i < 5; ++i) QApplication::processEvents();
+            w.grab().save(QString("%1/FrmTibet-%2.png").arg(dir, lang[l]));
+        });
+    }
+}
+
+}  // namespace
