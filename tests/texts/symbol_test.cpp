@@ -168,6 +168,9 @@ TEST_F(SymbolWindow, SteppingWritesOnlyTypedTextAndClearingRemovesTheRow) {
 }
 
 TEST_F(SymbolWindow, ARowOfAnotherLanguageSurvivesACzechUserSteppingThroughIt) {
+    // Degree 200 ships all three texts: keep only a Slovak one.
+    ASSERT_TRUE(LeaveDegreeText(*DB.TableSymbol, 1, 200, 0, ""));
+    ASSERT_TRUE(LeaveDegreeText(*DB.TableSymbol, 1, 200, 2, ""));
     ASSERT_TRUE(LeaveDegreeText(*DB.TableSymbol, 1, 200, 1, "Len po slovensky"));
     Open([](TFrmSymbol& w) {
         w.SpinBox1->setValue(200);
