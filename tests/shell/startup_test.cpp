@@ -308,8 +308,8 @@ TEST_F(StartupTest, PendingChangesOfEveryCachedTableReachTheFilesAtClose) {
           },
           "SELECT Popis FROM Sady WHERE Tbl = 'AstroEN'", "Changed"}},
         {DB.TableSymbol.get(),
-         {"Symbol", "texty", insertWith({{"Typ", 1}, {"Uhel", 45}, {"NoteEN", "Pending"}}),
-          "SELECT NoteEN FROM Symbol WHERE Uhel = 45", "Pending"}},
+         {"Symbol", "texty", insertWith({{"Typ", 2}, {"Uhel", 45}, {"NoteEN", "Pending"}}),
+          "SELECT NoteEN FROM Symbol WHERE Typ = 2 AND Uhel = 45", "Pending"}},
         {DB.TableNumera.get(),
          {"Numera", "texty", insertWith({{"Typ", 9}, {"Cislo", 3}, {"Krat", 0}, {"TextEn", "Three"}}),
           "SELECT TextEn FROM Numera WHERE Typ = 9 AND Cislo = 3", "Three"}},
@@ -849,14 +849,14 @@ TEST_F(StartupTest, ASetThatCannotBeReadIsToldOnceAndKeepsTheCopyOfTheTexts) {
         Stop();
         const std::string copy = shelltest::ReadAll(home->Backup("texty"));
         ASSERT_TRUE(Exec(home->File("texty"), c.spoil));
-        ASSERT_TRUE(Exec(home->File("texty"), "INSERT INTO Symbol (Typ, Uhel, NoteEN) VALUES (1, 7, 'kept')"));
+        ASSERT_TRUE(Exec(home->File("texty"), "INSERT INTO Symbol (Typ, Uhel, NoteEN) VALUES (2, 7, 'kept')"));
         for (int start = 0; start < 2; ++start) {
             ASSERT_TRUE(Start().Created());
             ASSERT_EQ(messages.size(), 1u) << Joined(messages);
             EXPECT_TRUE(Contains(messages[0], c.table)) << messages[0];
             EXPECT_NE(messages[0].rfind(SeedPhrase(1206), 0), 0u) << "not restored";
             // The user's texts stay; the older copy is not overwritten by the incomplete file.
-            EXPECT_EQ(QueryValue(home->File("texty"), "SELECT NoteEN FROM Symbol WHERE Uhel = 7").toText(), "kept");
+            EXPECT_EQ(QueryValue(home->File("texty"), "SELECT NoteEN FROM Symbol WHERE Typ = 2 AND Uhel = 7").toText(), "kept");
             EXPECT_EQ(shelltest::ReadAll(home->Backup("texty")), copy);
             EXPECT_FALSE(fs::exists(home->Backup("texty") + ".damaged"));
             ASSERT_NE(DB.TableAstro, nullptr);

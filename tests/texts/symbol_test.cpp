@@ -60,9 +60,10 @@ protected:
         TextsTest::SetUp();
         InstallTableHooks();
     }
-    // The rows of "Symbol" in the file: "Typ/Uhel/CZ/SK/EN" per row of a degree.
+    // The rows of "Symbol" in the file: "Typ/Uhel/CZ/SK/EN" per row of a degree, of the
+    // systems that ship no texts (system 1 ships every degree).
     std::vector<std::string> FileRows(int degree) {
-        db::QueryResult r = DB.texty.query("SELECT Typ, Uhel, NoteCZ, NoteSK, NoteEN FROM Symbol WHERE Uhel = ?1 ORDER BY Typ",
+        db::QueryResult r = DB.texty.query("SELECT Typ, Uhel, NoteCZ, NoteSK, NoteEN FROM Symbol WHERE Uhel = ?1 AND Typ > 1 ORDER BY Typ",
                                            {db::Value(int64_t(degree))});
         std::vector<std::string> out;
         for (const db::Row& row : r.rows) {
@@ -167,6 +168,9 @@ TEST_F(SymbolWindow, SteppingWritesOnlyTypedTextAndClearingRemovesTheRow) {
 }
 
 TEST_F(SymbolWindow, ARowOfAnotherLanguageSurvivesACzechUserSteppingThroughIt) {
+    // Degree 200 ships all three texts: keep only a Slovak one.
+    ASSERT_TRUE(LeaveDegreeText(*DB.TableSymbol, 1, 200, 0, ""));
+    ASSERT_TRUE(LeaveDegreeText(*DB.TableSymbol, 1, 200, 2, ""));
     ASSERT_TRUE(LeaveDegreeText(*DB.TableSymbol, 1, 200, 1, "Len po slovensky"));
     Open([](TFrmSymbol& w) {
         w.SpinBox1->setValue(200);
