@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "analyses/Analyses.h"
+#include "analyses/AspektyNat.h"
 #include "analyses/AspektyZaObdobi.h"
 #include "analyses/Efemerida.h"
 #include "analyses/KonstelaceHledej.h"
+#include "analyses/Polohy.h"
+#include "analyses/Sumar.h"
 #include "people/LC.h"
 #include "people/Mista.h"
 #include "people/Narozky.h"
@@ -90,6 +93,9 @@ void MakeInfo() { CreateInfoWindow(Form1); }
 void MakeNews() { Once<TFrmNovinky, FrmNovinky>(Form1); }
 void MakeInfoText() { Once<TFrmInfoText, FrmInfoText>(Form1); }
 void MakeLunar() { CreateLunarWindows(Form1); }
+void MakeSummary() { CreateSummaryWindow(Form1); }
+void MakePositions() { CreatePositionsWindow(Form1); }
+void MakeAspectGrids() { CreateAspectGridWindow(Form1); }
 
 // In the order of the creation list (StartupWindows.h), then the windows made
 // when they open. The shell makes its own question dialog (TFrmDotaz).
@@ -128,6 +134,12 @@ const std::vector<ProgramWindow>& ProgramWindows() {
          ModalBy(FrmLunarEdit, MakeLunar, ShowLunarEditor)},
         {"TFrmLunarNastav", Once<TFrmLunarNastav, FrmLunarNastav>, "FrmLunarNastav", MadeBy(FrmLunarNastav, MakeLunar),
          ModalBy(FrmLunarNastav, MakeLunar, ShowLunarSettings)},
+        {"TFrmSumar", CreateSummaryWindow, "FrmSumar", MadeBy(FrmSumar, MakeSummary),
+         ModalBy(FrmSumar, MakeSummary, ShowSummaryWindow)},
+        {"TFrmPolohy", CreatePositionsWindow, "FrmPolohy", MadeBy(FrmPolohy, MakePositions),
+         ModalBy(FrmPolohy, MakePositions, ShowPositionsWindow)},
+        {"TFrmAspektyNat", CreateAspectGridWindow, "FrmAspektyNat", MadeBy(FrmAspektyNat, MakeAspectGrids),
+         ModalBy(FrmAspektyNat, MakeAspectGrids, ShowAspectGridWindow)},
         {"TFrmLC", CreateStatesWindows, "FrmLC", MadeBy(FrmLC, MakeStates), ModalBy(FrmLC, MakeStates, OpenStatesWindow)},
         {"TFrmNarozky", CreateBirthdaysWindow, "FrmNarozky", MadeBy(FrmNarozky, MakeBirthdays)},
         // Made for each opening: the places window by its own opening, the colours beside the main window.
