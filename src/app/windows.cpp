@@ -10,10 +10,13 @@
 #include "analyses/Analyses.h"
 #include "analyses/Animace.h"
 #include "analyses/Direkce.h"
+#include "analyses/AspektyNat.h"
 #include "analyses/AspektyZaObdobi.h"
 #include "analyses/Efemerida.h"
 #include "analyses/Kalkulacka.h"
 #include "analyses/KonstelaceHledej.h"
+#include "analyses/Polohy.h"
+#include "analyses/Sumar.h"
 #include "people/LC.h"
 #include "people/Mista.h"
 #include "people/Narozky.h"
@@ -108,6 +111,9 @@ void MakeNumerologyEditor() { CreateNumerologyEditor(Form1); }
 void MakeTattvas() { CreateTattvaWindow(Form1); }
 void MakeFourPillars() { CreateFourPillarsWindow(Form1); }
 void MakeCelticTrees() { CreateCelticTreeWindows(Form1); }
+void MakeSummary() { CreateSummaryWindow(Form1); }
+void MakePositions() { CreatePositionsWindow(Form1); }
+void MakeAspectGrids() { CreateAspectGridWindow(Form1); }
 
 // In the order of the creation list (StartupWindows.h), then the windows made
 // when they open. The shell makes its own question dialog (TFrmDotaz).
@@ -160,6 +166,12 @@ const std::vector<ProgramWindow>& ProgramWindows() {
         {"TFrmKelt", Once<TFrmKelt, FrmKelt>},
         {"TFrmKeltMay", Once<TFrmKeltMay, FrmKeltMay>, "FrmKeltMay", MadeBy(FrmKeltMay, MakeCelticTrees),
          ModalBy(FrmKeltMay, MakeCelticTrees, ShowCelticTreeWindow)},
+        {"TFrmSumar", CreateSummaryWindow, "FrmSumar", MadeBy(FrmSumar, MakeSummary),
+         ModalBy(FrmSumar, MakeSummary, ShowSummaryWindow)},
+        {"TFrmPolohy", CreatePositionsWindow, "FrmPolohy", MadeBy(FrmPolohy, MakePositions),
+         ModalBy(FrmPolohy, MakePositions, ShowPositionsWindow)},
+        {"TFrmAspektyNat", CreateAspectGridWindow, "FrmAspektyNat", MadeBy(FrmAspektyNat, MakeAspectGrids),
+         ModalBy(FrmAspektyNat, MakeAspectGrids, ShowAspectGridWindow)},
         {"TFrmLC", CreateStatesWindows, "FrmLC", MadeBy(FrmLC, MakeStates), ModalBy(FrmLC, MakeStates, OpenStatesWindow)},
         {"TFrmKalkulacka", Once<TFrmKalkulacka, FrmKalkulacka>, "FrmKalkulacka", MadeBy(FrmKalkulacka, MakeCalculator)},
         {"TFrmNarozky", CreateBirthdaysWindow, "FrmNarozky", MadeBy(FrmNarozky, MakeBirthdays)},

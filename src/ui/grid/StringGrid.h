@@ -22,6 +22,7 @@ struct CellLayout {
     QColor background;                        // invalid: the view's own
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
     int fontSize = 0;                          // points; 0: the view's own
+    QString fontFamily;                        // empty: the view's own
 };
 
 // Extra data role: the cell's comment (also shown as the tool tip).
@@ -44,6 +45,8 @@ public:
     QString Comment(int col, int row) const;
     void SetComment(int col, int row, const QString& text);
     bool HasComment(int col, int row) const;
+    // False while no cell has ever had a comment since the last Clear.
+    bool MayHaveComments() const { return !comments_.empty(); }
 
     // Column widths in pixels; 0 hides the column (its cells stay and are exported).
     int ColumnWidth(int col) const;
@@ -136,6 +139,9 @@ public:
     QTableView* FrozenView() const { return frozen_; }
     // Widths and hidden columns from the model (after a reset of it).
     void ApplyColumns();
+    // The shown columns share the room the view has beyond their widths, so
+    // the table fills the view's width; a table wider than the view scrolls.
+    void SetStretchColumns(bool on);
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -145,11 +151,14 @@ protected:
 private:
     void UpdateFrozen();
     void PlaceFrozen();
+    void Stretch();
 
     StringGrid* grid_ = nullptr;
     QTableView* frozen_ = nullptr;
     QStyledItemDelegate* delegate_ = nullptr;
     bool applying_ = false;
+    bool stretch_ = false;
+    std::vector<int> natural_;  // the widths ApplyColumns gave, before stretching
 };
 
 }  // namespace ui

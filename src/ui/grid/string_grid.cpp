@@ -161,9 +161,10 @@ QVariant StringGrid::data(const QModelIndex& index, int role) const {
     case Qt::TextAlignmentRole: return QVariant(static_cast<int>(LayoutOf(c, r).alignment));
     case Qt::FontRole: {
         const CellLayout l = LayoutOf(c, r);
-        if (l.fontSize <= 0) return {};
+        if (l.fontSize <= 0 && l.fontFamily.isEmpty()) return {};
         QFont f;
-        f.setPointSize(l.fontSize);
+        if (!l.fontFamily.isEmpty()) f.setFamily(l.fontFamily);
+        if (l.fontSize > 0) f.setPointSize(l.fontSize);
         return f;
     }
     default: return {};
@@ -359,14 +360,50 @@ void StringGridView::ApplyColumns() {
         if (grid_->FitColumnsToText()) {
             // The rows a view measures (up to its precision) and the caption.
             const int caption = horizontalHeader()->sectionSizeHint(c);
-            fit = std::max({w, sizeHintForColumn(c), caption});
+            // Commented cells leave room for their corner mark.
+            const int mark = grid_->MayHaveComments() ? 8 : 0;
+            fit = std::max({w, sizeHintForColumn(c) + mark, caption});
         }
         setColumnWidth(c, fit);
     }
+    natural_.assign(static_cast<size_t>(grid_->ColCount()), 0);
+    for (int c = 0; c < grid_->ColCount(); ++c) natural_[static_cast<size_t>(c)] = isColumnHidden(c) ? 0 : columnWidth(c);
     // Row 0 holds the captions, shown in the column headers.
     if (grid_->RowCount() > 0) setRowHidden(0, true);
     applying_ = false;
+    Stretch();
     UpdateFrozen();
+}
+
+void StringGridView::SetStretchColumns(bool on) {
+    stretch_ = on;
+    ApplyColumns();
+}
+
+void StringGridView::Stretch() {
+    if (!stretch_ || !grid_) return;
+    int total = 0, shown = 0;
+    const int n = std::min(grid_->ColCount(), static_cast<int>(natural_.size()));
+    for (int c = 0; c < n; ++c)
+        if (natural_[static_cast<size_t>(c)] > 0) {
+            total += natural_[static_cast<size_t>(c)];
+            ++shown;
+        }
+    if (shown == 0) return;
+    const int extra = std::max(0, viewport()->width() - total);
+    applying_ = true;
+    int given = 0, k = 0;
+    for (int c = 0; c < n; ++c) {
+        const int w = natural_[static_cast<size_t>(c)];
+        if (w <= 0) continue;
+        ++k;
+        // The last shown column takes what the division leaves.
+        const int share = k == shown ? extra - given : extra / shown;
+        given += share;
+        setColumnWidth(c, w + share);
+    }
+    if (frozen_) frozen_->setColumnWidth(0, columnWidth(0));
+    applying_ = false;
 }
 
 void StringGridView::UpdateFrozen() {
@@ -418,6 +455,7 @@ void StringGridView::PlaceFrozen() {
 
 void StringGridView::resizeEvent(QResizeEvent* e) {
     QTableView::resizeEvent(e);
+    Stretch();
     PlaceFrozen();
 }
 

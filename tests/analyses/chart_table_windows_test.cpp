@@ -1,0 +1,322 @@
+// The positions, aspect grids and summary windows on a started main window,
+// each opened modally through its seam on the chart the main window shows.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QFont>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "analyses/AspektyNat.h"
+#include "analyses/FrameTabulkuUlozit.h"
+#include "analyses/Groups.h"
+#include "analyses/Polohy.h"
+#include "analyses/Sumar.h"
+#include "analyses/aspektynat/rules.h"
+#include "analyses/sumar/rules.h"
+#include "core/DateCodec.h"
+#include "core/NumberFormat.h"
+#include "core/Phrases.h"
+#include "core/Settings.h"
+#include "core/astrocalcul/aspect_kinds.h"
+#include "shell/AppState.h"
+#include "shell/Captions.h"
+#include "shell/Databases.h"
+#include "shell/Hlavni.h"
+#include "shell/Pipeline.h"
+#include "shell/Slots.h"
+#include "shell/support/main_window_suite.h"
+
+namespace {
+
+std::string S(const QString& q) { return q.toStdString(); }
+
+class ChartTableWindows : public shelltest::MainWindowSuite {
+protected:
+    static void SetUpTestSuite() {
+        ASSERT_NO_FATAL_FAILURE(StartMainWindow());
+        CreatePositionsWindow(form);
+        CreateAspectGridWindow(form);
+        CreateSummaryWindow(form);
+        TFrameTabUloz::OpenUrl = [](const QUrl&) {};
+        withTime = AddPerson("Eva Časová", false);
+        withoutTime = AddPerson("Petr Bezčasý", true);
+    }
+    static void TearDownTestSuite() { StopMainWindow(); }
+    void SetUp() override {
+        TFrameTabUloz::QueuedFileNames.clear();
+        // Planets, nodes and angles, two asteroids, two parts and two stars.
+        Choose({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 101, 102, 201, 202, 301, 302});
+    }
+    void TearDown() override {
+        TFrmPolohy::ModalSeam = nullptr;
+        TFrmAspektyNat::ModalSeam = nullptr;
+        TFrmSumar::ModalSeam = nullptr;
+    }
+
+    static int AddPerson(const std::string& name, bool noTime) {
+        db::Dataset& osoby = *DB.TableOsoby;
+        osoby.insert();
+        osoby.setValue("Jmeno", db::Value(name));
+        osoby.setValue("Sex", db::Value(1));
+        osoby.setValue("Datum", db::Value(EncodeDate(1985, 9, 21) + EncodeTime(7, 40)));
+        osoby.setValue("Necas", db::Value(noTime ? 1 : 0));
+        osoby.setValue("Misto", db::Value(479));
+        EXPECT_TRUE(osoby.post());
+        EXPECT_TRUE(osoby.ApplyUpdates().ok);
+        osoby.CommitUpdates();
+        return static_cast<int>(osoby.asInt("ID"));
+    }
+    static void Choose(const std::vector<int>& codes) {
+        for (int q = 1; q <= kBodySlots; ++q) {
+            BodySlots[q] = Objekt{};
+            if (q <= int(codes.size())) BodySlots[q].Cislo = codes[q - 1];
+            for (int s = 0; s < kUserSlots; ++s) ObjectShown[s][q] = true;
+        }
+        FillBodySlotNames();
+        CountBodies();
+    }
+    // The person as the natal chart, shown.
+    static void ShowNatal(int id) {
+        ASSERT_TRUE(DB.TableOsoby->locate("ID", db::Value(id)));
+        CurrentChartSlot = kNatalSlot;
+        ASSERT_TRUE(LoadPersonIntoSlot());
+    }
+    // The transits of this moment around the natal chart, shown.
+    static void ShowTransits() {
+        ASSERT_TRUE(SetTransitToNow());
+        CurrentChartSlot = kTransitSlot;
+        ShowCurrentSlot();
+    }
+    static std::string Cell(const ui::StringGrid& g, int c, int r) { return S(g.Cell(c, r)); }
+    static int Listed(int slot, bool planetsOnly) {
+        return int(aspektynat::ListedBodySlots(slot, planetsOnly ? aspektynat::Kind::Declination
+                                                                 : aspektynat::Kind::Longitude).size());
+    }
+    // Opens a window modally; `check` plays the user while it is shown.
+    template <class W>
+    static void Open(void (*show)(), std::function<void(W&)> check) {
+        bool seen = false;
+        W::ModalSeam = [&](W& w) {
+            seen = true;
+            EXPECT_TRUE(w.isVisible());
+            check(w);
+        };
+        show();
+        W::ModalSeam = nullptr;
+        EXPECT_TRUE(seen);
+    }
+
+    static int withTime, withoutTime;
+};
+int ChartTableWindows::withTime = 0;
+int ChartTableWindows::withoutTime = 0;
+
+// The page box of a written PDF: "595 842" upright A4, "842 595" lying.
+bool PdfIsPortrait(const QString& path, bool& portrait) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const QByteArray pdf = f.readAll();
+    const int at = pdf.indexOf("/MediaBox");
+    if (at < 0) return false;
+    const QList<QByteArray> box = pdf.mid(at, 60).split('[').value(1).split(']').value(0).simplified().split(' ');
+    if (box.size() != 4) return false;
+    portrait = box[3].toDouble() > box[2].toDouble();
+    return true;
+}
+
+// ---- positions -------------------------------------------------------------------
+
+TEST_F(ChartTableWindows, PositionsOfANatalChartWithHouses) {
+    ASSERT_NO_FATAL_FAILURE(ShowNatal(withTime));
+    const QString docs = QString::fromStdString(DataFolder) + "Dokument/";
+    Open<TFrmPolohy>(ShowPositionsWindow, [&](TFrmPolohy& w) {
+        EXPECT_EQ(S(w.windowTitle()), GetPhrase(1125));
+        EXPECT_EQ(S(w.FrameTabUloz1->LabelJmeno->text()), ChartCaption());
+        EXPECT_EQ(w.TabControl1->currentIndex(), 0);
+        EXPECT_EQ(S(w.TabControl1->tabText(0)), GetPhrase(1389));
+        EXPECT_TRUE(w.TabControl1->isTabEnabled(1));
+        EXPECT_TRUE(w.TabControl1->isTabEnabled(2));
+        // Fixed in size, and inside its screen.
+        EXPECT_EQ(w.minimumSize(), w.maximumSize());
+        EXPECT_TRUE(w.screen()->availableGeometry().contains(w.geometry()));
+        const ui::StringGrid& b = w.PlanetyCells;
+        ASSERT_EQ(b.RowCount(), 1 + 10 + 2);
+        for (int r = 1; r <= 10; ++r) {
+            EXPECT_EQ(Cell(b, 0, r), ObjectNames[r]);
+            EXPECT_EQ(Cell(b, 1, r), FormatEclipticPosition(Planets[kNatalSlot][r].delka));
+            EXPECT_EQ(Cell(b, 6, r), std::to_string(Planets[kNatalSlot][r].Dum));
+        }
+        EXPECT_EQ(Cell(b, 0, 11), AsteroidNames[1]);
+        EXPECT_EQ(Cell(b, 1, 12), FormatEclipticPosition(AsteroidPositions[kNatalSlot][2].delka));
+        // The arrows in their own font, the caption row centred.
+        const QFont arrow = b.data(b.index(3, 2), Qt::FontRole).value<QFont>();
+        EXPECT_EQ(arrow.family(), "DejaVu Sans");
+        EXPECT_EQ(arrow.pointSize(), 24);
+        EXPECT_EQ(b.LayoutOf(1, 0).alignment, Qt::AlignCenter);
+        EXPECT_EQ(b.LayoutOf(6, 3).alignment, Qt::AlignCenter);
+        EXPECT_EQ(b.LayoutOf(9, 3).alignment, Qt::AlignRight | Qt::AlignVCenter);
+        EXPECT_EQ(S(w.LabelSystem->text()), GetPhrase(155) + ": " + HouseSystemNames[ChartSlots[kNatalSlot].Dum]);
+        EXPECT_EQ(w.DomyCells.RowCount(), 13);
+        EXPECT_EQ(Cell(w.DomyCells, 1, 10), FormatEclipticPosition(Houses[kNatalSlot][10].delka));
+        // Nodes and angles, then the parts with the Ascendant, then the stars.
+        const ui::StringGrid& o = w.BodyCells;
+        ASSERT_EQ(o.RowCount(), 1 + 6 + 2 + 2);
+        EXPECT_EQ(Cell(o, 0, 3), ObjectNames[13]);
+        EXPECT_EQ(Cell(o, 0, 7), PartNames[1]);
+        EXPECT_EQ(Cell(o, 0, 10), FixedStars[2].Nazev);
+        EXPECT_EQ(o.LayoutOf(2, 4).alignment, Qt::AlignCenter);
+        EXPECT_EQ(o.LayoutOf(1, 4).alignment, Qt::AlignRight | Qt::AlignVCenter);
+        // The shown tab is saved, upright.
+        w.TabControl1->setCurrentIndex(1);
+        TFrameTabUloz::QueuedFileNames = {"houses"};
+        w.FrameTabUloz1->Button2->click();
+        EXPECT_EQ(w.FrameTabUloz1->Bound(), &w.DomyCells);
+        bool portrait = false;
+        ASSERT_TRUE(PdfIsPortrait(docs + "houses.pdf", portrait));
+        EXPECT_TRUE(portrait);
+        w.TabControl1->setCurrentIndex(2);
+        TFrameTabUloz::QueuedFileNames = {"points"};
+        w.FrameTabUloz1->Button3->click();
+        EXPECT_EQ(w.FrameTabUloz1->Bound(), &w.BodyCells);
+        EXPECT_TRUE(QFile::exists(docs + "points.xlsx"));
+        w.Button1->click();
+        EXPECT_FALSE(w.isVisible());
+    });
+}
+
+TEST_F(ChartTableWindows, PositionsWithoutBirthTimeHaveNoHouses) {
+    ASSERT_NO_FATAL_FAILURE(ShowNatal(withoutTime));
+    Open<TFrmPolohy>(ShowPositionsWindow, [](TFrmPolohy& w) {
+        EXPECT_FALSE(w.TabControl1->isTabEnabled(1));
+        EXPECT_EQ(w.DomyCells.RowCount(), 0);
+        for (int r = 1; r < w.PlanetyCells.RowCount(); ++r) EXPECT_EQ(Cell(w.PlanetyCells, 6, r), "?");
+        // The nodes and the stars stay; no angles and no parts without the time.
+        ASSERT_TRUE(w.TabControl1->isTabEnabled(2));
+        ASSERT_EQ(w.BodyCells.RowCount(), 1 + 2 + 2);
+        for (int r = 1; r < w.BodyCells.RowCount(); ++r) EXPECT_EQ(Cell(w.BodyCells, 2, r), "?");
+    });
+    // Transits around it: their own houses, but no natal house for anything.
+    ASSERT_NO_FATAL_FAILURE(ShowTransits());
+    Open<TFrmPolohy>(ShowPositionsWindow, [](TFrmPolohy& w) {
+        EXPECT_TRUE(w.TabControl1->isTabEnabled(1));
+        EXPECT_EQ(S(w.LabelSystem->text()), GetPhrase(155) + ": " + HouseSystemNames[ChartSlots[kNatalSlot].Dum] +
+                                                " - " + HouseSystemNames[ChartSlots[kTransitSlot].Dum]);
+        EXPECT_EQ(Cell(w.PlanetyCells, 6, 0), GetPhrase(313));
+        for (int r = 1; r < w.PlanetyCells.RowCount(); ++r) EXPECT_EQ(Cell(w.PlanetyCells, 6, r), "?");
+        for (int k = 1; k <= 12; ++k) EXPECT_EQ(Cell(w.DomyCells, 3, k), "?");
+        for (int r = 1; r < w.BodyCells.RowCount(); ++r) EXPECT_EQ(Cell(w.BodyCells, 2, r), "?");
+    });
+}
+
+// ---- aspect grids ----------------------------------------------------------------
+
+TEST_F(ChartTableWindows, AspectGridsOfTheShownChart) {
+    ASSERT_NO_FATAL_FAILURE(ShowNatal(withTime));
+    for (int n = 1; n <= kAspectKinds; ++n) AspectShown[kNatalSlot][n] = AspectShown[kTransitSlot][n] = true;
+    ComputeChart(kNatalSlot);
+    const QString docs = QString::fromStdString(DataFolder) + "Dokument/";
+    Open<TFrmAspektyNat>(ShowAspectGridWindow, [&](TFrmAspektyNat& w) {
+        EXPECT_EQ(S(w.windowTitle()), GetPhrase(4200));
+        EXPECT_EQ(w.RadioTypAspektu->ItemIndex(), 0);
+        EXPECT_EQ(S(w.RadioTypAspektu->Button(1)->text()), GetPhrase(321));
+        const int n = Listed(kNatalSlot, false);
+        EXPECT_EQ(w.Cells.RowCount(), n + 1);
+        EXPECT_EQ(w.Cells.ColCount(), n + 13);
+        // Every aspect cell has its comment; the diagonal stays empty.
+        int aspects = 0;
+        for (int r = 1; r < w.Cells.RowCount(); ++r) {
+            EXPECT_EQ(Cell(w.Cells, r, r), "");
+            for (int c = 1; c < w.Cells.ColCount(); ++c)
+                if (!w.Cells.Cell(c, r).isEmpty()) {
+                    ++aspects;
+                    EXPECT_TRUE(w.Cells.HasComment(c, r));
+                }
+        }
+        EXPECT_GT(aspects, 0);
+        EXPECT_EQ(w.Cells.CommentColor(), QColor::fromRgba(0xFF87CEEB));
+        EXPECT_EQ(w.Cells.LayoutOf(0, 2).alignment, Qt::AlignRight | Qt::AlignVCenter);
+        // The declinations list the planets and asteroids only.
+        w.RadioTypAspektu->Button(1)->click();
+        EXPECT_EQ(w.Cells.RowCount(), Listed(kNatalSlot, true) + 1);
+        EXPECT_EQ(w.Cells.ColCount(), 12 + 1);
+        TFrameTabUloz::QueuedFileNames = {"aspects"};
+        w.FrameTabUloz1->Button2->click();
+        bool portrait = true;
+        ASSERT_TRUE(PdfIsPortrait(docs + "aspects.pdf", portrait));
+        EXPECT_FALSE(portrait);
+    });
+    // The transits against the natal chart, with the cusps of both.
+    ASSERT_NO_FATAL_FAILURE(ShowTransits());
+    Open<TFrmAspektyNat>(ShowAspectGridWindow, [](TFrmAspektyNat& w) {
+        EXPECT_EQ(w.RadioTypAspektu->ItemIndex(), 0);
+        EXPECT_EQ(w.Cells.RowCount(), Listed(kNatalSlot, false) + 1 + 12);
+        EXPECT_EQ(w.Cells.ColCount(), Listed(kTransitSlot, false) + 1 + 12);
+        EXPECT_EQ(Cell(w.Cells, 0, Listed(kNatalSlot, false) + 1), aspektynat::HouseLabel(1));
+    });
+    // Houses of the natal chart not shown on the wheel: no natal cusp rows.
+    ShowHouses[kNatalSlot] = false;
+    Open<TFrmAspektyNat>(ShowAspectGridWindow, [](TFrmAspektyNat& w) {
+        EXPECT_EQ(w.Cells.RowCount(), Listed(kNatalSlot, false) + 1);
+    });
+}
+
+// ---- summary ---------------------------------------------------------------------
+
+TEST_F(ChartTableWindows, SummaryOfTheNatalChartAndOfTransits) {
+    ASSERT_NO_FATAL_FAILURE(ShowNatal(withTime));
+    Open<TFrmSumar>(ShowSummaryWindow, [](TFrmSumar& w) {
+        EXPECT_EQ(S(w.windowTitle()), GetPhrase(655));
+        EXPECT_EQ(S(w.Label(1)->text()), GetPhrase(128) + ":");
+        EXPECT_EQ(S(w.Label(3)->text()), GetPhrase(133));
+        EXPECT_EQ(S(w.Label(7)->text()), std::to_string(QualityCounts[kNatalSlot][1]));
+        EXPECT_EQ(S(w.Label(15)->text()), std::to_string(HouseModeCounts[kNatalSlot][1]));
+        EXPECT_EQ(S(w.Label(19)->text()),
+                  std::to_string(QualityCounts[kNatalSlot][1] + HouseModeCounts[kNatalSlot][1]));
+        EXPECT_EQ(S(w.Label(57)->text()), GetPhrase(165) + ":");
+        EXPECT_EQ(S(w.Memo1->toPlainText()), SummaryCodes[kNatalSlot]);
+        EXPECT_FALSE(SummaryCodes[kNatalSlot].empty());
+        EXPECT_TRUE(w.screen()->availableGeometry().contains(w.geometry()));
+    });
+    ASSERT_NO_FATAL_FAILURE(ShowTransits());
+    Open<TFrmSumar>(ShowSummaryWindow, [](TFrmSumar& w) {
+        EXPECT_EQ(S(w.Label(7)->text()), std::to_string(QualityCounts[kNatalSlot][1]) + " - " +
+                                             std::to_string(QualityCounts[kTransitSlot][1]));
+        const int p = sumar::SimilarityPercent(sumar::CountsOf(kNatalSlot), sumar::CountsOf(kTransitSlot));
+        EXPECT_EQ(S(w.Label(57)->text()), GetPhrase(505) + ": " + std::to_string(p) + " %");
+        EXPECT_TRUE(w.Memo1->toPlainText().isEmpty());
+    });
+}
+
+TEST_F(ChartTableWindows, SummaryOfTransitsToAChartWithoutBirthTime) {
+    ASSERT_NO_FATAL_FAILURE(ShowNatal(withoutTime));
+    ASSERT_NO_FATAL_FAILURE(ShowTransits());
+    Open<TFrmSumar>(ShowSummaryWindow, [](TFrmSumar& w) {
+        for (int n : {15, 16, 17})  // the house modes
+            EXPECT_EQ(S(w.Label(n)->text()), "? - " + std::to_string(HouseModeCounts[kTransitSlot][n - 14]));
+        // A natal sum is its quality count alone.
+        EXPECT_EQ(S(w.Label(19)->text()),
+                  std::to_string(QualityCounts[kNatalSlot][1]) + " - " +
+                      std::to_string(QualityCounts[kTransitSlot][1] + HouseModeCounts[kTransitSlot][1]));
+        // No angles in the natal chart: the halves are unknown there.
+        EXPECT_EQ(S(w.Label(51)->text()).substr(0, 4), "? - ");
+    });
+    // The chart of the moment: its own traits.
+    CurrentChartSlot = kNowSlot;
+    ShowCurrentSlot();
+    Open<TFrmSumar>(ShowSummaryWindow, [](TFrmSumar& w) {
+        EXPECT_EQ(S(w.Memo1->toPlainText()), SummaryCodes[kNowSlot]);
+        EXPECT_EQ(S(w.Label(7)->text()), std::to_string(QualityCounts[kNowSlot][1]));
+    });
+}
+
+}  // namespace
