@@ -44,6 +44,10 @@ QString AboutHeading(int language);
 // The program's version as the build names it ("4.0").
 QString ProgramVersion();
 
+// The pane of a document window: a read-only rich-text area "RTF1" of the
+// given default size above a close button "Button1" at the right.
+void BuildDocumentPane(QWidget* window, double fontSize, richtext::RichEditor*& editor, QPushButton*& close);
+
 // Loads an RTF document of the data folder into the editor: true when the file
 // exists (what could be read is shown, also from a damaged file); a missing
 // file leaves the editor as it was.

@@ -221,23 +221,27 @@ TFrmInfoText::TFrmInfoText(QWidget* parent) : Window(parent, "FrmInfoText", FrmI
     ConnectHandlers();
 }
 
+void BuildDocumentPane(QWidget* window, double fontSize, richtext::RichEditor*& editor, QPushButton*& close) {
+    auto* lay = new QVBoxLayout(window);
+    editor = Named<richtext::RichEditor>(window, "RTF1");
+    editor->setReadOnly(true);
+    editor->SetDefaultFontSize(fontSize);
+    lay->addWidget(editor, 1);
+    auto* bar = new QHBoxLayout;
+    bar->addStretch();
+    close = NamedButton(window, "Button1");
+    bar->addWidget(close);
+    lay->addLayout(bar);
+}
+
 void TFrmInfoText::BuildControls() {
     resize(640, 560);
-    auto* lay = new QVBoxLayout(this);
-    RTF1 = Named<richtext::RichEditor>(this, "RTF1");
-    RTF1->setReadOnly(true);
+    BuildDocumentPane(this, 11, RTF1, Button1);
     RTF1->setTextInteractionFlags(Qt::TextBrowserInteraction);
-    RTF1->SetDefaultFontSize(11);
     QPalette pal = RTF1->viewport()->palette();
     pal.setBrush(QPalette::Base, QBrush(BackgroundTile()));
     RTF1->viewport()->setPalette(pal);
     RTF1->viewport()->setAutoFillBackground(true);
-    lay->addWidget(RTF1, 1);
-    auto* bar = new QHBoxLayout;
-    bar->addStretch();
-    Button1 = NamedButton(this, "Button1");
-    bar->addWidget(Button1);
-    lay->addLayout(bar);
 }
 
 void TFrmInfoText::ConnectHandlers() {

@@ -22,16 +22,7 @@ TFrmNovinky::TFrmNovinky(QWidget* parent) : Window(parent, "FrmNovinky", FrmNovi
 
 void TFrmNovinky::BuildControls() {
     resize(700, 600);
-    auto* lay = new QVBoxLayout(this);
-    RTF1 = Named<richtext::RichEditor>(this, "RTF1");
-    RTF1->setReadOnly(true);
-    RTF1->SetDefaultFontSize(14);
-    lay->addWidget(RTF1, 1);
-    auto* bar = new QHBoxLayout;
-    bar->addStretch();
-    Button1 = NamedButton(this, "Button1");
-    bar->addWidget(Button1);
-    lay->addLayout(bar);
+    BuildDocumentPane(this, 14, RTF1, Button1);
 }
 
 void TFrmNovinky::ConnectHandlers() {
