@@ -294,3 +294,8 @@ TEST_F(LunarMonthTest, TheMinuteSearchesFindNothingOnADayWithoutAChange) {
 }
 
 }  // namespace
+
+TEST(LunarApsis, ADistanceOfExactly390000KmIsAPerigee) {
+    for (double km : {356500.0, 389999.999, 390000.0}) EXPECT_FALSE(IsApogeeDistance(km)) << km;
+    for (double km : {390000.001, 406700.0}) EXPECT_TRUE(IsApogeeDistance(km)) << km;
+}

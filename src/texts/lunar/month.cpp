@@ -208,7 +208,7 @@ void CalcLunarMonth(int M, int Y, int margin) {
         if (k >= 2 && up != prevUp) {
             const double g = FindApsisMinute(t);
             if (g != -1.0)
-                if (const int r = inMonth(g)) (R > kApogeeAboveKm ? LunarDays[r].Apogee : LunarDays[r].Perigee) = true;
+                if (const int r = inMonth(g)) (IsApogeeDistance(R) ? LunarDays[r].Apogee : LunarDays[r].Perigee) = true;
         }
         prevUp = up;
     }

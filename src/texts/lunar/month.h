@@ -38,8 +38,10 @@ extern int LunarMargin;
 
 // Margins that fit the records.
 constexpr int kLunarMarginMin = 0, kLunarMarginMax = 6;
-// A distance extremum whose noon distance is above this is an apogee.
+// A distance extremum whose noon distance is above this is an apogee; at it or
+// below, a perigee.
 constexpr double kApogeeAboveKm = 390000.0;
+constexpr bool IsApogeeDistance(double km) { return km > kApogeeAboveKm; }
 
 // Days of month m (1..12) of year y (Gregorian).
 int LunarMonthLength(int month, int year);
