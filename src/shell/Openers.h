@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/Konstanty.h"
+#include "ui/Files.h"
 
 class QWidget;
 
@@ -105,10 +106,6 @@ extern Byte InfoTextMode;
 
 // ---- the outside world -------------------------------------------------------------
 
-// Hands a file to the system to open with its default application (the manual,
-// a saved picture, the news document); false when the system refused. Tests
-// replace it to record what was handed over.
-extern std::function<bool(const QString& path)> OpenWithSystem;
 // Asks the user for the key of the picture-of-the-day service (the input
 // hidden): true with the key typed, false when cancelled. Tests replace it.
 extern std::function<bool(std::string& key)> AskPictureServiceKey;

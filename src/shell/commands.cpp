@@ -26,6 +26,7 @@
 #include "shell/Panels.h"
 #include "shell/Pipeline.h"
 #include "shell/Slots.h"
+#include "ui/Files.h"
 #include "ui/Handler.h"
 #include "wheel/Kresli.h"
 
@@ -37,44 +38,6 @@ const char* const kPictureFilter = "JPG (*.jpg *.JPG)";
 
 // Set on the window while the probe of the picture service runs: a second click meanwhile does nothing.
 const char* const kPictureProbe = "pictureProbeRunning";
-
-// The save dialog of the program: its initial folder, filter and default suffix.
-QString ChooseSaveFile(QWidget* parent, const QString& folder, const QString& filter, const QString& suffix) {
-    QFileDialog d(parent);
-    d.setAcceptMode(QFileDialog::AcceptSave);
-    d.setFileMode(QFileDialog::AnyFile);
-    d.setDirectory(folder);
-    d.setNameFilter(filter);
-    d.setDefaultSuffix(suffix);
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return {};
-    return d.selectedFiles().first();
-}
-
-// The picture in the format of the file's extension; formats without
-// transparency get the picture on white. False with the reason.
-bool SavePicture(const QImage& image, const QString& path, QString& reason) {
-    const QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();
-    if (format.isEmpty() || !QImageWriter::supportedImageFormats().contains(format)) {
-        reason = Q(GetPhrase(1540));  // "unknown picture format: save as .jpg or .png"
-        return false;
-    }
-    QImage out = image;
-    const bool opaqueFormat = format == "jpg" || format == "jpeg" || format == "bmp" || format == "ppm";
-    if (opaqueFormat && out.hasAlphaChannel()) {
-        QImage flat(out.size(), QImage::Format_RGB32);
-        flat.fill(Qt::white);
-        out.setDevicePixelRatio(1);
-        QPainter p(&flat);
-        p.drawImage(0, 0, out);
-        p.end();
-        out = flat;
-    }
-    QImageWriter writer(path, format);
-    if (format == "jpg" || format == "jpeg") writer.setQuality(92);
-    if (writer.write(out)) return true;
-    reason = writer.errorString();
-    return false;
-}
 
 }  // namespace
 
@@ -227,7 +190,7 @@ void TForm1::ButtJPGClick() {
     QString path = SaveDialog1 ? SaveDialog1(folder, QString::fromLatin1(kPictureFilter), QStringLiteral("jpg"))
                                : QString();
     if (path.isEmpty()) return;  // cancelled
-    if (QFileInfo(path).suffix().isEmpty()) path += path.endsWith('.') ? QStringLiteral("jpg") : QStringLiteral(".jpg");
+    path = WithDefaultSuffix(path, QStringLiteral("jpg"));
     QString reason;
     if (!SavePicture(Image1->image, path, reason)) {
         // "The file could not be saved." with its name and the reason; nothing is opened.

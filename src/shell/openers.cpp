@@ -27,10 +27,6 @@
 
 Byte InfoTextMode = 1;
 
-std::function<bool(const QString& path)> OpenWithSystem = [](const QString& path) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-};
-
 std::function<bool(std::string& key)> AskPictureServiceKey = [](std::string& key) {
     QInputDialog d(Form1);
     d.setWindowTitle(QString::fromStdString(GetPhrase(2211)));
