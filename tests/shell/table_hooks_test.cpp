@@ -152,7 +152,7 @@ TEST_F(TableHooksTest, EveryTableIsWrittenToItsFileAtEachPost) {
         {"Kelt", DB.TableKelt.get(), "kelt", {{"ID", 99}, {"StromEN", "Test tree"}}, "StromEN"},
         {"Astro", DB.TableAstro.get(), "texty", {{"Typ", 1}, {"Planeta1", 2}, {"Titul", "Moon"}}, "Titul"},
         {"Sady", DB.TableSada.get(), "texty", {{"Nazev", "Test set"}, {"Tbl", "AstroCZ"}}, "Nazev"},
-        {"Symbol", DB.TableSymbol.get(), "texty", {{"Typ", 1}, {"Uhel", 7}, {"NoteEN", "Seven"}}, "NoteEN"},
+        {"Symbol", DB.TableSymbol.get(), "texty", {{"Typ", 2}, {"Uhel", 7}, {"NoteEN", "Seven"}}, "NoteEN"},
         {"Numera", DB.TableNumera.get(), "texty", {{"Typ", 1}, {"Cislo", 4}, {"Krat", 0}, {"TextEn", "Four"}}, "TextEn"},
     };
     for (const Case& c : cases) {

@@ -331,7 +331,12 @@ TEST_F(InfoWindow, ShowsThePlanetsRowsAspectsTextsAndSymbolism) {
         EXPECT_EQ(Cell(w.GridAspekt, 0, 2), L(311));
         // The shipped Czech text of the Sun in Pisces, also in the report.
         EXPECT_NE(w.Memo1->toPlainText().indexOf(QStringLiteral("Slunce v Rybách")), -1);
-        EXPECT_EQ(w.Memo2->toPlainText(), QString::fromStdString(GetPhrase(563)).toUpper() +
+        // The shipped text of the first system, then the user's own of the third; none of the second.
+        const std::string shipped = ReadDegree(*DB.TableSymbol, 1, 340).notes[0];
+        ASSERT_FALSE(shipped.empty());
+        EXPECT_EQ(w.Memo2->toPlainText(), QString::fromStdString(GetPhrase(561)).toUpper() + ":\n" +
+                                             QString::fromStdString(shipped) + "\n\n" +
+                                             QString::fromStdString(GetPhrase(563)).toUpper() +
                                              QStringLiteral(":\nTřetí soustava u Slunce\n"));
         EXPECT_TRUE(w.Button1->isVisibleTo(&w));
         w.TabControl1->setCurrentWidget(w.TabItem3);

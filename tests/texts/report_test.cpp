@@ -167,16 +167,17 @@ TEST_F(Report, DegreeSymbolismSection) {
     On({4});
     Build();
     EXPECT_FALSE(Has(P(1085)));  // no system chosen
-    On({5, 7});
-    ASSERT_TRUE(DB.texty.exec("INSERT INTO Symbol (Typ, Uhel, NoteCZ) VALUES (1, 340, 'Stupeň 340')"));
+    // System 2 ships without texts, so the row written here is the only one of its degree.
+    On({6, 7});
+    ASSERT_TRUE(DB.texty.exec("INSERT INTO Symbol (Typ, Uhel, NoteCZ) VALUES (2, 340, 'Stupeň 340')"));
     DB.TableSymbol->Refresh();
     Build();
-    const std::string upper1 = QString::fromStdString(P(561)).toUpper().toStdString();
+    const std::string upper2 = QString::fromStdString(P(562)).toUpper().toStdString();
     const std::string upper3 = QString::fromStdString(P(563)).toUpper().toStdString();
-    EXPECT_TRUE(Has(P(1085) + ":\n\n" + P(833) + " (" + FormatEclipticPosition(340.5) + "):\n" + upper1 + ":\nStupeň 340\n\n" +
+    EXPECT_TRUE(Has(P(1085) + ":\n\n" + P(833) + " (" + FormatEclipticPosition(340.5) + "):\n" + upper2 + ":\nStupeň 340\n\n" +
                     upper3 + ":\n" + P(1106) + "\n\n"));
     EXPECT_EQ(FormatOf(P(833) + " (" + FormatEclipticPosition(340.5) + "):"), RunFormat::BoldLine);
-    EXPECT_FALSE(Has(QString::fromStdString(P(562)).toUpper().toStdString() + ":"));
+    EXPECT_FALSE(Has(QString::fromStdString(P(561)).toUpper().toStdString() + ":"));
 }
 
 TEST_F(Report, CelticTree) {
