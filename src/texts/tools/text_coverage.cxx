@@ -3,6 +3,7 @@
 // Usage: orbelun_text_coverage [SEED_DIR [CHARTS]]
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "coverage.h"
@@ -12,7 +13,11 @@
 #endif
 
 int main(int argc, char** argv) {
-    const std::string seedDir = argc > 1 ? argv[1] : ORBELUN_SEED_DIR;
+    // The files open by absolute path: a folder given relative to the working one is made so.
+    std::error_code ec;
+    const std::filesystem::path given = argc > 1 ? argv[1] : ORBELUN_SEED_DIR;
+    const std::filesystem::path absolute = std::filesystem::absolute(given, ec);
+    const std::string seedDir = (ec ? given : absolute).string();
     const int charts = argc > 2 ? std::atoi(argv[2]) : 100;
     if (charts <= 0) {
         std::fprintf(stderr, "usage: orbelun_text_coverage [SEED_DIR [CHARTS]]\n");
