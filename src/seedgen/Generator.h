@@ -447,8 +447,7 @@ inline void CheckSeedFolder(const fs::path& seedDir) {
 //
 // data/texts/astro/<kind>[-<code>].<lang>.tsv hold the hand-written rows of the
 // sets "AstroCZ", "AstroSK" and "AstroEN" (lang cz, sk, en), one kind per file,
-// optionally split by the first object. legacy.<lang>.tsv holds older rows that
-// are loaded only where no hand-written file covers their kind.
+// optionally split by the first object.
 
 inline const std::vector<std::string>& TextKinds() {
     static const std::vector<std::string> kinds{"natal-sign",    "natal-house",    "cusp-sign",
@@ -476,7 +475,7 @@ inline std::string TextKindOf(const int64_t k[8]) {
 }
 
 struct TextFileName {
-    std::string kind;  // "legacy" for the older rows
+    std::string kind;
     int64_t part = 0;  // Planeta1 of every row, 0 for a whole kind
     std::string table; // AstroCZ, AstroSK, AstroEN
 };
@@ -496,10 +495,6 @@ inline TextFileName ParseTextFileName(const fs::path& path) {
     else if (lang == "en") out.table = "AstroEN";
     else return fail("the language \"" + lang + "\" is none of cz, sk, en");
     std::string stem = name.substr(0, dot);
-    if (stem == "legacy") {
-        out.kind = stem;
-        return out;
-    }
     for (const std::string& kind : TextKinds()) {
         if (stem == kind) {
             out.kind = kind;
@@ -543,42 +538,28 @@ inline size_t LoadTextSources(Database& db, const fs::path& dir) {
                 if (!ParseInteger(row.fields[k], key[k]))
                     throw BuildError(Where(path, row.line) + kColumns[k] + " \"" + row.fields[k] +
                                      "\" is not a whole number");
-            if (f.name.kind != "legacy") {
-                const std::string kind = TextKindOf(key.data());
-                if (kind != f.name.kind)
-                    throw BuildError(Where(path, row.line) + "the key is " +
-                                     (kind.empty() ? std::string("of no kind") : "of kind " + kind) +
-                                     ", not " + f.name.kind);
-                if (f.name.part != 0 && key[1] != f.name.part)
-                    throw BuildError(Where(path, row.line) + "Planeta1 is " + std::to_string(key[1]) +
-                                     " in a file of object " + std::to_string(f.name.part));
-            }
+            const std::string kind = TextKindOf(key.data());
+            if (kind != f.name.kind)
+                throw BuildError(Where(path, row.line) + "the key is " +
+                                 (kind.empty() ? std::string("of no kind") : "of kind " + kind) + ", not " +
+                                 f.name.kind);
+            if (f.name.part != 0 && key[1] != f.name.part)
+                throw BuildError(Where(path, row.line) + "Planeta1 is " + std::to_string(key[1]) +
+                                 " in a file of object " + std::to_string(f.name.part));
             f.keys.push_back(key);
         }
         files.push_back(std::move(f));
     }
 
-    // Hand-written keys and the kinds (whole, or by first object) they cover, per table.
+    // A key given twice in one language, also across files, names both places.
     std::map<std::string, std::map<std::array<int64_t, 8>, std::string>> written;
-    std::map<std::string, std::vector<std::pair<std::string, int64_t>>> covered;
-    for (const Loaded& f : files) {
-        if (f.name.kind == "legacy") continue;
-        covered[f.name.table].push_back({f.name.kind, f.name.part});
+    for (const Loaded& f : files)
         for (size_t r = 0; r < f.keys.size(); ++r) {
             const std::string here = Where(f.tsv.path, f.tsv.rows[r].line);
             auto [it, fresh] = written[f.name.table].emplace(f.keys[r], here);
             if (!fresh)
                 throw BuildError(here + "the key is already given at " + it->second.substr(0, it->second.size() - 2));
         }
-    }
-    const auto coveredByWritten = [&](const std::string& table, const std::array<int64_t, 8>& key) {
-        if (written[table].count(key)) return true;
-        const std::string kind = TextKindOf(key.data());
-        if (kind.empty()) return false;
-        for (const auto& [k, part] : covered[table])
-            if (k == kind && (part == 0 || part == key[1])) return true;
-        return false;
-    };
 
     size_t rows = 0;
     for (const Loaded& f : files) {
@@ -586,7 +567,6 @@ inline size_t LoadTextSources(Database& db, const fs::path& dir) {
                                  " (Typ, Planeta1, Znameni1, Dum1, Aspekt, Planeta2, Znameni2, Dum2, Titul, "
                                  "Vyklad) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10)");
         for (size_t r = 0; r < f.keys.size(); ++r) {
-            if (f.name.kind == "legacy" && coveredByWritten(f.name.table, f.keys[r])) continue;
             const TsvRow& row = f.tsv.rows[r];
             sqlite3_reset(insert.get());
             for (int k = 0; k < 8; ++k) sqlite3_bind_int64(insert.get(), k + 1, f.keys[r][size_t(k)]);

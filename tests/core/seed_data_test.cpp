@@ -614,24 +614,12 @@ protected:
 
 }  // namespace
 
-TEST_F(TextSourcesTest, HandWrittenKindsReplaceTheLegacyRowsOfTheirKindOnly) {
-    texts("legacy.en.tsv",
-          "1\t1\t1\t0\t0\t0\t0\t0\told Sun Aries\tx\n"
-          "1\t2\t1\t0\t0\t0\t0\t0\told Moon Aries\tx\n"
-          "1\t1\t0\t1\t0\t0\t0\t0\told Sun house 1\tx\n"
-          "1\t1\t0\t0\t3\t2\t0\t0\told Sun square Moon\tx\n"
-          "1\t2\t0\t0\t2\t3\t0\t0\told Moon sextile Mercury\tx\n"
-          "3\t6\t0\t0\t0\t0\t0\t7\told transit house\tx\n"
-          "1\t1\t1\t1\t0\t0\t0\t0\told Sun Aries house 1\tx\n");
-    // natal-sign is written whole; natal-aspect only for the Sun; no transit file.
+TEST_F(TextSourcesTest, LoadsEveryFileIntoTheSetOfItsLanguage) {
     texts("natal-sign.en.tsv", "1\t1\t1\t0\t0\t0\t0\t0\tSun in Aries\tnew\n");
     texts("natal-aspect-1.en.tsv", "1\t1\t0\t0\t1\t2\t0\t0\tSun conjunct Moon\tnew\n");
     texts("natal-sign.cz.tsv", "1\t1\t1\t0\t0\t0\t0\t0\tSlunce v Beranu\tnové\n");
     ASSERT_EQ(run(), 0) << error();
-    // A legacy row stays only where no hand-written file covers its kind (or its key is of no kind).
-    EXPECT_EQ(titles("AstroEN"), (std::vector<std::string>{"Sun conjunct Moon", "old Sun house 1", "Sun in Aries",
-                                                            "old Sun Aries house 1", "old Moon sextile Mercury",
-                                                            "old transit house"}));
+    EXPECT_EQ(titles("AstroEN"), (std::vector<std::string>{"Sun conjunct Moon", "Sun in Aries"}));
     EXPECT_EQ(titles("AstroCZ"), (std::vector<std::string>{"Slunce v Beranu"}));
     EXPECT_TRUE(titles("AstroSK").empty());
     Db db(out_dbm());
@@ -653,6 +641,7 @@ TEST_F(TextSourcesTest, RefusesRowsOutsideTheirFileNamingFileAndLine) {
         {"key of no kind", "natal-sign.en.tsv", "1\t1\t2\t5\t0\t0\t0\t0\tt\tx\n", {":3:", "of no kind"}},
         {"unknown language", "natal-sign.de.tsv", "", {"natal-sign.de.tsv", "\"de\""}},
         {"unknown kind", "natal-signs.en.tsv", "", {"natal-signs.en.tsv", "no kind"}},
+        {"older rows", "legacy.en.tsv", "", {"legacy.en.tsv", "no kind"}},
         {"bad part", "natal-aspect-sun.en.tsv", "", {"natal-aspect-sun.en.tsv", "object code"}},
     };
     for (const auto& [what, file, rows, expected] : cases) {

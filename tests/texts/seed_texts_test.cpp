@@ -79,25 +79,6 @@ std::vector<Kind> WrittenKinds() {
     return kinds;
 }
 
-// The hand-written files of data/texts/astro/: kind -> the first objects of its
-// parts (0 for a file of the whole kind). A kind, or a part, is checked whole
-// once a file of it exists in any language.
-std::map<std::string, std::set<int64_t>> WrittenFiles() {
-    std::map<std::string, std::set<int64_t>> out;
-    const std::filesystem::path dir = std::filesystem::path(ORBELUN_SOURCE_DIR) / "data/texts/astro";
-    for (const auto& e : std::filesystem::directory_iterator(dir)) {
-        std::string stem = e.path().stem().stem().string();  // "<kind>[-<code>]"
-        if (stem == "legacy") continue;
-        for (const Kind& k : WrittenKinds()) {
-            const std::string name = k.name;
-            if (stem == name) out[name].insert(0);
-            else if (stem.rfind(name + "-", 0) == 0 && std::isdigit(static_cast<unsigned char>(stem[name.size() + 1])))
-                out[name].insert(std::stoll(stem.substr(name.size() + 1)));
-        }
-    }
-    return out;
-}
-
 // Words: runs of non-blank characters holding a letter or a digit (a dash is no word).
 int Words(const std::string& text) {
     int n = 0;
@@ -142,7 +123,6 @@ std::vector<std::string> Sentences(const std::string& text) {
 }
 
 TEST_F(SeedTexts, WrittenKindsAreCompleteDistinctAndAlikeInTheThreeSets) {
-    const auto files = WrittenFiles();
     std::map<std::string, std::set<Key>> keysOfSet;
     for (const char* set : {"AstroCZ", "AstroSK", "AstroEN"}) {
         SCOPED_TRACE(set);
@@ -161,14 +141,11 @@ TEST_F(SeedTexts, WrittenKindsAreCompleteDistinctAndAlikeInTheThreeSets) {
                 EXPECT_TRUE(NatalAspectCanOccur(key[1], key[5], key[4]))
                     << "impossible aspect " << key[4] << " of " << key[1] << " and " << key[5];
         }
-        // Every key of a written kind (or part), in its length; sentences of those rows.
+        // Every key of every kind, in its length; sentences of those rows.
         std::map<std::string, std::set<std::string>> rowsOfSentence;  // sentence -> titles
         long sentences = 0;
         for (const Kind& kind : WrittenKinds()) {
-            const auto f = files.find(kind.name);
-            if (f == files.end()) continue;
             for (const Key& key : kind.keys) {
-                if (!f->second.count(0) && !f->second.count(key[1])) continue;
                 SCOPED_TRACE(std::string(kind.name) + " " + std::to_string(key[1]) + "/" + std::to_string(key[2]) +
                              "/" + std::to_string(key[3]) + "/" + std::to_string(key[4]) + "/" +
                              std::to_string(key[5]) + "/" + std::to_string(key[7]));
@@ -308,17 +285,14 @@ TEST_F(SeedTexts, ComputedChartsFindTheirTexts) {
 }
 
 // The report finds every written text: over random charts, each look-up of a
-// combination of a written kind (or part) finds its row, in every set.
+// combination of the written kinds finds its row, in every set.
 TEST_F(SeedTexts, TheReportFindsEveryWrittenCombination) {
-    const auto files = WrittenFiles();
     std::string error;
     const auto figures =
         textcoverage::Measure(home->path() + "/seed", {"AstroCZ", "AstroSK", "AstroEN"}, 40, 3, &error);
     ASSERT_EQ(figures.size(), 3u) << error;
     for (const auto& [set, fig] : figures)
         for (const auto& [kindAndFirst, share] : fig.listedByFirst) {
-            const auto f = files.find(kindAndFirst.first);
-            if (f == files.end() || (!f->second.count(0) && !f->second.count(kindAndFirst.second))) continue;
             EXPECT_EQ(share.found, share.lookups) << set << " " << kindAndFirst.first << " of " << kindAndFirst.second;
         }
 }
