@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QScreen>
+#include <QScrollBar>
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
@@ -111,6 +113,10 @@ TEST_F(FrmLunarTest, ShowingOpensTheMonthOfTheClockWithOneRowADay) {
         EXPECT_EQ(w.Cells.LayoutOf(0, 1).alignment & Qt::AlignHCenter, Qt::AlignHCenter);
         EXPECT_EQ(w.Grid1->editTriggers(), QAbstractItemView::NoEditTriggers);
         EXPECT_GE(w.Grid1->rowHeight(3), 100);
+        // The three columns fit, or the window is as wide as the screen allows.
+        QApplication::processEvents();
+        if (w.Grid1->horizontalScrollBar()->maximum() > 0)
+            EXPECT_GE(w.frameGeometry().width(), w.screen()->availableGeometry().width());
         w.Button2->click();
     };
     ShowLunarCalendar();
