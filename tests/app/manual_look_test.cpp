@@ -1,0 +1,233 @@
+// Pictures of every window for the user's manual, in Czech and English, opened
+// the way the user opens them: through the main window's commands on a stored
+// person's chart. Written only when ORBELUN_SCREENSHOT_DIR names a folder, into
+// <dir>/<cz|en>/<name>.png; run under a real display (xvfb-run with
+// QT_QPA_PLATFORM=xcb, scripts/manual_shots.sh).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPushButton>
+#include <QPointer>
+#include <QScreen>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <memory>
+
+#include "analyses/AspektyZaObdobi.h"
+#include "analyses/FrameObdobiVyber.h"
+#include "app/Windows.h"
+#include "core/DateCodec.h"
+#include "core/Phrases.h"
+#include "core/astrocalcul/aspect_kinds.h"
+#include "shell/AppState.h"
+#include "shell/Databases.h"
+#include "shell/Openers.h"
+#include "shell/Hlavni.h"
+#include "shell/Slots.h"
+#include "shell/support/main_window_suite.h"
+#include "texts/Vyklady.h"
+#include "ui/Language.h"
+#include "wheel/Kresli.h"
+
+namespace {
+
+class ManualLook : public shelltest::MainWindowSuite {
+protected:
+    static void SetUpTestSuite() {
+        ASSERT_NO_FATAL_FAILURE(StartMainWindow({.show = shelltest::MainWindowStart::Show::Later}));
+        RegisterProgramWindows();
+    }
+};
+
+QWidget* ShownTopLevel(const QString& name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() == name) return w;
+    return nullptr;
+}
+
+// Runs `command` and saves the window `name` that it opens: a modal one from
+// inside its own loop, a modeless one once the command has returned. `prepare`
+// plays the user in the window before the picture; the window is closed after.
+void Take(const QString& file, const QString& name, const std::function<void()>& command,
+          const std::function<void(QWidget*)>& prepare = {}) {
+    auto taken = std::make_shared<bool>(false);
+    auto grab = [file, prepare, taken](QWidget* w) {
+        if (prepare) prepare(w);
+        QTest::qWait(300);
+        if (QWidget* again = ShownTopLevel(w->objectName())) w = again;  // the prepare step may have swapped it
+        EXPECT_TRUE(w->grab().save(file)) << file.toStdString();
+        *taken = true;
+    };
+    QTimer::singleShot(600, [name, grab, taken] {
+        QWidget* m = QApplication::activeModalWidget();
+        if (!m || m->objectName() != name) return;
+        grab(m);
+        if (QWidget* still = QApplication::activeModalWidget()) still->close();
+    });
+    command();
+    QTest::qWait(700);
+    if (!*taken) {
+        QWidget* w = ShownTopLevel(name);
+        ASSERT_NE(w, nullptr) << "no window " << name.toStdString();
+        grab(w);
+        if (QWidget* still = ShownTopLevel(w->objectName())) still->close();
+    }
+    QTest::qWait(100);
+}
+
+TEST_F(ManualLook, Screenshots) {
+    const char* dir = std::getenv("ORBELUN_SCREENSHOT_DIR");
+    if (!dir || !*dir) GTEST_SKIP() << "ORBELUN_SCREENSHOT_DIR not set";
+    QScreen* screen = QGuiApplication::primaryScreen();
+    form->setGeometry(screen->availableGeometry());
+    form->show();
+    QApplication::setActiveWindow(form);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    const int natal = shelltest::AddStoredPerson("Alžběta Nováková", 0, EncodeDate(1985, 8, 20) + EncodeTime(9, 12), 479);
+    const int partner = shelltest::AddStoredPerson("Tomáš Dvořák", 1, EncodeDate(1983, 2, 11) + EncodeTime(17, 40), 479);
+    ASSERT_GT(natal, 0);
+    ASSERT_GT(partner, 0);
+    const char* langs[2] = {"cz", "en"};
+    const int index[2] = {0, 2};
+    for (int k = 0; k < 2; ++k) {
+        const QString out = QString("%1/%2").arg(dir, langs[k]);
+        QDir().mkpath(out);
+        auto file = [&](const char* what) { return QString("%1/%2.png").arg(out, what); };
+        auto mainShot = [&](const char* what) {
+            QTest::qWait(300);
+            EXPECT_TRUE(form->grab().save(file(what)));
+        };
+        const int l = index[k];
+        LanguageIndex = static_cast<Byte>(l);
+        ApplyLanguage();
+        ApplyToolkitLanguage(l);
+        FillBodySlotNames();
+        form->TranslateMainForm();
+
+        // The main window: natal, partner, transits, settings.
+        form->Label3Click();
+        ASSERT_TRUE(DB.TableOsoby->locate("ID", db::Value(natal)));
+        CurrentChartSlot = kNatalSlot;
+        ASSERT_TRUE(LoadPersonIntoSlot());
+        form->HidePopupPanels();
+        mainShot("main-natal");
+        form->MenuItem1Click();
+        mainShot("popup-persons");
+        form->HidePopupPanels();
+        form->Label4Click();
+        ASSERT_TRUE(DB.TableOsoby->locate("ID", db::Value(partner)));
+        ASSERT_TRUE(LoadPersonIntoSlot());
+        form->HidePopupPanels();
+        mainShot("main-partner");
+        form->Label5Click();
+        form->HidePopupPanels();
+        mainShot("main-transit");
+        form->Label6Click();
+        mainShot("main-settings");
+        form->CornerButton1Click();
+        mainShot("panel-program");
+        form->HidePopupPanels();
+        form->CornerButton[20]->click();
+        mainShot("panel-astrology");
+        form->HidePopupPanels();
+        form->CornerButton[22]->click();
+        mainShot("panel-drawing");
+        form->HidePopupPanels();
+        form->Label3Click();
+        form->HidePopupPanels();
+        form->Button8Click();
+        QTest::qWait(300);
+        screen->grabWindow(0).copy(form->geometry()).save(file("menu-more"));
+        form->PopupMenuExtra->hide();
+
+        // The natal section's windows.
+        Take(file("summary"), "FrmSumar", [] { form->CornerButton21Click(); });
+        Take(file("positions"), "FrmPolohy", [] { form->CornerButton19Click(); });
+        Take(file("aspects"), "FrmAspektyNat", [] { form->CornerButton23Click(); });
+        Take(file("constellation"), "FrmKonstelace", [] { form->CornerButton27Click(); });
+        Take(file("ephemerides"), "FrmEfemeridy", [] { form->CornerButton28Click(); });
+        Take(file("report-sections"), "FrmVyklady", [] { form->CornerButton31Click(); });
+        Take(file("report"), "FrmTextyVykladu", [] {
+            QTimer::singleShot(300, [] {
+                if (FrmVyklady && FrmVyklady->isVisible()) FrmVyklady->Button1Click();
+            });
+            form->CornerButton31Click();
+        });
+        Take(file("numerology"), "FrmNumera", [] { form->CornerButton30Click(); });
+        Take(file("pillars"), "FrmTibet", [] { form->CornerButton35Click(); });
+        Take(file("celtic"), "FrmKeltMay", [] { form->CornerButton38Click(); });
+        Take(file("tattvas"), "FrmTattvy", [] { form->CornerButton36Click(); });
+        Take(file("animation"), "FrmAnimace", [] { form->CornerButton24Click(); });
+        Take(file("detail"), "FrmInfo", [] {
+            HoverObject = 1;  // the Sun of the natal chart, as under the mouse
+            form->Image1MouseUp(Qt::RightButton);
+            HoverObject = 0;
+        });
+        if (IsWindowRegistered("FrmBio")) Take(file("biorhythms"), "FrmBio", [] { form->CornerButtonBioClick(); });
+
+        // The transit section's windows and a search's results.
+        form->Label5Click();
+        form->HidePopupPanels();
+        Take(file("directions"), "FrmDirekce", [] { form->CornerButton25Click(); });
+        Take(file("period-aspects"), "FrmAspektyObdobi", [] { form->CornerButton26Click(); });
+        Take(file("results"), "FrmTabulka", [] {
+            QTimer::singleShot(300, [] {
+                TFrmAspektyObdobi* w = FrmAspektyObdobi;
+                if (!w || !w->isVisible()) return;
+                TFrameObdobi* f = w->FrameObdobi1;
+                f->SpinOdMesice->setValue(1);
+                f->SpinOdRoku->setValue(2025);
+                f->SpinDoMesice->setValue(12);
+                f->SpinDoRoku->setValue(2025);
+                w->Button2Click();
+                for (int i = 0; i < 5; ++i) w->CheckTranzit->SetChecked(i, true);
+                for (int i = 0; i < 3; ++i) w->CheckNat->SetChecked(i, true);
+                w->FrameObdobi1Button1Click();
+            });
+            form->CornerButton26Click();
+        });
+
+        // The settings section's windows.
+        form->Label3Click();
+        form->HidePopupPanels();
+        Take(file("objects"), "FrmVyber", [] { form->CornerButton7Click(); });
+        Take(file("orbs"), "FrmOrbisy", [] { form->CornerButton5Click(); });
+        Take(file("persons"), "FrmOsoby", [] { form->ButtInfoClick(); });
+        Take(file("places"), "FrmMista", [] { form->CornerButton3Click(); });
+        Take(file("states"), "FrmLC", [] { form->CornerButton4Click(); });
+        Take(file("text-editor"), "FrmAstroVyklad", [] { form->CornerButton29Click(); });
+        Take(file("numerology-texts"), "FrmNumVyklad", [] { form->CornerButton34Click(); });
+        Take(file("symbolism"), "FrmSymbol", [] { form->CornerSymbolClick(); });
+        Take(file("colours"), "FrmColor", [] { form->Button7Click(); });
+
+        // The top bar and the extra menu.
+        Take(file("tips"), "FrmInfoText", [] { form->ButtRadyClick(); });
+        Take(file("about"), "FrmInfoText", [] { form->ButtInfoTextClick(); });
+        // A fresh data folder holds no news yet: a short one as the maker's site would send it.
+        {
+            std::ofstream news(DataFolder + (l == 2 ? "ob4newMacEN.rtf" : "ob4newMac.rtf"), std::ios::trunc);
+            news << (l == 2 ? "{\\rtf1\\ansi{\\b\\fs32 Orbelun 4.0}\\par\\par The user's guide opens with the Manual "
+                              "button of the main window.\\par}"
+                            : "{\\rtf1\\ansi{\\b\\fs32 Orbelun 4.0}\\par\\par U\\u382?ivatelsk\\u225? "
+                              "p\\u345?\\u237?ru\\u269?ka se otev\\u345?e tla\\u269?\\u237?tkem Manu\\u225?l "
+                              "v hlavn\\u237?m okn\\u283?.\\par}");
+        }
+        Take(file("news"), "FrmNovinky", [] { form->ButtNovinkyClick(); });
+        Take(file("lunar"), "FrmLunar", [] { form->Button4Click(); });
+        if (IsWindowRegistered("FrmSlunce")) Take(file("sun"), "FrmSlunce", [] { form->MenuItem15Click(); });
+        Take(file("calculator"), "FrmKalkulacka", [] { form->MenuItem10Click(); });
+        Take(file("birthdays"), "FrmNarozky", [] { form->MenuItem12Click(); });
+    }
+    LanguageIndex = 0;
+    ApplyLanguage();
+    form->TranslateMainForm();
+}
+
+}  // namespace
