@@ -85,6 +85,10 @@ std::vector<keys::Entry> keys::All() {
     // The picture of the day.
     for (const auto& k : {NASAWidth, NASAHeight, NASATop, NASALeft}) t.push_back(EntryOf(k));
     t.push_back(EntryOf(NASAApiKey));
+    // The biorhythm window.
+    for (const auto& k : {BioWidth, BioHeight, BioTop, BioLeft, PanelLeft, PanelRight, BioPocetDnu})
+        t.push_back(EntryOf(k));
+    for (int n = 1; n <= 3; ++n) t.push_back(EntryOf(TypCyklu(n)));
     for (int sign = 1; sign <= 12; ++sign) t.push_back(EntryOf(Vladce(sign)));
     for (int n = 1; n <= kBodySlots; ++n) t.push_back(EntryOf(Objekt(n)));
     for (int s = 0; s < kChartSlots; ++s) {

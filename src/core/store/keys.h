@@ -157,6 +157,21 @@ inline const BoolKey Krokovat{"Krokovat", false};
 inline const IntKey KalkulLeft{"KalkulLeft", 1};
 inline const IntKey KalkulTop{"KalkulTop", 1};
 
+// ---- biorhythm window (then: nothing; read when the window is shown) ------
+
+// Size and place of the window on the screen, in pixels.
+inline const IntKey BioWidth{"BioWidth", 913};
+inline const IntKey BioHeight{"BioHeight", 574};
+inline const IntKey BioTop{"BioTop", 1};
+inline const IntKey BioLeft{"BioLeft", 1};
+// Width of the day table's panel and height of the picture's panel.
+inline const IntKey PanelLeft{"PanelLeft", 300};
+inline const IntKey PanelRight{"PanelRight", 370};
+// Number of days shown, as the spin box offers them.
+inline const IntKey BioPocetDnu{"BioPocetDnu", 30, SettingRange{10, 100}};
+// Cycle 1 (23 days), 2 (28) or 3 (33) drawn in the picture.
+inline BoolKey TypCyklu(int n) { return {"TypCyklu" + std::to_string(n), true}; }
+
 // ---- places window and its map (then: nothing; read when the window opens) ---
 
 // Position and size of the places window; the map's zoom (three o's, as stored).
