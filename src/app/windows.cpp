@@ -9,6 +9,7 @@
 
 #include "analyses/Analyses.h"
 #include "analyses/Animace.h"
+#include "analyses/Bio.h"
 #include "analyses/Direkce.h"
 #include "analyses/AspektyNat.h"
 #include "analyses/AspektyZaObdobi.h"
@@ -98,6 +99,7 @@ void MakeObjectChoice() { CreateObjectChoiceWindow(nullptr); }
 void MakeAnimation() { Once<TFrmAnimace, FrmAnimace>(Form1); }
 void MakeDirections() { Once<TFrmDirekce, FrmDirekce>(Form1); }
 void MakeCalculator() { Once<TFrmKalkulacka, FrmKalkulacka>(Form1); }
+void MakeBiorhythms() { Once<TFrmBio, FrmBio>(Form1); }
 void MakeAnalyses() { CreateAnalysisWindows(Form1); }
 void MakeTexts() { CreateTextWindows(Form1); }
 void MakeTextEditor() { CreateInterpretationEditor(Form1); }
@@ -173,6 +175,7 @@ const std::vector<ProgramWindow>& ProgramWindows() {
         {"TFrmAspektyNat", CreateAspectGridWindow, "FrmAspektyNat", MadeBy(FrmAspektyNat, MakeAspectGrids),
          ModalBy(FrmAspektyNat, MakeAspectGrids, ShowAspectGridWindow)},
         {"TFrmLC", CreateStatesWindows, "FrmLC", MadeBy(FrmLC, MakeStates), ModalBy(FrmLC, MakeStates, OpenStatesWindow)},
+        {"TFrmBio", Once<TFrmBio, FrmBio>, "FrmBio", MadeBy(FrmBio, MakeBiorhythms)},
         {"TFrmKalkulacka", Once<TFrmKalkulacka, FrmKalkulacka>, "FrmKalkulacka", MadeBy(FrmKalkulacka, MakeCalculator)},
         {"TFrmNarozky", CreateBirthdaysWindow, "FrmNarozky", MadeBy(FrmNarozky, MakeBirthdays)},
         // Made for each opening: the places window by its own opening, the colours beside the main window.

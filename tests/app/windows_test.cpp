@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "analyses/Animace.h"
+#include "analyses/Bio.h"
 #include "analyses/AspektyZaObdobi.h"
 #include "analyses/Direkce.h"
 #include "analyses/Efemerida.h"
@@ -160,7 +161,8 @@ TEST_F(ProgramWindows, TheToolWindowsOpenBesideTheMainWindow) {
     const Case cases[] = {{&TForm1::CornerButton24Click, "FrmAnimace", [] { return static_cast<QWidget*>(FrmAnimace); }},
                           {&TForm1::CornerButton25Click, "FrmDirekce", [] { return static_cast<QWidget*>(FrmDirekce); }},
                           {&TForm1::MenuItem10Click, "FrmKalkulacka",
-                           [] { return static_cast<QWidget*>(FrmKalkulacka); }}};
+                           [] { return static_cast<QWidget*>(FrmKalkulacka); }},
+                          {&TForm1::CornerButtonBioClick, "FrmBio", [] { return static_cast<QWidget*>(FrmBio); }}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window);
         (form->*c.handler)();

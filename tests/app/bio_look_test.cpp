@@ -1,0 +1,88 @@
+// Pictures of the biorhythm window over the main window in Czech, Slovak and
+// English, for looking at them: written only when ORBELUN_SCREENSHOT_DIR names
+// a folder. Run under a real display of the size to look at (xvfb-run with
+// QT_QPA_PLATFORM=xcb); the names carry the screen size and its pixel ratio.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTest>
+#include <cstdlib>
+
+#include "analyses/Bio.h"
+#include "app/Windows.h"
+#include "core/DateCodec.h"
+#include "core/Phrases.h"
+#include "shell/Databases.h"
+#include "shell/Hlavni.h"
+#include "shell/Pipeline.h"
+#include "shell/Slots.h"
+#include "shell/support/main_window_suite.h"
+#include "ui/Language.h"
+#include "ui/grid/StringGrid.h"
+#include "wheel/Kresli.h"
+
+namespace {
+
+class BioLook : public shelltest::MainWindowSuite {
+protected:
+    static void SetUpTestSuite() {
+        ASSERT_NO_FATAL_FAILURE(StartMainWindow({.show = shelltest::MainWindowStart::Show::Later}));
+        RegisterProgramWindows();
+    }
+};
+
+TEST_F(BioLook, Screenshots) {
+    const char* dir = std::getenv("ORBELUN_SCREENSHOT_DIR");
+    if (!dir || !*dir) GTEST_SKIP() << "ORBELUN_SCREENSHOT_DIR not set";
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen->availableGeometry();
+    form->setGeometry(area);
+    form->show();
+    QApplication::setActiveWindow(form);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    const QString size = QString("%1x%2@%3").arg(area.width()).arg(area.height()).arg(screen->devicePixelRatio());
+    const char* lang[3] = {"cz", "sk", "en"};
+    auto shot = [&](int l, const QString& what) {
+        QTest::qWait(200);
+        screen->grabWindow(0).save(QString("%1/bio-%2-%3-%4.png").arg(dir, size, lang[l], what));
+    };
+    const int person = shelltest::AddStoredPerson("Alžběta Nováková", 0, EncodeDate(1985, 8, 20) + EncodeTime(9, 12), 479);
+    ASSERT_GT(person, 0);
+    for (int l = 0; l < 3; ++l) {
+        LanguageIndex = static_cast<Byte>(l);
+        ApplyLanguage();
+        ApplyToolkitLanguage(l);
+        FillBodySlotNames();
+        form->TranslateMainForm();
+        form->Label3Click();
+        ASSERT_TRUE(DB.TableOsoby->locate("ID", db::Value(person)));
+        CurrentChartSlot = kNatalSlot;
+        ASSERT_TRUE(LoadPersonIntoSlot());
+        form->HidePopupPanels();
+
+        form->CornerButtonBioClick();
+        ASSERT_NE(FrmBio, nullptr);
+        shot(l, "window");
+        // A day of the table selected, a hundred days.
+        FrmBio->SpinBox1->setValue(100);
+        FrmBio->TabBio->setFocus();
+        FrmBio->TabBio->setCurrentIndex(FrmBio->BioCells.index(5, 1));
+        shot(l, "hundred-days");
+        FrmBio->SpinBox1->setValue(30);
+        FrmBio->ImgBio->Bitmap.save(QString("%1/bio-%2-%3-picture.png").arg(dir, size, lang[l]));
+        FrmBio->close();
+        // The here-and-now chart has no birth date.
+        CurrentChartSlot = kNowSlot;
+        ShowCurrentSlot();
+        form->CornerButtonBioClick();
+        shot(l, "no-person");
+        FrmBio->close();
+    }
+}
+
+}  // namespace
