@@ -29,6 +29,8 @@ class TBioImage : public QWidget {
 public:
     explicit TBioImage(QWidget* parent = nullptr);
     QImage Bitmap;
+    // Said in the middle of a white picture: why nothing is drawn.
+    QString Hint;
     std::function<void()> OnResize;
     std::function<void(double x)> OnMouseDown, OnMouseUp;
 

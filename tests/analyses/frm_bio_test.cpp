@@ -124,6 +124,7 @@ TEST_F(BiorhythmWindow, ShowingListsTheShownPersonFromToday) {
     // The picture is drawn at the control's size.
     EXPECT_EQ(W().ImgBio->Bitmap.size(), W().ImgBio->size() * W().ImgBio->devicePixelRatioF());
     EXPECT_DOUBLE_EQ(W().BioPixelsPerDay, (W().ImgBio->width() - 20) / 29.0);
+    EXPECT_TRUE(W().ImgBio->Hint.isEmpty());
     EXPECT_TRUE(TFrmDotaz::ShownTexts.empty());
 }
 
@@ -256,19 +257,19 @@ TEST_F(BiorhythmWindow, TheWindowKeepsItsSizePlaceAndPanels) {
     EXPECT_EQ(W().size(), QSize(700, 480));
     EXPECT_LE((W().geometry().center() - form->geometry().center()).manhattanLength(), 4);
     EXPECT_EQ(W().Panel3->width(), 300);
-    W().resize(720, 500);
-    W().move(60, 40);
-    W().Splitter2->setSizes({340, 360});
+    W().resize(780, 500);
+    W().move(10, 40);
+    W().Splitter2->setSizes({340, 420});
     W().close();
-    EXPECT_EQ(ReadSetting(keys::BioWidth.name, ""), "720");
+    EXPECT_EQ(ReadSetting(keys::BioWidth.name, ""), "780");
     EXPECT_EQ(ReadSetting(keys::BioHeight.name, ""), "500");
-    EXPECT_EQ(ReadSetting(keys::BioLeft.name, ""), "60");
+    EXPECT_EQ(ReadSetting(keys::BioLeft.name, ""), "10");
     EXPECT_EQ(ReadSetting(keys::BioTop.name, ""), "40");
     EXPECT_EQ(ReadSetting(keys::PanelLeft.name, ""), "340");
     WriteSetting(keys::PanelRight.name, "250");
     W().show();
-    EXPECT_EQ(W().pos(), QPoint(60, 40));
-    EXPECT_EQ(W().size(), QSize(720, 500));
+    EXPECT_EQ(W().pos(), QPoint(10, 40));
+    EXPECT_EQ(W().size(), QSize(780, 500));
     EXPECT_EQ(W().Panel3->width(), 340);
     EXPECT_EQ(W().Panel5->height(), 250);
     // Unreadable or impossible values: the defaults (as far as the screen
@@ -322,7 +323,8 @@ TEST_F(BiorhythmWindow, DraggingThePictureMovesTheStartByWholeDays) {
     W().ImgBioMouseDown(5);
     W().ImgBioMouseUp(15);
     EXPECT_EQ(W().DateEdit1->date(), before + 3);
-    EXPECT_EQ(W().ImgBio->toolTip().toStdString(), GetPhrase(4427));
+    EXPECT_EQ(W().ImgBio->Hint.toStdString(), GetPhrase(4427));
+    EXPECT_EQ(W().ImgBio->toolTip(), W().ImgBio->Hint);
 }
 
 TEST_F(BiorhythmWindow, TheSelectedRowIsMarkedOnTheAxis) {
@@ -354,6 +356,7 @@ TEST_F(BiorhythmWindow, AChartWithoutABirthDateSaysSoAndComputesNothing) {
         EXPECT_FALSE(W().HasPerson);
         EXPECT_EQ(W().FrameTabUloz1->LabelJmeno->text().toStdString(), GetPhrase(4425));
         EXPECT_EQ(Cells().RowCount(), 1);
+        EXPECT_EQ(W().ImgBio->Hint.toStdString(), GetPhrase(4425));
         for (QWidget* w : {static_cast<QWidget*>(W().ButtJPG), static_cast<QWidget*>(W().ButtPred),
                            static_cast<QWidget*>(W().ButtNext), static_cast<QWidget*>(W().DateEdit1),
                            static_cast<QWidget*>(W().SpinBox1), static_cast<QWidget*>(W().FrameTabUloz1->Button2)})

@@ -17,6 +17,7 @@
 #include "app/Windows.h"
 #include "core/DateCodec.h"
 #include "core/Phrases.h"
+#include "core/astrocalcul/aspect_kinds.h"
 #include "shell/Databases.h"
 #include "shell/Hlavni.h"
 #include "shell/Pipeline.h"

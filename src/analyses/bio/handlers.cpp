@@ -91,11 +91,14 @@ void TFrmBio::PlaceWindow() {
         const QRect m = main->frameGeometry();
         move(m.center() - QPoint(width() / 2, height() / 2));
     }
-    // The panels as stored, each leaving the other its least room.
+    // The panels as stored, each leaving the other its least room, in the
+    // size the window gets on its screen.
+    FitWindowToScreen(this);
     if (layout()) layout()->activate();
     const int across = Splitter2->width() - Splitter2->handleWidth();
+    const int rightLeast = std::max(Panel4->minimumWidth(), Panel4->minimumSizeHint().width());
     const int tableWidth = std::clamp(ReadIntSetting(keys::PanelLeft), Panel3->minimumWidth(),
-                                      std::max(Panel3->minimumWidth(), across - Panel4->minimumWidth()));
+                                      std::max(Panel3->minimumWidth(), across - rightLeast));
     Splitter2->setSizes({tableWidth, std::max(0, across - tableWidth)});
     const int down = Splitter1->height() - Splitter1->handleWidth();
     const int below = Panel6->minimumSizeHint().height();
@@ -221,8 +224,9 @@ void TFrmBio::DrawBiorhythms() {
     if (HasPerson) in.title = bio::BioTitle(in.startDate, Bio.dayCount);
     in.subtitle = FrameTabUloz1->LabelJmeno->text();
     BioPixelsPerDay = bio::DrawBiorhythms(ImgBio->Bitmap, in);
-    // A picture too small to draw says so where the pointer rests on it.
-    ImgBio->setToolTip(HasPerson && !bio::Drawable(BioPixelsPerDay, in.height) ? Phrase(4427) : QString());
+    // A white picture says why: no birth date, or too small to draw.
+    ImgBio->Hint = !HasPerson ? Phrase(4425) : !bio::Drawable(BioPixelsPerDay, in.height) ? Phrase(4427) : QString();
+    ImgBio->setToolTip(ImgBio->Hint);
     ImgBio->update();
 }
 

@@ -82,16 +82,25 @@ double DrawBiorhythms(QImage& image, const PictureInput& in) {
 
     DrawAxis(g, W, H);
 
-    // Day grid: dotted, solid on the first of a month, with the day of the month below.
-    g.setFont(PictureFont(8));
+    // Day grid: dotted, solid on the first of a month, with the day of the
+    // month below; where the days stand too close for their numbers, a number
+    // that would run into the one before it is left out.
+    const QFont dayFont = PictureFont(8);
+    g.setFont(dayFont);
+    const QFontMetricsF dayMetrics(dayFont, &image);
+    double lastRight = -1e9;
     for (int c = 1; c <= N; ++c) {
         const double x = DayX(c, dx);
         g.setPen(Pen(kGridColour, 1, Qt::DotLine));
         g.drawLine(QPointF(x, H - 50), QPointF(x, 50));
         const int day = DecodeDate(std::floor(in.startDate) + c - 1).day;
-        g.setPen(QColor::fromRgba(0xFF000000u));
-        g.drawText(QRectF(x - 10, H - 50, 20, 10), Qt::AlignTop | Qt::AlignHCenter | Qt::TextDontClip,
-                   QString::number(day));
+        const QString label = QString::number(day);
+        const double half = dayMetrics.horizontalAdvance(label) / 2;
+        if (x - half >= lastRight + 2) {
+            g.setPen(QColor::fromRgba(0xFF000000u));
+            g.drawText(QRectF(x - 10, H - 50, 20, 10), Qt::AlignTop | Qt::AlignHCenter | Qt::TextDontClip, label);
+            lastRight = x + half;
+        }
         if (day == 1) {
             g.setPen(Pen(kGridColour, 1));
             g.drawLine(QPointF(x, H - 50), QPointF(x, 50));

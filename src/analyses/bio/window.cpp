@@ -49,6 +49,9 @@ void TBioImage::paintEvent(QPaintEvent*) {
     QPainter g(this);
     g.fillRect(rect(), Qt::white);
     if (!Bitmap.isNull()) g.drawImage(QPointF(0, 0), Bitmap);
+    if (Hint.isEmpty()) return;
+    g.setPen(QColor(0x60, 0x60, 0x60));
+    g.drawText(rect().adjusted(12, 12, -12, -12), Qt::AlignCenter | Qt::TextWordWrap, Hint);
 }
 
 void TBioImage::resizeEvent(QResizeEvent* e) {
@@ -160,10 +163,11 @@ QWidget* TFrmBio::BuildControlPanel() {
     v->setContentsMargins(4, 4, 4, 4);
     v->setSpacing(6);
 
+    // The cycles over the day buttons around the start date.
     Panel7 = Named<QWidget>(panel, "Panel7");
-    auto* days = new QHBoxLayout(Panel7);
+    auto* days = new QVBoxLayout(Panel7);
     days->setContentsMargins(0, 0, 0, 0);
-    ButtPred = NamedButton(Panel7, "ButtPred");
+    days->setSpacing(6);
     CheckCyklus = Named<QGroupBox>(Panel7, "CheckCyklus");
     auto* items = new QGridLayout(CheckCyklus);
     items->setContentsMargins(6, 4, 6, 4);
@@ -172,37 +176,38 @@ QWidget* TFrmBio::BuildControlPanel() {
         CycleItems[i]->setObjectName(QStringLiteral("CheckCyklus%1").arg(i));
         items->addWidget(CycleItems[i], 0, i);
     }
+    days->addWidget(CheckCyklus);
+    auto* start = new QHBoxLayout();
+    start->setSpacing(6);
+    ButtPred = NamedButton(Panel7, "ButtPred");
+    Label1 = Named<QLabel>(Panel7, "Label1");
+    DateEdit1 = new DateTimeEdit(DateTimeEdit::Mode::Date, Panel7);
+    DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
+    DateEdit1->setYearRange(MinYear, MaxYear);
     ButtNext = NamedButton(Panel7, "ButtNext");
-    days->addWidget(ButtPred, 0, Qt::AlignVCenter);
-    days->addWidget(CheckCyklus, 1);
-    days->addWidget(ButtNext, 0, Qt::AlignVCenter);
+    start->addWidget(ButtPred);
+    start->addStretch(1);
+    start->addWidget(Label1);
+    start->addWidget(DateEdit1);
+    start->addStretch(1);
+    start->addWidget(ButtNext);
+    days->addLayout(start);
     v->addWidget(Panel7);
 
     auto* row = new QHBoxLayout();
     row->setSpacing(6);
-    Label1 = Named<QLabel>(panel, "Label1");
-    DateEdit1 = new DateTimeEdit(DateTimeEdit::Mode::Date, panel);
-    DateEdit1->setObjectName(QStringLiteral("DateEdit1"));
-    DateEdit1->setYearRange(MinYear, MaxYear);
     Label2 = Named<QLabel>(panel, "Label2");
     SpinBox1 = Named<QSpinBox>(panel, "SpinBox1");
     SpinBox1->setRange(bio::kMinDays, bio::kMaxDays);
     SpinBox1->setKeyboardTracking(false);
-    row->addWidget(Label1);
-    row->addWidget(DateEdit1);
-    row->addSpacing(8);
+    ButtJPG = NamedButton(panel, "ButtJPG");
+    Button2 = NamedButton(panel, "Button2");
     row->addWidget(Label2);
     row->addWidget(SpinBox1);
     row->addStretch(1);
+    row->addWidget(ButtJPG);
+    row->addWidget(Button2);
     v->addLayout(row);
-
-    auto* buttons = new QHBoxLayout();
-    ButtJPG = NamedButton(panel, "ButtJPG");
-    Button2 = NamedButton(panel, "Button2");
-    buttons->addWidget(ButtJPG);
-    buttons->addStretch(1);
-    buttons->addWidget(Button2);
-    v->addLayout(buttons);
     return panel;
 }
 
