@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QFocusEvent>
 #include <QScreen>
 #include <QGroupBox>
@@ -26,6 +28,7 @@
 #include "core/Phrases.h"
 #include "core/Settings.h"
 #include "core/store/keys.h"
+#include "shell/AppState.h"
 #include "shell/Databases.h"
 #include "shell/Dotaz.h"
 #include "shell/Hlavni.h"
@@ -34,6 +37,7 @@
 #include "shell/support/main_window_suite.h"
 #include "ui/DateTimeEdit.h"
 #include "ui/FadingNotice.h"
+#include "ui/Files.h"
 #include "ui/Language.h"
 #include "ui/grid/StringGrid.h"
 
@@ -375,6 +379,72 @@ TEST_F(BiorhythmWindow, AChartWithoutABirthDateSaysSoAndComputesNothing) {
     EXPECT_TRUE(W().ButtJPG->isEnabled());
     EXPECT_EQ(Cells().RowCount(), 31);
     EXPECT_TRUE(TFrmDotaz::ShownTexts.empty());
+}
+
+TEST_F(BiorhythmWindow, ThePictureIsSavedAsJpgOrTheFailureIsSaid) {
+    // The dialog and the system's opener played by the test, given back at the end.
+    struct Seams {
+        decltype(ChooseSaveFile) choose = ChooseSaveFile;
+        decltype(OpenWithSystem) open = OpenWithSystem;
+        ~Seams() {
+            ChooseSaveFile = choose;
+            OpenWithSystem = open;
+        }
+    } keep;
+    W().show();
+    struct Asked {
+        QString folder, filter, suffix;
+    } asked;
+    QString answer;
+    ChooseSaveFile = [&](QWidget*, const QString& folder, const QString& filter, const QString& suffix) {
+        asked = {folder, filter, suffix};
+        return answer;
+    };
+    QStringList opened;
+    OpenWithSystem = [&](const QString& path) {
+        opened << path;
+        return true;
+    };
+    const QString documents = QString::fromStdString(DataFolder) + "Dokument";
+    // Cancelled: nothing written, nothing opened.
+    answer.clear();
+    EXPECT_TRUE(W().ButtJPGClick().isEmpty());
+    EXPECT_EQ(asked.folder, documents);
+    EXPECT_TRUE(QFileInfo(documents).isDir());
+    EXPECT_EQ(asked.suffix, "jpg");
+    EXPECT_TRUE(asked.filter.contains("*.jpg") && asked.filter.contains("*.JPG"));
+    EXPECT_TRUE(opened.isEmpty());
+    // Saved: a JPG of the picture's pixels, opened while "OpenAfterSave" is on.
+    answer = documents + "/bio.jpg";
+    W().ButtJPG->click();
+    QImage saved(answer);
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_EQ(saved.size(), W().ImgBio->Bitmap.size());
+    EXPECT_EQ(opened, QStringList{answer});
+    WriteBoolSetting(keys::OpenAfterSave, false);
+    answer = documents + "/bio2.jpg";
+    EXPECT_EQ(W().ButtJPGClick(), answer);
+    EXPECT_TRUE(QFileInfo::exists(answer));
+    EXPECT_EQ(opened.size(), 1);
+    EXPECT_TRUE(TFrmDotaz::ShownTexts.empty());
+    // A folder that cannot hold it: the reason said, nothing opened, nothing left behind.
+    WriteBoolSetting(keys::OpenAfterSave, true);
+    QFile blocker(documents + "/not-a-folder");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    answer = documents + "/not-a-folder/bio.jpg";
+    EXPECT_TRUE(W().ButtJPGClick().isEmpty());
+    ASSERT_EQ(TFrmDotaz::ShownTexts.size(), 1u);
+    EXPECT_EQ(TFrmDotaz::ShownTexts[0].rfind(GetPhrase(1621) + " " + answer.toStdString() + "\n", 0), 0u);
+    EXPECT_GT(TFrmDotaz::ShownTexts[0].size(), GetPhrase(1621).size() + answer.size() + 2);  // with its reason
+    EXPECT_EQ(opened.size(), 1);
+    // A picture too small to draw is not saved.
+    TFrmDotaz::ShownTexts.clear();
+    W().ImgBio->resize(20, W().ImgBio->height());
+    answer = documents + "/white.jpg";
+    EXPECT_TRUE(W().ButtJPGClick().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(answer));
+    EXPECT_EQ(TFrmDotaz::ShownTexts, std::vector<std::string>{GetPhrase(4427)});
 }
 
 TEST_F(BiorhythmWindow, TheCommandShowsTheWindowAfreshWithTheShownChart) {

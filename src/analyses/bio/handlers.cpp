@@ -17,19 +17,16 @@
 #include "analyses/bio/picture.h"
 #include "core/DateCodec.h"
 #include "core/Konstanty.h"
-#include "core/Phrases.h"
 #include "core/store/keys.h"
 #include "shell/Dotaz.h"
 #include "shell/Panels.h"
 #include "ui/DateTimeEdit.h"
 #include "ui/FadingNotice.h"
+#include "ui/Files.h"
 #include "ui/Language.h"
-
-using analyses::Q;
+#include "ui/Phrases.h"
 
 namespace {
-
-QString Phrase(int n) { return Q(GetPhrase(n)); }
 
 // The last day a start may be moved to: the program's last year.
 double LastStart() { return EncodeDate(MaxYear, 12, 31); }
@@ -40,7 +37,7 @@ double TFrmBio::StartDate() const { return std::floor(DateEdit1->date()); }
 
 QString TFrmBio::PersonCaption() const {
     const Clovek& c = ChartSlots[std::min<int>(CurrentChartSlot, kUserSlots - 1)];
-    return Q(c.Jmeno) + QStringLiteral(", ") + Phrase(253) + QStringLiteral(": ") + ShortDate(BirthDate);
+    return Q(c.Jmeno) + QStringLiteral(", ") + P(253) + QStringLiteral(": ") + ShortDate(BirthDate);
 }
 
 void TFrmBio::EnablePersonControls(bool on) {
@@ -67,7 +64,7 @@ void TFrmBio::FormShow() {
     BioCells.SetColumnWidth(0, 80);
     BioCells.SetColumnWidth(1, 60);
     // Without a birth date there is nothing to count: the caption says so.
-    FrameTabUloz1->LabelJmeno->setText(HasPerson ? PersonCaption() : Phrase(4425));
+    FrameTabUloz1->LabelJmeno->setText(HasPerson ? PersonCaption() : P(4425));
     FrameTabUloz1->LoadChecks();
     EnablePersonControls(HasPerson);
     {
@@ -135,11 +132,11 @@ void TFrmBio::DateEdit1Change() {
     if (!HasPerson) return;
     if (BirthDate > StartDate()) {
         DateEdit1->setDate(BirthDate);
-        NoticeBio->setText(Phrase(4426));
+        NoticeBio->setText(P(4426));
         NoticeBio->adjustSize();
         const QPoint at = DateEdit1->mapTo(this, QPoint(0, -NoticeBio->height() - 4));
         NoticeBio->move(std::clamp(at.x(), 0, std::max(0, width() - NoticeBio->width())), std::max(0, at.y()));
-        NoticeBio->showNotice(Phrase(4426));
+        NoticeBio->showNotice(P(4426));
     }
     ComputeBiorhythms();
 }
@@ -195,7 +192,7 @@ void TFrmBio::FillBioTable() {
         for (int i = 1; i <= bio::kCycles; ++i)
             BioCells.SetCell(1 + i, c, QString::fromLatin1(bio::MarkText(static_cast<bio::Mark>(Bio.marks[i][c]))));
         const int remark = Sex == 0 ? bio::WomanRemark(t) : 0;
-        BioCells.SetCell(5, c, remark ? Phrase(remark) : QStringLiteral("?"));
+        BioCells.SetCell(5, c, remark ? P(remark) : QStringLiteral("?"));
     }
     BioCells.EndUpdate();
 }
@@ -225,7 +222,7 @@ void TFrmBio::DrawBiorhythms() {
     in.subtitle = FrameTabUloz1->LabelJmeno->text();
     BioPixelsPerDay = bio::DrawBiorhythms(ImgBio->Bitmap, in);
     // A white picture says why: no birth date, or too small to draw.
-    ImgBio->Hint = !HasPerson ? Phrase(4425) : !bio::Drawable(BioPixelsPerDay, in.height) ? Phrase(4427) : QString();
+    ImgBio->Hint = !HasPerson ? P(4425) : !bio::Drawable(BioPixelsPerDay, in.height) ? P(4427) : QString();
     ImgBio->setToolTip(ImgBio->Hint);
     ImgBio->update();
 }
@@ -262,6 +259,15 @@ QString TFrmBio::ButtJPGClick() {
         ShowNotice(GetPhrase(4427));
         return {};
     }
-    // Waits for the program's save dialog and picture writer.
-    return {};
+    // The export frame's folder; a typed name gets ".jpg" before any question about overwriting.
+    const QString path =
+        ChooseSaveFile(this, FrameTabUloz1->SaveDialogShow(), QStringLiteral("JPG (*.jpg *.JPG)"), QStringLiteral("jpg"));
+    if (path.isEmpty()) return {};
+    QString reason;
+    if (!SavePicture(ImgBio->Bitmap, path, reason)) {
+        ShowNotice(GetPhrase(1621) + " " + path.toStdString() + "\n" + reason.toStdString());
+        return {};
+    }
+    if (ReadBoolSetting(keys::OpenAfterSave) && OpenWithSystem) OpenWithSystem(path);
+    return path;
 }

@@ -10,14 +10,12 @@
 
 #include "core/DateCodec.h"
 #include "core/Konstanty.h"
-#include "core/Phrases.h"
 #include "ui/Language.h"
+#include "ui/Phrases.h"
 
 namespace bio {
 
 namespace {
-
-QString Phrase(int n) { return QString::fromStdString(GetPhrase(n)); }
 
 // "Arial" of the picture: Liberation Sans has the same metrics.
 QFont PictureFont(int pixels, bool bold = false) {
@@ -53,7 +51,7 @@ double DayX(int c, double pixelsPerDay) { return 10 + (c - 1) * pixelsPerDay; }
 int AxisY(double height) { return RoundHalfEvenInt(height / 2); }
 
 QString BioTitle(double startDate, int dayCount) {
-    return Phrase(1456) + QStringLiteral(" (") + Phrase(283) + QStringLiteral(": ") + ShortDate(startDate) +
+    return P(1456) + QStringLiteral(" (") + P(283) + QStringLiteral(": ") + ShortDate(startDate) +
            QStringLiteral(" - ") + ShortDate(startDate + dayCount - 1) + QLatin1Char(')');
 }
 
@@ -125,7 +123,7 @@ double DrawBiorhythms(QImage& image, const PictureInput& in) {
     double x0 = 10;
     for (int i = 1; i <= kCycles; ++i) {
         if (!in.cycleShown[i]) continue;
-        const QString name = Phrase(1510 + i);
+        const QString name = P(1510 + i);
         const double w = metrics.horizontalAdvance(name);
         g.setPen(Pen(kCycleColour[i], 2));
         g.drawLine(QPointF(x0 + 10, H - 20), QPointF(x0 + 65, H - 20));

@@ -18,23 +18,18 @@
 #include "analyses/Common.h"
 #include "analyses/FrameTabulkuUlozit.h"
 #include "core/Konstanty.h"
-#include "core/Phrases.h"
 #include "shell/AppState.h"
 #include "ui/DateTimeEdit.h"
 #include "ui/FadingNotice.h"
 #include "ui/Handler.h"
+#include "ui/Phrases.h"
 
 TFrmBio* FrmBio = nullptr;
 
-using analyses::Q;
-
 namespace {
 
-QString Phrase(int n) { return Q(GetPhrase(n)); }
-QString WithColon(int n) { return Q(GetPhrase(n) + ":"); }
-
 // The first two characters of a cycle's name and a full stop: a column caption.
-QString CycleAbbreviation(int phrase) { return Phrase(phrase).left(2) + QLatin1Char('.'); }
+QString CycleAbbreviation(int phrase) { return P(phrase).left(2) + QLatin1Char('.'); }
 
 }  // namespace
 
@@ -240,21 +235,21 @@ bool TFrmBio::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void TFrmBio::TranslateBioForm() {
-    setWindowTitle(Phrase(1456));
+    setWindowTitle(P(1456));
     FrameTabUloz1->Translate();
     BioCells.BeginUpdate();
-    BioCells.SetCell(0, 0, Phrase(177));
-    BioCells.SetCell(1, 0, Phrase(186));
+    BioCells.SetCell(0, 0, P(177));
+    BioCells.SetCell(1, 0, P(186));
     for (int i = 1; i <= bio::kCycles; ++i) BioCells.SetCell(1 + i, 0, CycleAbbreviation(1510 + i));
-    BioCells.SetCell(5, 0, Phrase(254));
+    BioCells.SetCell(5, 0, P(254));
     BioCells.EndUpdate();
-    ButtJPG->setText(Phrase(1074));
-    Label1->setText(WithColon(4420));
-    Label2->setText(WithColon(4421));
-    ButtPred->setText(Phrase(599));
-    ButtNext->setText(Phrase(598));
-    Button2->setText(Phrase(1029));
-    for (int i = 0; i < bio::kCycles; ++i) CycleItems[i]->setText(Phrase(1511 + i));
-    CheckCyklus->setTitle(WithColon(4422));
+    ButtJPG->setText(P(1074));
+    Label1->setText(Colon(4420));
+    Label2->setText(Colon(4421));
+    ButtPred->setText(P(599));
+    ButtNext->setText(P(598));
+    Button2->setText(P(1029));
+    for (int i = 0; i < bio::kCycles; ++i) CycleItems[i]->setText(P(1511 + i));
+    CheckCyklus->setTitle(Colon(4422));
     DateEdit1->retranslate();
 }
