@@ -358,7 +358,7 @@ TEST_F(BiorhythmWindow, AChartWithoutABirthDateSaysSoAndComputesNothing) {
         CurrentChartSlot = static_cast<Byte>(slot);
         W().show();
         EXPECT_FALSE(W().HasPerson);
-        EXPECT_EQ(W().FrameTabUloz1->LabelJmeno->text().toStdString(), GetPhrase(4425));
+        EXPECT_TRUE(W().FrameTabUloz1->LabelJmeno->text().isEmpty());
         EXPECT_EQ(Cells().RowCount(), 1);
         EXPECT_EQ(W().ImgBio->Hint.toStdString(), GetPhrase(4425));
         for (QWidget* w : {static_cast<QWidget*>(W().ButtJPG), static_cast<QWidget*>(W().ButtPred),

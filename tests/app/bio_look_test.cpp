@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPixmap>
 #include <QScreen>
 #include <QSpinBox>
@@ -14,6 +15,7 @@
 #include <cstdlib>
 
 #include "analyses/Bio.h"
+#include "analyses/bio/picture.h"
 #include "app/Windows.h"
 #include "core/DateCodec.h"
 #include "core/Phrases.h"
@@ -23,6 +25,7 @@
 #include "shell/Pipeline.h"
 #include "shell/Slots.h"
 #include "shell/support/main_window_suite.h"
+#include "ui/Files.h"
 #include "ui/Language.h"
 #include "ui/grid/StringGrid.h"
 #include "wheel/Kresli.h"
@@ -54,6 +57,8 @@ TEST_F(BioLook, Screenshots) {
     };
     const int person = shelltest::AddStoredPerson("Alžběta Nováková", 0, EncodeDate(1985, 8, 20) + EncodeTime(9, 12), 479);
     ASSERT_GT(person, 0);
+    const auto choose = ChooseSaveFile;
+    const auto open = OpenWithSystem;
     for (int l = 0; l < 3; ++l) {
         LanguageIndex = static_cast<Byte>(l);
         ApplyLanguage();
@@ -75,7 +80,17 @@ TEST_F(BioLook, Screenshots) {
         FrmBio->TabBio->setCurrentIndex(FrmBio->BioCells.index(5, 1));
         shot(l, "hundred-days");
         FrmBio->SpinBox1->setValue(30);
-        FrmBio->ImgBio->Bitmap.save(QString("%1/bio-%2-%3-picture.png").arg(dir, size, lang[l]));
+        // The picture as the user saves it.
+        const QString jpg = QString("%1/bio-%2-%3-saved.jpg").arg(dir, size, lang[l]);
+        ChooseSaveFile = [&](QWidget*, const QString&, const QString&, const QString&) { return jpg; };
+        OpenWithSystem = [](const QString&) { return true; };
+        // (A screen too small for the picture has none to save.)
+        if (bio::Drawable(FrmBio->BioPixelsPerDay, FrmBio->ImgBio->height())) {
+            EXPECT_EQ(FrmBio->ButtJPGClick(), jpg);
+            QImage(jpg).save(jpg + ".png");  // read back, for looking at
+        }
+        ChooseSaveFile = choose;
+        OpenWithSystem = open;
         FrmBio->close();
         // The here-and-now chart has no birth date.
         CurrentChartSlot = kNowSlot;

@@ -63,8 +63,8 @@ void TFrmBio::FormShow() {
     }
     BioCells.SetColumnWidth(0, 80);
     BioCells.SetColumnWidth(1, 60);
-    // Without a birth date there is nothing to count: the caption says so.
-    FrameTabUloz1->LabelJmeno->setText(HasPerson ? PersonCaption() : P(4425));
+    // Without a birth date there is nothing to count: the picture says so.
+    FrameTabUloz1->LabelJmeno->setText(HasPerson ? PersonCaption() : QString());
     FrameTabUloz1->LoadChecks();
     EnablePersonControls(HasPerson);
     {
