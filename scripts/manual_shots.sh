@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD=${BUILD_DIR:-build}
 SIZE=${SHOTS_SIZE:-1280x720}
-programs=(app_manual_look_test texts_frm_nasa_test texts_frm_lunar_test texts_kelt_test
+programs=(app_manual_look_test texts_frm_lunar_test texts_kelt_test
           texts_frm_astro_vyklad_test people_look_test)
 cmake --build "$BUILD" -j2 --target "${programs[@]}" orbelun_shotpng
 tmp=$(mktemp -d)
@@ -25,11 +25,10 @@ for lang in cz en; do
   for f in "$tmp/app_manual_look_test/$lang/"*.png; do
     "$BUILD/data/orbelun_shotpng" "$f" "$out/$(basename "$f")"
   done
-  # Windows that need a fake service or a nested dialog are taken by their own tests.
+  # Dialogs opened from other windows are taken by their windows' own tests.
   while read -r from to; do
     "$BUILD/data/orbelun_shotpng" "$tmp/$from" "$out/$to"
   done <<LIST
-texts_frm_nasa_test/nasa-$lang.png nasa.png
 texts_frm_lunar_test/FrmLunarEdit-$lang.png lunar-activities.png
 texts_frm_lunar_test/FrmLunarNastav-$lang.png lunar-settings.png
 texts_kelt_test/FrmKelt-$lang.png celtic-texts.png

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
 #include <QDir>
 #include <QGuiApplication>
 #include <QMenu>
@@ -26,12 +28,16 @@
 #include "core/DateCodec.h"
 #include "core/Phrases.h"
 #include "core/astrocalcul/aspect_kinds.h"
+#include "core/store/keys.h"
 #include "shell/AppState.h"
 #include "shell/Databases.h"
 #include "shell/Openers.h"
+#include "shell/Pipeline.h"
 #include "shell/Hlavni.h"
 #include "shell/Slots.h"
 #include "shell/support/main_window_suite.h"
+#include "support/loopback_server.h"
+#include "texts/Nasa.h"
 #include "texts/Vyklady.h"
 #include "ui/Language.h"
 #include "wheel/Kresli.h"
@@ -110,6 +116,8 @@ TEST_F(ManualLook, Screenshots) {
         ApplyToolkitLanguage(l);
         FillBodySlotNames();
         form->TranslateMainForm();
+        // The reports and details in the texts of the manual's language.
+        SelectInterpretationSet(l == 2 ? "AstroEN" : "AstroCZ");
 
         // The main window: natal, partner, transits, settings.
         form->Label3Click();
@@ -127,6 +135,8 @@ TEST_F(ManualLook, Screenshots) {
         form->HidePopupPanels();
         mainShot("main-partner");
         form->Label5Click();
+        ASSERT_TRUE(SetTransitToNow());
+        ShowCurrentSlot();
         form->HidePopupPanels();
         mainShot("main-transit");
         form->Label6Click();
@@ -223,6 +233,47 @@ TEST_F(ManualLook, Screenshots) {
         Take(file("lunar"), "FrmLunar", [] { form->Button4Click(); });
         if (IsWindowRegistered("FrmSlunce")) Take(file("sun"), "FrmSlunce", [] { form->MenuItem15Click(); });
         Take(file("calculator"), "FrmKalkulacka", [] { form->MenuItem10Click(); });
+        // The picture of the day from a stand-in service on 127.0.0.1, which
+        // answers in English as the real one does.
+        {
+            LoopbackServer service;
+            ASSERT_TRUE(service.listen());
+            QImage sky(960, 640, QImage::Format_RGB32);
+            for (int y = 0; y < sky.height(); ++y)
+                for (int x = 0; x < sky.width(); ++x)
+                    sky.setPixel(x, y, qRgb(8 + x / 30, 10 + y / 20, 40 + (x + y) / 14));
+            for (int n = 0; n < 400; ++n) sky.setPixel((n * 7919) % sky.width(), (n * 104729) % sky.height(), qRgb(255, 255, 240));
+            QByteArray jpeg;
+            QBuffer buffer(&jpeg);
+            buffer.open(QIODevice::WriteOnly);
+            sky.save(&buffer, "JPG");
+            const QByteArray answer =
+                "{\"url\":\"" + service.base().toUtf8() + "/sky.jpg\",\"media_type\":\"image\","
+                "\"title\":\"Stars over a quiet night\",\"copyright\":\"Orbelun\","
+                "\"explanation\":\"A test picture for this guide: the service tells the story of each day's "
+                "picture in a few sentences, and the window shows them here, below the picture.\"}";
+            service.handler = [&](const LoopbackServer::Request& r) {
+                LoopbackServer::Response res;
+                if (r.path() == "/planetary/apod") {
+                    res.contentType = "application/json";
+                    res.body = answer;
+                } else if (r.path() == "/sky.jpg") {
+                    res.contentType = "image/jpeg";
+                    res.body = jpeg;
+                } else {
+                    res.status = 404;
+                }
+                return res;
+            };
+            WriteSetting(keys::PictureServiceUrl, service.base().toStdString());
+            WriteSetting(keys::NASAApiKey, "MANUALPICTUREKEY");
+            TFrmNasa::Today = [] { return QDate(2024, 5, 10); };
+            Take(file("nasa"), "FrmNasa", [] { form->MenuItem13Click(); }, [](QWidget* w) {
+                auto* nasa = static_cast<TFrmNasa*>(w);
+                EXPECT_TRUE(QTest::qWaitFor([nasa] { return !nasa->Busy(); }, 15000));
+            });
+            WriteSetting(keys::PictureServiceUrl, "");
+        }
         Take(file("birthdays"), "FrmNarozky", [] { form->MenuItem12Click(); });
     }
     LanguageIndex = 0;
