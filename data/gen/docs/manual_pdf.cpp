@@ -427,7 +427,8 @@ int main(int argc, char** argv) {
         if (page > 0) writer.newPage();
         p.save();
         p.translate(textRect.left(), textRect.top() - page * textRect.height());
-        const QRectF clip(0, page * textRect.height(), textRect.width(), textRect.height());
+        // A hair short of the page's foot: a picture moved to the next page starts exactly there.
+        const QRectF clip(0, page * textRect.height(), textRect.width(), textRect.height() - 2);
         QAbstractTextDocumentLayout::PaintContext ctx;
         ctx.clip = clip;
         ctx.palette.setColor(QPalette::Text, Qt::black);
