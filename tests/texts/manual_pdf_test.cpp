@@ -125,6 +125,29 @@ TEST(ManualPdf, ContentsListEveryHeadingWithItsPage) {
     }
 }
 
+// Every picture line of a source ("! FILE | Caption") is one picture in its PDF,
+// with its caption on the page.
+TEST(ManualPdf, CarryEveryPictureWithItsCaption) {
+    for (const Manual& m : kManuals) {
+        SCOPED_TRACE(m.pdf);
+        QFile f(QStringLiteral(ORBELUN_SOURCE_DIR "/data/docs/") + m.source);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QTextStream in(&f);
+        QStringList captions;
+        while (!in.atEnd()) {
+            const QString line = in.readLine();
+            if (line.startsWith("! ")) captions << line.section('|', 1).trimmed();
+        }
+        ASSERT_GE(captions.size(), 40);
+        int code = -1;
+        const QStringList list = RunTool("pdfimages", {"-list", PdfFile(m)}, &code).split('\n', Qt::SkipEmptyParts);
+        ASSERT_EQ(code, 0);
+        EXPECT_EQ(list.size() - 2, captions.size());  // two heading lines
+        const QString all = Squeezed(Pages(m).join('\n'));
+        for (const QString& c : captions) EXPECT_TRUE(all.contains(Squeezed(c))) << c.toStdString();
+    }
+}
+
 TEST(ManualPdf, CzechLettersSurvive) {
     const Manual& cz = kManuals[0];
     const QString all = Pages(cz).join('\n');
