@@ -314,7 +314,7 @@ void TFrmNarozky::Button2Click() {
     const long long id = Grid1->Cell(kId, row).toLongLong();
     // A person deleted since the search is not shown: the list is made anew.
     bool exists = false;
-    if (db::Dataset* t = DB.TableOsoby.get(); t && t->isOpen())
+    if (db::Dataset* t = IfOpen(DB.TableOsoby))
         for (int i = 0; i < t->totalCount() && !exists; ++i) exists = t->anyRecordAt(i).asInt("ID") == id;
     if (exists) {
         PersonWindowState.PersonId = static_cast<int>(id);

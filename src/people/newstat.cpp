@@ -158,7 +158,7 @@ void TFrmNewStat::FormShow() {
 }
 
 void TFrmNewStat::Button1Click() {
-    db::Dataset* stat = DB.TableStat.get();
+    db::Dataset* stat = IfOpen(DB.TableStat);
     if (LabelEdit1->text().trimmed().isEmpty()) {
         ShowNotice(GetPhrase(1352));
         LabelEdit1->setFocus();
@@ -173,7 +173,7 @@ void TFrmNewStat::Button1Click() {
         CheckBox1->setChecked(false);
         return;
     }
-    if (!stat || !stat->isOpen()) return;
+    if (!stat) return;
     const bool isNew = NewStateMode;
     // Editing needs the state the dialog was opened on; with none there is nothing to save.
     if (!isNew && stat->isEmpty()) {

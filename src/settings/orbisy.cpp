@@ -313,8 +313,8 @@ void TFrmOrbisy::cellChanged(QTableWidgetItem* item) {
 }
 
 bool TFrmOrbisy::WriteOrbRows() {
-    db::Dataset* t = DB.TableOrbis.get();
-    if (!t || !t->isOpen() || t->totalCount() != kOrbRows || t->recordCount() != kOrbRows) {
+    db::Dataset* t = IfOpen(DB.TableOrbis);
+    if (!t || t->totalCount() != kOrbRows || t->recordCount() != kOrbRows) {
         ShowNotice(GetPhrase(1961));
         return false;
     }

@@ -25,6 +25,11 @@ struct Databases {
 
 extern Databases DB;
 
+// The table when it is open, else null (before the start opened it, after the close).
+inline db::Dataset* IfOpen(const std::unique_ptr<db::Dataset>& table) {
+    return table && table->isOpen() ? table.get() : nullptr;
+}
+
 // The five databases tested at start, in the order of every step that walks them.
 extern const char* const kStartupDatabases[5];
 // Tables a database must have to count as sound.

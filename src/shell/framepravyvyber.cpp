@@ -237,7 +237,7 @@ void TFramePravy::CheckCasNeznamyNativitaChange() {
     if (c.CasNeznamy) {
         p->SetTimeValue(0.5);
         c.Cas = 0.5;
-    } else if (slot <= kPartnerSlot && c.ID > 0 && DB.TableOsoby && DB.TableOsoby->isOpen()) {
+    } else if (slot <= kPartnerSlot && c.ID > 0 && IfOpen(DB.TableOsoby)) {
         // A person's own birth time comes back from the person's row (found without moving the table).
         const db::Dataset& t = *DB.TableOsoby;
         for (int i = 0; i < t.totalCount(); ++i) {
@@ -319,7 +319,7 @@ void TFramePravy::CornerButton9Click() {
         QSignalBlocker block(f.SearchMistaPopup);
         f.SearchMistaPopup->clear();
     }
-    if (db::Dataset* m = DB.TableMista.get(); m && m->isOpen()) {
+    if (db::Dataset* m = IfOpen(DB.TableMista)) {
         if (m->filtered()) m->setFiltered(false);
         m->locate("ID", db::Value(Shown().MistoID));
     }

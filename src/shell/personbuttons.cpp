@@ -48,8 +48,6 @@ void StartSaving() {
     Form1->PanelUlozeno->clear();
 }
 
-db::Dataset* Persons() { return DB.TableOsoby && DB.TableOsoby->isOpen() ? DB.TableOsoby.get() : nullptr; }
-
 bool HasPersonRow(const db::Dataset& t, long long id) {
     for (int i = 0; i < t.totalCount(); ++i)
         if (t.anyRecordAt(i).asInt("ID") == id) return true;
@@ -70,7 +68,7 @@ void OpenPersonsWindowOn(int personId, bool newPerson, bool notes, bool closeAft
 int SaveShownChartAsNewPerson() {
     const int slot = CurrentChartSlot;
     Clovek& c = ChartSlots[slot];
-    db::Dataset* t = Persons();
+    db::Dataset* t = IfOpen(DB.TableOsoby);
     if (!t) return 0;
     if (slot == kNatalSlot && c.Jmeno.empty()) {
         EditName(slot);
@@ -114,7 +112,7 @@ void TFrameUlozOsoby::CornerButton13Click() {
         return;
     }
     StartSaving();
-    db::Dataset* t = Persons();
+    db::Dataset* t = IfOpen(DB.TableOsoby);
     if (!t) return;
     if (c.ID <= 0 || !HasPersonRow(*t, c.ID)) {
         // The person's row is gone: nothing is written.
@@ -132,7 +130,7 @@ void TFrameUlozOsoby::CornerButton15Click() {
 }
 
 void TFrameUlozOsoby::CornerButton16Click() {
-    db::Dataset* t = Persons();
+    db::Dataset* t = IfOpen(DB.TableOsoby);
     // Without a persons window no new row is started.
     if (!t || !HasWindowOpener("FrmOsoby")) return;
     t->insert();
@@ -156,7 +154,7 @@ void TFrameUlozOsoby::CornerButton18Click() {
     const int slot = CurrentChartSlot;
     const int id = ChartSlots[slot].ID;
     f.HidePopupPanels();
-    db::Dataset* t = Persons();
+    db::Dataset* t = IfOpen(DB.TableOsoby);
     if (!t) return;
     if (t->filtered()) t->setFiltered(false);
     if (id <= 0 || !t->locate("ID", db::Value(id))) {

@@ -46,8 +46,6 @@ constexpr int kNotSaved = 1193;
 
 bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
-db::Dataset* Table(const std::unique_ptr<db::Dataset>& t) { return t && t->isOpen() ? t.get() : nullptr; }
-
 // A search over a table: the new filter on (the rows filtered once); when no
 // row passes the whole table shows again.
 void Search(db::Dataset& t, db::Dataset::Predicate pred) {
@@ -123,13 +121,13 @@ TMainPopups::TMainPopups(TForm1* form) : QObject(form), form_(form) {
     }
     // One line per row: the lists never measure every row.
     for (QListView* v : {form->GridOsobyPopup, form->GridMistaPopup, form->GridEvent}) v->setUniformItemSizes(true);
-    if (db::Dataset* t = Table(DB.TableOsoby)) {
+    if (db::Dataset* t = IfOpen(DB.TableOsoby)) {
         UseCzechOrder(*t);
         ModelOsoby = new DatasetModel(*t, this);
         ModelOsoby->addColumn("Jmeno");
         ModelOsoby->attachView(form->GridOsobyPopup);
     }
-    if (db::Dataset* m = Table(DB.TableMista)) {
+    if (db::Dataset* m = IfOpen(DB.TableMista)) {
         UseCzechOrder(*m);
         ModelMista = new DatasetModel(*m, this);
         DatasetColumn name;
@@ -139,7 +137,7 @@ TMainPopups::TMainPopups(TForm1* form) : QObject(form), form_(form) {
         ModelMista->setColumns({name});
         ModelMista->attachView(form->GridMistaPopup);
     }
-    if (db::Dataset* e = Table(DB.TableEvent)) {
+    if (db::Dataset* e = IfOpen(DB.TableEvent)) {
         ModelEvent = new DatasetModel(*e, this);
         ModelEvent->addColumn("Nazev");
         ModelEvent->attachView(form->GridEvent);
@@ -214,7 +212,7 @@ void TMainPopups::HidePopup(QWidget* panel) {
     panel->hide();
     // The search filters live only while their popup is open.
     if (panel == form_->PanelOsoby || panel == form_->PanelMista) {
-        db::Dataset* t = Table(panel == form_->PanelOsoby ? DB.TableOsoby : DB.TableMista);
+        db::Dataset* t = IfOpen(panel == form_->PanelOsoby ? DB.TableOsoby : DB.TableMista);
         if (t && t->filtered()) t->setFiltered(false);
     }
 }
@@ -232,7 +230,7 @@ void TMainPopups::CornerButton8Click() {
         QSignalBlocker block(f.SearchOsoba);
         f.SearchOsoba->clear();
     }
-    if (db::Dataset* t = Table(DB.TableOsoby)) {
+    if (db::Dataset* t = IfOpen(DB.TableOsoby)) {
         if (t->filtered()) t->setFiltered(false);
         const int slot = CurrentChartSlot;
         const int id = slot <= kPartnerSlot ? ChartSlots[slot].ID : 0;
@@ -242,12 +240,12 @@ void TMainPopups::CornerButton8Click() {
 }
 
 void TMainPopups::SearchOsobaChangeTracking(const QString& text) {
-    db::Dataset* t = Table(DB.TableOsoby);
+    db::Dataset* t = IfOpen(DB.TableOsoby);
     if (t && text.isEmpty()) ShowAll(*t);
 }
 
 void TMainPopups::SearchOsobaChange() {
-    db::Dataset* t = Table(DB.TableOsoby);
+    db::Dataset* t = IfOpen(DB.TableOsoby);
     if (!t || !form_->PanelOsoby->isVisible()) return;
     const QString text = form_->SearchOsoba->text();
     if (text.isEmpty())
@@ -295,12 +293,12 @@ void TMainPopups::ButtonOsobyCloseClick() {
 // ---------------------------------------------------------------- places
 
 void TMainPopups::SearchMistaPopupChangeTracking(const QString& text) {
-    db::Dataset* m = Table(DB.TableMista);
+    db::Dataset* m = IfOpen(DB.TableMista);
     if (m && text.isEmpty()) ShowAll(*m);
 }
 
 void TMainPopups::SearchMistaPopupChange() {
-    db::Dataset* m = Table(DB.TableMista);
+    db::Dataset* m = IfOpen(DB.TableMista);
     if (!m || !form_->PanelMista->isVisible()) return;
     const QString text = form_->SearchMistaPopup->text();
     if (text.isEmpty())
@@ -348,7 +346,7 @@ void TMainPopups::ButtonMistaCloseClick() {
 void PlacesPopupAfterScroll() {
     TMainPopups* p = MainPopups();
     if (!p || !Form1 || !AppReady || !Form1->PanelMista->isVisible()) return;
-    db::Dataset* m = Table(DB.TableMista);
+    db::Dataset* m = IfOpen(DB.TableMista);
     if (!m || m->isEmpty()) return;
     const QLineEdit* search = Form1->SearchMistaPopup;
     if ((!search->text().isEmpty() && search->hasFocus()) || Form1->GridMistaPopup->hasFocus()) SetPlaceOfShownSlot();
@@ -359,7 +357,7 @@ void PlacesPopupAfterScroll() {
 void EventsPopupAfterScroll() {
     TMainPopups* p = MainPopups();
     if (!p || !Form1 || !AppReady || !Form1->PanelEvent->isVisible()) return;
-    db::Dataset* e = Table(DB.TableEvent);
+    db::Dataset* e = IfOpen(DB.TableEvent);
     if (!e || e->isEmpty()) return;
     const QLineEdit* search = Form1->SearchEvent;
     if ((!search->text().isEmpty() && search->hasFocus()) || Form1->GridEvent->hasFocus()) LoadEventIntoSlot4();
@@ -376,7 +374,7 @@ void TMainPopups::ButtEventOpenClick() {
 }
 
 void TMainPopups::SearchEventChangeTracking(const QString& text) {
-    db::Dataset* e = Table(DB.TableEvent);
+    db::Dataset* e = IfOpen(DB.TableEvent);
     if (!e) return;
     if (text.isEmpty()) {
         FilterEventsOfNatal();
@@ -423,7 +421,7 @@ void TMainPopups::Button6Click() {
 
 void TMainPopups::ButtEventSaveClick(const QPushButton* sender) {
     TForm1& f = *form_;
-    db::Dataset* e = Table(DB.TableEvent);
+    db::Dataset* e = IfOpen(DB.TableEvent);
     if (!e) return;
     Clovek& c = ChartSlots[kTransitSlot];
     // "Save" overwrites the event slot 4 holds; "save as new" always adds one.
@@ -457,7 +455,7 @@ void TMainPopups::ButtEventSaveClick(const QPushButton* sender) {
 
 void TMainPopups::ButtEventDeleteClick() {
     TForm1& f = *form_;
-    db::Dataset* e = Table(DB.TableEvent);
+    db::Dataset* e = IfOpen(DB.TableEvent);
     if (!e) return;
     e->setFiltered(false);
     if (e->totalCount() == 1) {

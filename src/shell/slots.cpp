@@ -53,8 +53,8 @@ void FillPlaceFields(Clovek& c, const db::Dataset& m, const db::Record& r) {
 }
 
 void RenameSlotPlaces() {
-    db::Dataset* m = DB.TableMista.get();
-    if (!m || !m->isOpen() || !m->hasField(PlaceNameField)) return;
+    db::Dataset* m = IfOpen(DB.TableMista);
+    if (!m || !m->hasField(PlaceNameField)) return;
     for (int i = 0; i < m->totalCount(); ++i) {
         const db::Record r = m->anyRecordAt(i);
         const int64_t id = r.asInt("ID");
@@ -78,8 +78,8 @@ void ClearPlaceFields(Clovek& c) {
 // Place fields of a slot from the places table row of its MistoID; a MistoID
 // that no row has gives no place, never the row the table happens to stand on.
 void TakePlace(Clovek& c) {
-    db::Dataset* m = DB.TableMista.get();
-    if (!m || !m->isOpen()) return;
+    db::Dataset* m = IfOpen(DB.TableMista);
+    if (!m) return;
     if (m->filtered()) m->setFiltered(false);
     if (m->locate("ID", db::Value(c.MistoID)))
         FillPlaceFields(c, *m);
@@ -90,8 +90,8 @@ void TakePlace(Clovek& c) {
 // The places row of an ID, looked for among all rows whatever the filter;
 // the cursor moves only when the row is visible. False when no row has it.
 bool FindPlaceRow(int id, Clovek& c) {
-    db::Dataset* m = DB.TableMista.get();
-    if (!m || !m->isOpen()) return false;
+    db::Dataset* m = IfOpen(DB.TableMista);
+    if (!m) return false;
     if (m->locate("ID", db::Value(id))) {
         FillPlaceFields(c, *m);
         return true;
@@ -374,8 +374,8 @@ void CopyChartSlot(int source, int destination) {
 }
 
 bool SaveSlotAsPerson(bool asNew, int* newId) {
-    db::Dataset* t = DB.TableOsoby.get();
-    if (!t || !t->isOpen()) return false;
+    db::Dataset* t = IfOpen(DB.TableOsoby);
+    if (!t) return false;
     const Clovek& c = ChartSlots[CurrentChartSlot];
     if (!asNew && !t->locate("ID", db::Value(c.ID))) throw SilentAbort{};
     t->suspendNotifications();
@@ -397,8 +397,8 @@ bool SaveSlotAsPerson(bool asNew, int* newId) {
 }
 
 bool SaveSlotAsEvent(bool asNew) {
-    db::Dataset* e = DB.TableEvent.get();
-    if (!e || !e->isOpen()) return false;
+    db::Dataset* e = IfOpen(DB.TableEvent);
+    if (!e) return false;
     const Clovek& c = ChartSlots[kTransitSlot];
     if (!asNew && !e->locate("ID", db::Value(c.ID))) throw SilentAbort{};
     if (e->filtered()) e->setFiltered(false);

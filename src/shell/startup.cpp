@@ -211,7 +211,7 @@ void SelectInterpretationSet(const std::string& tableName) {
 }
 
 void LoadSumTexts() {
-    if (!DB.TableSuma || !DB.TableSuma->isOpen() || !DB.TableSuma->hasField(SumTextField)) return;
+    if (!IfOpen(DB.TableSuma) || !DB.TableSuma->hasField(SumTextField)) return;
     db::Dataset& t = *DB.TableSuma;
     int i = 1;
     for (int k = 0; k < t.recordCount() && i <= 26; ++k, ++i) SumTexts[i] = t.recordAt(k).asText(SumTextField);
@@ -244,7 +244,7 @@ std::vector<std::string> CloseDatabases() {
     std::vector<std::string> failures;
     // The temporary person goes only when its row is found, also when it is the
     // only one (no user deletes it); a refusal skips nothing else.
-    if (TempPersonId > 0 && DB.TableOsoby && DB.TableOsoby->isOpen()) {
+    if (TempPersonId > 0 && IfOpen(DB.TableOsoby)) {
         db::Dataset& t = *DB.TableOsoby;
         bool wasFiltered = t.filtered();
         if (wasFiltered) t.setFiltered(false);

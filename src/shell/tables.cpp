@@ -256,8 +256,8 @@ std::function<bool(db::Connection&)> PersonDeletesAlongside() {
 
 // The events table in step with the file after a person's events went.
 void ReloadEvents() {
-    db::Dataset* e = DB.TableEvent.get();
-    if (!e || !e->isOpen() || e->state() != db::DatasetState::Browse) return;
+    db::Dataset* e = IfOpen(DB.TableEvent);
+    if (!e || e->state() != db::DatasetState::Browse) return;
     if (e->UpdatesPending()) (void)WriteChangesThrough(*e);
     if (!e->UpdatesPending()) (void)e->Refresh();
 }
@@ -277,8 +277,8 @@ bool WritePersons(db::Dataset& t) {
 }
 
 void PlaceTableOn(long long placeId) {
-    db::Dataset* m = DB.TableMista.get();
-    if (!m || !m->isOpen()) return;
+    db::Dataset* m = IfOpen(DB.TableMista);
+    if (!m) return;
     if (m->filtered()) m->setFiltered(false);
     m->locate("ID", db::Value(placeId));
 }
@@ -431,7 +431,7 @@ void TableEventAfterScroll(db::Dataset& e) {
     if (e.state() != db::DatasetState::Browse || e.isEmpty()) return;
     EventsPopupAfterScroll();
     if (e.isEmpty()) return;
-    if (DB.TableMista && DB.TableMista->isOpen()) DB.TableMista->locate("ID", db::Value(e.asInt("Misto")));
+    if (IfOpen(DB.TableMista)) DB.TableMista->locate("ID", db::Value(e.asInt("Misto")));
     if (!OnEventsTab()) return;
     QWidget* win = OpenPersonsWindow();
     double date = 0, time = 0;
@@ -537,7 +537,7 @@ void TableMistaAfterScroll(db::Dataset& m) {
     if (m.state() != db::DatasetState::Browse || m.isEmpty()) return;
     if (AppReady && PlaceSyncEnabled) {
         std::string stateName;
-        if (db::Dataset* s = DB.TableStat.get(); s && s->isOpen() && s->locate("ID", db::Value(m.asInt("Stat"))))
+        if (db::Dataset* s = IfOpen(DB.TableStat); s && s->locate("ID", db::Value(m.asInt("Stat"))))
             stateName = s->hasField(StateNameField) ? s->asText(StateNameField) : s->asText("StatCZ");
         ShowStateInPersonsWindow(stateName);
     }
@@ -626,8 +626,8 @@ void RecalcEditZone() {
                       tab == 0 ? osoby::TimeEdit1 : osoby::TimeEditEvent, moment))
         return;
     // The state of the chosen place.
-    const db::Dataset* m = DB.TableMista.get();
-    const int state = m && m->isOpen() && !m->isEmpty() ? static_cast<int>(m->asInt("Stat")) : -1;
+    const db::Dataset* m = IfOpen(DB.TableMista);
+    const int state = m && !m->isEmpty() ? static_cast<int>(m->asInt("Stat")) : -1;
     EditZone = ZoneOffsetAt(state, moment);
     SetText(win, tab == 0 ? osoby::LabelZona : osoby::LabelEventZona,
             QString::fromStdString(GetPhrase(kZoneLabel) + FormatZoneOffset(EditZone)));

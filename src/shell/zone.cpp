@@ -62,7 +62,7 @@ bool BuildFromTables(const db::Dataset& stat, const db::Dataset& lc, ZoneTables&
 }
 
 bool Rebuild() {
-    if (g_followTables && DB.TableStat && DB.TableStat->isOpen() && DB.TableLC && DB.TableLC->isOpen()) {
+    if (g_followTables && IfOpen(DB.TableStat) && IfOpen(DB.TableLC)) {
         ZoneTables t;
         if (!BuildFromTables(*DB.TableStat, *DB.TableLC, t)) return false;
         t.loaded = true;

@@ -195,8 +195,8 @@ void TFrmVyberSady::FormShow() {
     Button2->setText(Q(1029));
     QSignalBlocker b(Grid1);
     Grid1->setRowCount(0);
-    db::Dataset* sady = DB.TableSada.get();
-    if (!sady || !sady->isOpen()) return;
+    db::Dataset* sady = IfOpen(DB.TableSada);
+    if (!sady) return;
     // Names in the order a Czech reader expects ("Česky" before "Slovensky"), not byte order.
     UseCzechOrder(*sady);
     // The active set by the setting "Sada"; a name that no row has leaves the table where it was.

@@ -31,21 +31,16 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-db::Dataset* States() {
-    db::Dataset* t = DB.TableStat.get();
-    return t && t->isOpen() ? t : nullptr;
+bool HasState() {
+    const db::Dataset* s = IfOpen(DB.TableStat);
+    return s && !s->isEmpty();
 }
-db::Dataset* Rules() {
-    db::Dataset* t = DB.TableLC.get();
-    return t && t->isOpen() ? t : nullptr;
-}
-bool HasState() { return States() && !States()->isEmpty(); }
-int StateId() { return static_cast<int>(States()->asInt("ID")); }
-double StateZona() { return StoredNumber(States()->record(), "Zona"); }
+int StateId() { return static_cast<int>(IfOpen(DB.TableStat)->asInt("ID")); }
+double StateZona() { return StoredNumber(IfOpen(DB.TableStat)->record(), "Zona"); }
 
 // Switches the states filter off and keeps the current state.
 void UnfilterStates() {
-    db::Dataset* s = States();
+    db::Dataset* s = IfOpen(DB.TableStat);
     if (!s || !s->filtered()) return;
     const db::Bookmark here = s->bookmark();
     s->setFiltered(false);
@@ -58,7 +53,7 @@ void UnfilterStates() {
 
 void TFrmLC::FormShow() {
     EditorOpenFlags[0] = true;
-    db::Dataset* stat = States();
+    db::Dataset* stat = IfOpen(DB.TableStat);
     BindGrid();
     {
         const QSignalBlocker b1(CheckBox1), b2(Edit1), b3(SpinBox1);
@@ -136,11 +131,11 @@ void TFrmLC::ShowYearRules() {
         CheckBox1->setEnabled(false);
         return;
     }
-    db::Dataset& stat = *States();
+    db::Dataset& stat = *IfOpen(DB.TableStat);
     const double zona = StateZona();
     Label3->setText(Q(stat.asText(StateNameField) + ", " + GetPhrase(1290) + ZoneText(zona)));
     const int year = SpinBox1->value();
-    db::Dataset* lc = Rules();
+    db::Dataset* lc = IfOpen(DB.TableLC);
     const bool found = lc && LocateRule(*lc, StateId(), year);
     const int typ = found ? static_cast<int>(lc->asInt("Typ")) : -1;
     auto num = [&](const char* f) { return found ? StoredNumber(lc->record(), f) : 0.0; };
@@ -277,9 +272,9 @@ void TFrmLC::Highlight(QWidget* a, QWidget* b, QWidget* focus) {
 }
 
 void TFrmLC::Button7Click() {
-    if (!HasState() || !Rules()) return;
-    db::Dataset& stat = *States();
-    db::Dataset& lc = *Rules();
+    if (!HasState() || !IfOpen(DB.TableLC)) return;
+    db::Dataset& stat = *IfOpen(DB.TableStat);
+    db::Dataset& lc = *IfOpen(DB.TableLC);
     const int id = StateId(), year = SpinBox1->value();
     const double zona = StateZona();
     const int item = RadioIndex();
@@ -369,18 +364,18 @@ void TFrmLC::Button2Click() {
 
 void TFrmLC::Button3Click() {
     if (!HasState()) return;
-    db::Dataset& stat = *States();
+    db::Dataset& stat = *IfOpen(DB.TableStat);
     if (stat.asBool("Lock")) {
         ShowNotice(GetPhrase(1291));
         return;
     }
-    if (DB.TableMista && DB.TableMista->isOpen() && StateUsedByPlace(*DB.TableMista, StateId())) {
+    if (IfOpen(DB.TableMista) && StateUsedByPlace(*DB.TableMista, StateId())) {
         ShowNotice(GetPhrase(1292));
         return;
     }
     if (AskQuestion(GetPhrase(1293) + " " + stat.asText(StateNameField) + "?")) {
         std::string err;
-        if (!DeleteStateAndRules(stat, *Rules(), &err)) ShowNotice(err);
+        if (!DeleteStateAndRules(stat, *IfOpen(DB.TableLC), &err)) ShowNotice(err);
     }
     ShowYearRules();
 }
@@ -389,7 +384,7 @@ void TFrmLC::Button3Click() {
 
 void TFrmLC::Edit1ChangeTracking() {
     const std::string text = Edit1->text().toStdString();
-    db::Dataset* stat = States();
+    db::Dataset* stat = IfOpen(DB.TableStat);
     if (text.empty() || !stat || !stat->hasField(StateNameField)) return;
     db::LocateOptions opt;
     opt.caseInsensitive = true;
@@ -400,7 +395,7 @@ void TFrmLC::Edit1ChangeTracking() {
 
 void TFrmLC::Edit1Change() {
     const std::string text = Edit1->text().toStdString();
-    db::Dataset* stat = States();
+    db::Dataset* stat = IfOpen(DB.TableStat);
     if (!stat) return;
     if (text.empty()) {
         stat->setFiltered(false);

@@ -245,8 +245,8 @@ void TFrmLC::BuildControls() {
 // The grid shows the states table's name column of the language, in the
 // language's own name order; a click in it selects the state and shows its rule.
 void TFrmLC::BindGrid() {
-    db::Dataset* stat = DB.TableStat.get();
-    if (!stat || !stat->isOpen() || !stat->hasField(StateNameField)) return;
+    db::Dataset* stat = IfOpen(DB.TableStat);
+    if (!stat || !stat->hasField(StateNameField)) return;
     static const char* const locales[3] = {"cs_CZ", "sk_SK", "en_GB"};
     stat->setTextCompare(CollatorTextCompare(QLocale(QString::fromLatin1(locales[LanguageIndex < 2 ? LanguageIndex : 2]))));
     stat->setOrder({StateNameField});

@@ -25,15 +25,10 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
 
-db::Dataset* Places() {
-    db::Dataset* t = DB.TableMista.get();
-    return t && t->isOpen() ? t : nullptr;
+bool HasPlace() {
+    const db::Dataset* m = IfOpen(DB.TableMista);
+    return m && (!m->isEmpty() || m->state() == db::DatasetState::Insert);
 }
-db::Dataset* States() {
-    db::Dataset* t = DB.TableStat.get();
-    return t && t->isOpen() ? t : nullptr;
-}
-bool HasPlace() { return Places() && (!Places()->isEmpty() || Places()->state() == db::DatasetState::Insert); }
 bool Editing(const db::Dataset& t) { return t.state() != db::DatasetState::Browse; }
 
 // The value of a coordinate text: "" and "-" are 0; false when it is no number.
@@ -75,7 +70,7 @@ struct TFrmMista::SavedHooks {
 };
 
 void TFrmMista::InstallTableHooks() {
-    db::Dataset* m = Places();
+    db::Dataset* m = IfOpen(DB.TableMista);
     if (!m || saved_) return;
     saved_ = new SavedHooks{m->hooks.beforePost, m->hooks.afterPost, m->hooks.afterScroll, m->hooks.afterCancel};
     const SavedHooks prev = *saved_;
@@ -117,7 +112,7 @@ void TFrmMista::RemoveTableHooks() {
 }
 
 bool TFrmMista::WriteThrough() {
-    db::Dataset* m = Places();
+    db::Dataset* m = IfOpen(DB.TableMista);
     if (!m) return true;
     std::string err;
     if (WriteTableThrough(*m, &err)) return true;
@@ -127,7 +122,7 @@ bool TFrmMista::WriteThrough() {
 
 void TFrmMista::CheckPlacePost() {
     if (!EditorOpenFlags[3]) return;
-    db::Dataset& m = *Places();
+    db::Dataset& m = *IfOpen(DB.TableMista);
     if (EditNazev->text().trimmed().isEmpty()) {
         SetGlow(EditNazev, true);
         EditNazev->setPlaceholderText(Q(GetPhrase(1208)));
@@ -163,7 +158,7 @@ void TFrmMista::CheckPlacePost() {
     const bool inserting = m.state() == db::DatasetState::Insert;
     if (sirkaTouched_ || (inserting && m.isNull("Sirka"))) m.setValue("Sirka", db::Value(value[0]));
     if (delkaTouched_ || (inserting && m.isNull("Delka"))) m.setValue("Delka", db::Value(value[1]));
-    if (db::Dataset* s = States(); s && !s->isEmpty()) m.setValue("Stat", db::Value(s->asInt("ID")));
+    if (db::Dataset* s = IfOpen(DB.TableStat); s && !s->isEmpty()) m.setValue("Stat", db::Value(s->asInt("ID")));
     const std::string name = S(EditNazev->text());
     for (const char* f : {"NazevCZ", "NazevSK", "NazevEN"})
         if (m.hasField(f) && m.asText(f).empty()) m.setValue(f, db::Value(name));
@@ -172,7 +167,7 @@ void TFrmMista::CheckPlacePost() {
 // ---- the editor shows the row ----------------------------------------------------------
 
 void TFrmMista::ShowPlaceFields() {
-    db::Dataset* m = Places();
+    db::Dataset* m = IfOpen(DB.TableMista);
     const QSignalBlocker b1(EditNazev), b2(EditSirka), b3(EditDelka);
     sirkaTouched_ = delkaTouched_ = false;
     if (!m || !HasPlace()) {
@@ -194,22 +189,22 @@ void TFrmMista::ShowPlaceFields() {
 }
 
 void TFrmMista::LocatePlaceState() {
-    db::Dataset* m = Places();
-    db::Dataset* s = States();
+    db::Dataset* m = IfOpen(DB.TableMista);
+    db::Dataset* s = IfOpen(DB.TableStat);
     if (!m || !s || m->isEmpty()) return;
     if (s->filtered()) s->setFiltered(false);
     s->locate("ID", db::Value(m->asInt("Stat")));
 }
 
 void TFrmMista::EnsureEditing() {
-    db::Dataset* m = Places();
+    db::Dataset* m = IfOpen(DB.TableMista);
     if (m && !Editing(*m)) m->edit();
 }
 
 // ---- the list ---------------------------------------------------------------------------
 
 void TFrmMista::SearchEdit1ChangeTracking() {
-    db::Dataset* m = Places();
+    db::Dataset* m = IfOpen(DB.TableMista);
     if (!m) return;
     const QString text = SearchEdit1->text();
     if (text.isEmpty()) {
@@ -228,7 +223,7 @@ bool TFrmMista::SearchEdit1KeyDown(int key) {
 }
 
 void TFrmMista::StringGrid1SelChanged() {
-    db::Dataset* m = Places();
+    db::Dataset* m = IfOpen(DB.TableMista);
     if (!m || m->isEmpty() || m->state() == db::DatasetState::Insert) return;
     LocatePlaceState();
     UkazMisto(m->asDouble("Sirka"), m->asDouble("Delka"));
@@ -237,7 +232,7 @@ void TFrmMista::StringGrid1SelChanged() {
 }
 
 void TFrmMista::SearchEdit2ChangeTracking() {
-    db::Dataset* s = States();
+    db::Dataset* s = IfOpen(DB.TableStat);
     const QString text = SearchEdit2->text();
     if (!s || text.isEmpty() || !s->hasField(StateNameField)) return;
     if (s->locate(StateNameField, db::Value(S(text)), db::LocateOptions{true, true})) ChooseState();
@@ -255,11 +250,11 @@ void TFrmMista::ChooseState() {
 }
 
 void TFrmMista::GridStatClick() {
-    db::Dataset* s = States();
+    db::Dataset* s = IfOpen(DB.TableStat);
     if (!s || s->isEmpty() || !HasPlace()) return;
     ChooseState();
     EnsureEditing();
-    Places()->setValue("Stat", db::Value(s->asInt("ID")));
+    IfOpen(DB.TableMista)->setValue("Stat", db::Value(s->asInt("ID")));
 }
 
 void TFrmMista::GridStatExit() { SetGlow(GridStat, false); }
@@ -267,7 +262,7 @@ void TFrmMista::GridStatExit() { SetGlow(GridStat, false); }
 // ---- the editor -------------------------------------------------------------------------
 
 void TFrmMista::EditNazevChangeTracking() {
-    if (!Places()) return;
+    if (!IfOpen(DB.TableMista)) return;
     EnsureEditing();
 }
 
@@ -279,7 +274,7 @@ void TFrmMista::CoordinateTyping(NumberEdit* edit, double limit) {
     // "" and "-" count as 0 at once; the text becomes "0" when the edit is left.
     const bool number = CoordinateValue(edit->text(), v);
     SetGlow(edit, !number || std::fabs(v) >= limit);
-    if (Places()) EnsureEditing();
+    if (IfOpen(DB.TableMista)) EnsureEditing();
 }
 
 void TFrmMista::EditSirkaChangeTracking() { CoordinateTyping(EditSirka, 90); }
@@ -304,7 +299,7 @@ void TFrmMista::EditDelkaExit() { CoordinateExit(EditDelka); }
 // ---- save, new, cancel ------------------------------------------------------------------
 
 void TFrmMista::Button2Click() {
-    db::Dataset* m = Places();
+    db::Dataset* m = IfOpen(DB.TableMista);
     if (!m) return;
     if (EditNazev->text().isEmpty()) {
         SetGlow(EditNazev, true);
@@ -327,7 +322,7 @@ void TFrmMista::Button2Click() {
 }
 
 void TFrmMista::Button3Click() {
-    db::Dataset* m = Places();
+    db::Dataset* m = IfOpen(DB.TableMista);
     if (!m) return;
     if (Editing(*m)) m->cancel();
     if (m->filtered()) m->setFiltered(false);
@@ -338,7 +333,7 @@ void TFrmMista::Button3Click() {
 }
 
 void TFrmMista::Button1Click() {
-    db::Dataset* m = Places();
+    db::Dataset* m = IfOpen(DB.TableMista);
     if (!m) return;
     if (Editing(*m)) m->cancel();
     LocatePlaceState();
@@ -350,12 +345,12 @@ void TFrmMista::Button1Click() {
 // ---- delete -------------------------------------------------------------------------------
 
 void TFrmMista::Button4Click() {
-    db::Dataset* m = Places();
+    db::Dataset* m = IfOpen(DB.TableMista);
     if (!m || m->isEmpty()) return;
     if (Editing(*m)) return;  // a row being edited is saved or cancelled first
     const int64_t id = m->asInt("ID");
     // A person born there.
-    if (db::Dataset* p = DB.TableOsoby.get(); p && p->isOpen() && p->hasField("Misto"))
+    if (db::Dataset* p = IfOpen(DB.TableOsoby); p && p->hasField("Misto"))
         for (int i = 0; i < p->totalCount(); ++i)
             if (!p->anyRecordAt(i).isNull("Misto") && p->anyRecordAt(i).asInt("Misto") == id) {
                 ShowMessagePanel({GetPhrase(1345)}, false);
@@ -375,7 +370,7 @@ void TFrmMista::Button4Click() {
 }
 
 void TFrmMista::ButtAnoClick() {
-    db::Dataset* m = Places();
+    db::Dataset* m = IfOpen(DB.TableMista);
     Panel9->setEnabled(true);
     Panel5->hide();
     if (!m || m->isEmpty()) return;

@@ -20,15 +20,6 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-db::Dataset* Places() {
-    db::Dataset* t = DB.TableMista.get();
-    return t && t->isOpen() ? t : nullptr;
-}
-db::Dataset* States() {
-    db::Dataset* t = DB.TableStat.get();
-    return t && t->isOpen() ? t : nullptr;
-}
-
 Geocoder ServiceGeocoder() {
     Geocoder g(Q(ReadSetting(keys::GeocodeUrl)), Q(ReadSetting(keys::GmapApiKey)));
     g.setLanguage(LanguageIndex == 0 ? "cs" : LanguageIndex == 1 ? "sk" : "en");
@@ -113,8 +104,8 @@ void TFrmMista::Button9Click() {
 
 void TFrmMista::UlozMisto() {
     AfterCall after{this};
-    db::Dataset* m = Places();
-    db::Dataset* s = States();
+    db::Dataset* m = IfOpen(DB.TableMista);
+    db::Dataset* s = IfOpen(DB.TableStat);
     if (!m || !s || GMap->markerCount() == 0) return;
     GeoStateId = -1;
     const double lat = GMap->marker(0).latitude, lon = GMap->marker(0).longitude;

@@ -312,9 +312,9 @@ void TFrmMista::TranslatePlacesForm() {
 // ---- grids ------------------------------------------------------------------------------
 
 void TFrmMista::BindGrids() {
-    db::Dataset* m = DB.TableMista.get();
-    db::Dataset* s = DB.TableStat.get();
-    if (m && m->isOpen() && m->hasField(PlaceNameField)) {
+    db::Dataset* m = IfOpen(DB.TableMista);
+    db::Dataset* s = IfOpen(DB.TableStat);
+    if (m && m->hasField(PlaceNameField)) {
         if (!places_) {
             places_ = new DatasetModel(*m, this);
             connect(places_, &DatasetModel::currentRowChanged, this,
@@ -324,7 +324,7 @@ void TFrmMista::BindGrids() {
         places_->addColumn(PlaceNameField);
         places_->attachView(StringGrid1);
     }
-    if (s && s->isOpen() && s->hasField(StateNameField)) {
+    if (s && s->hasField(StateNameField)) {
         if (!states_) states_ = new DatasetModel(*s, this);
         states_->setColumns({});
         states_->addColumn(StateNameField);
@@ -348,9 +348,9 @@ void TFrmMista::FormShow() {
     EditorOpenFlags[3] = true;
     PlaceSyncEnabled = true;
     InstallTableHooks();
-    db::Dataset* m = DB.TableMista.get();
-    db::Dataset* s = DB.TableStat.get();
-    if (m && m->isOpen() && m->hasField(PlaceNameField)) {
+    db::Dataset* m = IfOpen(DB.TableMista);
+    db::Dataset* s = IfOpen(DB.TableStat);
+    if (m && m->hasField(PlaceNameField)) {
         UseCzechOrder(*m);
         m->setOrder({PlaceNameField});
     }
@@ -358,7 +358,7 @@ void TFrmMista::FormShow() {
     TranslatePlacesForm();
     GMap->show();
     GMap->setUpdatesEnabled(false);
-    if (m && m->isOpen()) {
+    if (m) {
         if (m->filtered()) m->setFiltered(false);
         if (PersonWindowState.PlaceId != 0)
             m->locate("ID", db::Value(PersonWindowState.PlaceId));
@@ -366,7 +366,7 @@ void TFrmMista::FormShow() {
             m->first();
         if (!m->isEmpty()) GMap->setMarker0(m->asDouble("Sirka"), m->asDouble("Delka"));
     }
-    if (s && s->isOpen()) {
+    if (s) {
         if (s->filtered()) s->setFiltered(false);
         if (s->hasField(StateNameField)) {
             UseCzechOrder(*s);
@@ -375,7 +375,7 @@ void TFrmMista::FormShow() {
     }
     PlaceGeometry();
     GMap->setZoom(ReadIntSetting(keys::GmapZooom));
-    if (m && m->isOpen() && !m->isEmpty()) {
+    if (m && !m->isEmpty()) {
         GMap->panTo(m->asDouble("Sirka"), m->asDouble("Delka"));
         UkazMisto(m->asDouble("Sirka"), m->asDouble("Delka"));
     }
@@ -426,8 +426,8 @@ bool TFrmMista::MayClose() {
 void TFrmMista::FormClose() {
     if (closed_) return;
     PersonWindowState.PlaceId = 0;
-    db::Dataset* m = DB.TableMista.get();
-    if (m && m->isOpen() && m->state() != db::DatasetState::Browse) m->cancel();
+    db::Dataset* m = IfOpen(DB.TableMista);
+    if (m && m->state() != db::DatasetState::Browse) m->cancel();
     WriteIntSetting(keys::GmapZooom, GMap->zoom());
     WriteIntSetting(keys::MistaX, pos().x());
     WriteIntSetting(keys::MistaY, pos().y());
@@ -442,8 +442,8 @@ void TFrmMista::FormClose() {
 }
 
 void TFrmMista::Button5Click() {
-    db::Dataset* m = DB.TableMista.get();
-    if (m && m->isOpen() && m->state() != db::DatasetState::Browse) m->cancel();
+    db::Dataset* m = IfOpen(DB.TableMista);
+    if (m && m->state() != db::DatasetState::Browse) m->cancel();
     close();
 }
 

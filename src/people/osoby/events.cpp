@@ -25,14 +25,6 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-db::Dataset* Persons() {
-    db::Dataset* t = DB.TableOsoby.get();
-    return t && t->isOpen() ? t : nullptr;
-}
-db::Dataset* Events() {
-    db::Dataset* t = DB.TableEvent.get();
-    return t && t->isOpen() ? t : nullptr;
-}
 bool Editing(const db::Dataset* t) { return t && t->state() != db::DatasetState::Browse; }
 
 constexpr int kPersonsTab = 0, kEventsTab = 1;
@@ -48,14 +40,14 @@ void SetNow(DateTimeEdit* date, DateTimeEdit* time) {
 }  // namespace
 
 void TFrmOsoby::EditEventRow() {
-    db::Dataset* e = Events();
+    db::Dataset* e = IfOpen(DB.TableEvent);
     // Without an event of the person there is nothing to edit (the new-event button inserts one).
     if (e && !Editing(e) && !e->isEmpty()) e->edit();
 }
 
 void TFrmOsoby::FilterEvents() {
-    db::Dataset* e = Events();
-    db::Dataset* t = Persons();
+    db::Dataset* e = IfOpen(DB.TableEvent);
+    db::Dataset* t = IfOpen(DB.TableOsoby);
     if (!e) return;
     const long long person = t && !t->isEmpty() ? t->asInt("ID") : -1;
     e->setFilter([person](const db::Record& r) { return r.asInt("Osoba") == person; });
@@ -76,8 +68,8 @@ void TFrmOsoby::TabControl1Change() {
 }
 
 void TFrmOsoby::ShowEventsTab() {
-    db::Dataset* t = Persons();
-    db::Dataset* e = Events();
+    db::Dataset* t = IfOpen(DB.TableOsoby);
+    db::Dataset* e = IfOpen(DB.TableEvent);
     FilterEvents();
     ShowEventEditors();
     MistaEvent->setFocus();
@@ -101,13 +93,13 @@ void TFrmOsoby::ShowEventsTab() {
 }
 
 void TFrmOsoby::ShowEventEditors() {
-    db::Dataset* e = Events();
+    db::Dataset* e = IfOpen(DB.TableEvent);
     if (!open_ || !e || Editing(e)) return;
     FillBound(true);
 }
 
 void TFrmOsoby::ButtENovaClick() {
-    db::Dataset* e = Events();
+    db::Dataset* e = IfOpen(DB.TableEvent);
     if (!e) return;
     Panel12->setEnabled(true);
     e->insert();
@@ -123,7 +115,7 @@ void TFrmOsoby::ButtEOpravitClick() {
 }
 
 void TFrmOsoby::ButtEUlozitClick() {
-    db::Dataset* e = Events();
+    db::Dataset* e = IfOpen(DB.TableEvent);
     if (!e) return;
     // The main window's rules check the name and fill the computed columns and a new event's ID.
     if (!Editing(e)) {
@@ -135,7 +127,7 @@ void TFrmOsoby::ButtEUlozitClick() {
 }
 
 void TFrmOsoby::ButtEZrusitClick() {
-    db::Dataset* e = Events();
+    db::Dataset* e = IfOpen(DB.TableEvent);
     if (!e) return;
     e->cancel();
     if (e->isEmpty()) return;
@@ -150,7 +142,7 @@ void TFrmOsoby::ButtEZrusitClick() {
 }
 
 void TFrmOsoby::ButtESmazClick() {
-    db::Dataset* e = Events();
+    db::Dataset* e = IfOpen(DB.TableEvent);
     if (!e || e->isEmpty() || Editing(e)) return;
     // The only event of the whole table (every person's) stays.
     if (e->totalCount() == 1) {

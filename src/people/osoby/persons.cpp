@@ -41,18 +41,6 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-db::Dataset* Persons() {
-    db::Dataset* t = DB.TableOsoby.get();
-    return t && t->isOpen() ? t : nullptr;
-}
-db::Dataset* Places() {
-    db::Dataset* t = DB.TableMista.get();
-    return t && t->isOpen() ? t : nullptr;
-}
-db::Dataset* Events() {
-    db::Dataset* t = DB.TableEvent.get();
-    return t && t->isOpen() ? t : nullptr;
-}
 bool Editing(const db::Dataset* t) { return t && t->state() != db::DatasetState::Browse; }
 
 constexpr int kPersonsTab = 0, kEventsTab = 1, kNotesTab = 2;
@@ -60,9 +48,9 @@ constexpr int kPersonsTab = 0, kEventsTab = 1, kNotesTab = 2;
 // The state of the place the places table stands on, in the language's name
 // ("" without a place or state); the states table is not moved.
 QString StateOfCurrentPlace() {
-    db::Dataset* m = Places();
-    db::Dataset* s = DB.TableStat.get();
-    if (!m || m->isEmpty() || !s || !s->isOpen()) return {};
+    db::Dataset* m = IfOpen(DB.TableMista);
+    db::Dataset* s = IfOpen(DB.TableStat);
+    if (!m || m->isEmpty() || !s) return {};
     const long long id = m->asInt("Stat");
     const char* field = s->hasField(StateNameField) ? StateNameField.c_str() : "StatCZ";
     for (int i = 0; i < s->totalCount(); ++i) {
@@ -91,7 +79,7 @@ void TFrmOsoby::Bind(QPlainTextEdit* e, bool events, const char* field) {
 }
 
 void TFrmOsoby::BoundControlEdited(const Binding& b) {
-    db::Dataset* t = b.events ? Events() : Persons();
+    db::Dataset* t = b.events ? IfOpen(DB.TableEvent) : IfOpen(DB.TableOsoby);
     if (!t || !open_) return;
     QString text;
     if (auto* e = qobject_cast<QLineEdit*>(b.control))
@@ -109,7 +97,7 @@ void TFrmOsoby::BoundControlEdited(const Binding& b) {
 }
 
 void TFrmOsoby::FillBound(bool events) {
-    db::Dataset* t = events ? Events() : Persons();
+    db::Dataset* t = events ? IfOpen(DB.TableEvent) : IfOpen(DB.TableOsoby);
     filling_ = true;
     for (const Binding& b : bindings_) {
         if (b.events != events) continue;
@@ -122,7 +110,7 @@ void TFrmOsoby::FillBound(bool events) {
         }
     }
     if (!events) {
-        db::Dataset* p = Persons();
+        db::Dataset* p = IfOpen(DB.TableOsoby);
         const bool row = p && (Editing(p) || !p->isEmpty());
         const QSignalBlocker block(CheckBox1);
         CheckBox1->setChecked(row && p->asBool("Necas"));
@@ -132,12 +120,12 @@ void TFrmOsoby::FillBound(bool events) {
 
 void TFrmOsoby::CheckBox1Edited() {
     EditPerson();
-    if (db::Dataset* t = Persons(); Editing(t)) t->setValue("Necas", CheckBox1->isChecked());
+    if (db::Dataset* t = IfOpen(DB.TableOsoby); Editing(t)) t->setValue("Necas", CheckBox1->isChecked());
     CheckBox1Change();
 }
 
 void TFrmOsoby::EditPerson() {
-    db::Dataset* t = Persons();
+    db::Dataset* t = IfOpen(DB.TableOsoby);
     // Without a person there is nothing to edit (the new-person button inserts one).
     if (t && !Editing(t) && !t->isEmpty()) t->edit();
 }
@@ -145,7 +133,7 @@ void TFrmOsoby::EditPerson() {
 // ---- the tables ----------------------------------------------------------------------
 
 void TFrmOsoby::BindTables() {
-    if (db::Dataset* t = Persons(); t && !personsModel_) {
+    if (db::Dataset* t = IfOpen(DB.TableOsoby); t && !personsModel_) {
         personsModel_ = new DatasetModel(*t, this);
         personsModel_->addColumn("Jmeno");
         personsModel_->attachView(GridOsoby);
@@ -154,7 +142,7 @@ void TFrmOsoby::BindTables() {
         });
         personNames_ = std::make_unique<FoldedPrefixIndex>(*t, "Jmeno");
     }
-    if (db::Dataset* e = Events(); e && !eventsModel_) {
+    if (db::Dataset* e = IfOpen(DB.TableEvent); e && !eventsModel_) {
         eventsModel_ = new DatasetModel(*e, this);
         DatasetColumn date{"Datum", Q(GetPhrase(152)), false, [](const db::Record& r) {
                                double d = 0, t = 0;
@@ -186,7 +174,7 @@ void TFrmOsoby::ReleaseTables() {
 
 void TFrmOsoby::PlaceListsFollow(bool on) {
     if (on && open_ && !placesModel_) {
-        db::Dataset* m = Places();
+        db::Dataset* m = IfOpen(DB.TableMista);
         if (!m) return;
         const std::string field = m->hasField(PlaceNameField) ? PlaceNameField : "NazevCZ";
         placesModel_ = new DatasetModel(*m, this);
@@ -206,9 +194,9 @@ void TFrmOsoby::PlaceListsFollow(bool on) {
 // ---- opening and closing ---------------------------------------------------------------
 
 void TFrmOsoby::FormShow() {
-    db::Dataset* t = Persons();
-    db::Dataset* m = Places();
-    db::Dataset* e = Events();
+    db::Dataset* t = IfOpen(DB.TableOsoby);
+    db::Dataset* m = IfOpen(DB.TableMista);
+    db::Dataset* e = IfOpen(DB.TableEvent);
     // Whatever another part of the program left being edited is given up (the
     // new-person button's insert is made again below, once).
     if (Editing(t)) t->cancel();
@@ -292,8 +280,8 @@ void TFrmOsoby::FormShow() {
 void TFrmOsoby::FormClose() {
     EditorOpenFlags[2] = false;
     open_ = false;
-    if (db::Dataset* t = Persons(); Editing(t)) t->cancel();
-    if (db::Dataset* e = Events(); Editing(e)) e->cancel();
+    if (db::Dataset* t = IfOpen(DB.TableOsoby); Editing(t)) t->cancel();
+    if (db::Dataset* e = IfOpen(DB.TableEvent); Editing(e)) e->cancel();
     PersonWindowState.NewPerson = false;
     PersonWindowState.OpenOnNotes = false;
     ReleaseTables();
@@ -307,7 +295,7 @@ void TFrmOsoby::FormClose() {
 // ---- showing the person ------------------------------------------------------------------
 
 void TFrmOsoby::ShowPerson() {
-    db::Dataset* t = Persons();
+    db::Dataset* t = IfOpen(DB.TableOsoby);
     if (!t || !open_) return;
     const bool row = Editing(t) || !t->isEmpty();
     FillBound(false);
@@ -325,7 +313,7 @@ void TFrmOsoby::ShowPerson() {
         const long long sex = t->asInt("Sex");
         SexItem[sex >= 0 && sex <= 2 ? sex : 2]->setChecked(true);
     }
-    if (db::Dataset* m = Places()) {
+    if (db::Dataset* m = IfOpen(DB.TableMista)) {
         if (m->filtered()) m->setFiltered(false);
         m->locate("ID", db::Value(t->asInt("Misto")));
     }
@@ -334,7 +322,7 @@ void TFrmOsoby::ShowPerson() {
 }
 
 void TFrmOsoby::GridOsobySelectCell() {
-    db::Dataset* t = Persons();
+    db::Dataset* t = IfOpen(DB.TableOsoby);
     if (!open_ || !t || Editing(t)) return;
     ShowPerson();
 }
@@ -342,13 +330,13 @@ void TFrmOsoby::GridOsobySelectCell() {
 // ---- the search of a person ----------------------------------------------------------------
 
 void TFrmOsoby::SearchOsobaChangeTracking() {
-    db::Dataset* t = Persons();
+    db::Dataset* t = IfOpen(DB.TableOsoby);
     if (!t || !SearchOsoba->hasFocus() || !SearchOsoba->text().isEmpty()) return;
     t->first();
 }
 
 void TFrmOsoby::SearchOsobaChange() {
-    db::Dataset* t = Persons();
+    db::Dataset* t = IfOpen(DB.TableOsoby);
     if (!t || Editing(t)) return;
     const std::string text = SearchOsoba->text().toStdString();
     if (text.empty()) {
@@ -374,7 +362,7 @@ void TFrmOsoby::BtnOpravClick() {
 }
 
 void TFrmOsoby::BtnZrusClick() {
-    db::Dataset* t = Persons();
+    db::Dataset* t = IfOpen(DB.TableOsoby);
     if (t) t->cancel();
     // Without any person the window stays ready for a new one.
     if (t && t->isEmpty()) {
@@ -385,7 +373,7 @@ void TFrmOsoby::BtnZrusClick() {
 }
 
 void TFrmOsoby::BtnNovaClick() {
-    db::Dataset* t = Persons();
+    db::Dataset* t = IfOpen(DB.TableOsoby);
     if (!t) return;
     t->insert();
     FillBound(false);
@@ -440,15 +428,15 @@ void TFrmOsoby::GridMistaClick() {
 }
 
 bool TFrmOsoby::SelectPlaceByPrefix(const QString& text) {
-    db::Dataset* m = Places();
+    db::Dataset* m = IfOpen(DB.TableMista);
     if (!m || !placeNames_) return false;
     const int i = placeNames_->find(text.toStdString());
     return i >= 0 && m->moveTo(i);
 }
 
 void TFrmOsoby::SelectStoredPlace(bool events) {
-    db::Dataset* m = Places();
-    db::Dataset* t = events ? Events() : Persons();
+    db::Dataset* m = IfOpen(DB.TableMista);
+    db::Dataset* t = events ? IfOpen(DB.TableEvent) : IfOpen(DB.TableOsoby);
     if (!m || !t || (!Editing(t) && t->isEmpty())) return;
     if (m->filtered()) m->setFiltered(false);
     m->locate("ID", db::Value(t->asInt("Misto")));
@@ -465,8 +453,8 @@ void TFrmOsoby::SearchMistoChangeTracking() {
 }
 
 void TFrmOsoby::ZoneCheck(bool events) {
-    db::Dataset* t = events ? Events() : Persons();
-    db::Dataset* m = Places();
+    db::Dataset* t = events ? IfOpen(DB.TableEvent) : IfOpen(DB.TableOsoby);
+    db::Dataset* m = IfOpen(DB.TableMista);
     const int state = m && !m->isEmpty() ? static_cast<int>(m->asInt("Stat")) : -1;
     double date = 0, time = 0;
     ShownMoment(t && (Editing(t) || !t->isEmpty()) ? t->asDouble("Datum") : 0, date, time);
@@ -498,7 +486,7 @@ void TFrmOsoby::TimeEdit1Exit() {
 // ---- saving and deleting -------------------------------------------------------------------
 
 void TFrmOsoby::BtnUlozitClick() {
-    db::Dataset* t = Persons();
+    db::Dataset* t = IfOpen(DB.TableOsoby);
     if (!t) return;
     // Step 1: the whole table, the same person.
     if (t->filtered() && !Editing(t)) {
@@ -540,7 +528,7 @@ void TFrmOsoby::BtnUlozitClick() {
 }
 
 void TFrmOsoby::BtnSmazClick() {
-    db::Dataset* t = Persons();
+    db::Dataset* t = IfOpen(DB.TableOsoby);
     if (!t || t->isEmpty() || Editing(t)) return;
     const int id = static_cast<int>(t->asInt("ID"));
     if (id == ChartSlots[kNatalSlot].ID || id == ChartSlots[kPartnerSlot].ID) {
@@ -555,5 +543,5 @@ void TFrmOsoby::BtnSmazClick() {
 // ---- notes tab -------------------------------------------------------------------------------
 
 void TFrmOsoby::Button2Click() {
-    if (Editing(Persons())) BtnUlozitClick();
+    if (Editing(IfOpen(DB.TableOsoby))) BtnUlozitClick();
 }

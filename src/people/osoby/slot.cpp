@@ -17,8 +17,8 @@ constexpr int kSlotInputRefused = 1521;
 
 bool LoadPersonToSlot(int slot) {
     if (slot < 0 || slot >= kUserSlots) return false;
-    db::Dataset* t = DB.TableOsoby.get();
-    if (!t || !t->isOpen() || t->isEmpty()) return false;
+    db::Dataset* t = IfOpen(DB.TableOsoby);
+    if (!t || t->isEmpty()) return false;
     Clovek c = ChartSlots[slot];
     if (!TakePersonPlaceAndMoment(c, t->record())) {
         ShowNotice(GetPhrase(kSlotInputRefused));

@@ -75,7 +75,7 @@ void TForm1::Label3Click() {
         CornerButton[8]->click();
         return;
     }
-    if (ChartSlots[kNatalSlot].ID == -2 && DB.TableOsoby && DB.TableOsoby->isOpen()) {
+    if (ChartSlots[kNatalSlot].ID == -2 && IfOpen(DB.TableOsoby)) {
         // The combined chart gives way to the natal person again, into slot 2.
         db::Dataset& t = *DB.TableOsoby;
         if (t.filtered()) t.setFiltered(false);

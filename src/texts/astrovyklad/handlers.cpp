@@ -40,11 +40,6 @@ db::Dataset* Astro() {
     return a && IsReadableTextSet(*a) ? a : nullptr;
 }
 
-db::Dataset* Sady() {
-    db::Dataset* s = DB.TableSada.get();
-    return s && s->isOpen() ? s : nullptr;
-}
-
 bool Pending(const db::Dataset* a) { return a && a->state() != db::DatasetState::Browse; }
 
 int Index(const QComboBox* c) { return c->currentIndex() < 0 ? 0 : c->currentIndex(); }
@@ -126,8 +121,8 @@ void TFrmAstroVyklad::RadioTypRadioButtonChange() {
 void TFrmAstroVyklad::ComboPlaneta1Change() { FilterInterpretationEditor(); }
 
 void TFrmAstroVyklad::SettlePendingText() {
-    db::Dataset* a = DB.TableAstro.get();
-    if (!a || !a->isOpen() || a->state() == db::DatasetState::Browse) return;
+    db::Dataset* a = IfOpen(DB.TableAstro);
+    if (!a || a->state() == db::DatasetState::Browse) return;
     if (TextColumn(a->value("Vyklad")).find_first_not_of(" \t\r\n") == std::string::npos) a->cancel();
     else (void)a->post();
 }
@@ -288,7 +283,7 @@ void TFrmAstroVyklad::FillSetList() {
     const bool was = filling_;
     filling_ = true;
     ListBox1->clear();
-    if (db::Dataset* s = Sady()) {
+    if (db::Dataset* s = IfOpen(DB.TableSada)) {
         UseCzechOrder(*s);
         s->locate("Tbl", db::Value(ReadSetting(keys::Sada)));
         for (int r = 0; r < s->recordCount(); ++r) ListBox1->addItem(Q(s->recordAt(r).asText("Nazev")));
@@ -298,7 +293,7 @@ void TFrmAstroVyklad::FillSetList() {
 }
 
 bool TFrmAstroVyklad::ActivateSet(int row) {
-    db::Dataset* s = Sady();
+    db::Dataset* s = IfOpen(DB.TableSada);
     if (!s || row < 0 || row >= s->recordCount()) return false;
     const std::string tbl = s->recordAt(row).asText("Tbl");
     if (!CheckedSetTable(DB.texty, tbl, nullptr)) {
@@ -326,7 +321,7 @@ void TFrmAstroVyklad::ListBox1Change() {
 }
 
 void TFrmAstroVyklad::EditSet(bool newSet) {
-    db::Dataset* s = Sady();
+    db::Dataset* s = IfOpen(DB.TableSada);
     if (!s || (!newSet && s->currentIndex() < 0)) return;
     SettlePendingText();
     NewSetMode = newSet;
@@ -343,7 +338,7 @@ void TFrmAstroVyklad::Button2Click() { EditSet(false); }
 void TFrmAstroVyklad::Button3Click() { DeleteInterpretationSet(); }
 
 void TFrmAstroVyklad::DeleteInterpretationSet() {
-    db::Dataset* s = Sady();
+    db::Dataset* s = IfOpen(DB.TableSada);
     if (!s || s->currentIndex() < 0) return;
     if (s->totalCount() == 1) {
         ShowNotice(GetPhrase(1236));
@@ -357,8 +352,8 @@ void TFrmAstroVyklad::DeleteInterpretationSet() {
         return;
     }
     // The set's own table is closed first: a pending text of it is dropped, not written into it.
-    db::Dataset* astro = DB.TableAstro.get();
-    const bool active = astro && astro->isOpen() && !plan->table.empty() &&
+    db::Dataset* astro = IfOpen(DB.TableAstro);
+    const bool active = astro && !plan->table.empty() &&
                         db::EqualsFolded(astro->tableName(), plan->table);
     if (active) {
         ReleaseGrid();
@@ -392,7 +387,7 @@ void TFrmSada::FormShow() {
     Button1->setText(Q(GetPhrase(299)));
     Button2->setText(Q(GetPhrase(1029)));
     SetGlow(Edit1, false);
-    db::Dataset* s = Sady();
+    db::Dataset* s = IfOpen(DB.TableSada);
     const bool current = !NewSetMode && s && s->currentIndex() >= 0;
     Edit1->setText(current ? Q(s->asText("Nazev")) : QString());
     Memo1->setPlainText(current ? Q(s->asText("Popis")) : QString());
@@ -400,7 +395,7 @@ void TFrmSada::FormShow() {
 }
 
 void TFrmSada::FormClose() {
-    if (db::Dataset* s = Sady(); Pending(s)) s->cancel();
+    if (db::Dataset* s = IfOpen(DB.TableSada); Pending(s)) s->cancel();
 }
 
 void TFrmSada::Button1Click() { SaveInterpretationSet(); }
@@ -419,7 +414,7 @@ void TFrmSada::SaveInterpretationSet() {
         Edit1->setFocus();
         return;
     }
-    db::Dataset* s = Sady();
+    db::Dataset* s = IfOpen(DB.TableSada);
     if (!s) return;
     std::string error;
     if (NewSetMode) {

@@ -304,8 +304,8 @@ void TFrmAstroVyklad::ResetChoices() {
 
 void TFrmAstroVyklad::BindGrid() {
     ReleaseGrid();
-    db::Dataset* astro = DB.TableAstro.get();
-    if (!astro || !astro->isOpen() || !astro->hasField("Titul")) return;
+    db::Dataset* astro = IfOpen(DB.TableAstro);
+    if (!astro || !astro->hasField("Titul")) return;
     model_ = new DatasetModel(*astro, this);
     modelTable_ = astro;
     model_->setColumns({DatasetColumn{"Titul", {}, false, {}, {}}});

@@ -119,8 +119,8 @@ void TFrmInfo::WriteObjectInterpretations() {
 
 void TFrmInfo::WriteObjectSymbolism() {
     Memo2->clear();
-    db::Dataset* symbol = DB.TableSymbol.get();
-    if (!symbol || !symbol->isOpen() || DetailCode == 0) return;
+    db::Dataset* symbol = IfOpen(DB.TableSymbol);
+    if (!symbol || DetailCode == 0) return;
     const int column = NoteColumnIndex(SymbolTextField);
     for (int i = 1; i <= 3; ++i) {
         const std::string text = ReadDegree(*symbol, i, DetailDegree).notes[size_t(column)];

@@ -24,11 +24,6 @@ QString Q(int phrase) { return QString::fromStdString(GetPhrase(phrase)); }
 // The width of the tree names' column.
 constexpr int kTreeColumnWidth = 120;
 
-db::Dataset* Kelt() {
-    db::Dataset* k = DB.TableKelt.get();
-    return k && k->isOpen() ? k : nullptr;
-}
-
 }  // namespace
 
 TFrmKelt::TFrmKelt(QWidget* parent) : Window(parent, "FrmKelt", FrmKelt) {
@@ -79,7 +74,7 @@ void TFrmKelt::TranslateKelt() {
 }
 
 void TFrmKelt::FormShow() {
-    db::Dataset* kelt = Kelt();
+    db::Dataset* kelt = IfOpen(DB.TableKelt);
     // The columns follow the language: a new model for each show, the old one dropped after.
     DatasetModel* old = Grid1Model;
     Grid1Model = nullptr;
@@ -102,7 +97,7 @@ void TFrmKelt::FormShow() {
 }
 
 void TFrmKelt::ShowCurrentText() {
-    db::Dataset* kelt = Kelt();
+    db::Dataset* kelt = IfOpen(DB.TableKelt);
     const bool has = kelt && kelt->currentIndex() >= 0 && kelt->hasField(KeltTextField);
     const QSignalBlocker block(Memo1);
     Memo1->setPlainText(has ? QString::fromStdString(kelt->asText(KeltTextField)) : QString());
@@ -110,11 +105,12 @@ void TFrmKelt::ShowCurrentText() {
 }
 
 void TFrmKelt::Memo1Change() {
-    if (db::Dataset* kelt = Kelt()) keltstore::EditCurrentTree(*kelt, KeltTextField, Memo1->toPlainText().toStdString());
+    if (db::Dataset* kelt = IfOpen(DB.TableKelt))
+        keltstore::EditCurrentTree(*kelt, KeltTextField, Memo1->toPlainText().toStdString());
 }
 
 bool TFrmKelt::SavePending() {
-    db::Dataset* kelt = Kelt();
+    db::Dataset* kelt = IfOpen(DB.TableKelt);
     std::string error;
     if (!kelt || keltstore::PostTreeEdit(*kelt, &error)) return true;
     ShowNotice(GetPhrase(1912) + "\n" + error);

@@ -24,17 +24,12 @@
 
 namespace {
 
-db::Dataset* Luna() {
-    db::Dataset* l = DB.TableLuna.get();
-    return l && l->isOpen() ? l : nullptr;
-}
-
 bool Pending(const db::Dataset* l) { return l && l->state() != db::DatasetState::Browse; }
 
 }  // namespace
 
 void TFrmLunarEdit::FormShow() {
-    db::Dataset* luna = Luna();
+    db::Dataset* luna = IfOpen(DB.TableLuna);
     if (luna) {
         luna->setFilter(HasLunarText(LunaTextField));
         luna->setFiltered(true);
@@ -58,7 +53,7 @@ void TFrmLunarEdit::FormShow() {
 }
 
 void TFrmLunarEdit::FormClose() {
-    db::Dataset* luna = Luna();
+    db::Dataset* luna = IfOpen(DB.TableLuna);
     // A change that passes the checks is kept; any other is dropped.
     if (Pending(luna) && !SavePending(false)) luna->cancel();
     ShowPending(false);
@@ -66,7 +61,7 @@ void TFrmLunarEdit::FormClose() {
 }
 
 void TFrmLunarEdit::ShowCurrentActivity() {
-    db::Dataset* luna = Luna();
+    db::Dataset* luna = IfOpen(DB.TableLuna);
     const ActivityDraft d = luna && !luna->isEmpty() ? ActivityOf(luna->record(), LunaTextField) : ActivityDraft{};
     ++filling_;
     {
@@ -93,7 +88,7 @@ void TFrmLunarEdit::ShowCurrentActivity() {
 }
 
 void TFrmLunarEdit::ShowPending(bool pending) {
-    db::Dataset* luna = Luna();
+    db::Dataset* luna = IfOpen(DB.TableLuna);
     ButtUloz->setEnabled(pending);
     ButtZrus->setEnabled(pending);
     Grid1->setEnabled(!pending);
@@ -104,7 +99,7 @@ void TFrmLunarEdit::ShowPending(bool pending) {
 
 void TFrmLunarEdit::StartLunarEdit() {
     if (filling_) return;
-    db::Dataset* luna = Luna();
+    db::Dataset* luna = IfOpen(DB.TableLuna);
     if (!luna || luna->isEmpty()) return;
     if (luna->state() == db::DatasetState::Browse) luna->edit();
     ShowPending(true);
@@ -144,7 +139,7 @@ void TFrmLunarEdit::SetAllMonths(bool on) {
 }
 
 void TFrmLunarEdit::ButtNovaClick() {
-    db::Dataset* luna = Luna();
+    db::Dataset* luna = IfOpen(DB.TableLuna);
     if (!luna) return;
     ++filling_;
     luna->insert();
@@ -159,7 +154,7 @@ void TFrmLunarEdit::ButtNovaClick() {
 }
 
 bool TFrmLunarEdit::SavePending(bool tell) {
-    db::Dataset* luna = Luna();
+    db::Dataset* luna = IfOpen(DB.TableLuna);
     if (!luna) return false;
     ActivityDraft d;
     d.text = Edit1->text().trimmed().toStdString();
@@ -198,7 +193,7 @@ void TFrmLunarEdit::ButtUlozClick() {
 }
 
 void TFrmLunarEdit::ButtZrusClick() {
-    db::Dataset* luna = Luna();
+    db::Dataset* luna = IfOpen(DB.TableLuna);
     ++filling_;
     if (Pending(luna)) luna->cancel();
     --filling_;
@@ -209,7 +204,7 @@ void TFrmLunarEdit::ButtZrusClick() {
 }
 
 void TFrmLunarEdit::ButtSmazClick() {
-    db::Dataset* luna = Luna();
+    db::Dataset* luna = IfOpen(DB.TableLuna);
     if (!luna || luna->isEmpty() || Pending(luna)) return;
     if (!AskQuestion(GetPhrase(12))) return;
     ++filling_;
@@ -220,7 +215,7 @@ void TFrmLunarEdit::ButtSmazClick() {
 }
 
 void TFrmLunarEdit::SearchEditChangeTracking() {
-    db::Dataset* luna = Luna();
+    db::Dataset* luna = IfOpen(DB.TableLuna);
     if (!luna || Pending(luna)) return;
     const std::string t = SearchEdit->text().toStdString();
     const std::string field = LunaTextField;

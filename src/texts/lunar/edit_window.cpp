@@ -212,8 +212,8 @@ void TFrmLunarEdit::TranslateLunarEditor() {
 }
 
 void TFrmLunarEdit::BindGrid() {
-    db::Dataset* luna = DB.TableLuna.get();
-    if (!luna || !luna->isOpen()) return;
+    db::Dataset* luna = IfOpen(DB.TableLuna);
+    if (!luna) return;
     if (!model_ || &model_->dataset() != luna) {
         delete model_;
         model_ = new DatasetModel(*luna, this);

@@ -26,8 +26,8 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // The resting filter of "Luna": the activities with a text in the language.
 void RestLunaFilter() {
-    db::Dataset* luna = DB.TableLuna.get();
-    if (!luna || !luna->isOpen()) return;
+    db::Dataset* luna = IfOpen(DB.TableLuna);
+    if (!luna) return;
     luna->setFilter(HasLunarText(LunaTextField));
     luna->setFiltered(true);
 }

@@ -20,11 +20,6 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-db::Dataset* Numera() {
-    db::Dataset* t = DB.TableNumera.get();
-    return t && t->isOpen() ? t : nullptr;
-}
-
 bool Pending(const db::Dataset* t) { return t && t->state() != db::DatasetState::Browse; }
 
 }  // namespace
@@ -46,7 +41,7 @@ void TFrmNumVyklad::FormShow() {
 }
 
 void TFrmNumVyklad::FormClose() {
-    db::Dataset* t = Numera();
+    db::Dataset* t = IfOpen(DB.TableNumera);
     if (!t) return;
     // The table is never left half edited for the report or the close of the
     // program: a complete text is saved, an incomplete one (its glow shown) dropped.
@@ -62,7 +57,7 @@ void TFrmNumVyklad::RadioTyp1RadioButtonChange() {
 void TFrmNumVyklad::ComboCisloChange() { FilterNumeraEditor(); }
 
 void TFrmNumVyklad::FilterNumeraEditor() {
-    db::Dataset* t = Numera();
+    db::Dataset* t = IfOpen(DB.TableNumera);
     if (!t) return;
     if (Pending(t) && !PostNumeraText()) {
         // The unfinished text keeps its choice on the screen until it is
@@ -83,7 +78,7 @@ void TFrmNumVyklad::FilterNumeraEditor() {
 }
 
 bool TFrmNumVyklad::PostNumeraText() {
-    db::Dataset* t = Numera();
+    db::Dataset* t = IfOpen(DB.TableNumera);
     if (!Pending(t)) return true;
     const db::Record r = t->record();
     switch (numerology::CheckNumeraText(r.asText(NumeraTitleField), r.asText(NumeraTextField))) {
@@ -103,7 +98,7 @@ bool TFrmNumVyklad::PostNumeraText() {
 }
 
 void TFrmNumVyklad::Button2Click() {
-    db::Dataset* t = Numera();
+    db::Dataset* t = IfOpen(DB.TableNumera);
     if (!t || Pending(t) || !t->isEmpty()) return;
     const numerology::NumeraChoice c =
         numerology::ChoiceOfControls(RadioIndex(), ComboCislo->currentIndex(), ComboKrat->currentIndex());
@@ -116,7 +111,7 @@ void TFrmNumVyklad::Button2Click() {
 void TFrmNumVyklad::Button1Click() { (void)PostNumeraText(); }
 
 void TFrmNumVyklad::Button4Click() {
-    db::Dataset* t = Numera();
+    db::Dataset* t = IfOpen(DB.TableNumera);
     if (!Pending(t)) return;
     t->cancel();
     SetGlow(Edit1, false);
@@ -126,7 +121,7 @@ void TFrmNumVyklad::Button4Click() {
 }
 
 void TFrmNumVyklad::Button5Click() {
-    db::Dataset* t = Numera();
+    db::Dataset* t = IfOpen(DB.TableNumera);
     if (!t || t->isEmpty() || t->state() == db::DatasetState::Insert) return;
     if (!AskQuestion(GetPhrase(1239))) return;
     if (Pending(t)) t->cancel();
@@ -140,17 +135,18 @@ void TFrmNumVyklad::Edit1Exit() { SetGlow(Edit1, false); }
 void TFrmNumVyklad::Memo1Exit() { SetGlow(Memo1, false); }
 
 void TFrmNumVyklad::Edit1Change() {
-    if (db::Dataset* t = Numera()) (void)numerology::SetNumeraHeading(*t, Edit1->text().toStdString());
+    if (db::Dataset* t = IfOpen(DB.TableNumera)) (void)numerology::SetNumeraHeading(*t, Edit1->text().toStdString());
     UpdateButtons();
 }
 
 void TFrmNumVyklad::Memo1Change() {
-    if (db::Dataset* t = Numera()) (void)numerology::SetNumeraText(*t, Memo1->toPlainText().toStdString());
+    if (db::Dataset* t = IfOpen(DB.TableNumera))
+        (void)numerology::SetNumeraText(*t, Memo1->toPlainText().toStdString());
     UpdateButtons();
 }
 
 void TFrmNumVyklad::ShowRow() {
-    db::Dataset* t = Numera();
+    db::Dataset* t = IfOpen(DB.TableNumera);
     const bool row = t && (!t->isEmpty() || Pending(t));
     filling_ = true;
     Edit1->setText(row ? Q(t->asText(NumeraTitleField)) : QString());
@@ -162,7 +158,7 @@ void TFrmNumVyklad::ShowRow() {
 }
 
 void TFrmNumVyklad::UpdateButtons() {
-    db::Dataset* t = Numera();
+    db::Dataset* t = IfOpen(DB.TableNumera);
     const bool match = t && !t->isEmpty();
     const bool inserting = t && t->state() == db::DatasetState::Insert;
     Button2->setEnabled(!match && !inserting);

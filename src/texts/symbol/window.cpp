@@ -122,8 +122,8 @@ void TFrmSymbol::Radio1RadioButtonChange() { ShowDegreeSymbol(); }
 void TFrmSymbol::Button1Click() { reject(); }
 
 void TFrmSymbol::LeaveShownDegree() {
-    db::Dataset* symbol = DB.TableSymbol.get();
-    if (shownDegree_ < 0 || !symbol || !symbol->isOpen()) return;
+    db::Dataset* symbol = IfOpen(DB.TableSymbol);
+    if (shownDegree_ < 0 || !symbol) return;
     const int degree = shownDegree_;
     shownDegree_ = -1;  // a refused write does not store the text into another degree
     LeaveDegreeText(*symbol, shownSystem_, degree, column_, Memo1->toPlainText().toStdString());
@@ -133,7 +133,7 @@ void TFrmSymbol::ShowDegreeSymbol() {
     LeaveShownDegree();
     const int system = Radio1Items->checkedId() + 1, degree = SpinBox1->value();
     std::string text;
-    if (db::Dataset* symbol = DB.TableSymbol.get(); symbol && symbol->isOpen())
+    if (db::Dataset* symbol = IfOpen(DB.TableSymbol))
         text = ReadDegree(*symbol, system, degree).notes[size_t(column_)];
     {
         const QSignalBlocker b(Memo1);
