@@ -4,6 +4,7 @@
 // headless; the windows run them with their progress bar and event yields.
 #pragma once
 
+#include "core/Konstanty.h"
 #include "core/astrocalcul/periods.h"
 #include "ui/grid/StringGrid.h"
 
@@ -11,6 +12,13 @@ namespace analyses {
 
 // Default column width of the result grid.
 constexpr int kResultColumnWidth = 140;
+
+// An object the period windows offer as the moving one: any chosen object but
+// the angles (13..16) and the vertex and antivertex (19, 20), which turn with
+// the day, and the parts and stars (200 on).
+constexpr bool IsTransitObject(int code) {
+    return code != 0 && !(code >= 13 && code <= 16) && code != 19 && code != 20 && code < kPartBase;
+}
 
 // ---- source 1: aspects over a period -------------------------------------------------
 

@@ -39,11 +39,6 @@ QGraphicsDropShadowEffect* Shadow(QWidget* w, const char* name) {
     return s;
 }
 
-// Transit objects: no Moon, angles, vertex or antivertex, nothing from 200 on.
-bool IsTransitItem(int code) {
-    return code != 0 && code != 2 && !(code >= 13 && code <= 16) && code != 19 && code != 20 && code < kPartBase;
-}
-
 }  // namespace
 
 TFrmAspektyObdobi::TFrmAspektyObdobi(QWidget* parent) : Window(parent, "FrmAspektyObdobi", FrmAspektyObdobi) {
@@ -100,9 +95,12 @@ void TFrmAspektyObdobi::FormShow() {
     for (int n = 1; n <= kBodySlots; ++n)
         if (BodySlots[n].Cislo != 0 && BodyActive[kNatalSlot][n])
             CheckNat->AddItem(Q(BodySlots[n].Nazev), BodySlots[n].Cislo, n);
-    for (int n = 1; n <= kBodySlots; ++n)
-        if (BodyActive[kTransitSlot][n] && IsTransitItem(BodySlots[n].Cislo))
-            CheckTranzit->AddItem(Q(BodySlots[n].Nazev), BodySlots[n].Cislo, n);
+    // Of the transit objects, the Moon is left out here.
+    for (int n = 1; n <= kBodySlots; ++n) {
+        const int code = BodySlots[n].Cislo;
+        if (BodyActive[kTransitSlot][n] && code != 2 && analyses::IsTransitObject(code))
+            CheckTranzit->AddItem(Q(BodySlots[n].Nazev), code, n);
+    }
     ShadowTranzit->setEnabled(false);
     ShadowNat->setEnabled(false);
 }

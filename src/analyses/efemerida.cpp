@@ -38,8 +38,7 @@ void TFrmEfemeridy::FormShow() {
     RadioPlaneta->Clear();
     for (int n = 1; n <= kBodySlots; ++n) {
         const int code = BodySlots[n].Cislo;
-        if (code == 0 || !BodyActive[shown][n] || (code >= 13 && code <= 16) || code == 19 || code == 20 || code >= 200)
-            continue;
+        if (!BodyActive[shown][n] || !analyses::IsTransitObject(code)) continue;
         RadioPlaneta->AddItem(Q(BodySlots[n].Nazev), code, n);
     }
     RadioPlaneta->SetItemIndex(0);

@@ -150,8 +150,7 @@ void TFrmKonstelace::FormShow() {
     RadioTranzit->Clear();
     for (int n = 1; n <= kBodySlots; ++n) {
         const int code = BodySlots[n].Cislo;
-        if (code == 0 || !BodyActive[shown][n] || (code >= 13 && code <= 16) || code == 19 || code == 20 || code > 199)
-            continue;
+        if (!BodyActive[shown][n] || !analyses::IsTransitObject(code)) continue;
         RadioTranzit->AddItem(Q(BodySlots[n].Nazev), code, n);
     }
     RadioTranzit->SetItemIndex(0);

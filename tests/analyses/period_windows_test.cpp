@@ -546,6 +546,16 @@ TEST_F(PeriodWindows, ListingReadsTheActiveSetWithTheNatalConditions) {
 
 namespace {
 
+// The objects the three period windows offer as the moving one.
+TEST(PeriodWindowRules, TransitObjectsLeaveOutTheDailyPointsPartsAndStars) {
+    struct Case { int code; bool offered; } cases[] = {
+        {0, false},  {1, true},   {2, true},    {10, true},   {11, true},   {12, true},
+        {13, false}, {16, false}, {17, true},   {18, true},   {19, false},  {20, false},
+        {101, true}, {199, true}, {201, false}, {299, false}, {301, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(analyses::IsTransitObject(c.code), c.offered) << c.code;
+}
+
 TEST_F(PeriodWindows, NumberTextsOfTheEphemeris) {
     struct Case { double v; int digits, decimals; const char* text; } cases[] = {
         {1.01234, 5, 3, "1.012"},   {0.999996, 5, 3, "1.000"},  {-0.1234567, 5, 3, "-0.123"},
