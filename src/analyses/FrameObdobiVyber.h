@@ -14,6 +14,7 @@ class QProgressBar;
 class QPushButton;
 class QSpinBox;
 class TFrmTabulka;
+enum class ResultSource : Byte;
 
 class TFrameObdobi : public QWidget {
     Q_OBJECT
@@ -64,7 +65,7 @@ protected:
     // under one update. FinishRun ends it: the update closed, the result
     // window kept (and this window closed) when something was found, else
     // the result window closed and, when `nothingPhrase` is set, its notice.
-    TFrmTabulka* StartRun(Byte source);
+    TFrmTabulka* StartRun(ResultSource source);
     void FinishRun(TFrmTabulka* w, bool found, bool stopped, int nothingPhrase);
     // Progress of the daily loop: the bar's value on the yield days, and the
     // yield, which lets events through and stops a cancelled run.

@@ -12,9 +12,17 @@
 class QPushButton;
 class TFrameTabUloz;
 
-// Which search filled a result window: 1 aspects over a period, 2 aspect or
-// return, 3 house entries, 4 sign entries, 5 lunar-phase returns, 6 ephemeris.
-extern Byte ResultTableSource;
+// Which search filled a result window.
+enum class ResultSource : Byte {
+    None = 0,
+    AspectsOverPeriod = 1,  // Grid2 holds the codes of each row
+    AspectOrReturn = 2,
+    HouseEntries = 3,
+    SignEntries = 4,
+    PhaseReturns = 5,
+    Ephemeris = 6,
+};
+extern ResultSource ResultTableSource;
 
 class TFrmTabulka : public Window<TFrmTabulka, FormWidget> {
     Q_OBJECT
@@ -29,7 +37,7 @@ public:
     // A click on cell (column, row) of Grid1: the cell's moment into a chart slot.
     void Grid1CellClick(int col, int row);
     void Grid1GetCellLayout(int col, int row, ui::CellLayout& layout) const;
-    // The interpretation listing of the found aspects (source 1).
+    // The interpretation listing of the found aspects (aspects over a period).
     void ButtVykladyClick();
     void ButtSadaClick();
     void FrameTabUloz1Button2Click();
@@ -38,14 +46,14 @@ public:
 
     int IDOsoby = -1;
     int IDMIsta = -1;
-    Byte IDOdkud = 0;
+    ResultSource IDOdkud = ResultSource::None;
     // Set by the search while it fills the window: the cells ignore clicks.
     bool SearchRunning = false;
 
     TFrameTabUloz* FrameTabUloz1;
     ui::StringGridView* Grid1;  // the view; its model is Cells
     ui::StringGrid Cells;       // the result grid
-    ui::StringGrid Grid2;       // source 1: codes of each row (transit, aspect, natal)
+    ui::StringGrid Grid2;       // aspects over a period: codes of each row (transit, aspect, natal)
     QWidget* Panel1;
     QPushButton* ButtVyklady;
     QPushButton* ButtSada;
@@ -69,8 +77,8 @@ struct InterpretationEntry {
     std::string title;  // Titul + " (" + begin + " - " + end + ")"
     std::string text;   // Vyklad
 };
-// The texts of the active set (TableAstro) for the aspect rows of a source-1
-// window, in row order and table order.
+// The texts of the active set (TableAstro) for the aspect rows of a window of
+// aspects over a period, in row order and table order.
 std::vector<InterpretationEntry> CollectAspectTexts(const TFrmTabulka& w);
 // The listing written as the whole text of the report window FrmTextyVykladu
 // (closed first when open, shown with ReportMode 3): the heading 24 bold, the
@@ -87,4 +95,4 @@ extern std::function<void()> ChooseInterpretationSetHook;
 
 // Creates a result window for a search: ResultTableSource := source, a new
 // window shown at once and kept in FrmTabulka.
-TFrmTabulka* OpenResultWindow(Byte source, QWidget* owner);
+TFrmTabulka* OpenResultWindow(ResultSource source, QWidget* owner);

@@ -181,7 +181,7 @@ void TFrmAspektyObdobi::FrameObdobi1Button1Click() {
     const double t0 = PeriodFirstStep(p, s.Zona);
     HousesValid[kSearchSlot] = false;
 
-    TFrmTabulka* w = StartRun(1);
+    TFrmTabulka* w = StartRun(ResultSource::AspectsOverPeriod);
     analyses::SetUpAspectTables(w->Cells, w->Grid2);
     w->FrameTabUloz1->LabelJmeno->setText(Q(ChartSlots[kNatalSlot].Jmeno) + QStringLiteral(": ") + Q(GetPhrase(1227)) +
                                           QStringLiteral(" %1/%2 - %3/%4").arg(p.fromMonth).arg(p.fromYear).arg(p.toMonth).arg(p.toYear) +

@@ -56,7 +56,7 @@ void TFrmEfemeridy::FrameObdobi1Button1Click() {
     const int state = ChartSlots[kNowSlot].stat;
     const double zone = ZoneOffsetAt(state, PeriodFirstDay(p) + 0.5);
     const double t0 = PeriodFirstStep(p, zone);
-    TFrmTabulka* w = StartRun(6);
+    TFrmTabulka* w = StartRun(ResultSource::Ephemeris);
     w->FrameTabUloz1->LabelJmeno->setText(Q(GetPhrase(281)) + QStringLiteral(": ") + Q(GetObjectName(code)) +
                                           analyses::SiderealNote());
     bool stopped = false;

@@ -146,7 +146,7 @@ PeriodCheck TPeriodWindow::CheckPeriodAndNotify(const std::vector<int>& codes, b
     return c;
 }
 
-TFrmTabulka* TPeriodWindow::StartRun(Byte source) {
+TFrmTabulka* TPeriodWindow::StartRun(ResultSource source) {
     running_ = true;
     cancelled_ = false;
     FrameObdobi1->Button1->setEnabled(false);

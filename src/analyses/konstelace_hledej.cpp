@@ -208,16 +208,16 @@ void TFrmKonstelace::FrameObdobi1Button1Click() {
     const int natalState = ChartSlots[kNatalSlot].stat;
     const QString name = Q(ChartSlots[kNatalSlot].Jmeno) + QStringLiteral(": ");
 
-    Byte source = 2;
-    if (returns && item == 6) source = 5;
-    else if (!returns && RadioDum->isChecked()) source = 3;
-    else if (!returns && RadioZnameni->isChecked()) source = 4;
+    ResultSource source = ResultSource::AspectOrReturn;
+    if (returns && item == 6) source = ResultSource::PhaseReturns;
+    else if (!returns && RadioDum->isChecked()) source = ResultSource::HouseEntries;
+    else if (!returns && RadioZnameni->isChecked()) source = ResultSource::SignEntries;
     TFrmTabulka* w = StartRun(source);
     QLabel* title = w->FrameTabUloz1->LabelJmeno;
     const PeriodProgress progress = Progress(100);
     bool found = false, stopped = false;
     switch (source) {
-    case 2: {
+    case ResultSource::AspectOrReturn: {
         int tc, nc, k;
         if (returns) {
             tc = nc = kReturns[item < 0 ? 0 : item].code;
@@ -232,11 +232,11 @@ void TFrmKonstelace::FrameObdobi1Button1Click() {
         found = analyses::RunAspectSearch(w->Cells, tc, nc, k, t0, days, natalState, progress, &stopped);
         break;
     }
-    case 3:
-    case 4: {
+    case ResultSource::HouseEntries:
+    case ResultSource::SignEntries: {
         double lower, upper;
         QString what;
-        if (source == 3) {
+        if (source == ResultSource::HouseEntries) {
             const int b = ComboDum->currentIndex() + 1;
             NatalHouseArc(b, lower, upper);
             what = Q(GetPhrase(419)) + QLatin1Char(' ') + Q(RomanNumeral(b));

@@ -29,7 +29,7 @@
 
 using analyses::Q;
 
-Byte ResultTableSource = 0;
+ResultSource ResultTableSource = ResultSource::None;
 TFrmTabulka* FrmTabulka = nullptr;
 std::function<void(const std::string&, const std::string&, const std::vector<InterpretationEntry>&)>
     InterpretationListingHook = WriteInterpretationListing;
@@ -93,8 +93,8 @@ void TFrmTabulka::FormShow() {
     IDOsoby = ChartSlots[kNatalSlot].ID;
     IDMIsta = ChartSlots[kNatalSlot].MistoID;
     IDOdkud = ResultTableSource;
-    ButtVyklady->setVisible(IDOdkud == 1);
-    ButtSada->setVisible(IDOdkud == 1);
+    ButtVyklady->setVisible(IDOdkud == ResultSource::AspectsOverPeriod);
+    ButtSada->setVisible(IDOdkud == ResultSource::AspectsOverPeriod);
 }
 
 void TFrmTabulka::keyPressEvent(QKeyEvent* e) {
@@ -126,7 +126,7 @@ bool TFrmTabulka::PersonCheck(int question) {
 void TFrmTabulka::Grid1CellClick(int col, int row) {
     if (SearchRunning || row <= 0 || row >= Cells.RowCount()) return;
     double t = 0;
-    if (IDOdkud == 6) {
+    if (IDOdkud == ResultSource::Ephemeris) {
         const int c = Cells.HasComment(col, row) ? col : 0;
         if (!analyses::ParseJd(Cells.Comment(c, row), t)) return;
         Clovek& n = ChartSlots[kNatalSlot];
@@ -148,7 +148,7 @@ void TFrmTabulka::Grid1CellClick(int col, int row) {
         ShowCurrentSlot();
         return;
     }
-    if (IDOdkud == 1) {
+    if (IDOdkud == ResultSource::AspectsOverPeriod) {
         if (col != 1 && col != 2) return;
         if (!analyses::ParseJd(Cells.Cell(col + 2, row), t)) return;
         if (CurrentChartSlot != kTransitSlot || ChartSlots[kNatalSlot].ID != IDOsoby)
@@ -163,9 +163,11 @@ void TFrmTabulka::Grid1CellClick(int col, int row) {
         ShowCurrentSlot();
         return;
     }
-    if (IDOdkud >= 2 && IDOdkud <= 5) {
+    if (IDOdkud == ResultSource::AspectOrReturn || IDOdkud == ResultSource::HouseEntries ||
+        IDOdkud == ResultSource::SignEntries || IDOdkud == ResultSource::PhaseReturns) {
         if (col != 0 && col != 1) return;
-        const int hidden = (IDOdkud == 3 || IDOdkud == 4) ? col + 2 : 2;
+        const bool arc = IDOdkud == ResultSource::HouseEntries || IDOdkud == ResultSource::SignEntries;
+        const int hidden = arc ? col + 2 : 2;
         if (!analyses::ParseJd(Cells.Cell(hidden, row), t)) return;
         if (ChartSlots[kNatalSlot].ID != IDOsoby)
             if (!PersonCheck(1398)) return;
@@ -244,7 +246,7 @@ std::vector<InterpretationEntry> CollectAspectTexts(const TFrmTabulka& w) {
 }
 
 void TFrmTabulka::ButtVykladyClick() {
-    if (IDOdkud != 1) return;
+    if (IDOdkud != ResultSource::AspectsOverPeriod) return;
     const std::vector<InterpretationEntry> entries = CollectAspectTexts(*this);
     if (InterpretationListingHook)
         InterpretationListingHook(GetPhrase(577), FrameTabUloz1->LabelJmeno->text().toStdString(), entries);
@@ -266,7 +268,7 @@ void TFrmTabulka::FrameTabUloz1Button3Click() {
 
 void TFrmTabulka::Button1Click() { close(); }
 
-TFrmTabulka* OpenResultWindow(Byte source, QWidget* owner) {
+TFrmTabulka* OpenResultWindow(ResultSource source, QWidget* owner) {
     ResultTableSource = source;
     auto* w = new TFrmTabulka(owner ? owner : static_cast<QWidget*>(Form1));
     FrmTabulka = w;

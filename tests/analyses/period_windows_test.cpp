@@ -177,7 +177,7 @@ TEST_F(PeriodWindows, AspectsOverAPeriodFillARow0CaptionedTable) {
     const auto windows = ResultWindows();
     ASSERT_EQ(windows.size(), 1u);
     TFrmTabulka* t = windows[0];
-    EXPECT_EQ(t->IDOdkud, 1);
+    EXPECT_EQ(t->IDOdkud, ResultSource::AspectsOverPeriod);
     EXPECT_EQ(t->IDOsoby, personId);
     EXPECT_TRUE(t->ButtVyklady->isVisible());
     EXPECT_EQ(t->Cells.ColCount(), 5);
@@ -293,7 +293,7 @@ TEST_F(PeriodWindows, SolarReturnAndItsClick) {
     ASSERT_EQ(windows.size(), 1u);
     TFrmTabulka* t = windows[0];
     ASSERT_EQ(t->Cells.RowCount(), 2);  // one solar return
-    EXPECT_EQ(t->IDOdkud, 2);
+    EXPECT_EQ(t->IDOdkud, ResultSource::AspectOrReturn);
     double jd = 0;
     ASSERT_TRUE(analyses::ParseJd(t->Cells.Cell(2, 1), jd));
     EXPECT_NEAR(GetObjectLongitude(1, jd), Planets[2][1].delka, 0.01);
@@ -320,20 +320,21 @@ TEST_F(PeriodWindows, SolarReturnAndItsClick) {
 // ---- result window clicks ------------------------------------------------------------------------
 
 TEST_F(PeriodWindows, ClicksOfEachSource) {
+    using S = ResultSource;
     struct Case {
-        Byte source;
+        S source;
         int col;
         QString hidden;  // what the moment cell holds
         bool applies;
     } cases[] = {
-        {1, 1, "", false},              // begin already in orb on day 1
-        {1, 0, "2460350", false},       // the name column never reacts
-        {1, 2, "2460350", true},
-        {1, 1, "not a day", false},
-        {1, 1, "0", false},             // no JD 0
-        {3, 0, "2460350,25", true},     // a comma reads too
-        {3, 1, "", false},              // "still inside": no moment
-        {2, 2, "2460350.5", false},     // the hidden column itself
+        {S::AspectsOverPeriod, 1, "", false},          // begin already in orb on day 1
+        {S::AspectsOverPeriod, 0, "2460350", false},   // the name column never reacts
+        {S::AspectsOverPeriod, 2, "2460350", true},
+        {S::AspectsOverPeriod, 1, "not a day", false},
+        {S::AspectsOverPeriod, 1, "0", false},         // no JD 0
+        {S::HouseEntries, 0, "2460350,25", true},      // a comma reads too
+        {S::HouseEntries, 1, "", false},               // "still inside": no moment
+        {S::AspectOrReturn, 2, "2460350.5", false},    // the hidden column itself
     };
     for (const auto& c : cases) {
         LoadPerson();
@@ -342,9 +343,9 @@ TEST_F(PeriodWindows, ClicksOfEachSource) {
         TFrmTabulka* t = OpenResultWindow(c.source, nullptr);
         t->Cells.SetColCount(5);
         t->Cells.SetRowCount(2);
-        const int hiddenCol = c.source == 1 ? c.col + 2 : (c.source == 3 ? c.col + 2 : 2);
+        const int hiddenCol = c.source == S::AspectOrReturn ? 2 : c.col + 2;
         if (c.col + 2 < 5) t->Cells.SetCell(hiddenCol, 1, c.hidden);
-        t->Cells.SetCell(2, 1, c.source == 2 ? c.hidden : t->Cells.Cell(2, 1));
+        t->Cells.SetCell(2, 1, c.source == S::AspectOrReturn ? c.hidden : t->Cells.Cell(2, 1));
         t->Grid1CellClick(c.col, 1);
         EXPECT_EQ(ChartSlots[4].JD != 1, c.applies) << int(c.source) << " col " << c.col << " " << c.hidden.toStdString();
         EXPECT_TRUE(TFrmDotaz::ShownTexts.empty());
@@ -354,7 +355,7 @@ TEST_F(PeriodWindows, ClicksOfEachSource) {
     // Source 1 takes the day at noon in the transit slot's zone.
     LoadPerson();
     CurrentChartSlot = 4;
-    TFrmTabulka* t = OpenResultWindow(1, nullptr);
+    TFrmTabulka* t = OpenResultWindow(ResultSource::AspectsOverPeriod, nullptr);
     t->Cells.SetColCount(5);
     t->Cells.SetRowCount(2);
     const double step = JulianDayOfLocal(EncodeDate(2024, 7, 3), 0.5, 2.0);
@@ -370,7 +371,7 @@ TEST_F(PeriodWindows, ClicksOfEachSource) {
 }
 
 TEST_F(PeriodWindows, PersonCheckLoadsOrRefuses) {
-    TFrmTabulka* t = OpenResultWindow(2, nullptr);
+    TFrmTabulka* t = OpenResultWindow(ResultSource::AspectOrReturn, nullptr);
     t->Cells.SetColCount(3);
     t->Cells.SetRowCount(2);
     t->Cells.SetCell(2, 1, analyses::JdText(2460400.25));
@@ -429,8 +430,8 @@ TEST_F(PeriodWindows, EphemerisClickTakesTheCellsMoment) {
 // ---- the export frame -------------------------------------------------------------------------
 
 TEST_F(PeriodWindows, ExportNamesQuestionsAndSettings) {
-    TFrmTabulka* a = OpenResultWindow(2, nullptr);
-    TFrmTabulka* b = OpenResultWindow(2, nullptr);
+    TFrmTabulka* a = OpenResultWindow(ResultSource::AspectOrReturn, nullptr);
+    TFrmTabulka* b = OpenResultWindow(ResultSource::AspectOrReturn, nullptr);
     a->Cells.SetColCount(2);
     a->Cells.SetRowCount(2);
     a->Cells.SetCell(0, 1, "first window");
@@ -474,7 +475,7 @@ TEST_F(PeriodWindows, ExportNamesQuestionsAndSettings) {
 }
 
 TEST_F(PeriodWindows, ListingReadsTheActiveSetWithTheNatalConditions) {
-    TFrmTabulka* t = OpenResultWindow(1, nullptr);
+    TFrmTabulka* t = OpenResultWindow(ResultSource::AspectsOverPeriod, nullptr);
     t->Cells.SetColCount(5);
     t->Cells.SetRowCount(2);
     t->Grid2.SetRowCount(2);
@@ -616,7 +617,7 @@ TEST_F(PeriodWindows, ClosingDuringASearchEndsIt) {
 }
 
 TEST_F(PeriodWindows, AFailedWriteIsReported) {
-    TFrmTabulka* t = OpenResultWindow(2, nullptr);
+    TFrmTabulka* t = OpenResultWindow(ResultSource::AspectOrReturn, nullptr);
     t->Cells.SetColCount(1);
     t->Cells.SetRowCount(1);
     TFrameTabUloz::QueuedFileNames = {"/nonexistent-folder/x"};
