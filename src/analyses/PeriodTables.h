@@ -51,15 +51,15 @@ bool RunPhaseReturnSearch(ui::StringGrid& grid, bool fertility, double firstStep
 bool EphemerisOfObject(ui::StringGrid& grid, int code, double firstStep, int days, double periodZone, int state,
                        const PeriodProgress& progress, bool* stopped = nullptr);
 bool EphemerisOfSun(ui::StringGrid& grid, double firstStep, int days, double periodZone, int state,
-                    const PeriodProgress& progress = {});
+                    const PeriodProgress& progress = {}, bool* stopped = nullptr);
 bool EphemerisOfMoon(ui::StringGrid& grid, double firstStep, int days, double periodZone, int state,
-                     const PeriodProgress& progress = {});
+                     const PeriodProgress& progress = {}, bool* stopped = nullptr);
 bool EphemerisOfPlanet(ui::StringGrid& grid, int code, double firstStep, int days, double periodZone, int state,
-                       const PeriodProgress& progress = {});
+                       const PeriodProgress& progress = {}, bool* stopped = nullptr);
 bool EphemerisOfExtraBody(ui::StringGrid& grid, int code, double firstStep, int days, double periodZone,
-                          int state, const PeriodProgress& progress = {});
+                          int state, const PeriodProgress& progress = {}, bool* stopped = nullptr);
 bool EphemerisOfPoint(ui::StringGrid& grid, int code, double firstStep, int days, double periodZone, int state,
-                      const PeriodProgress& progress = {});
+                      const PeriodProgress& progress = {}, bool* stopped = nullptr);
 
 // Number texts of the ephemeris: a value taken to `digits` significant digits
 // and written with `decimals` decimals and the program's decimal separator.

@@ -207,8 +207,8 @@ namespace {
 
 enum class Column { Position, Declination, Latitude, Speed, Direction, Helio, Geo, SunDistance, MoonDistance, Phase, Entry };
 
-bool BuildTable(ui::StringGrid& g, int code, EphemerisKind kind, std::vector<Column> columns, double firstStep,
-                int days, double zone, int state, const PeriodProgress& progress, bool* stopped) {
+bool BuildTable(ui::StringGrid& g, int code, std::vector<Column> columns, double firstStep, int days, double zone,
+                int state, const PeriodProgress& progress, bool* stopped) {
     const bool sidereal = ReadBoolSetting(keys::Sider);
     std::vector<EphemerisRow> rows;
     const bool done = BuildEphemeris(code, firstStep, days, zone, [state](double jd) { return LocalZoneOf(state, jd); },
@@ -239,7 +239,6 @@ bool BuildTable(ui::StringGrid& g, int code, EphemerisKind kind, std::vector<Col
         }
         g.SetCell(c, 0, Q(GetPhrase(phrase)));
     }
-    (void)kind;
     const QString waxing = Q(GetPhrase(87)), waning = Q(GetPhrase(88));
     QString signNames[13];
     for (int s = 1; s <= 12; ++s) signNames[s] = Q(SignNames[s]);
@@ -288,67 +287,49 @@ bool BuildTable(ui::StringGrid& g, int code, EphemerisKind kind, std::vector<Col
 
 }  // namespace
 
-bool EphemerisOfSun(ui::StringGrid& g, double t0, int days, double zone, int state, const PeriodProgress& p) {
-    return BuildTable(g, 1, EphemerisKind::Sun,
-                      {Column::Position, Column::Declination, Column::Speed, Column::SunDistance, Column::Entry}, t0,
-                      days, zone, state, p, nullptr);
+bool EphemerisOfSun(ui::StringGrid& g, double t0, int days, double zone, int state, const PeriodProgress& p,
+                    bool* stopped) {
+    return BuildTable(g, 1, {Column::Position, Column::Declination, Column::Speed, Column::SunDistance, Column::Entry},
+                      t0, days, zone, state, p, stopped);
 }
 
-bool EphemerisOfMoon(ui::StringGrid& g, double t0, int days, double zone, int state, const PeriodProgress& p) {
-    return BuildTable(g, 2, EphemerisKind::Moon,
+bool EphemerisOfMoon(ui::StringGrid& g, double t0, int days, double zone, int state, const PeriodProgress& p,
+                     bool* stopped) {
+    return BuildTable(g, 2,
                       {Column::Position, Column::Declination, Column::Latitude, Column::Speed, Column::MoonDistance,
                        Column::Phase, Column::Entry},
-                      t0, days, zone, state, p, nullptr);
+                      t0, days, zone, state, p, stopped);
 }
 
 bool EphemerisOfPlanet(ui::StringGrid& g, int code, double t0, int days, double zone, int state,
-                       const PeriodProgress& p) {
-    return BuildTable(g, code, EphemerisKind::Planet,
+                       const PeriodProgress& p, bool* stopped) {
+    return BuildTable(g, code,
                       {Column::Position, Column::Declination, Column::Latitude, Column::Speed, Column::Direction,
                        Column::Helio, Column::Geo, Column::Entry},
-                      t0, days, zone, state, p, nullptr);
+                      t0, days, zone, state, p, stopped);
 }
 
 bool EphemerisOfExtraBody(ui::StringGrid& g, int code, double t0, int days, double zone, int state,
-                          const PeriodProgress& p) {
-    return BuildTable(g, code, EphemerisKind::ExtraBody,
+                          const PeriodProgress& p, bool* stopped) {
+    return BuildTable(g, code,
                       {Column::Position, Column::Declination, Column::Latitude, Column::Direction, Column::Helio,
                        Column::Geo, Column::Entry},
-                      t0, days, zone, state, p, nullptr);
+                      t0, days, zone, state, p, stopped);
 }
 
 bool EphemerisOfPoint(ui::StringGrid& g, int code, double t0, int days, double zone, int state,
-                      const PeriodProgress& p) {
-    return BuildTable(g, code, EphemerisKind::Point, {Column::Position, Column::Entry}, t0, days, zone, state, p,
-                      nullptr);
+                      const PeriodProgress& p, bool* stopped) {
+    return BuildTable(g, code, {Column::Position, Column::Entry}, t0, days, zone, state, p, stopped);
 }
 
 bool EphemerisOfObject(ui::StringGrid& g, int code, double t0, int days, double zone, int state,
                        const PeriodProgress& p, bool* stopped) {
-    std::vector<Column> cols;
     switch (EphemerisKindOf(code)) {
-    case EphemerisKind::Sun:
-        return BuildTable(g, 1, EphemerisKind::Sun,
-                          {Column::Position, Column::Declination, Column::Speed, Column::SunDistance, Column::Entry},
-                          t0, days, zone, state, p, stopped);
-    case EphemerisKind::Moon:
-        return BuildTable(g, 2, EphemerisKind::Moon,
-                          {Column::Position, Column::Declination, Column::Latitude, Column::Speed,
-                           Column::MoonDistance, Column::Phase, Column::Entry},
-                          t0, days, zone, state, p, stopped);
-    case EphemerisKind::Planet:
-        return BuildTable(g, code, EphemerisKind::Planet,
-                          {Column::Position, Column::Declination, Column::Latitude, Column::Speed, Column::Direction,
-                           Column::Helio, Column::Geo, Column::Entry},
-                          t0, days, zone, state, p, stopped);
-    case EphemerisKind::ExtraBody:
-        return BuildTable(g, code, EphemerisKind::ExtraBody,
-                          {Column::Position, Column::Declination, Column::Latitude, Column::Direction,
-                           Column::Helio, Column::Geo, Column::Entry},
-                          t0, days, zone, state, p, stopped);
-    case EphemerisKind::Point:
-        return BuildTable(g, code, EphemerisKind::Point, {Column::Position, Column::Entry}, t0, days, zone, state,
-                          p, stopped);
+    case EphemerisKind::Sun: return EphemerisOfSun(g, t0, days, zone, state, p, stopped);
+    case EphemerisKind::Moon: return EphemerisOfMoon(g, t0, days, zone, state, p, stopped);
+    case EphemerisKind::Planet: return EphemerisOfPlanet(g, code, t0, days, zone, state, p, stopped);
+    case EphemerisKind::ExtraBody: return EphemerisOfExtraBody(g, code, t0, days, zone, state, p, stopped);
+    case EphemerisKind::Point: return EphemerisOfPoint(g, code, t0, days, zone, state, p, stopped);
     case EphemerisKind::None: break;
     }
     return false;
