@@ -198,6 +198,54 @@ bool SegmentPlan::make(QPointF a, QPointF b, double h, SegmentCap cap_, QRgb c) 
     return true;
 }
 
+bool SegmentPlan::beginRow(const Target& t, int j, Row& r) const {
+    const double Y = j + 0.5 - ay;
+    if (!rowSpan(t, j, Y, r)) return false;
+    r.row = t.bits + static_cast<std::ptrdiff_t>(j) * t.stride;
+    r.fY = static_cast<float>(Y);
+    for (int i = r.s0; i < r.f0; ++i) drawEndPixel(r.row, i, r.fY);
+    // The signed distance across at pixel f0, growing by fkp per pixel.
+    r.q = r.fY * fux + (static_cast<float>(r.f0) + fax) * fkp;
+    return true;
+}
+
+bool SegmentPlan::rowSpan(const Target& t, int j, double Y, Row& r) const {
+    if (j >= m0 && j < m1) {
+        // Away from the ends: the band across gives the row's pixels.
+        r.s0 = std::max(0, CeilI(std::max(0.0, across.a0 + across.b * Y)));
+        r.s1 = std::min(t.width, FloorI(std::min(t.width - 1.0, across.a1 + across.b * Y)) + 1);
+        r.f0 = r.s0;
+        r.f1 = r.s1;
+        return r.s0 < r.s1;
+    }
+    double i0 = 0, i1 = t.width - 1;
+    if (!across.narrow(Y, i0, i1) || !all.narrow(Y, i0, i1)) return false;
+    r.s0 = std::max(0, CeilI(i0));
+    r.s1 = std::min(t.width, FloorI(i1) + 1);
+    if (r.s0 >= r.s1) return false;
+    double n0 = r.s0, n1 = r.s1 - 1;
+    r.f0 = r.f1 = r.s1;
+    if (inner.narrow(Y, n0, n1)) {
+        r.f0 = std::clamp(CeilI(n0), r.s0, r.s1);
+        r.f1 = std::clamp(FloorI(n1) + 1, r.f0, r.s1);
+    }
+    return true;
+}
+
+void SegmentPlan::drawEndPixel(std::uint32_t* row, int i, float fY) const {
+    const float px = static_cast<float>(i) + fax;
+    const float along = px * fux + fY * fuy;
+    float cov;
+    if (cap == SegmentCap::Round) {
+        const float tt = std::clamp(along, 0.f, flen);
+        const float qx = px - fux * tt, qy = fY - fuy * tt;
+        cov = Across(std::sqrt(qx * qx + qy * qy), fh);
+    } else {
+        cov = Across(std::fabs(px * fuy - fY * fux), fh) * Along(along, capLo, capHi);
+    }
+    Blend(row + i, colour, Alpha(cov));
+}
+
 void SegmentPlan::drawRows(const Target& t) const {
     const int rb = std::max(t.rowBegin, j0), re = std::min(t.rowEnd, j1);
     const std::uint32_t c = colour;
@@ -216,47 +264,9 @@ void SegmentPlan::drawRows(const Target& t) const {
     const __m128i lanes = _mm_set_epi32(3, 2, 1, 0);
 #endif
     for (int j = rb; j < re; ++j) {
-        const double Y = j + 0.5 - ay;
-        int s0, s1, f0, f1;
-        if (j >= m0 && j < m1) {
-            // Away from the ends: the band across gives the row's pixels.
-            s0 = std::max(0, CeilI(std::max(0.0, across.a0 + across.b * Y)));
-            s1 = std::min(t.width, FloorI(std::min(t.width - 1.0, across.a1 + across.b * Y)) + 1);
-            if (s0 >= s1) continue;
-            f0 = s0;
-            f1 = s1;
-        } else {
-            double i0 = 0, i1 = t.width - 1;
-            if (!across.narrow(Y, i0, i1) || !all.narrow(Y, i0, i1)) continue;
-            s0 = std::max(0, CeilI(i0));
-            s1 = std::min(t.width, FloorI(i1) + 1);
-            if (s0 >= s1) continue;
-            // [f0, f1): pixels away from the ends, where only the distance across counts.
-            double n0 = s0, n1 = s1 - 1;
-            f0 = f1 = s1;
-            if (inner.narrow(Y, n0, n1)) {
-                f0 = std::clamp(CeilI(n0), s0, s1);
-                f1 = std::clamp(FloorI(n1) + 1, f0, s1);
-            }
-        }
-        std::uint32_t* row = t.bits + static_cast<std::ptrdiff_t>(j) * t.stride;
-        const float fY = static_cast<float>(Y);
-        auto end = [&](int i) {
-            const float px = static_cast<float>(i) + fax;
-            const float along = px * fux + fY * fuy;
-            float cov;
-            if (cap == SegmentCap::Round) {
-                const float tt = std::clamp(along, 0.f, flen);
-                const float qx = px - fux * tt, qy = fY - fuy * tt;
-                cov = Across(std::sqrt(qx * qx + qy * qy), fh);
-            } else {
-                cov = Across(std::fabs(px * fuy - fY * fux), fh) * Along(along, capLo, capHi);
-            }
-            Blend(row + i, c, Alpha(cov));
-        };
-        for (int i = s0; i < f0; ++i) end(i);
-        // The signed distance across at pixel f0, growing by fkp per pixel.
-        const float q = fY * fux + (static_cast<float>(f0) + fax) * fkp;
+        Row r;
+        if (!beginRow(t, j, r)) continue;
+        const auto [row, fY, s0, s1, f0, f1, q] = r;
         int i = f0;
 #ifdef __SSE2__
         // Four pixels at a time; the last group may reach past f1 (not past
@@ -293,7 +303,7 @@ void SegmentPlan::drawRows(const Target& t) const {
         if (i > f1) i = f1;
 #endif
         for (; i < f1; ++i) Blend(row + i, c, Alpha(Across(std::fabs(q + static_cast<float>(i - f0) * fkp), fh)));
-        for (int k = f1; k < s1; ++k) end(k);
+        for (int k = f1; k < s1; ++k) drawEndPixel(row, k, fY);
     }
 }
 
@@ -317,47 +327,9 @@ __attribute__((target("avx2"))) void SegmentPlan::drawRowsAvx2(const Target& t) 
     const __m256i lanes = _mm256_set_epi32(7, 6, 5, 4, 3, 2, 1, 0);
 #endif
     for (int j = rb; j < re; ++j) {
-        const double Y = j + 0.5 - ay;
-        int s0, s1, f0, f1;
-        if (j >= m0 && j < m1) {
-            // Away from the ends: the band across gives the row's pixels.
-            s0 = std::max(0, CeilI(std::max(0.0, across.a0 + across.b * Y)));
-            s1 = std::min(t.width, FloorI(std::min(t.width - 1.0, across.a1 + across.b * Y)) + 1);
-            if (s0 >= s1) continue;
-            f0 = s0;
-            f1 = s1;
-        } else {
-            double i0 = 0, i1 = t.width - 1;
-            if (!across.narrow(Y, i0, i1) || !all.narrow(Y, i0, i1)) continue;
-            s0 = std::max(0, CeilI(i0));
-            s1 = std::min(t.width, FloorI(i1) + 1);
-            if (s0 >= s1) continue;
-            // [f0, f1): pixels away from the ends, where only the distance across counts.
-            double n0 = s0, n1 = s1 - 1;
-            f0 = f1 = s1;
-            if (inner.narrow(Y, n0, n1)) {
-                f0 = std::clamp(CeilI(n0), s0, s1);
-                f1 = std::clamp(FloorI(n1) + 1, f0, s1);
-            }
-        }
-        std::uint32_t* row = t.bits + static_cast<std::ptrdiff_t>(j) * t.stride;
-        const float fY = static_cast<float>(Y);
-        auto end = [&](int i) {
-            const float px = static_cast<float>(i) + fax;
-            const float along = px * fux + fY * fuy;
-            float cov;
-            if (cap == SegmentCap::Round) {
-                const float tt = std::clamp(along, 0.f, flen);
-                const float qx = px - fux * tt, qy = fY - fuy * tt;
-                cov = Across(std::sqrt(qx * qx + qy * qy), fh);
-            } else {
-                cov = Across(std::fabs(px * fuy - fY * fux), fh) * Along(along, capLo, capHi);
-            }
-            Blend(row + i, c, Alpha(cov));
-        };
-        for (int i = s0; i < f0; ++i) end(i);
-        // The signed distance across at pixel f0, growing by fkp per pixel.
-        const float q = fY * fux + (static_cast<float>(f0) + fax) * fkp;
+        Row r;
+        if (!beginRow(t, j, r)) continue;
+        const auto [row, fY, s0, s1, f0, f1, q] = r;
         int i = f0;
 #ifdef __SSE2__
         // Four pixels at a time; the last group may reach past f1 (not past
@@ -397,7 +369,7 @@ __attribute__((target("avx2"))) void SegmentPlan::drawRowsAvx2(const Target& t) 
         if (i > f1) i = f1;
 #endif
         for (; i < f1; ++i) Blend(row + i, c, Alpha(Across(std::fabs(q + static_cast<float>(i - f0) * fkp), fh)));
-        for (int k = f1; k < s1; ++k) end(k);
+        for (int k = f1; k < s1; ++k) drawEndPixel(row, k, fY);
     }
 }
 

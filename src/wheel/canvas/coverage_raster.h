@@ -62,6 +62,19 @@ struct SegmentPlan {
     float fh = 0, flen = 0, fux = 0, fuy = 0, fkp = 0, fax = 0, capLo = 0, capHi = 0;
 
 private:
+    // One row of the target: pixels [s0, s1) take ink, [f0, f1) of them lie
+    // away from the ends, where only the distance across counts (q at f0).
+    struct Row {
+        std::uint32_t* row = nullptr;
+        float fY = 0;  // the row centre's offset from the segment's start
+        int s0 = 0, s1 = 0, f0 = 0, f1 = 0;
+        float q = 0;
+    };
+    // Sets up row j and inks its pixels before f0; false when it takes no ink.
+    bool beginRow(const Target& t, int j, Row& r) const;
+    bool rowSpan(const Target& t, int j, double Y, Row& r) const;
+    // The ink of pixel i of a row near an end, by its distance to the cap.
+    void drawEndPixel(std::uint32_t* row, int i, float fY) const;
     void drawRows(const Target& t) const;
     void drawRowsAvx2(const Target& t) const;
 };
