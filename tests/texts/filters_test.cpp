@@ -36,10 +36,10 @@ TEST(Filters, CrossAspectsAreReadNatalRowOuterColumnButCuspsTheOtherWay) {
     Aspects[4][3][7].Cislo = 2;   // natal body slot 3, outer body slot 7
     Aspects[4][33][40].Cislo = 4;  // two cusps: outer cusp 3 (row), natal cusp 10 (column)
     Aspects[4][40][33].Cislo = 5;
-    EXPECT_EQ(CrossAspectKind(4, 7, 3), 2);
-    EXPECT_EQ(CrossAspectKind(4, 3, 7), 0);
-    EXPECT_EQ(CrossAspectKind(4, 33, 40), 4);
-    EXPECT_EQ(CrossAspectKind(4, 40, 33), 5);
+    EXPECT_EQ(CrossAspect(4, 7, 3).Cislo, 2);
+    EXPECT_EQ(CrossAspect(4, 3, 7).Cislo, 0);
+    EXPECT_EQ(CrossAspect(4, 33, 40).Cislo, 4);
+    EXPECT_EQ(CrossAspect(4, 40, 33).Cislo, 5);
 }
 
 class FilterOrder : public TextsTest {};

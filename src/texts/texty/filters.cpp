@@ -148,8 +148,6 @@ bool Placement(int slot, int code, int& dum, int& dumNat, int& znameni) {
 
 int ToInt(const std::string& s) { return std::atoi(s.c_str()); }
 
-bool Active(int slot, int bodySlot) { return BodySlots[bodySlot].Cislo != 0 && BodyActive[slot][bodySlot]; }
-
 }  // namespace
 
 DZ ObjectHouseAndSign(int slot, int code) {
@@ -164,36 +162,52 @@ std::string ObjectNatalHouseText(int slot, int code) {
     return std::to_string(dumNat);
 }
 
-int CrossAspectKind(int slot, int outer, int natal) {
-    if (outer > kBodySlots && natal > kBodySlots) return Aspects[slot][outer][natal].Cislo;
-    return Aspects[slot][natal][outer].Cislo;
+const Aspekt& CrossAspect(int slot, int outer, int natal) {
+    return outer > kBodySlots && natal > kBodySlots ? Aspects[slot][outer][natal] : Aspects[slot][natal][outer];
 }
+
+bool ActiveBodySlot(int slot, int i) {
+    return i >= 1 && i <= kBodySlots && BodySlots[i].Cislo != 0 && BodyActive[slot][i];
+}
+
+namespace {
+
+// The object at index i of a slot's aspect matrix as a filter names it: a body
+// slot's code, sign and house, or a cusp by its index and sign; `noHouse` stands
+// for the house of a cusp and of a chart without houses. False for a body slot
+// the chart does not show.
+struct MatrixObject {
+    int code = 0, sign = 0, house = 0;
+};
+bool ObjectAtIndex(int slot, int i, int noHouse, MatrixObject& o) {
+    if (i > kBodySlots) {
+        o = {i, Houses[slot][i - kBodySlots].znameni, noHouse};
+        return true;
+    }
+    if (!ActiveBodySlot(slot, i)) return false;
+    o.code = BodySlots[i].Cislo;
+    const DZ dz = ObjectHouseAndSign(slot, o.code);
+    o.sign = ToInt(dz.znameni);
+    o.house = HousesValid[slot] ? ToInt(dz.dum) : noHouse;
+    return true;
+}
+
+}  // namespace
 
 void NatalTextFilters(int slot, const FilterSink& sink) {
     const bool houses = HousesValid[slot];
     const int n = houses ? kMatrix : kBodySlots;
     for (int i = 1; i <= kBodySlots; ++i) {
-        if (!Active(slot, i)) continue;
-        const int code = BodySlots[i].Cislo;
-        const DZ dz = ObjectHouseAndSign(slot, code);
-        const int house = houses ? ToInt(dz.dum) : 13, sign = ToInt(dz.znameni);
+        MatrixObject self;
+        if (!ObjectAtIndex(slot, i, 13, self)) continue;
+        const auto [code, sign, house] = self;
         sink(ObjectFilter(code, sign, house));
         for (int j = i + 1; j <= n; ++j) {
             const int kind = Aspects[slot][i][j].Cislo;
             if (kind == 0) continue;
-            int code2, sign2, house2;
-            if (j <= kBodySlots) {
-                if (!Active(slot, j)) continue;
-                code2 = BodySlots[j].Cislo;
-                const DZ d2 = ObjectHouseAndSign(slot, code2);
-                sign2 = ToInt(d2.znameni);
-                house2 = houses ? ToInt(d2.dum) : 13;
-            } else {
-                code2 = j;
-                sign2 = Houses[slot][j - kBodySlots].znameni;
-                house2 = 13;
-            }
-            sink(PairFilter(1, code, sign, house, kind, code2, sign2, house2));
+            MatrixObject o;
+            if (!ObjectAtIndex(slot, j, 13, o)) continue;
+            sink(PairFilter(1, code, sign, house, kind, o.code, o.sign, o.house));
         }
     }
     if (houses)
@@ -205,37 +219,18 @@ void PartnerTransitTextFilters(int slot, const FilterSink& sink) {
     const bool outerHouses = HousesValid[slot], natalHouses = HousesValid[kNatalSlot];
     const int outerRange = outerHouses ? kMatrix : kBodySlots, natalRange = natalHouses ? kMatrix : kBodySlots;
     for (int i = 1; i <= outerRange; ++i) {
-        int code, natalHouse, sign, house;
-        if (i <= kBodySlots) {
-            if (!Active(slot, i)) continue;
-            code = BodySlots[i].Cislo;
-            natalHouse = ToInt(ObjectNatalHouseText(slot, code));
-            const DZ dz = ObjectHouseAndSign(slot, code);
-            sign = ToInt(dz.znameni);
-            house = outerHouses ? ToInt(dz.dum) : 0;
-        } else {
-            code = i;
-            natalHouse = Houses[slot][i - kBodySlots].VDome;
-            sign = Houses[slot][i - kBodySlots].znameni;
-            house = 0;
-        }
+        MatrixObject outer;
+        if (!ObjectAtIndex(slot, i, 0, outer)) continue;
+        const auto [code, sign, house] = outer;
+        const int natalHouse =
+            i <= kBodySlots ? ToInt(ObjectNatalHouseText(slot, code)) : Houses[slot][i - kBodySlots].VDome;
         if (natalHouses) sink(NatalHouseFilter(kind, code, natalHouse));
         for (int j = 1; j <= natalRange; ++j) {
-            const int aspect = CrossAspectKind(slot, i, j);
+            const int aspect = CrossAspect(slot, i, j).Cislo;
             if (aspect == 0) continue;
-            int code2, sign2, house2;
-            if (j <= kBodySlots) {
-                if (!Active(kNatalSlot, j)) continue;
-                code2 = BodySlots[j].Cislo;
-                const DZ d2 = ObjectHouseAndSign(kNatalSlot, code2);
-                sign2 = ToInt(d2.znameni);
-                house2 = natalHouses ? ToInt(d2.dum) : 0;
-            } else {
-                code2 = j;
-                sign2 = Houses[kNatalSlot][j - kBodySlots].znameni;
-                house2 = 0;
-            }
-            sink(PairFilter(kind, code, sign, house, aspect, code2, sign2, house2));
+            MatrixObject o;
+            if (!ObjectAtIndex(kNatalSlot, j, 0, o)) continue;
+            sink(PairFilter(kind, code, sign, house, aspect, o.code, o.sign, o.house));
         }
     }
 }

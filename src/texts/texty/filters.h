@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Konstanty.h"
 #include "db/Dataset.h"
 
 // The ten columns of every text set table.
@@ -53,9 +54,11 @@ void NatalTextFilters(int slot, const FilterSink& sink);
 // The filters of a partner (slot 3, kind 2) or transit chart (slot 4, kind 3) against the natal chart.
 void PartnerTransitTextFilters(int slot, const FilterSink& sink);
 
-// The aspect between outer index i and natal index j of an outer slot's matrix
+// The entry for outer index i and natal index j of an outer slot's aspect matrix
 // (rows natal, columns outer; two cusps the other way round).
-int CrossAspectKind(int slot, int outer, int natal);
+const Aspekt& CrossAspect(int slot, int outer, int natal);
+// True when body slot i (1..kBodySlots) holds an object shown in the slot's chart.
+bool ActiveBodySlot(int slot, int i);
 
 // Sets the filter on the table (filtering off, the filter, filtering on) and
 // hands every row that passes, in table order, to the writer.

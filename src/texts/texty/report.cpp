@@ -35,8 +35,6 @@ std::string DateText(double date) {
 
 std::string DateTimeText(double date, double time) { return DateText(date) + ", " + FormatTimeShort(time); }
 
-bool Active(int slot, int i) { return i >= 1 && i <= kBodySlots && BodySlots[i].Cislo != 0 && BodyActive[slot][i]; }
-
 std::string CuspName(int index) { return RomanNumeral(index - kBodySlots) + " " + P(162); }
 
 // Name of a matrix index: the body slot's object or the cusp.
@@ -116,7 +114,7 @@ void WritePositionList(ReportWriter& w, int slot) {
     w.Text(RunFormat::Heading, heading + ":");
     w.Break();
     for (int i = 1; i <= kBodySlots; ++i) {
-        if (!Active(slot, i)) continue;
+        if (!ActiveBodySlot(slot, i)) continue;
         w.Text(RunFormat::Plain, BodySlots[i].Nazev + ": " + FormatEclipticPosition(LongitudeOf(slot, BodySlots[i].Cislo)));
         w.Break();
     }
@@ -135,7 +133,7 @@ void WriteAspectList(ReportWriter& w, int slot) {
     w.Text(RunFormat::Heading, P(1104) + ":");
     const int n = HousesValid[slot] ? kMatrix : kBodySlots;
     for (int i = 1; i <= kBodySlots; ++i) {
-        if (!Active(slot, i)) continue;
+        if (!ActiveBodySlot(slot, i)) continue;
         w.Break();
         w.Text(RunFormat::Line, BodySlots[i].Nazev + ":");
         w.Break();
@@ -143,7 +141,7 @@ void WriteAspectList(ReportWriter& w, int slot) {
         for (int j = 1; j <= n; ++j) {
             const Aspekt& a = Aspects[slot][i][j];
             if (j == i || a.Cislo == 0 || a.Cislo > kAspectKinds) continue;
-            if (j <= kBodySlots && !Active(slot, j)) continue;
+            if (j <= kBodySlots && !ActiveBodySlot(slot, j)) continue;
             w.Text(RunFormat::Plain, AspectLine(a, IndexName(j)));
             w.Break();
             any = true;
@@ -165,16 +163,15 @@ void WriteCrossAspectList(ReportWriter& w, int slot) {
     const int outerRange = HousesValid[slot] ? kMatrix : kBodySlots;
     const int natalRange = HousesValid[kNatalSlot] ? kMatrix : kBodySlots;
     for (int i = 1; i <= outerRange; ++i) {
-        if (i <= kBodySlots && !Active(slot, i)) continue;
+        if (i <= kBodySlots && !ActiveBodySlot(slot, i)) continue;
         w.Break();
         w.Text(RunFormat::Line, IndexName(i) + ":");
         w.Break();
         bool any = false;
         for (int j = 1; j <= natalRange; ++j) {
-            if (j <= kBodySlots && !Active(kNatalSlot, j)) continue;
-            const int kind = CrossAspectKind(slot, i, j);
-            if (kind == 0 || kind > kAspectKinds) continue;
-            const Aspekt& a = (i > kBodySlots && j > kBodySlots) ? Aspects[slot][i][j] : Aspects[slot][j][i];
+            if (j <= kBodySlots && !ActiveBodySlot(kNatalSlot, j)) continue;
+            const Aspekt& a = CrossAspect(slot, i, j);
+            if (a.Cislo == 0 || a.Cislo > kAspectKinds) continue;
             w.Text(RunFormat::Plain, AspectLine(a, IndexName(j)));
             w.Break();
             any = true;
@@ -212,7 +209,7 @@ void WriteDegreeSymbolism(ReportWriter& w, int slot) {
     w.Break();
     db::Dataset* sym = DB.TableSymbol.get();
     for (int i = 1; i <= kBodySlots; ++i) {
-        if (!Active(slot, i)) continue;
+        if (!ActiveBodySlot(slot, i)) continue;
         const double x = LongitudeOf(slot, BodySlots[i].Cislo);
         w.Text(RunFormat::BoldLine, BodySlots[i].Nazev + " (" + FormatEclipticPosition(x) + "):");
         w.Break();
