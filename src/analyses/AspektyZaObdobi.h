@@ -18,7 +18,6 @@ public:
     void TranslatePeriodAspectsForm();
     void FormShow() override;
     void FrameObdobi1Button1Click();
-    void FrameObdobi1Button2Click() { close(); }
     void Button1Click();
     void Button2Click();
     void Button3Click();

@@ -13,7 +13,6 @@ public:
     void TranslateEphemerisForm();
     void FormShow() override;
     void FrameObdobi1Button1Click();
-    void FrameObdobi1Button2Click() { close(); }
 
     analyses::ItemGroup* RadioPlaneta;
 

@@ -19,7 +19,6 @@ public:
     void TranslateConstellationForm();
     void FormShow() override;
     void FrameObdobi1Button1Click();
-    void FrameObdobi1Button2Click() { close(); }
     void ComboNatObjektEnter();
     void ComboDumEnter();
     void ComboZnameniEnter();

@@ -128,7 +128,6 @@ public:
     const std::string& errorMessage() const { return error_; }
 
     // --- columns ---
-    const std::vector<std::string>& fieldNames() const { return fields_; }
     // Column position by name, letter case ignored; -1 when the table has none.
     int fieldIndex(const std::string& name) const;
     bool hasField(const std::string& name) const { return fieldIndex(name) >= 0; }

@@ -214,8 +214,6 @@ void CreatePersonsWindows(QWidget* parent);
 
 // The persons window, modally, with the request of PersonWindowState as it stands.
 void ShowPersonsWindow();
-// The main window's information button: the first person, the window stays open after a save.
-void ShowPersonsWindowForInfo();
 // The main window's event detail: the events tab on the event of chart slot 4.
 void ShowPersonsWindowOnEvent();
 // The places button's first use: the persons window's opening and closing only.

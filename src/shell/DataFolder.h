@@ -29,7 +29,6 @@ struct RestoredDatabase {
     std::string file;
     std::string keptAside;
 };
-const std::vector<RestoredDatabase>& RestoredAtStart();
 
 // The set tables listed in "Sady" of a "texty.dbm" file that are missing or lack one
 // of the ten columns of a set, in name order of the sets.

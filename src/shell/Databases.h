@@ -34,9 +34,6 @@ inline db::Dataset* IfOpen(const std::unique_ptr<db::Dataset>& table) {
 extern const char* const kStartupDatabases[5];
 // Tables a database must have to count as sound.
 std::vector<std::string> RequiredTables(const std::string& dbName);
-// Columns whose values name further tables a database must have: the table of
-// every interpretation set listed in "Sady" of "texty.dbm".
-std::vector<db::NamedTables> NamedRequiredTables(const std::string& dbName);
 // Columns the required tables must have: those of the copy installed with the program.
 std::vector<db::TableColumns> RequiredColumns(const std::string& dbName);
 // The start-up check of one file of a database, with all its required tables and

@@ -185,11 +185,6 @@ std::vector<std::string> RequiredTables(const std::string& dbName) {
     return {};
 }
 
-std::vector<db::NamedTables> NamedRequiredTables(const std::string& dbName) {
-    if (dbName == "texty") return {{"Sady", "Tbl"}};
-    return {};
-}
-
 std::vector<db::TableColumns> RequiredColumns(const std::string& dbName) {
     return SeedColumns(SeedPath(dbName), RequiredTables(dbName));
 }
@@ -447,7 +442,6 @@ bool RestoreDatabase(const std::string& name) {
     return true;
 }
 
-const std::vector<RestoredDatabase>& RestoredAtStart() { return gRestored; }
 const std::vector<std::string>& UnreadableSetsAtStart() { return gUnreadableSets; }
 bool DataFolderReadOnly() { return gDataFolderReadOnly; }
 

@@ -45,7 +45,6 @@ public:
 
     // A cell edit posts at once (default) or leaves the row in edit state for the window's save.
     void setPostOnEdit(bool on) { postOnEdit_ = on; }
-    bool postOnEdit() const { return postOnEdit_; }
 
     // The selection model that follows the dataset's current row; shared by the views.
     QItemSelectionModel* selectionModel() const { return selection_; }

@@ -38,15 +38,12 @@ public:
 
     Mode mode() const { return mode_; }
     void setDisplayStyle(Style s);
-    Style displayStyle() const { return style_; }
     void setShowSeconds(bool on);
-    bool showSeconds() const { return seconds_; }
     // Bounds of the clamp of the user's changes (default 2..3000).
     void setYearRange(int minYear, int maxYear);
     int minYear() const { return minYear_; }
     int maxYear() const { return maxYear_; }
     void setYearClamp(YearClamp how);
-    YearClamp yearClamp() const { return clamp_; }
 
     // --- value in day counts ---
     // Whole day count of the date (days since 1899-12-30).

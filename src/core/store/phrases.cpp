@@ -25,10 +25,6 @@ int LanguageColumn() { return LanguageIndex <= 2 ? LanguageIndex : 2; }
 
 }  // namespace
 
-void SetPhraseCache(std::unordered_map<int, std::array<std::string, 3>> phrases) {
-    cache() = std::move(phrases);
-}
-
 void SetPhrasesForTest(const std::map<int, std::array<std::string, 3>>& phrases) {
     cache() = {phrases.begin(), phrases.end()};
 }

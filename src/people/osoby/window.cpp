@@ -510,13 +510,6 @@ void ShowPersonsWindow() {
     FrmOsoby->ShowModal();
 }
 
-void ShowPersonsWindowForInfo() {
-    PersonWindowState.PersonId = -1;
-    PersonWindowState.NewPerson = false;
-    PersonWindowState.CloseAfterSave = false;
-    ShowPersonsWindow();
-}
-
 void ShowPersonsWindowOnEvent() {
     PersonWindowState.OpenOnEvent = true;
     ShowPersonsWindow();

@@ -52,7 +52,6 @@ public:
     int ColumnWidth(int col) const;
     void SetColumnWidth(int col, int width);
     bool ColumnHidden(int col) const { return ColumnWidth(col) == 0; }
-    int DefaultColumnWidth() const { return defaultWidth_; }
     void SetDefaultColumnWidth(int width);
 
     // Colour of the corner mark of a commented cell (sky blue unless set).
@@ -77,7 +76,6 @@ public:
     // last EndUpdate resets every view once.
     void BeginUpdate();
     void EndUpdate();
-    bool Updating() const { return updating_ > 0; }
 
     // Empties the grid (no rows, no columns, widths to the default).
     void Clear();
@@ -132,7 +130,6 @@ public:
     ~StringGridView() override;
 
     void SetGrid(StringGrid* grid);
-    StringGrid* Grid() const { return grid_; }
     // Called with the model's (column, row) of a clicked cell.
     std::function<void(int col, int row)> OnCellClick;
     // The overlay view of the frozen first column (null while not frozen).

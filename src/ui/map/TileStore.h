@@ -47,8 +47,6 @@ public:
     // One overall time-out per request (from its start, name lookup included).
     void setTimeoutMs(int ms) { timeoutMs_ = ms; }
     int timeoutMs() const { return timeoutMs_; }
-    // Largest answer taken; a longer one is aborted and counts as failed.
-    void setMaxBytes(qint64 bytes) { maxBytes_ = bytes; }
     // Folder of the disk cache; by default "tiles" in the user's cache folder
     // (QStandardPaths::CacheLocation). Takes effect for the next request.
     void setCacheDirectory(const QString& dir);
