@@ -72,14 +72,15 @@ std::vector<keys::Entry> keys::All() {
     for (const auto& k : {jazyk, PanelLevy, PanelPravy, Domov, VerzeNew, PreferDum, PreferDumKruh, JarniBod,
                           DeklOrbis, MistaX, MistaY, MistaHeight, MistaWidth, GmapZooom, ZoomObjektu,
                           ObdobiMesicOd, ObdobiMesicDo, ObdobiRokOd, ObdobiRokDo, NarozkyLeft, NarozkyTop, PredNov,
-                          KalkulLeft, KalkulTop, PrvniTattva, SystemTattev})
+                          KalkulLeft, KalkulTop, PrvniTattva, SystemTattev, SlunceWidth, SlunceHeight,
+                          SlunceTop, SlunceLeft})
         t.push_back(EntryOf(k));
     for (const auto& k : {vzhled, Sada, NewsProbeHost, NewsSiteAddress, PictureServiceUrl, BarvaHoroskopu,
                           BarvaPlanet, MapTileUrl, MapTileAttribution, GeocodeUrl, GmapApiKey, Orientace})
         t.push_back(EntryOf(k));
     for (const auto& k : {JPGOpen, Sider, StupneDecimal, EkliptikDelka, DenNoc, KreslitDekany, InfoText,
                           VnitrniKruh, MysAspekt, MysAspektOnly, AspektSymbol, AspektSymbolMys, AspektyAccu,
-                          PDFColor, FitToPage, OpenAfterSave, RTFOpen, Krokovat})
+                          PDFColor, FitToPage, OpenAfterSave, RTFOpen, Krokovat, SlunceJPG})
         t.push_back(EntryOf(k));
     for (const auto& k : {orbis_partner, orbis_tranzit}) t.push_back(EntryOf(k));
     // The picture of the day.

@@ -172,6 +172,16 @@ inline const IntKey BioPocetDnu{"BioPocetDnu", 30, SettingRange{10, 100}};
 // Cycle 1 (23 days), 2 (28) or 3 (33) drawn in the picture.
 inline BoolKey TypCyklu(int n) { return {"TypCyklu" + std::to_string(n), true}; }
 
+// ---- sun window (then: nothing; read when the window is shown) -------------
+
+// Size and place of the sun window on the screen, in pixels.
+inline const IntKey SlunceWidth{"SlunceWidth", 725};
+inline const IntKey SlunceHeight{"SlunceHeight", 615};
+inline const IntKey SlunceTop{"SlunceTop", 1};
+inline const IntKey SlunceLeft{"SlunceLeft", 1};
+// Open a saved sun path picture at once.
+inline const BoolKey SlunceJPG{"SlunceJPG", true};
+
 // ---- places window and its map (then: nothing; read when the window opens) ---
 
 // Position and size of the places window; the map's zoom (three o's, as stored).
