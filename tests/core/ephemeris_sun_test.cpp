@@ -138,6 +138,38 @@ TEST_F(EphemerisSun, SunRiseSetFollowsTheEquationOfTime) {
     }
 }
 
+TEST_F(EphemerisSun, TransitWithoutRiseOrSetIsTheDaysOwn) {
+    // On days with a rise the transit is the culmination of CalcSunRiseSet (as a time of day).
+    struct Case {
+        int year, month, day;
+        double longitude, latitude, zone;
+    };
+    const Case cases[] = {{2024, 6, 21, 14.42, 50.08, 2.0}, {2024, 12, 21, -58.38, -34.6, -3.0},
+                          {2024, 3, 20, 174.8, -41.3, 13.0}, {2024, 9, 22, -150.0, 61.2, -9.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.longitude);
+        const double date = EncodeDate(c.year, c.month, c.day);
+        CalcSunRiseSet(date, c.longitude, c.latitude, c.zone, -0.5);
+        ASSERT_GE(SunRiseSet.Vychod, 0);
+        const double transit = CalcSunTransit(date, c.longitude, c.zone);
+        EXPECT_GE(transit, 0);
+        EXPECT_LT(transit, 24);
+        EXPECT_NEAR(transit, std::fmod(SunRiseSet.Kulminace, 24.0), 1e-9);
+    }
+    // A polar day and a polar night get a transit near noon; nothing else changes.
+    SunRiseSet.Kulminace = 3.25;
+    Planets[kScratchSlot][1].delka = 123.0;
+    for (int month : {6, 12}) {
+        const double date = EncodeDate(2024, month, 21);
+        CalcSunRiseSet(date, 15.0, 80.0, 1.0, -0.5);
+        ASSERT_LT(SunRiseSet.Vychod, 0);
+        Planets[kScratchSlot][1].delka = 123.0;
+        EXPECT_NEAR(CalcSunTransit(date, 15.0, 1.0), 12.0, 0.25) << month;
+        EXPECT_EQ(SunRiseSet.Kulminace, 3.25);
+        EXPECT_EQ(Planets[kScratchSlot][1].delka, 123.0);
+    }
+}
+
 TEST_F(EphemerisSun, Refraction) {
     EXPECT_EQ(SunAltitudeRefraction(-0.8333333333333334), -0.8333333333333334);
     EXPECT_NEAR(SunAltitudeRefraction(-0.83333333), -0.8333333 + (1 + 0.8333333 / 90) * 34 / 60, 1e-6);

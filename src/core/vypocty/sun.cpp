@@ -154,6 +154,19 @@ void ApplyAberration(int slot, int body) {
     p.delka = NormalizeQuick(p.delka, 0, 360, 360);
 }
 
+namespace {
+
+// Equation of time at a Julian day from the mean longitude, as an angle (radians).
+double EquationOfTimeAngle(double jd) {
+    const double T = JulianCenturies(jd);
+    const double L0 = NormalizeQuick((280.5 + 36000.8 * T) * kDegToRad, 0, kTwoPi, kTwoPi);
+    const double eqSeconds = (592 - T) * std::sin(2 * L0) - (103 + 13 * T) * std::sin(L0) -
+                             (448 - 4 * T) * std::cos(L0);
+    return eqSeconds * kPi / 43200.0;
+}
+
+}  // namespace
+
 void CalcSunRiseSet(double date, double longitude, double latitude, double zone, double h0) {
     // Universal time of the local midnight that begins the date.
     const double jd = JulianDayOfDate(date) - zone / 24.0;
@@ -162,13 +175,7 @@ void CalcSunRiseSet(double date, double longitude, double latitude, double zone,
     const double eps = MeanObliquity(jd);
     const double lambda = Planets[kScratchSlot][1].delka * kDegToRad;
     const double decl = std::asin(std::sin(eps) * std::sin(lambda));
-
-    // Equation of time, seconds of time turned into an angle.
-    const double T = JulianCenturies(jd);
-    const double L0 = NormalizeQuick((280.5 + 36000.8 * T) * kDegToRad, 0, kTwoPi, kTwoPi);
-    const double eqSeconds = (592 - T) * std::sin(2 * L0) - (103 + 13 * T) * std::sin(L0) -
-                             (448 - 4 * T) * std::cos(L0);
-    const double eqAngle = eqSeconds * kPi / 43200.0;
+    const double eqAngle = EquationOfTimeAngle(jd);
 
     const double phi = latitude * kDegToRad;
     const double x = (std::sin(h0 * kDegToRad) - std::sin(decl) * std::sin(phi)) /
@@ -192,6 +199,13 @@ void CalcSunRiseSet(double date, double longitude, double latitude, double zone,
     SunRiseSet.Kulminace = R + SunRiseSet.DelkaDne / 2;
     SunRiseSet.Vychod = SunRiseSet.Kulminace - SunRiseSet.DelkaDne / 2;
     SunRiseSet.Zapad = SunRiseSet.Kulminace + SunRiseSet.DelkaDne / 2;
+}
+
+double CalcSunTransit(double date, double longitude, double zone) {
+    // The rise formula at an hour angle of zero, so it needs no Sun of its own.
+    const double jd = JulianDayOfDate(date) - zone / 24.0;
+    const double R = zone * kPi / 12 + kPi - longitude * kDegToRad - EquationOfTimeAngle(jd);
+    return NormalizeQuick(R, 0, kTwoPi, kTwoPi) * 12 / kPi;
 }
 
 double SunAltitudeRefraction(double h) {

@@ -52,6 +52,12 @@ void ApplyAberration(int slot, int body);
 // Overwrites the Sun of kScratchSlot.
 void CalcSunRiseSet(double date, double longitude, double latitude, double zone, double h0);
 
+// The Sun's transit (hours of local clock time, 0 <= t < 24) on the local date
+// of a day count, by the same equation of time as CalcSunRiseSet, for an east
+// longitude (degrees) and a zone offset (hours east of UT): the transit of a day
+// on which the Sun neither rises nor sets too. Changes no chart state.
+double CalcSunTransit(double date, double longitude, double zone);
+
 // Altitude of the Sun in degrees, refraction included, at a local moment (a
 // day count with the time of day, in the codec's stored form) for a latitude,
 // an east longitude (degrees) and a zone offset (hours). Overwrites the Sun of
