@@ -17,6 +17,7 @@
 #include "analyses/Kalkulacka.h"
 #include "analyses/KonstelaceHledej.h"
 #include "analyses/Polohy.h"
+#include "analyses/Slunce.h"
 #include "analyses/Sumar.h"
 #include "people/LC.h"
 #include "people/Mista.h"
@@ -100,6 +101,7 @@ void MakeAnimation() { Once<TFrmAnimace, FrmAnimace>(Form1); }
 void MakeDirections() { Once<TFrmDirekce, FrmDirekce>(Form1); }
 void MakeCalculator() { Once<TFrmKalkulacka, FrmKalkulacka>(Form1); }
 void MakeBiorhythms() { Once<TFrmBio, FrmBio>(Form1); }
+void MakeSun() { Once<TFrmSlunce, FrmSlunce>(Form1); }
 void MakeAnalyses() { CreateAnalysisWindows(Form1); }
 void MakeTexts() { CreateTextWindows(Form1); }
 void MakeTextEditor() { CreateInterpretationEditor(Form1); }
@@ -176,6 +178,7 @@ const std::vector<ProgramWindow>& ProgramWindows() {
          ModalBy(FrmAspektyNat, MakeAspectGrids, ShowAspectGridWindow)},
         {"TFrmLC", CreateStatesWindows, "FrmLC", MadeBy(FrmLC, MakeStates), ModalBy(FrmLC, MakeStates, OpenStatesWindow)},
         {"TFrmBio", Once<TFrmBio, FrmBio>, "FrmBio", MadeBy(FrmBio, MakeBiorhythms)},
+        {"TFrmSlunce", Once<TFrmSlunce, FrmSlunce>, "FrmSlunce", MadeBy(FrmSlunce, MakeSun)},
         {"TFrmKalkulacka", Once<TFrmKalkulacka, FrmKalkulacka>, "FrmKalkulacka", MadeBy(FrmKalkulacka, MakeCalculator)},
         {"TFrmNarozky", CreateBirthdaysWindow, "FrmNarozky", MadeBy(FrmNarozky, MakeBirthdays)},
         // Made for each opening: the places window by its own opening, the colours beside the main window.
