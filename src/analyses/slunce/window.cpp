@@ -95,6 +95,9 @@ TFrmSlunce::TFrmSlunce(QWidget* parent)
     Image1->Bitmap = ClearSunImage(QSizeF(Image1->size()), Image1->devicePixelRatioF());
     Image1->Bitmap.fill(Qt::white);
     resize(725, 615);
+    // Saving the picture comes with the program's save helpers.
+    Button3->hide();
+    CheckJPGOpen->hide();
     TranslateSunForm();
 }
 

@@ -1,0 +1,115 @@
+// The sun window as the program opens it: the main window's menu command on
+// the started main window, and pictures of the window for looking at them
+// (written only when ORBELUN_SCREENSHOT_DIR names a folder; run under a real
+// display of the size to look at, xvfb-run with QT_QPA_PLATFORM=xcb).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTest>
+#include <QToolButton>
+#include <cstdlib>
+
+#include "analyses/Slunce.h"
+#include "analyses/slunce/rules.h"
+#include "app/Windows.h"
+#include "core/DateCodec.h"
+#include "core/Phrases.h"
+#include "core/astrocalcul/aspect_kinds.h"
+#include "db/Dataset.h"
+#include "shell/AppState.h"
+#include "shell/Databases.h"
+#include "shell/Hlavni.h"
+#include "shell/Openers.h"
+#include "shell/Slots.h"
+#include "shell/support/main_window_suite.h"
+#include "ui/DateTimeEdit.h"
+#include "ui/Language.h"
+#include "ui/grid/StringGrid.h"
+#include "wheel/Kresli.h"
+
+namespace {
+
+constexpr int kPolar = 90001;
+
+class SunWindowCommand : public shelltest::MainWindowSuite {
+protected:
+    static void SetUpTestSuite() {
+        ASSERT_NO_FATAL_FAILURE(StartMainWindow({.show = shelltest::MainWindowStart::Show::Later}));
+        RegisterProgramWindows();
+        ASSERT_TRUE(shelltest::Exec(DataFolder + "personal.dbm",
+                                    "INSERT INTO Mista (ID, NazevCZ, NazevSK, NazevEN, Sirka, Delka, Stat) "
+                                    "VALUES (?1, 'Polární stanice', 'Polárna stanica', 'Polar station', 80, 15, 233)",
+                                    {kPolar}));
+        person = shelltest::AddStoredPerson("Alžběta Nováková", 0, EncodeDate(2024, 6, 21) + EncodeTime(14, 5), 479);
+        ASSERT_GT(person, 0);
+    }
+    static void LoadPerson() {
+        ASSERT_TRUE(DB.TableOsoby->locate("ID", db::Value(person)));
+        CurrentChartSlot = kNatalSlot;
+        ASSERT_TRUE(LoadPersonIntoSlot());
+    }
+    static int person;
+};
+int SunWindowCommand::person = 0;
+
+TEST_F(SunWindowCommand, TheMenuShowsTheWindowAfreshFromTheShownChart) {
+    form->show();
+    ASSERT_NO_FATAL_FAILURE(LoadPerson());
+    form->MenuItem15Click();
+    ASSERT_NE(FrmSlunce, nullptr);
+    EXPECT_EQ(ExistingWindow("FrmSlunce"), FrmSlunce);
+    ASSERT_TRUE(FrmSlunce->isVisible());
+    EXPECT_EQ(FrmSlunce->parentWidget(), form);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(FrmSlunce->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(FrmSlunce->DateEdit1->date(), EncodeDate(2024, 6, 21));
+    EXPECT_EQ(FrmSlunce->TableMista->asInt("ID"), 479);
+    EXPECT_EQ(FrmSlunce->GridVychod->Cell(1, slunce::kRise).toStdString(), "04:55");
+    // The user moves to another day; the command again starts from the chart once more.
+    FrmSlunce->SpeedButton1->click();
+    EXPECT_EQ(FrmSlunce->DateEdit1->date(), EncodeDate(2024, 6, 22));
+    TFrmSlunce* const made = FrmSlunce;
+    form->MenuItem15Click();
+    EXPECT_EQ(FrmSlunce, made);
+    EXPECT_TRUE(FrmSlunce->isVisible());
+    EXPECT_EQ(FrmSlunce->DateEdit1->date(), EncodeDate(2024, 6, 21));
+    FrmSlunce->close();
+    EXPECT_FALSE(FrmSlunce->TableMista->isOpen());
+}
+
+TEST_F(SunWindowCommand, Screenshots) {
+    const char* dir = std::getenv("ORBELUN_SCREENSHOT_DIR");
+    if (!dir || !*dir) GTEST_SKIP() << "ORBELUN_SCREENSHOT_DIR not set";
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen->availableGeometry();
+    form->setGeometry(area);
+    form->show();
+    QApplication::setActiveWindow(form);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    const QString size = QString("%1x%2@%3").arg(area.width()).arg(area.height()).arg(screen->devicePixelRatio());
+    const char* lang[3] = {"cz", "sk", "en"};
+    auto shot = [&](int l, const QString& what) {
+        QTest::qWait(250);
+        screen->grabWindow(0).save(QString("%1/sun-%2-%3-%4.png").arg(dir, size, lang[l], what));
+    };
+    for (int l = 0; l < 3; ++l) {
+        LanguageIndex = static_cast<Byte>(l);
+        ApplyLanguage();
+        ApplyToolkitLanguage(l);
+        FillBodySlotNames();
+        form->TranslateMainForm();
+        ASSERT_NO_FATAL_FAILURE(LoadPerson());
+        form->HidePopupPanels();
+        form->MenuItem15Click();
+        shot(l, "praha");
+        ChartSlots[kNatalSlot].MistoID = kPolar;
+        form->MenuItem15Click();
+        shot(l, "polar-june");
+        FrmSlunce->close();
+    }
+}
+
+}  // namespace
