@@ -161,6 +161,11 @@ TEST_F(SunWindow, EightyDegreesNorthHasAPolarDayAndAPolarNight) {
     EXPECT_EQ(Twilight(1, 1), "---");
     EXPECT_EQ(W().Label3->text(), "UT+1:00");
     EXPECT_EQ(W().Image1->Bitmap.pixelColor(40, 30), SkyColour(W().SunAltitudeNow));
+    // A typed year below the program's first is its first, and computed.
+    TypeOver(W().DateEdit1, "21060001");
+    EXPECT_EQ(W().DateEdit1->date(), EncodeDate(MinYear, 6, 21));
+    EXPECT_EQ(Row(kRise), GetPhrase(85));
+    EXPECT_EQ(W().LastComputed.date, EncodeDate(MinYear, 6, 21));
 }
 
 TEST_F(SunWindow, ATimeChangeMovesOnlyTheAltitudeAndThePicture) {
