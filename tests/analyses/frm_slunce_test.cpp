@@ -6,6 +6,9 @@
 #include <QCheckBox>
 #include <QApplication>
 #include <QCollator>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,6 +36,7 @@
 #include "shell/support/main_window_suite.h"
 #include "ui/DatasetModel.h"
 #include "ui/DateTimeEdit.h"
+#include "ui/Files.h"
 #include "ui/grid/StringGrid.h"
 
 namespace {
@@ -331,6 +335,83 @@ TEST_F(SunWindow, APictureTooSmallToDrawKeepsTheLastOne) {
               FormatDegMin(SunAltitudeAt(EncodeDate(2024, 6, 21), EncodeTime(4, 0), 50.08804, 14.42076, 2)));
     W().Image1->resize(300, 200);
     EXPECT_EQ(W().Image1->Bitmap.size(), QSize(300, 200) * W().Image1->devicePixelRatioF());
+}
+
+TEST_F(SunWindow, ThePictureIsSavedAsJpgAndOpenedWhenAsked) {
+    struct Seen {
+        QString folder, filter, suffix;
+        int asked = 0;
+    } seen;
+    QString answer;
+    QStringList opened;
+    // The seams are put back however the test ends.
+    struct Restore {
+        decltype(ChooseSaveFile) choose = ChooseSaveFile;
+        decltype(OpenWithSystem) open = OpenWithSystem;
+        ~Restore() {
+            ChooseSaveFile = choose;
+            OpenWithSystem = open;
+        }
+    } restore;
+    ChooseSaveFile = [&](QWidget*, const QString& folder, const QString& filter, const QString& suffix) {
+        seen = {folder, filter, suffix, seen.asked + 1};
+        return answer;
+    };
+    OpenWithSystem = [&](const QString& path) {
+        opened << path;
+        return true;
+    };
+    W().show();
+    const QString foto = Q(DataFolder + "Foto");
+    // A name without extension gets ".jpg"; the file is the picture, handed to the system.
+    answer = foto + QStringLiteral("/x");
+    W().Button3->click();
+    EXPECT_EQ(seen.asked, 1);
+    EXPECT_EQ(seen.folder, foto);
+    EXPECT_TRUE(QDir(foto).exists());
+    EXPECT_EQ(seen.filter, QStringLiteral("JPG (*.jpg *.JPG)"));
+    EXPECT_EQ(seen.suffix, QStringLiteral("jpg"));
+    const QString x = foto + QStringLiteral("/x.jpg");
+    ASSERT_TRUE(QFile::exists(x));
+    EXPECT_FALSE(QFile::exists(foto + QStringLiteral("/x")));
+    QImageReader reader(x);
+    EXPECT_EQ(reader.format(), "jpeg");
+    EXPECT_EQ(reader.size(), W().Image1->Bitmap.size());
+    EXPECT_EQ(opened, QStringList{x});
+    EXPECT_TRUE(TFrmDotaz::ShownTexts.empty());
+    // Cancelled: nothing written, nothing opened.
+    answer.clear();
+    W().Button3->click();
+    EXPECT_EQ(opened.size(), 1);
+    // Without the switch: written, not opened.
+    W().CheckJPGOpen->setChecked(false);
+    answer = foto + QStringLiteral("/y.JPG");
+    W().Button3->click();
+    EXPECT_TRUE(QFile::exists(answer));
+    EXPECT_EQ(opened.size(), 1);
+    // A file that cannot be written is named with its reason; nothing opened, nothing left.
+    W().CheckJPGOpen->setChecked(true);
+    for (const QString& bad : {foto + QStringLiteral("/no such folder/z.jpg"), foto + QStringLiteral("/z.txt")}) {
+        SCOPED_TRACE(bad.toStdString());
+        TFrmDotaz::ShownTexts.clear();
+        answer = bad;
+        W().Button3->click();
+        ASSERT_EQ(TFrmDotaz::ShownTexts.size(), 1u);
+        const std::string& notice = TFrmDotaz::ShownTexts[0];
+        EXPECT_EQ(notice.rfind(GetPhrase(1912) + "\n" + bad.toStdString() + "\n", 0), 0u) << notice;
+        EXPECT_GT(notice.size(), GetPhrase(1912).size() + bad.size() + 3);  // and why
+        EXPECT_FALSE(QFile::exists(bad));
+        EXPECT_EQ(opened.size(), 1);
+    }
+    // An older file of the name stays whole when the new one cannot be written.
+    QFile old(foto + QStringLiteral("/x.txt"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("older");
+    old.close();
+    answer = old.fileName();
+    W().Button3->click();
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "older");
 }
 
 }  // namespace

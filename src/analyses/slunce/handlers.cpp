@@ -2,6 +2,7 @@
 // the full computation and what starts it, the altitude at the chosen time,
 // the picture and its saving.
 #include <QCheckBox>
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,7 +11,6 @@
 #include <QToolButton>
 #include <cmath>
 
-#include "analyses/Common.h"
 #include "analyses/Slunce.h"
 #include "analyses/slunce/picture.h"
 #include "core/DateCodec.h"
@@ -21,14 +21,16 @@
 #include "db/Connection.h"
 #include "db/Dataset.h"
 #include "shell/AppState.h"
+#include "shell/Dotaz.h"
 #include "shell/Panels.h"
 #include "shell/Zone.h"
 #include "ui/Collation.h"
 #include "ui/DatasetModel.h"
 #include "ui/DateTimeEdit.h"
+#include "ui/Files.h"
+#include "ui/Phrases.h"
 #include "ui/grid/StringGrid.h"
 
-using analyses::Q;
 using namespace slunce;
 
 namespace {
@@ -60,7 +62,7 @@ bool TFrmSlunce::OpenPlaces() {
     }
     if (!ok) {
         ClosePlaces();
-        ShowNoValues(Q(GetPhrase(kPlacesUnreadable)) + QLatin1Char('\n') + Q(file) +
+        ShowNoValues(P(kPlacesUnreadable) + QLatin1Char('\n') + Q(file) +
                      (why.empty() ? QString() : QLatin1Char('\n') + Q(why)));
         return false;
     }
@@ -117,7 +119,7 @@ void TFrmSlunce::FormShow() {
         TimeEdit1->setTime(start.Cas);
     }
     Button1->setEnabled(HasPlace());
-    if (open && !HasPlace()) ShowNoValues(Q(GetPhrase(kNoPlaces)));
+    if (open && !HasPlace()) ShowNoValues(P(kNoPlaces));
     if (HasPlace()) ComputeSunData();
     if (HasPlace()) Grid1->scrollTo(PlacesModel->index(TableMista->currentIndex(), 0));
     SunWindowShown = true;
@@ -227,7 +229,7 @@ void TFrmSlunce::ComputeSunData() {
     const bool numbers = TableMista->value("Sirka").isNumber() && TableMista->value("Delka").isNumber();
     const int fault = numbers ? CoordinateFault(latitude, longitude) : 29;
     if (fault) {
-        ShowNoValues(Q(GetPhrase(fault)));
+        ShowNoValues(P(fault));
         return;
     }
     LabelPlaceFault->hide();
@@ -268,5 +270,18 @@ void TFrmSlunce::DrawSunPath() {
 }
 
 void TFrmSlunce::Button3Click() {
-    // Saving comes with the program's save helpers.
+    if (!LastComputed.valid) return;
+    const QString folder = Q(DataFolder + "Foto");
+    QDir().mkpath(folder);
+    // The dialog gives a name without extension ".jpg" before it asks about overwriting.
+    const QString path = WithDefaultSuffix(
+        ChooseSaveFile(this, folder, QStringLiteral("JPG (*.jpg *.JPG)"), QStringLiteral("jpg")), QStringLiteral("jpg"));
+    if (path.isEmpty()) return;  // cancelled
+    QString reason;
+    if (!SavePicture(Image1->Bitmap, path, reason)) {
+        // Named with its reason; an older file of the name stays, nothing is opened.
+        ShowNotice(GetPhrase(1912) + "\n" + path.toStdString() + "\n" + reason.toStdString());
+        return;
+    }
+    if (CheckJPGOpen->isChecked()) OpenWithSystem(path);
 }

@@ -7,8 +7,9 @@
 #include <QPolygonF>
 #include <cmath>
 
-#include "analyses/Common.h"
+#include "ui/Language.h"
 #include "core/NumberFormat.h"
+#include "ui/Phrases.h"
 
 namespace slunce {
 
@@ -26,8 +27,8 @@ SunPathGeometry::SunPathGeometry(QSizeF size)
     : pw(size.width() - 35), ph(size.height() - 25), yh((size.height() - 25) / 2 + 20) {}
 
 QString SunPathCaption(const QString& place, double date, double timeOfDay, double zone) {
-    return place + QStringLiteral(", ") + analyses::ShortDate(date) + QStringLiteral(", ") +
-           analyses::Q(HoursText(timeOfDay * 24.0)) + QStringLiteral(" UT") + analyses::Q(FormatZoneOffset(zone));
+    return place + QStringLiteral(", ") + ShortDate(date) + QStringLiteral(", ") +
+           Q(HoursText(timeOfDay * 24.0)) + QStringLiteral(" UT") + Q(FormatZoneOffset(zone));
 }
 
 QImage ClearSunImage(QSizeF size, qreal pixelRatio) {

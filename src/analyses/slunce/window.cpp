@@ -15,7 +15,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "analyses/Common.h"
 #include "analyses/Slunce.h"
 #include "analyses/slunce/picture.h"
 #include "core/Phrases.h"
@@ -26,17 +25,14 @@
 #include "ui/DatasetModel.h"
 #include "ui/DateTimeEdit.h"
 #include "ui/Handler.h"
+#include "ui/Phrases.h"
 #include "ui/grid/StringGrid.h"
 
 TFrmSlunce* FrmSlunce = nullptr;
 
-using analyses::Q;
 using namespace slunce;
 
 namespace {
-
-QString P(int phrase) { return Q(GetPhrase(phrase)); }
-QString Colon(int phrase) { return P(phrase) + QLatin1Char(':'); }
 
 QToolButton* DayButton(QWidget* parent, const char* name, const QString& text) {
     auto* b = Named<QToolButton>(parent, name);
@@ -95,9 +91,6 @@ TFrmSlunce::TFrmSlunce(QWidget* parent)
     Image1->Bitmap = ClearSunImage(QSizeF(Image1->size()), Image1->devicePixelRatioF());
     Image1->Bitmap.fill(Qt::white);
     resize(725, 615);
-    // Saving the picture comes with the program's save helpers.
-    Button3->hide();
-    CheckJPGOpen->hide();
     TranslateSunForm();
 }
 
