@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QToolButton>
@@ -26,6 +27,7 @@
 #include "shell/Slots.h"
 #include "shell/support/main_window_suite.h"
 #include "ui/DateTimeEdit.h"
+#include "ui/Files.h"
 #include "ui/Language.h"
 #include "ui/grid/StringGrid.h"
 #include "wheel/Kresli.h"
@@ -105,6 +107,16 @@ TEST_F(SunWindowCommand, Screenshots) {
         form->HidePopupPanels();
         form->MenuItem15Click();
         shot(l, "praha");
+        // The saved picture, to look at beside the window.
+        const auto choose = ChooseSaveFile;
+        const auto open = OpenWithSystem;
+        ChooseSaveFile = [&](QWidget*, const QString&, const QString&, const QString&) {
+            return QString("%1/sun-%2-%3-praha").arg(dir, size, lang[l]);
+        };
+        OpenWithSystem = [](const QString&) { return true; };
+        FrmSlunce->Button3->click();
+        ChooseSaveFile = choose;
+        OpenWithSystem = open;
         ChartSlots[kNatalSlot].MistoID = kPolar;
         form->MenuItem15Click();
         shot(l, "polar-june");
