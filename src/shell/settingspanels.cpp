@@ -85,6 +85,11 @@ void ComboStatChange(TForm1& f) {
     ApplyToolkitLanguage(index);
     LastAppliedLanguage = LanguageIndex;
     f.TranslateMainForm();
+    // The open panel takes the width of its captions in the new language.
+    if (!f.PanelProgram->isHidden()) {
+        FitPanel(f.PanelProgram);
+        f.ShowProgramSettingsPanel();
+    }
     // Texts the charts hold from their computation: place names and the strength texts.
     RenameSlotPlaces();
     for (int s = 0; s < kChartSlots; ++s) CalcDignities(s);

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <cstdlib>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QSignalBlocker>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -131,6 +133,47 @@ int PopupsTest::novak = 0, PopupsTest::ivanov = 0, PopupsTest::obrien = 0, Popup
     PopupsTest::capek = 0, PopupsTest::procento = 0, PopupsTest::undated = 0;
 
 // The same window over the seed's empty persons and events tables.
+
+TEST_F(PopupsTest, TheEventButtonsStandInLineWithTheTransitPanelsButtons) {
+    TForm1& f = *form;
+    f.SelectSection(3);
+    QApplication::processEvents();
+    auto left = [&](const QWidget* w) { return w->mapTo(f.PanelPravyTran, QPoint(0, 0)).x(); };
+    auto right = [&](const QWidget* w) { return left(w) + w->width(); };
+    const QWidget* place = f.FramePravy3->CornerButton9;  // across the frame's width
+    EXPECT_EQ(left(f.ButtEventOpen), left(place));
+    EXPECT_EQ(right(f.ButtEventOpen), right(place));
+    for (const QWidget* b : {f.ButtEventSave, f.ButtEventDelete}) EXPECT_EQ(left(b), left(place));
+    for (const QWidget* b : {f.ButtEventSaveAs, f.ButtEventDetail}) EXPECT_EQ(right(b), right(place));
+    EXPECT_EQ(left(f.Label10), left(f.FramePravy3->Label11));
+    f.SelectSection(1);
+}
+
+// The program panel, open while the language changes, takes its new captions' width.
+TEST_F(PopupsTest, TheProgramPanelFitsItsCaptionsAfterEveryLanguageSwitch) {
+    TForm1& f = *form;
+    f.CornerButton1Click();
+    for (int language : {1, 2, 0}) {
+        SCOPED_TRACE(language);
+        {
+            QSignalBlocker block(f.ComboStat);
+            f.ComboStat->setCurrentIndex(language);
+        }
+        emit f.ComboStat->activated(language);
+        QApplication::processEvents();
+        ASSERT_EQ(LanguageIndex, language);
+        const QRect inside = f.PanelProgram->contentsRect();
+        for (QWidget* w : f.PanelProgram->findChildren<QWidget*>()) {
+            if (!qobject_cast<QLabel*>(w) && !qobject_cast<QAbstractButton*>(w) && !qobject_cast<QComboBox*>(w))
+                continue;
+            const std::string name = w->objectName().toStdString();
+            EXPECT_GE(w->width(), w->sizeHint().width()) << name;
+            EXPECT_TRUE(inside.contains(w->geometry())) << name;
+        }
+    }
+    f.HidePopupPanels();
+}
+
 class PopupsEmptyTest : public PopupsTest {
 protected:
     static void SetUpTestSuite() { Start(false); }

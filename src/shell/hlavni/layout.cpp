@@ -292,8 +292,12 @@ void TForm1::BuildRightPanel(QWidget* parent) {
         v->setContentsMargins(4, 0, 4, 2);
         FramePravy3 = new TFramePravy(3, PanelPravyTran);
         v->addWidget(FramePravy3);
+        // The events' label and buttons stand in the frame's own margins, in line with its buttons.
+        auto* events = new QVBoxLayout();
+        events->setContentsMargins(4, 0, 4, 0);
+        events->setSpacing(2);
         Label10 = Named(new QLabel(QStringLiteral("Události:"), PanelPravyTran), "Label10");
-        v->addWidget(Label10);
+        events->addWidget(Label10);
         auto* g = new QGridLayout();
         g->setSpacing(3);
         ButtEventOpen = Button("ButtEventOpen", "Vybrat událost", PanelPravyTran);
@@ -306,7 +310,8 @@ void TForm1::BuildRightPanel(QWidget* parent) {
         g->addWidget(ButtEventSaveAs, 1, 1);
         g->addWidget(ButtEventDelete, 2, 0);
         g->addWidget(ButtEventDetail, 2, 1);
-        v->addLayout(g);
+        events->addLayout(g);
+        v->addLayout(events);
         v->addStretch(1);
     }
     PanelPravyTranzit->Layout->addWidget(PanelPravyTran, 1);
