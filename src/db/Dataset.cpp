@@ -80,6 +80,7 @@ void Dataset::requireOpen() const {
 bool Dataset::setTableName(const std::string& name) {
     if (open_) {
         error_ = "the table name can only change while the table is closed";
+        errorCode_ = 0;
         return false;
     }
     table_ = name;
@@ -88,15 +89,18 @@ bool Dataset::setTableName(const std::string& name) {
 
 bool Dataset::open() {
     error_.clear();
+    errorCode_ = 0;
     if (open_) return true;
     if (!conn_.isOpen()) {
         error_ = "no open database for table \"" + table_ + "\"";
+        errorCode_ = 0;
         return false;
     }
     // The name may come from data: it is used only as the file spells it, quoted.
     std::optional<std::string> stored = conn_.storedTableName(table_);
     if (!stored) {
         error_ = "the database has no table \"" + table_ + "\"";
+        errorCode_ = 0;
         return false;
     }
     table_ = *stored;
@@ -105,6 +109,7 @@ bool Dataset::open() {
     QueryResult info = conn_.query("PRAGMA table_info(" + quotedTable_ + ")");
     if (!info.ok || info.rows.empty()) {
         error_ = "cannot read the columns of \"" + table_ + "\": " + conn_.errorMessage();
+        errorCode_ = conn_.errorCode();
         return false;
     }
     fields_.clear();
@@ -130,12 +135,14 @@ bool Dataset::open() {
         }
     if (rowidName_.empty()) {
         error_ = "table \"" + table_ + "\" hides its rowid behind columns of the same names";
+        errorCode_ = 0;
         return false;
     }
 
     QueryResult all = conn_.query("SELECT " + rowidName_ + ", * FROM " + quotedTable_);
     if (!all.ok) {
         error_ = "cannot read table \"" + table_ + "\": " + conn_.errorMessage();
+        errorCode_ = conn_.errorCode();
         return false;
     }
     rows_.clear();
@@ -155,6 +162,7 @@ bool Dataset::open() {
     } catch (const DatasetError& e) {
         // An order naming a column the table lacks falls back to rowid order.
         error_ = e.what();
+        errorCode_ = 0;
         order_.clear();
         orderColumns_.clear();
     }
@@ -191,12 +199,14 @@ bool Dataset::Refresh() {
     checkBrowseMode();
     if (UpdatesPending()) {
         error_ = "table \"" + table_ + "\" has changes that are not written yet";
+        errorCode_ = 0;
         return false;
     }
     QueryResult all = conn_.query("SELECT " + rowidName_ + ", * FROM " + quotedTable_);
     if (!all.ok || (!all.columns.empty() && all.columns.size() != fields_.size() + 1)) {
         error_ = "cannot read table \"" + table_ + "\": " +
                  (all.ok ? std::string("its columns changed") : conn_.errorMessage());
+        errorCode_ = conn_.errorCode();
         return false;
     }
     // Rows keep their identity across the reload, so bookmarks stay valid.
@@ -218,6 +228,7 @@ bool Dataset::Refresh() {
     rebuildVisible(keep, pos < 0 ? 0 : pos);
     bof_ = eof_ = visible_.empty();
     error_.clear();
+    errorCode_ = 0;
     notifyReset();
     notifyCurrentChanged();
     fire(hooks.afterScroll);
@@ -561,6 +572,7 @@ bool Dataset::post() {
     requireOpen();
     if (state_ == DatasetState::Browse) return true;
     error_.clear();
+    errorCode_ = 0;
     // A refusing hook must leave the buffer as it found it.
     RowData saved = buffer_;
     std::vector<bool> savedDirty = dirty_;
@@ -579,6 +591,7 @@ bool Dataset::post() {
     size_t idx = inserting ? rows_.size() : rowIndexOfKey(buffer_.key);
     if (!inserting && idx == rows_.size()) {
         error_ = "the edited row of \"" + table_ + "\" is gone";
+        errorCode_ = 0;
         return false;
     }
     RowData before = inserting ? RowData{buffer_.key, 0, Row(fields_.size())} : rows_[idx];
@@ -644,6 +657,7 @@ void Dataset::cancel() {
 bool Dataset::remove() {
     requireOpen();
     error_.clear();
+    errorCode_ = 0;
     if (state_ == DatasetState::Insert) {
         cancel();
         return true;
@@ -651,6 +665,7 @@ bool Dataset::remove() {
     checkBrowseMode();
     if (current_ < 0) {
         error_ = "table \"" + table_ + "\" has no row to delete";
+        errorCode_ = 0;
         return false;
     }
     fire(hooks.beforeDelete);
@@ -700,6 +715,7 @@ bool Dataset::writeInsert(const Row& values, const std::vector<bool>& dirty, int
                                      : "INSERT INTO " + quotedTable_ + " (" + cols + ") VALUES (" + marks + ")";
     if (!conn_.exec(sql, params)) {
         error_ = "cannot insert into \"" + table_ + "\": " + conn_.errorMessage();
+        errorCode_ = conn_.errorCode();
         return false;
     }
     newRowid = conn_.lastInsertRowid();
@@ -724,10 +740,12 @@ bool Dataset::writeUpdate(int64_t rowid, const Row& values, const std::vector<bo
     params.push_back(Value(static_cast<long long>(rowid)));
     if (!conn_.exec("UPDATE " + quotedTable_ + " SET " + sets + " WHERE " + rowidName_ + " = ?", params)) {
         error_ = "cannot update \"" + table_ + "\": " + conn_.errorMessage();
+        errorCode_ = conn_.errorCode();
         return false;
     }
     if (conn_.changes() == 0) {
         error_ = "cannot update \"" + table_ + "\": the row is no longer in the file";
+        errorCode_ = 0;
         return false;
     }
     return true;
@@ -738,6 +756,7 @@ bool Dataset::writeDelete(int64_t rowid) {
     if (!conn_.exec("DELETE FROM " + quotedTable_ + " WHERE " + rowidName_ + " = ?",
                     {Value(static_cast<long long>(rowid))})) {
         error_ = "cannot delete from \"" + table_ + "\": " + conn_.errorMessage();
+        errorCode_ = conn_.errorCode();
         return false;
     }
     return true;
@@ -792,23 +811,27 @@ ApplyResult Dataset::ApplyUpdates(const std::function<bool(Connection&)>& alongs
     if (pending.empty() && !alongside) return res;
 
     // Nothing written: every pending change keeps its place, with the reason.
-    auto abandon = [&](const std::string& why) {
+    auto abandon = [&](const std::string& why, int code) {
         res.ok = false;
         res.written = 0;
         res.message = why;
+        res.code = code;
         res.errors.clear();
         for (size_t i : pending) {
             log_[i].error = why;
-            res.errors.push_back(UpdateError{log_[i].kind, log_[i].rowid, why});
+            log_[i].code = code;
+            res.errors.push_back(UpdateError{log_[i].kind, log_[i].rowid, why, code});
         }
         return res;
     };
-    if (conn_.inTransaction()) return abandon("table \"" + table_ + "\": a transaction is already open");
-    if (!conn_.begin()) return abandon("table \"" + table_ + "\": cannot start writing: " + conn_.errorMessage());
+    if (conn_.inTransaction()) return abandon("table \"" + table_ + "\": a transaction is already open", 0);
+    if (!conn_.begin())
+        return abandon("table \"" + table_ + "\": cannot start writing: " + conn_.errorMessage(), conn_.errorCode());
     if (alongside && !alongside(conn_)) {
         std::string why = "table \"" + table_ + "\": " + conn_.errorMessage();
+        const int code = conn_.errorCode();
         conn_.rollback();
-        return abandon(why);
+        return abandon(why, code);
     }
 
     struct Outcome {
@@ -816,9 +839,11 @@ ApplyResult Dataset::ApplyUpdates(const std::function<bool(Connection&)>& alongs
         int64_t rowid = 0;
         Row stored;
         std::string error;
+        int code = 0;
     };
     std::vector<Outcome> out(pending.size());
     std::string aborted;
+    int abortedCode = 0;
     for (size_t k = 0; k < pending.size(); ++k) {
         const Change& c = log_[pending[k]];
         Outcome& o = out[k];
@@ -827,20 +852,25 @@ ApplyResult Dataset::ApplyUpdates(const std::function<bool(Connection&)>& alongs
         case ChangeKind::Modify: o.ok = writeUpdate(c.rowid, c.values, c.dirty); break;
         case ChangeKind::Delete: o.ok = writeDelete(c.rowid); break;
         }
-        if (!o.ok) o.error = error_;
+        if (!o.ok) {
+            o.error = error_;
+            o.code = errorCode_;
+        }
         // Some failures (disk full, I/O) make SQLite roll back the whole transaction.
         if (!conn_.inTransaction()) {
             aborted = "table \"" + table_ + "\": the write was rolled back: " + (o.ok ? conn_.errorMessage() : o.error);
+            abortedCode = o.ok ? conn_.errorCode() : o.code;
             break;
         }
     }
     if (aborted.empty() && !conn_.commit()) {
         aborted = "table \"" + table_ + "\": cannot commit: " + conn_.errorMessage();
+        abortedCode = conn_.errorCode();
         conn_.rollback();
     }
     if (!aborted.empty()) {
         conn_.rollback();
-        return abandon(aborted);
+        return abandon(aborted, abortedCode);
     }
 
     std::vector<uint64_t> moved;  // rows whose rowid changed
@@ -849,11 +879,13 @@ ApplyResult Dataset::ApplyUpdates(const std::function<bool(Connection&)>& alongs
         Outcome& o = out[k];
         if (!o.ok) {
             c.error = o.error;
-            res.errors.push_back(UpdateError{c.kind, c.rowid, o.error});
+            c.code = o.code;
+            res.errors.push_back(UpdateError{c.kind, c.rowid, o.error, o.code});
             continue;
         }
         c.applied = true;
         c.error.clear();
+        c.code = 0;
         ++res.written;
         size_t idx = rowIndexOfKey(c.key);
         if (c.kind == ChangeKind::Insert) {
@@ -929,7 +961,7 @@ void Dataset::CancelUpdates() {
 std::vector<UpdateError> Dataset::updateErrors() const {
     std::vector<UpdateError> e;
     for (const Change& c : log_)
-        if (!c.applied && !c.error.empty()) e.push_back(UpdateError{c.kind, c.rowid, c.error});
+        if (!c.applied && !c.error.empty()) e.push_back(UpdateError{c.kind, c.rowid, c.error, c.code});
     return e;
 }
 

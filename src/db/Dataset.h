@@ -66,6 +66,7 @@ struct UpdateError {
     ChangeKind kind = ChangeKind::Modify;
     int64_t rowid = 0;  // 0 for a new row
     std::string message;
+    int code = 0;       // extended SQLite result code of the refusal (0: not the file's)
 };
 
 struct ApplyResult {
@@ -73,6 +74,7 @@ struct ApplyResult {
     int written = 0;                 // changes written by this call
     std::vector<UpdateError> errors; // changes kept pending, with the reason
     std::string message;             // why nothing at all could be written, if so
+    int code = 0;                    // its extended SQLite result code
 };
 
 // Receives notice of changes, e.g. a Qt table model that forwards them to views.
@@ -126,6 +128,8 @@ public:
     bool Refresh();
     // Message of the last failure ("" after a success).
     const std::string& errorMessage() const { return error_; }
+    // Extended SQLite result code of the last failure (0 after a success or for a failure of its own).
+    int errorCode() const { return errorCode_; }
 
     // --- columns ---
     // Column position by name, letter case ignored; -1 when the table has none.
@@ -230,6 +234,7 @@ public:
     void resumeNotifications();
 
     Connection& connection() { return conn_; }
+    const Connection& connection() const { return conn_; }
 
 private:
     friend class Record;
@@ -247,6 +252,7 @@ private:
         std::vector<bool> dirty;  // columns to write
         bool applied = false;
         std::string error;
+        int code = 0;
     };
 
     // Checks that the dataset is open; DatasetError otherwise.
@@ -284,6 +290,7 @@ private:
     bool cached_;
     bool open_ = false;
     std::string error_;
+    int errorCode_ = 0;
 
     std::vector<std::string> fields_;
     std::vector<std::string> foldedFields_;

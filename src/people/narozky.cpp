@@ -1,5 +1,6 @@
 // The birthdays list.
 #include "people/Narozky.h"
+#include "core/FileFailure.h"
 
 #include <QApplication>
 #include <QCollator>
@@ -236,7 +237,7 @@ void TFrmNarozky::Button1Click() {
             ok = rows.ok;
         }
         if (!ok) {
-            const std::string why = c.errorMessage();
+            const std::string why = DescribeFileFailure({file, 0, c.errorCode(), c.errorMessage(), false});
             c.close();
             ProgressBar1->setValue(ProgressBar1->maximum());
             ShowNotice(GetPhrase(kFileUnreadable) + "\n" + file + (why.empty() ? "" : "\n" + why));

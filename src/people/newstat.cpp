@@ -1,5 +1,6 @@
 // The state dialog: a new state or the current one of the states table.
 #include "people/NewStat.h"
+#include "core/FileFailure.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -205,7 +206,7 @@ void TFrmNewStat::Button1Click() {
         throw;
     }
     if (!posted) {
-        const std::string why = stat->errorMessage();
+        const std::string why = DescribeDbFailure(*stat);
         stat->cancel();
         ShowNotice(why);
         return;

@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/FileFailure.h"
 #include "core/Konstanty.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
@@ -332,10 +333,7 @@ bool TFrmOrbisy::WriteOrbRows() {
     const db::ApplyResult res = t->ApplyUpdates();
     t->CommitUpdates();
     if (res.ok) return true;
-    std::string why = res.message;
-    for (const db::UpdateError& e : res.errors)
-        if (why.empty()) why = e.message;
-    ShowNotice(GetPhrase(1962) + "\n" + why);
+    ShowNotice(GetPhrase(1962) + "\n" + DescribeDbFailure(t->connection().path(), res));
     return false;
 }
 

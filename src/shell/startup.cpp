@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/FileFailure.h"
 #include "core/Konstanty.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
@@ -250,7 +251,7 @@ std::vector<std::string> CloseDatabases() {
         if (wasFiltered) t.setFiltered(false);
         if (t.locate("ID", db::Value(TempPersonId))) {
             try {
-                if (!RemovePersonQuietly(t)) failures.push_back("Osoby: " + t.errorMessage());
+                if (!RemovePersonQuietly(t)) failures.push_back("Osoby: " + DescribeDbFailure(t));
             } catch (const SilentAbort&) {
             }
         }
@@ -262,9 +263,7 @@ std::vector<std::string> CloseDatabases() {
         db::ApplyResult r = t->ApplyUpdates(PendingWritesAlongside(*t));
         t->CommitUpdates();
         if (!r.ok) {
-            std::string msg = t->tableName() + ": ";
-            msg += r.message.empty() && !r.errors.empty() ? r.errors.front().message : r.message;
-            failures.push_back(msg);
+            failures.push_back(t->tableName() + ": " + DescribeDbFailure(t->connection().path(), r));
         }
     }
     std::string err;

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/DateCodec.h"
+#include "core/FileFailure.h"
 #include "core/Konstanty.h"
 #include "core/NumberFormat.h"
 #include "core/Phrases.h"
@@ -216,15 +217,8 @@ void PlacesNotice(const QWidget* win, int phrase) {
 
 // ---------------------------------------------------------------- writing through
 
-std::string Reasons(const db::ApplyResult& r) {
-    if (!r.message.empty()) return r.message;
-    std::string s;
-    for (const db::UpdateError& e : r.errors) s += (s.empty() ? "" : "\n") + e.message;
-    return s;
-}
-
 void TellWriteFailure(const db::Dataset& t, const db::ApplyResult& r) {
-    const std::string text = GetPhrase(kWriteFailed) + "\n\n" + t.tableName() + ": " + Reasons(r);
+    const std::string text = GetPhrase(kWriteFailed) + "\n\n" + t.tableName() + ": " + DescribeDbFailure(t.connection().path(), r);
     if (WriteFailureNotice)
         WriteFailureNotice(text);
     else

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <stdexcept>
 
+#include "core/FileFailure.h"
 #include "core/NumberFormat.h"
 #include "ui/Handler.h"
 
@@ -176,7 +177,7 @@ bool DatasetModel::setData(const QModelIndex& idx, const QVariant& value, int ro
         ds_.setValue(field, ToValue(value));
         if (postOnEdit_) {
             if (!ds_.post()) {
-                const std::string why = ds_.errorMessage();
+                const std::string why = DescribeDbFailure(ds_);
                 ds_.cancel();
                 throw std::runtime_error(why);
             }

@@ -9,6 +9,7 @@
 #include <QSaveFile>
 #include <QUrl>
 
+#include "ui/FileFailureText.h"
 #include "ui/Phrases.h"
 
 std::function<QString(QWidget*, const QString&, const QString&, const QString&)> ChooseSaveFile =
@@ -54,18 +55,18 @@ bool SavePicture(const QImage& image, const QString& path, QString& reason) {
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        reason = file.errorString();
+        reason = FileFailureText(path, file.errorString());
         return false;
     }
     QImageWriter writer(&file, format);
     if (format == "jpg" || format == "jpeg") writer.setQuality(92);
     if (!writer.write(out)) {
-        reason = writer.errorString();
+        reason = FileFailureText(path, writer.errorString());
         file.cancelWriting();
         return false;
     }
     if (!file.commit()) {
-        reason = file.errorString();
+        reason = FileFailureText(path, file.errorString());
         return false;
     }
     return true;

@@ -616,14 +616,23 @@ TEST_F(PeriodWindows, ClosingDuringASearchEndsIt) {
     EXPECT_EQ(active, 0);
 }
 
-TEST_F(PeriodWindows, AFailedWriteIsReported) {
+TEST_F(PeriodWindows, AFailedWriteIsReportedWithItsCauseInTheLanguage) {
     TFrmTabulka* t = OpenResultWindow(ResultSource::AspectOrReturn, nullptr);
     t->Cells.SetColCount(1);
     t->Cells.SetRowCount(1);
-    TFrameTabUloz::QueuedFileNames = {"/nonexistent-folder/x"};
-    EXPECT_EQ(t->FrameTabUloz1->Button2Click(), "");
-    ASSERT_FALSE(TFrmDotaz::ShownTexts.empty());
-    EXPECT_EQ(TFrmDotaz::ShownTexts.back().rfind(GetPhrase(1621), 0), 0u);
+    const Byte language = LanguageIndex;
+    LanguageIndex = 0;
+    // PDF, then the workbook.
+    for (QString (TFrameTabUloz::*save)() : {&TFrameTabUloz::Button2Click, &TFrameTabUloz::Button3Click}) {
+        TFrmDotaz::ShownTexts.clear();
+        TFrameTabUloz::QueuedFileNames = {"/nonexistent-folder/x"};
+        EXPECT_EQ((t->FrameTabUloz1->*save)(), "");
+        ASSERT_EQ(TFrmDotaz::ShownTexts.size(), 1u);
+        const std::string& text = TFrmDotaz::ShownTexts.back();
+        EXPECT_EQ(text.rfind(GetPhrase(1621), 0), 0u);
+        EXPECT_NE(text.find("\nSložka „/nonexistent-folder“ neexistuje ("), std::string::npos) << text;
+    }
+    LanguageIndex = language;
     EXPECT_TRUE(opened.empty());
 }
 

@@ -1,4 +1,5 @@
 // Binds the settings mirror to table "Sets" of personal.dbm.
+#include "core/FileFailure.h"
 #include "core/Settings.h"
 #include "core/store/settings_backend.h"
 #include "db/Connection.h"
@@ -26,7 +27,7 @@ bool OpenSettingsStore(db::Connection* conn, std::string* error) {
                 if (ok && conn->changes() == 0)
                     ok = conn->exec("INSERT INTO Sets (Klic, Value) VALUES (?1, ?2)", {key, value});
             }
-            if (!ok && err) *err = conn->errorMessage();
+            if (!ok && err) *err = DescribeDbFailure(*conn);
             return ok;
         },
         rows);

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "core/FileFailure.h"
 #include "people/lc/rules.h"
 #include "shell/Zone.h"
 
@@ -35,13 +36,6 @@ private:
     bool done_ = false;
 };
 
-std::string Reasons(const db::ApplyResult& r) {
-    if (!r.message.empty()) return r.message;
-    std::string s;
-    for (const auto& e : r.errors) s += (s.empty() ? "" : "\n") + e.message;
-    return s;
-}
-
 struct RuleColumns {
     int stat, rok;
     explicit RuleColumns(const db::Dataset& lc) : stat(lc.fieldIndex("Stat")), rok(lc.fieldIndex("Rok")) {}
@@ -61,7 +55,7 @@ bool WriteTableThrough(db::Dataset& table, std::string* error) {
         table.CommitUpdates();
         if (!r.ok) {
             ok = false;
-            if (error) *error = Reasons(r);
+            if (error) *error = DescribeDbFailure(table.connection().path(), r);
         }
     }
     InvalidateZoneTables();
@@ -87,7 +81,7 @@ bool WriteRule(db::Dataset& lc, int state, int year, const ColumnValues& values,
     }
     SetAll(lc, values);
     if (!lc.post()) {
-        if (error) *error = lc.errorMessage();
+        if (error) *error = DescribeDbFailure(lc);
         lc.cancel();
         return false;
     }
@@ -97,7 +91,7 @@ bool WriteRule(db::Dataset& lc, int state, int year, const ColumnValues& values,
 bool DeleteRule(db::Dataset& lc, int state, int year, std::string* error) {
     if (!LocateRule(lc, state, year)) return true;
     if (!lc.remove()) {
-        if (error) *error = lc.errorMessage();
+        if (error) *error = DescribeDbFailure(lc);
         return false;
     }
     return WriteTableThrough(lc, error);
@@ -129,7 +123,7 @@ bool SaveEuGroupYear(const db::Dataset& stat, db::Dataset& lc, int year, std::st
                         {"Stop1", db::Value(p.stop)},
                         {"Posun1", db::Value(p.offset)}});
             if (!lc.post()) {
-                if (error) *error = lc.errorMessage();
+                if (error) *error = DescribeDbFailure(lc);
                 lc.cancel();
                 posted = false;
                 break;
@@ -156,7 +150,7 @@ bool DeleteStateAndRules(db::Dataset& stat, db::Dataset& lc, std::string* error)
     const long long id = stat.asInt("ID");
     HeldHooks heldStat(stat), heldRules(lc);
     if (!stat.remove()) {
-        if (error) *error = stat.errorMessage();
+        if (error) *error = DescribeDbFailure(stat);
         return false;
     }
     // The rules go from memory; the file loses them with the state.
@@ -174,7 +168,7 @@ bool DeleteStateAndRules(db::Dataset& stat, db::Dataset& lc, std::string* error)
         stat.CommitUpdates();
         if (!r.ok) {
             ok = false;
-            if (error) *error = Reasons(r);
+            if (error) *error = DescribeDbFailure(stat.connection().path(), r);
         }
     }
     // Rows that are gone from the file already count as deleted.

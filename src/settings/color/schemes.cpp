@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/FileFailure.h"
 #include "db/Integrity.h"
 #include "db/Text.h"
 
@@ -55,11 +56,12 @@ bool SchemeFile::open(const std::string& path, const std::string& seedPath, std:
         (void)db::Backup(seedPath, path);
     }
     const bool create = !fs::exists(path, ec);
-    if (!conn_.open(path, db::OpenMode::ReadWrite, create)) return Fail(error, conn_.errorMessage());
+    if (!conn_.open(path, db::OpenMode::ReadWrite, create))
+        return Fail(error, DescribeFileFailure({path, 0, conn_.errorCode(), conn_.errorMessage()}));
     // A file that is no database fails on its first read; its contents stay as they are.
     const db::QueryResult tables = conn_.query("SELECT name FROM sqlite_master WHERE type = 'table'");
     if (!tables.ok) {
-        const std::string why = conn_.errorMessage();
+        const std::string why = DescribeDbFailure(conn_);
         conn_.close();
         return Fail(error, why);
     }
@@ -68,13 +70,13 @@ bool SchemeFile::open(const std::string& path, const std::string& seedPath, std:
         // the start-up makes it again from the shipped schemes. Only a new file gets them empty.
         if (existed) {
             conn_.close();
-            return Fail(error, "the tables \"Seznam\" and \"Color\" are missing");
+            return Fail(error, FileCauseText(FileCause::Damaged, "") + " (the tables \"Seznam\" and \"Color\" are missing).");
         }
         db::Transaction t(conn_);
         bool ok = t.ok();
         for (const char* sql : kSchema) ok = ok && conn_.exec(sql);
         if (!ok || !t.commit()) {
-            const std::string why = conn_.errorMessage();
+            const std::string why = DescribeDbFailure(conn_);
             conn_.close();
             return Fail(error, why);
         }
@@ -82,13 +84,14 @@ bool SchemeFile::open(const std::string& path, const std::string& seedPath, std:
     schemes_ = std::make_unique<db::Dataset>(conn_, "Seznam", true);
     std::string why;
     if (!schemes_->open())
-        why = schemes_->errorMessage();
+        why = DescribeDbFailure(*schemes_);
     else
         for (const char* f : {"ID", "NazevCZ", "NazevSK", "NazevEN"})
-            if (!schemes_->hasField(f)) why = std::string("table \"Seznam\" has no column \"") + f + "\"";
+            if (!schemes_->hasField(f))
+                why = FileCauseText(FileCause::Damaged, "") + " (table \"Seznam\" has no column \"" + f + "\").";
     if (why.empty()) {
         const db::QueryResult cols = conn_.query("SELECT ID, Klic, Barva FROM Color LIMIT 0");
-        if (!cols.ok) why = conn_.errorMessage();
+        if (!cols.ok) why = DescribeDbFailure(conn_);
     }
     if (!why.empty()) {
         schemes_.reset();
@@ -130,7 +133,7 @@ std::optional<int64_t> SchemeFile::findByName(const std::string& name) {
 bool SchemeFile::reload(std::string* error) {
     if (schemes_->state() != db::DatasetState::Browse) schemes_->cancel();
     if (schemes_->UpdatesPending() && !applySchemeUpdates(error)) return false;
-    if (!schemes_->Refresh()) return Fail(error, schemes_->errorMessage());
+    if (!schemes_->Refresh()) return Fail(error, DescribeDbFailure(*schemes_));
     return true;
 }
 
@@ -155,7 +158,7 @@ std::optional<int64_t> SchemeFile::save(const std::string& name, const ColorRows
                         {db::Value(*id), db::Value(key), db::Value(value)});
     }
     if (!ok || !t.commit()) {
-        Fail(error, conn_.errorMessage());
+        Fail(error, DescribeDbFailure(conn_));
         return std::nullopt;
     }
     if (!reload(error)) return std::nullopt;
@@ -167,7 +170,7 @@ ColorRows SchemeFile::rowsOf(int64_t id, std::string* error) {
     ColorRows out;
     const db::QueryResult q = conn_.query("SELECT Klic, Barva FROM Color WHERE ID = ?1 ORDER BY rowid", {db::Value(id)});
     if (!q.ok) {
-        Fail(error, conn_.errorMessage());
+        Fail(error, DescribeDbFailure(conn_));
         return out;
     }
     for (const db::Row& r : q.rows) out.emplace_back(r[0].toText(), r[1].toText());
@@ -180,7 +183,7 @@ bool SchemeFile::remove(int64_t id, std::string* error) {
     db::Transaction t(conn_);
     bool ok = t.ok() && conn_.exec("DELETE FROM Color WHERE ID = ?1", {db::Value(id)}) &&
               conn_.exec("DELETE FROM Seznam WHERE ID = ?1", {db::Value(id)});
-    if (!ok || !t.commit()) return Fail(error, conn_.errorMessage());
+    if (!ok || !t.commit()) return Fail(error, DescribeDbFailure(conn_));
     return reload(error);
 }
 
@@ -189,10 +192,7 @@ bool SchemeFile::applySchemeUpdates(std::string* error) {
     const db::ApplyResult r = schemes_->ApplyUpdates();
     schemes_->CommitUpdates();
     if (r.ok) return true;
-    std::string why = r.message;
-    for (const db::UpdateError& e : r.errors)
-        if (why.empty()) why = e.message;
-    return Fail(error, why);
+    return Fail(error, DescribeDbFailure(conn_.path(), r));
 }
 
 }  // namespace color

@@ -22,6 +22,7 @@
 #include <optional>
 
 #include "core/ColorText.h"
+#include "core/FileFailure.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
 #include "shell/AppState.h"
@@ -365,7 +366,7 @@ void TFrmColor::Button3Click() {
             else
                 DeleteSetting(key);  // no colour: every reader takes its own default
         }
-        if (batch.ok() && !batch.commit()) ShowNotice(GetPhrase(1974) + "\n" + DB.personal.errorMessage());
+        if (batch.ok() && !batch.commit()) ShowNotice(GetPhrase(1974) + "\n" + DescribeDbFailure(DB.personal));
     }
     ListBox1Change();
     DrawChartWheel();
@@ -397,7 +398,7 @@ void TFrmColor::Grid1EditingDone() {
     }
     t.setValue(SchemeNameField, db::Value(name));
     if (!t.post()) {
-        const std::string why = t.errorMessage();
+        const std::string why = DescribeDbFailure(t);
         t.cancel();
         TellWriteFailed(why);
         return;

@@ -11,6 +11,7 @@
 #include <QTableView>
 
 #include "core/Phrases.h"
+#include "core/FileFailure.h"
 #include "core/Settings.h"
 #include "db/Text.h"
 #include "shell/Databases.h"
@@ -257,7 +258,7 @@ void TFrmAstroVyklad::ButtSmazClick() {
             return;
         }
     }
-    if (!a->remove() && !a->errorMessage().empty()) ShowNotice(a->errorMessage());
+    if (!a->remove() && !a->errorMessage().empty()) ShowNotice(DescribeDbFailure(*a));
     FilterInterpretationEditor();
 }
 

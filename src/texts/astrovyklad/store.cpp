@@ -1,4 +1,5 @@
 #include "texts/astrovyklad/store.h"
+#include "core/FileFailure.h"
 
 #include <random>
 
@@ -81,16 +82,16 @@ std::optional<std::string> CreateInterpretationSet(db::Connection& texty, const 
     const std::optional<std::string> table = DrawSetTableName(texty);
     if (!table) return fail("no free table name was found");
     db::Transaction tx(texty);
-    if (!tx.ok()) return fail(texty.errorMessage());
+    if (!tx.ok()) return fail(DescribeDbFailure(texty));
     // Texts as TEXT: a text such as "007" stays a text.
     const std::string create = "CREATE TABLE " + db::Connection::quoteIdentifier(*table) +
                                " (Typ integer, Planeta1 integer, Znameni1 integer, Dum1 integer, Aspekt integer,"
                                " Planeta2 integer, Znameni2 integer, Dum2 integer, Titul char(255), Vyklad text)";
-    if (!texty.exec(create)) return fail(texty.errorMessage());
+    if (!texty.exec(create)) return fail(DescribeDbFailure(texty));
     if (!texty.exec("INSERT INTO Sady (Nazev, Popis, Tbl) VALUES (?1, ?2, ?3)",
                     {db::Value(name), db::Value(description), db::Value(*table)}))
-        return fail(texty.errorMessage());
-    if (!tx.commit()) return fail(texty.errorMessage());
+        return fail(DescribeDbFailure(texty));
+    if (!tx.commit()) return fail(DescribeDbFailure(texty));
     return table;
 }
 
@@ -105,7 +106,7 @@ bool RenameInterpretationSet(db::Dataset& sady, const std::string& name, const s
     sady.setValue("Popis", db::Value(description));
     try {
         if (!sady.post()) {
-            if (error) *error = sady.errorMessage();
+            if (error) *error = DescribeDbFailure(sady);
             return false;
         }
     } catch (const SilentAbort&) {
@@ -144,7 +145,7 @@ std::optional<SetDeletion> PlanSetDeletion(db::Connection& texty, const db::Data
 
 bool DeleteInterpretationSetRows(db::Connection& texty, const SetDeletion& plan, std::string* error) {
     auto fail = [&] {
-        if (error) *error = texty.errorMessage();
+        if (error) *error = DescribeDbFailure(texty);
         return false;
     };
     db::Transaction tx(texty);

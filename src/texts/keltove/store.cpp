@@ -1,4 +1,5 @@
 #include "texts/keltove/store.h"
+#include "core/FileFailure.h"
 
 namespace keltstore {
 
@@ -14,7 +15,7 @@ bool EditCurrentTree(db::Dataset& kelt, const std::string& field, const std::str
 bool PostTreeEdit(db::Dataset& kelt, std::string* error) {
     if (!kelt.isOpen() || kelt.state() != db::DatasetState::Edit) return true;
     if (kelt.post()) return true;
-    if (error) *error = kelt.errorMessage();
+    if (error) *error = DescribeDbFailure(kelt);
     return false;
 }
 

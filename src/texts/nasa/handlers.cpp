@@ -23,6 +23,7 @@
 #include "shell/AppState.h"
 #include "shell/Dotaz.h"
 #include "texts/Nasa.h"
+#include "ui/FileFailureText.h"
 #include "texts/nasa/viewer.h"
 #include "ui/DateTimeEdit.h"
 #include "ui/map/ServiceUrl.h"
@@ -327,6 +328,7 @@ void TFrmNasa::Button1Click() {
     if (!ok) {
         if (reason.isEmpty()) reason = file.errorString();
         file.cancelWriting();
+        reason = FileFailureText(path, reason);
         Fail(Phrase(kSaveFailed) + "\n" + path.toStdString() + "\n" + reason.toStdString());
         return;
     }

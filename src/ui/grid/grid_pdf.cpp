@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "ui/FileFailureText.h"
 #include "ui/grid/GridExport.h"
 #include "ui/grid/StringGrid.h"
 
@@ -340,7 +341,8 @@ QString TemporaryPathFor(const QString& target) {
 
 bool ReplaceWithTemporary(const QString& temporary, const QString& target, QString* error) {
     if (std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0) {
-        if (error) *error = QString::fromLocal8Bit(std::strerror(errno));
+        const int err = errno;
+        if (error) *error = FileFailureText(target, QString::fromLocal8Bit(std::strerror(err)), err);
         QFile::remove(temporary);
         return false;
     }
@@ -352,7 +354,7 @@ bool WriteGridPdf(const StringGrid& grid, const QString& path, const GridPdfOpti
     {
         QFile probe(tmp);
         if (!probe.open(QIODevice::WriteOnly)) {
-            if (error) *error = probe.errorString();
+            if (error) *error = FileFailureText(tmp, probe.errorString());
             return false;
         }
     }
@@ -365,7 +367,7 @@ bool WriteGridPdf(const StringGrid& grid, const QString& path, const GridPdfOpti
         writer.setCreator(QStringLiteral("Orbelun"));
         QPainter painter;
         if (!painter.begin(&writer)) {
-            if (error) *error = QStringLiteral("the PDF document could not be started");
+            if (error) *error = FileFailureText(tmp, QStringLiteral("the PDF document could not be started"));
             QFile::remove(tmp);
             return false;
         }
@@ -378,7 +380,7 @@ bool WriteGridPdf(const StringGrid& grid, const QString& path, const GridPdfOpti
         }
     }
     if (QFileInfo(tmp).size() == 0) {
-        if (error) *error = QStringLiteral("nothing could be written");
+        if (error) *error = FileFailureText(tmp, QStringLiteral("nothing could be written"));
         QFile::remove(tmp);
         return false;
     }

@@ -5,6 +5,7 @@
 
 #include <xlsxwriter.h>
 
+#include "ui/FileFailureText.h"
 #include "ui/grid/GridExport.h"
 #include "ui/grid/StringGrid.h"
 
@@ -26,7 +27,7 @@ bool WriteGridXlsx(const StringGrid& grid, const QString& path, QString* error) 
     opts.tmpdir = const_cast<char*>(tmpDir.constData());
     lxw_workbook* wb = workbook_new_opt(tmpName.constData(), &opts);
     if (!wb) {
-        if (error) *error = QStringLiteral("the workbook could not be created");
+        if (error) *error = FileFailureText(tmp, QStringLiteral("the workbook could not be created"));
         return false;
     }
     lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
@@ -70,8 +71,10 @@ bool WriteGridXlsx(const StringGrid& grid, const QString& path, QString* error) 
     }
     const lxw_error closed = workbook_close(wb);
     if (!ok || closed != LXW_NO_ERROR) {
-        if (error) *error = QString::fromUtf8(lxw_strerror(closed != LXW_NO_ERROR ? closed : LXW_ERROR_MEMORY_MALLOC_FAILED));
         QFile::remove(tmp);
+        if (error)
+            *error = FileFailureText(
+                tmp, QString::fromUtf8(lxw_strerror(closed != LXW_NO_ERROR ? closed : LXW_ERROR_MEMORY_MALLOC_FAILED)));
         return false;
     }
     return ReplaceWithTemporary(tmp, path, error);

@@ -14,6 +14,7 @@
 #include <QTextList>
 #include <memory>
 
+#include "ui/FileFailureText.h"
 #include "ui/richtext/Document.h"
 #include "ui/richtext/Rtf.h"
 
@@ -23,16 +24,16 @@ namespace {
 bool WriteWhole(const QString& path, const QByteArray& bytes, QString* error) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        if (error) *error = file.errorString();
+        if (error) *error = FileFailureText(path, file.errorString());
         return false;
     }
     if (file.write(bytes) != bytes.size()) {
-        if (error) *error = file.errorString();
+        if (error) *error = FileFailureText(path, file.errorString());
         file.cancelWriting();
         return false;
     }
     if (!file.commit()) {
-        if (error) *error = file.errorString();
+        if (error) *error = FileFailureText(path, file.errorString());
         return false;
     }
     return true;
@@ -125,7 +126,7 @@ bool SavePdf(const QTextDocument& doc, const QString& path, QString* error, cons
         CopyPictures(&doc, copy.get());
         QPainter painter;
         if (!painter.begin(&writer)) {
-            if (error) *error = QStringLiteral("PDF");
+            if (error) *error = FileFailureText(path, QStringLiteral("PDF"));
             return false;
         }
         copy->documentLayout()->setPaintDevice(&writer);
@@ -170,7 +171,7 @@ bool SavePdf(const QTextDocument& doc, const QString& path, QString* error, cons
 bool ReadFileCapped(const QString& path, QByteArray* data, QString* error, bool* truncated) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        if (error) *error = file.errorString();
+        if (error) *error = FileFailureText(path, file.errorString(), 0, false);
         return false;
     }
     *data = file.read(kMaxRtfBytes + 1);
