@@ -13,6 +13,7 @@
 #include "core/FileFailure.h"
 #include "core/Phrases.h"
 #include "db/Connection.h"
+#include "db/Dataset.h"
 
 namespace {
 
@@ -156,6 +157,40 @@ TEST_F(FileFailureTest, AFileHeldByAnotherConnectionIsInUse) {
     ASSERT_FALSE(writer.exec("INSERT INTO T VALUES (1)"));
     ExpectTold({dbFile, 0, writer.errorCode(), writer.errorMessage()}, FileCause::InUse);
     holder.rollback();
+}
+
+TEST_F(FileFailureTest, ATablesRefusedWritesCarryTheirCause) {
+    const std::string dbFile = dir_ + "/table.dbm";
+    db::Connection writer, holder;
+    ASSERT_TRUE(writer.open(dbFile, db::OpenMode::ReadWrite, true));
+    ASSERT_TRUE(writer.exec("CREATE TABLE T (A)"));
+    writer.setBusyTimeout(0);
+    db::Dataset cached(writer, "T", true), direct(writer, "T", false);
+    ASSERT_TRUE(cached.open());
+    ASSERT_TRUE(direct.open());
+    ASSERT_TRUE(holder.open(dbFile));
+    ASSERT_TRUE(holder.exec("BEGIN EXCLUSIVE"));
+    LanguageIndex = 0;
+    const std::string inUse = "Soubor právě používá jiný program (";
+    // Written at once: the post is refused.
+    direct.insert();
+    direct.setValue("A", db::Value(1));
+    EXPECT_FALSE(direct.post());
+    EXPECT_EQ(direct.errorCode() & 0xff, SQLITE_BUSY);
+    EXPECT_EQ(DescribeDbFailure(direct).rfind(inUse, 0), 0u) << DescribeDbFailure(direct);
+    direct.cancel();
+    // Kept for later: the apply is refused and every change keeps the code.
+    cached.insert();
+    cached.setValue("A", db::Value(2));
+    ASSERT_TRUE(cached.post());
+    const db::ApplyResult r = cached.ApplyUpdates();
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.code & 0xff, SQLITE_BUSY);
+    ASSERT_FALSE(cached.updateErrors().empty());
+    EXPECT_EQ(cached.updateErrors().front().code & 0xff, SQLITE_BUSY);
+    EXPECT_EQ(DescribeDbFailure(dbFile, r).rfind(inUse, 0), 0u) << DescribeDbFailure(dbFile, r);
+    holder.rollback();
+    EXPECT_TRUE(cached.ApplyUpdates().ok);
 }
 
 TEST_F(FileFailureTest, WithoutAnySystemTextOnlyTheCauseStands) {
