@@ -71,6 +71,8 @@ public:
 
     // Message of the last failure ("" after a success).
     const std::string& errorMessage() const { return error_; }
+    // Extended SQLite result code of the last failure (0 after a success).
+    int errorCode() const { return errorCode_; }
     // Milliseconds a statement waits for a lock held by another connection.
     void setBusyTimeout(int ms);
     // The raw handle, for the few SQLite calls this class does not wrap (backup, tracing in tests).
