@@ -12,10 +12,12 @@
 
 #include "shell/Zone.h"
 #include "ui/Language.h"
+#include "ui/Phrases.h"
 
 namespace analyses {
 
-inline QString Q(const std::string& s) { return QString::fromStdString(s); }
+// ui/Phrases.h's Q, also under the name analysis code has known it by.
+using ::Q;
 
 // A Julian day as decimal text: general format, up to 15 significant digits,
 // the program's decimal separator.

@@ -19,7 +19,6 @@
 #include "ui/Handler.h"
 
 using analyses::ItemGroup;
-using analyses::Q;
 
 TFrmAspektyObdobi* FrmAspektyObdobi = nullptr;
 

@@ -13,7 +13,6 @@
 #include "shell/Zone.h"
 #include "ui/Handler.h"
 
-using analyses::Q;
 
 TFrmEfemeridy* FrmEfemeridy = nullptr;
 

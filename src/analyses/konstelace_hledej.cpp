@@ -22,7 +22,6 @@
 #include "ui/Controls.h"
 #include "ui/Handler.h"
 
-using analyses::Q;
 
 TFrmKonstelace* FrmKonstelace = nullptr;
 

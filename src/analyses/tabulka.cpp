@@ -27,7 +27,6 @@
 #include "ui/Handler.h"
 #include "wheel/Kresli.h"
 
-using analyses::Q;
 
 ResultSource ResultTableSource = ResultSource::None;
 TFrmTabulka* FrmTabulka = nullptr;

@@ -34,14 +34,13 @@
 #include "shell/Panels.h"
 #include "ui/DateTimeEdit.h"
 #include "ui/Handler.h"
+#include "ui/Phrases.h"
 #include "ui/grid/StringGrid.h"
 
 TFrmNarozky* FrmNarozky = nullptr;
 std::function<void(int)> TFrmNarozky::ProgressSeam;
 
 namespace {
-
-QString P(int phrase) { return QString::fromStdString(GetPhrase(phrase)); }
 
 constexpr int kName = 0, kAge = 1, kMail = 2, kId = 3;
 // "The persons file cannot be read: ..."

@@ -24,15 +24,9 @@
 #include "shell/Dotaz.h"
 #include "ui/Glow.h"
 #include "ui/Handler.h"
+#include "ui/Phrases.h"
 
 TFrmNewStat* FrmNewStat = nullptr;
-
-namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-QString Colon(int phrase) { return Q(GetPhrase(phrase) + ":"); }
-
-}  // namespace
 
 TFrmNewStat::TFrmNewStat(QWidget* parent) : Window(parent, "FrmNewStat", FrmNewStat) {
     setModal(true);

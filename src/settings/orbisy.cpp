@@ -33,6 +33,7 @@
 #include "shell/Openers.h"
 #include "ui/Controls.h"
 #include "ui/Handler.h"
+#include "ui/Phrases.h"
 #include "wheel/Kresli.h"
 
 TFrmOrbisy* FrmOrbisy = nullptr;
@@ -41,9 +42,6 @@ namespace {
 
 constexpr int kClasses = 18;
 constexpr int kMaxOrb = 12;
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-QString Colon(int phrase) { return Q(GetPhrase(phrase) + ":"); }
 
 // Cells are edited as signed whole numbers.
 class SignedNumberDelegate : public QStyledItemDelegate {

@@ -33,6 +33,7 @@
 #include "shell/Pipeline.h"
 #include "ui/Controls.h"
 #include "ui/Handler.h"
+#include "ui/Phrases.h"
 
 TFrmVyber* FrmVyber = nullptr;
 
@@ -46,8 +47,6 @@ const TFrmVyber::Kind TFrmVyber::Kinds[TFrmVyber::kKinds] = {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-QString Colon(int phrase) { return Q(GetPhrase(phrase) + ":"); }
 QString CodeText(int code) { return QString::number(code); }
 
 constexpr int kPointsKind = 1;

@@ -28,11 +28,10 @@
 #include "shell/Slots.h"
 #include "ui/Files.h"
 #include "ui/Handler.h"
+#include "ui/Phrases.h"
 #include "wheel/Kresli.h"
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 const char* const kPictureFilter = "JPG (*.jpg *.JPG)";
 

@@ -18,16 +18,15 @@
 #include "core/Settings.h"
 #include "shell/Dotaz.h"
 #include "ui/Handler.h"
+#include "ui/Phrases.h"
 #include "ui/grid/GridExport.h"
 #include "ui/grid/StringGrid.h"
 
 namespace {
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 std::deque<QString> TFrameTabUloz::QueuedFileNames;
 std::function<void(const QUrl&)> TFrameTabUloz::OpenUrl = [](const QUrl& u) { QDesktopServices::openUrl(u); };
-
 
 TFrameTabUloz::TFrameTabUloz(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("FrameTabUloz1"));

@@ -44,15 +44,10 @@
 #include "ui/Language.h"
 #include "ui/FadingNotice.h"
 #include "ui/Handler.h"
+#include "ui/Phrases.h"
 #include "wheel/Kresli.h"
 
 TForm1* Form1 = nullptr;
-
-namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-}  // namespace
 
 TForm1::TForm1(QWidget* parent, bool openData) : QMainWindow(parent) {
     setObjectName("Form1");

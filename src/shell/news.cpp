@@ -20,10 +20,9 @@
 #include "shell/AppState.h"
 #include "shell/Hlavni.h"
 #include "shell/Openers.h"
+#include "ui/Phrases.h"
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 bool IsLoopbackHost(const QString& host) {
     if (host.compare(QStringLiteral("localhost"), Qt::CaseInsensitive) == 0) return true;

@@ -25,11 +25,10 @@
 #include "shell/Hlavni.h"
 #include "shell/hlavni/widgets.h"
 #include "shell/Panels.h"
+#include "ui/Phrases.h"
 #include "wheel/Kresli.h"
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 std::string JdText(double jd) {
     char buf[64];

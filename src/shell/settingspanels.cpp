@@ -29,13 +29,11 @@
 #include "core/astrocalcul/summary.h"
 #include "shell/hlavni/widgets.h"
 #include "ui/Handler.h"
+#include "ui/Phrases.h"
 #include "wheel/Kresli.h"
 #include "ui/Language.h"
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
 
 // Enables a box, or disables and clears it; true when it was cleared now.
 bool EnableOrClear(QCheckBox* box, bool enabled) {

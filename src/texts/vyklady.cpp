@@ -20,13 +20,12 @@
 #include "texts/Texty.h"
 #include "ui/Collation.h"
 #include "ui/Handler.h"
+#include "ui/Phrases.h"
 
 TFrmVyklady* FrmVyklady = nullptr;
 TFrmVyberSady* FrmVyberSady = nullptr;
 
 namespace {
-
-QString Q(int phrase) { return QString::fromStdString(GetPhrase(phrase)); }
 
 void CentreOnMainWindow(QWidget* w) {
     if (!Form1 || !Form1->isVisible()) return;
@@ -35,7 +34,6 @@ void CentreOnMainWindow(QWidget* w) {
 
 // Captions of the check items by index.
 const int kItemPhrases[10] = {1432, 318, 165, 326, 558, 561, 562, 563, 1433, 1124};
-
 
 }  // namespace
 
@@ -114,14 +112,14 @@ void TFrmVyklady::PlaceIndents() {
 }
 
 void TFrmVyklady::FormShow() {
-    setWindowTitle(Q(326));
-    CheckVyber->setTitle(Q(508));
-    Button3->setText(Q(1395));
-    Button2->setText(Q(1029));
+    setWindowTitle(P(326));
+    CheckVyber->setTitle(P(508));
+    Button3->setText(P(1395));
+    Button2->setText(P(1029));
     const int s = CurrentChartSlot;
     for (int i = 0; i < 10; ++i) {
         QSignalBlocker b(items_[i]);
-        items_[i]->setText((i >= 5 && i <= 7 ? QStringLiteral(" - ") : QString()) + Q(kItemPhrases[i]));
+        items_[i]->setText((i >= 5 && i <= 7 ? QStringLiteral(" - ") : QString()) + P(kItemPhrases[i]));
         items_[i]->setChecked(ReadBoolSetting(keys::Vyklad(i)));
         bool enabled = true;
         if (i == 2 || i == 9) enabled = s == 0 || s == 2;
@@ -192,7 +190,7 @@ TFrmVyberSady::TFrmVyberSady(QWidget* parent) : Window(parent, "FrmVyberSady", F
 void TFrmVyberSady::PlaceWindow() { CentreOnMainWindow(this); }
 
 void TFrmVyberSady::FormShow() {
-    Button2->setText(Q(1029));
+    Button2->setText(P(1029));
     QSignalBlocker b(Grid1);
     Grid1->setRowCount(0);
     db::Dataset* sady = IfOpen(DB.TableSada);

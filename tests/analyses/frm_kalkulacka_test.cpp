@@ -271,7 +271,7 @@ TEST_F(CalculatorWindow, TheSumPageAddsSubtractsAndRefusesWhatIsNoWholeNumber) {
     SetBase({2001, 1, 1, 0, 0, 0});
     TypeOver(W().NumberBox[kYears], "1");
     EXPECT_EQ(W().Label10->text(), ResultOf({2002, 1, 1, 5, 48, 45}));
-    EXPECT_TRUE(W().Label10->text().startsWith(analyses::Q(GetPhrase(1109))));  // a Tuesday
+    EXPECT_TRUE(W().Label10->text().startsWith(Q(GetPhrase(1109))));  // a Tuesday
     EXPECT_TRUE(W().Button2->isEnabled());
     EXPECT_TRUE(W().Button3->isEnabled());
     // Subtracting from 1 March 2001: 29 February 2000 18:11:15.

@@ -181,7 +181,7 @@ TEST_F(PeriodWindows, AspectsOverAPeriodFillARow0CaptionedTable) {
     EXPECT_EQ(t->IDOsoby, personId);
     EXPECT_TRUE(t->ButtVyklady->isVisible());
     EXPECT_EQ(t->Cells.ColCount(), 5);
-    EXPECT_EQ(t->Cells.Cell(0, 0), analyses::Q(GetPhrase(310)));
+    EXPECT_EQ(t->Cells.Cell(0, 0), Q(GetPhrase(310)));
     EXPECT_TRUE(t->Cells.ColumnHidden(3));
     EXPECT_TRUE(t->FrameTabUloz1->LabelJmeno->text().contains("1/2024 - 3/2024"));
     ASSERT_GE(t->Cells.RowCount(), 2);
@@ -411,8 +411,8 @@ TEST_F(PeriodWindows, EphemerisClickTakesTheCellsMoment) {
     for (int r = 1; r < t->Cells.RowCount(); ++r)
         if (!t->Cells.Cell(entry, r).isEmpty()) row = r;
     ASSERT_GT(row, 0);
-    EXPECT_TRUE(t->Cells.Cell(entry, row).startsWith(analyses::Q(SignNames[1]) + " "));
-    EXPECT_TRUE(t->Cells.Cell(entry, row).endsWith("(" + analyses::Q(GetPhrase(82)) + ")"));
+    EXPECT_TRUE(t->Cells.Cell(entry, row).startsWith(Q(SignNames[1]) + " "));
+    EXPECT_TRUE(t->Cells.Cell(entry, row).endsWith("(" + Q(GetPhrase(82)) + ")"));
     double e = 0, day = 0;
     ASSERT_TRUE(analyses::ParseJd(t->Cells.Comment(entry, row), e));
     ASSERT_TRUE(analyses::ParseJd(t->Cells.Comment(0, row), day));
@@ -535,7 +535,7 @@ TEST_F(PeriodWindows, ListingReadsTheActiveSetWithTheNatalConditions) {
     t->ButtVykladyClick();
     EXPECT_TRUE(FrmTextyVykladu->isVisible());
     const QString text = FrmTextyVykladu->RTF1->toPlainText();
-    EXPECT_TRUE(text.startsWith(analyses::Q(GetPhrase(577)))) << text.toStdString();
+    EXPECT_TRUE(text.startsWith(Q(GetPhrase(577)))) << text.toStdString();
     EXPECT_TRUE(text.contains("Listing"));
     EXPECT_TRUE(text.contains("own sign (1.2.2024 - 9.2.2024)"));
     EXPECT_FALSE(text.contains("other sign"));
@@ -577,7 +577,7 @@ TEST_F(PeriodWindows, NumberTextsOfTheEphemeris) {
     ASSERT_TRUE(analyses::EphemerisOfPlanet(g, 3, JulianDayOfLocal(EncodeDate(2024, 4, 1), 0.5, 0), 10, 0,
                                             ChartSlots[0].stat));
     EXPECT_EQ(g.ColCount(), 9);
-    EXPECT_EQ(g.Cell(5, 0), analyses::Q(GetPhrase(195)));
+    EXPECT_EQ(g.Cell(5, 0), Q(GetPhrase(195)));
     EXPECT_EQ(g.Cell(5, 1), "D");   // 1 April noon, hours before the station
     EXPECT_EQ(g.Cell(5, 10), "R");
     EXPECT_TRUE(g.Cell(6, 1).contains(QRegularExpression("^0\\.[0-9]{3}$"))) << g.Cell(6, 1).toStdString();

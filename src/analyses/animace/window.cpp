@@ -20,7 +20,6 @@
 
 TFrmAnimace* FrmAnimace = nullptr;
 
-using analyses::Q;
 
 TFrmAnimace::TFrmAnimace(QWidget* parent)
     : Window(parent, Qt::Tool | Qt::WindowStaysOnTopHint, "FrmAnimace", FrmAnimace) {

@@ -12,7 +12,6 @@
 #include "core/Phrases.h"
 #include "shell/Captions.h"
 
-using analyses::Q;
 
 void TFrmAspektyNat::TranslateAspectGridForm() {
     setWindowTitle(Q(GetPhrase(4200)));

@@ -4,13 +4,12 @@
 #include "core/NumberFormat.h"
 #include "core/Phrases.h"
 #include "core/astrocalcul/aspects.h"
+#include "ui/Phrases.h"
 #include "ui/grid/StringGrid.h"
 
 namespace aspektynat {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 void Put(ui::StringGrid& g, int col, int row, const CellText& t) {
     if (t.text.empty()) return;

@@ -21,7 +21,6 @@
 
 TFrmDirekce* FrmDirekce = nullptr;
 
-using analyses::Q;
 
 TFrmDirekce::TFrmDirekce(QWidget* parent)
     : Window(parent, Qt::Tool | Qt::WindowStaysOnTopHint, "FrmDirekce", FrmDirekce) {

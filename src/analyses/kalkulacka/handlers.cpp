@@ -186,7 +186,7 @@ void TFrmKalkulacka::ComputeDateSum() {
     if (CalculatorResult) {
         Label10->setText(ResultText(*CalculatorResult));
     } else {
-        Label10->setText(analyses::Q(GetPhrase(1485)));  // outside the years 1 to 9999
+        Label10->setText(Q(GetPhrase(1485)));  // outside the years 1 to 9999
     }
     SpeedButton10->setEnabled(CalculatorResult.has_value());
     // Only a moment of the program's years at a natal place goes to a chart.

@@ -148,7 +148,7 @@ QString FormatSeconds(std::int64_t seconds, const QLocale& locale) {
 QString ResultText(Moment m) {
     double date = 0, time = 0;
     DayCountOf(m, date, time);
-    QString text = analyses::Q(GetPhrase(1106 + Weekday(m))) + QStringLiteral(", ") + analyses::ShortDate(date);
+    QString text = Q(GetPhrase(1106 + Weekday(m))) + QStringLiteral(", ") + analyses::ShortDate(date);
     CivilDate d;
     CivilTime t;
     CivilOf(m, d, t);

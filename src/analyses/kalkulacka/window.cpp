@@ -29,7 +29,6 @@
 
 TFrmKalkulacka* FrmKalkulacka = nullptr;
 
-using analyses::Q;
 using namespace kalkulacka;
 
 namespace {
@@ -332,7 +331,6 @@ void TFrmKalkulacka::ConnectHandlers() {
 }
 
 void TFrmKalkulacka::TranslateCalculatorForm() {
-    auto P = [](int phrase) { return Q(GetPhrase(phrase)); };
     setWindowTitle(P(1471));
     Button1->setText(P(1029));
     TabControl1->setTabText(0, P(1473));

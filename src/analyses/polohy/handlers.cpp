@@ -12,7 +12,6 @@
 #include "core/Phrases.h"
 #include "shell/Captions.h"
 
-using analyses::Q;
 
 void TFrmPolohy::TranslatePositionsForm() {
     setWindowTitle(Q(GetPhrase(1125)));

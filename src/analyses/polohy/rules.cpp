@@ -6,13 +6,12 @@
 
 #include "core/NumberFormat.h"
 #include "core/Phrases.h"
+#include "ui/Phrases.h"
 #include "ui/grid/StringGrid.h"
 
 namespace polohy {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 bool KnownSlot(int slot) { return slot >= 0 && slot < kChartSlots; }
 

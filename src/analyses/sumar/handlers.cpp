@@ -16,7 +16,6 @@
 #include "core/Phrases.h"
 #include "shell/Captions.h"
 
-using analyses::Q;
 
 namespace {
 

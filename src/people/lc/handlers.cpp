@@ -26,10 +26,9 @@
 #include "shell/Dotaz.h"
 #include "ui/DateTimeEdit.h"
 #include "ui/Glow.h"
+#include "ui/Phrases.h"
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 bool HasState() {
     const db::Dataset* s = IfOpen(DB.TableStat);

@@ -27,13 +27,11 @@
 #include "ui/DatasetModel.h"
 #include "ui/DateTimeEdit.h"
 #include "ui/Handler.h"
+#include "ui/Phrases.h"
 
 TFrmLC* FrmLC = nullptr;
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-QString Colon(int phrase) { return Q(GetPhrase(phrase) + ":"); }
 
 DateTimeEdit* PeriodEdit(QWidget* parent, const char* name) {
     auto* e = new DateTimeEdit(DateTimeEdit::Mode::DateTime, parent);

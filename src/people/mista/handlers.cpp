@@ -17,12 +17,12 @@
 #include "shell/Slots.h"
 #include "ui/Glow.h"
 #include "ui/NumberEdit.h"
+#include "ui/Phrases.h"
 #include "ui/map/MapView.h"
 #include "wheel/Kresli.h"
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
 
 bool HasPlace() {

@@ -13,12 +13,11 @@
 #include "people/mista/regions.h"
 #include "shell/Databases.h"
 #include "ui/Glow.h"
+#include "ui/Phrases.h"
 #include "ui/map/Geocoder.h"
 #include "ui/map/MapView.h"
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 Geocoder ServiceGeocoder() {
     Geocoder g(Q(ReadSetting(keys::GeocodeUrl)), Q(ReadSetting(keys::GmapApiKey)));

@@ -38,6 +38,7 @@
 #include "ui/Glow.h"
 #include "ui/Handler.h"
 #include "ui/NumberEdit.h"
+#include "ui/Phrases.h"
 #include "ui/map/Geocoder.h"
 #include "ui/map/MapView.h"
 #include "shell/EditorControls.h"
@@ -49,9 +50,6 @@ bool GeoSaveAsNew = false;
 TFrmMista* FrmMista = nullptr;
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-QString Colon(int phrase) { return Q(GetPhrase(phrase) + ":"); }
 
 QTableView* OneColumnGrid(QWidget* parent, const char* name) {
     QTableView* g = OneColumnList(parent, name, 6);

@@ -20,10 +20,9 @@
 #include "shell/Tables.h"
 #include "ui/DateTimeEdit.h"
 #include "ui/Glow.h"
+#include "ui/Phrases.h"
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 bool Editing(const db::Dataset* t) { return t && t->state() != db::DatasetState::Browse; }
 

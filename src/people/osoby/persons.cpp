@@ -35,11 +35,10 @@
 #include "ui/DatasetModel.h"
 #include "ui/DateTimeEdit.h"
 #include "ui/Glow.h"
+#include "ui/Phrases.h"
 #include "wheel/Kresli.h"
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 bool Editing(const db::Dataset* t) { return t && t->state() != db::DatasetState::Browse; }
 

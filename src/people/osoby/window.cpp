@@ -33,16 +33,13 @@
 #include "ui/Glow.h"
 #include "ui/Handler.h"
 #include "shell/EditorControls.h"
+#include "ui/Phrases.h"
 
 namespace ctl = editor::osoby;
 
 TFrmOsoby* FrmOsoby = nullptr;
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-QString P(int phrase) { return Q(GetPhrase(phrase)); }
-QString Colon(int phrase) { return Q(GetPhrase(phrase) + ":"); }
 
 DateTimeEdit* DateEditNamed(QWidget* parent, const char* name, DateTimeEdit::Mode mode) {
     auto* e = new DateTimeEdit(mode, parent);
@@ -503,7 +500,6 @@ void CreatePersonsWindows(QWidget* parent) {
     CreatePersonsWindow(parent);
     CreateBirthdaysWindow(parent);
 }
-
 
 void ShowPersonsWindow() {
     CreatePersonsWindow(Form1);

@@ -36,14 +36,13 @@
 #include "ui/Collation.h"
 #include "ui/DatasetModel.h"
 #include "ui/Handler.h"
+#include "ui/Phrases.h"
 #include "wheel/Kresli.h"
 
 TFrmColor* FrmColor = nullptr;
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-QString Colon(int phrase) { return Q(GetPhrase(phrase) + ":"); }
 std::string Trimmed(const QString& s) { return s.trimmed().toStdString(); }
 
 // The schemes file whose failure to open the user was told about; told once.

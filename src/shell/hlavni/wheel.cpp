@@ -9,6 +9,7 @@
 #include "shell/Hlavni.h"
 #include "shell/Panels.h"
 #include "ui/Handler.h"
+#include "ui/Phrases.h"
 #include "wheel/Kresli.h"
 
 TWheelImage::TWheelImage(TForm1* form, QWidget* parent) : QWidget(parent), form_(form) {
@@ -52,18 +53,17 @@ void TForm1::SetWheelPicture() {
 }
 
 void TForm1::ShowStatus() {
-    auto q = [](const std::string& s) { return QString::fromStdString(s); };
     // The lasting message takes the whole bar while nothing is hovered.
     const bool notice = StatusBar.StatusObjekt1.empty() && !StatusNotice.empty();
     for (QLabel* l : {StatusDelka, StatusDeklinace, StatusSirka, StatusSmer, StatusRychlost, StatusSila})
         l->setVisible(!notice);
-    StatusObjekt1->setText(q(notice ? StatusNotice : StatusBar.StatusObjekt1));
-    StatusDelka->setText(q(StatusBar.StatusDelka));
-    StatusDeklinace->setText(q(StatusBar.StatusDeklinace));
-    StatusSirka->setText(q(StatusBar.StatusSirka));
-    StatusSmer->setText(q(StatusBar.StatusSmer));
-    StatusRychlost->setText(q(StatusBar.StatusRychlost));
-    StatusSila->setText(q(StatusBar.StatusSila));
+    StatusObjekt1->setText(Q(notice ? StatusNotice : StatusBar.StatusObjekt1));
+    StatusDelka->setText(Q(StatusBar.StatusDelka));
+    StatusDeklinace->setText(Q(StatusBar.StatusDeklinace));
+    StatusSirka->setText(Q(StatusBar.StatusSirka));
+    StatusSmer->setText(Q(StatusBar.StatusSmer));
+    StatusRychlost->setText(Q(StatusBar.StatusRychlost));
+    StatusSila->setText(Q(StatusBar.StatusSila));
 }
 
 void TForm1::Image1MouseMove(double x, double y) {

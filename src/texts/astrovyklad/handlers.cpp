@@ -21,6 +21,7 @@
 #include "texts/texty/filters.h"
 #include "ui/Collation.h"
 #include "ui/Glow.h"
+#include "ui/Phrases.h"
 
 namespace {
 
@@ -30,7 +31,6 @@ constexpr int kCreateFailed = 4242;
 constexpr int kTableNameRefused = 4243;
 constexpr int kDeleteFailed = 4244;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::string S(const QString& s) { return s.toStdString(); }
 
 bool IsBlank(const QString& s) { return s.trimmed().isEmpty(); }

@@ -26,16 +26,13 @@
 #include "ui/DatasetModel.h"
 #include "ui/Glow.h"
 #include "ui/Handler.h"
+#include "ui/Phrases.h"
 
 TFrmAstroVyklad* FrmAstroVyklad = nullptr;
 TFrmSada* FrmSada = nullptr;
 bool NewSetMode = false;
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-QString P(int phrase) { return Q(GetPhrase(phrase)); }
-QString Colon(int phrase) { return Q(GetPhrase(phrase) + ":"); }
 
 QComboBox* Choice(QWidget* parent, const char* name) {
     auto* c = Named<QComboBox>(parent, name);

@@ -14,12 +14,10 @@
 #include "texts/info/rules.h"
 #include "texts/info/store.h"
 #include "texts/symbol/store.h"
+#include "ui/Phrases.h"
 #include "wheel/Kresli.h"
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-QString P(int phrase) { return Q(GetPhrase(phrase)); }
 
 QTableWidgetItem* Cell(const std::string& text, Qt::Alignment align) {
     auto* item = new QTableWidgetItem(Q(text));

@@ -13,13 +13,12 @@
 #include "texts/Keltove.h"
 #include "texts/texty/report.h"
 #include "texts/texty/report_writer.h"
+#include "ui/Phrases.h"
 #include "ui/richtext/RichEditor.h"
 
 TFrmKeltMay* FrmKeltMay = nullptr;
 
 namespace {
-
-QString Q(int phrase) { return QString::fromStdString(GetPhrase(phrase)); }
 
 QPushButton* Btn(QWidget* parent, const char* name, const QString& text) {
     QPushButton* b = NamedButton(parent, name);
@@ -93,10 +92,10 @@ void TFrmKeltMay::ConnectHandlers() {
 }
 
 void TFrmKeltMay::TranslateKeltMay() {
-    setWindowTitle(Q(1124));
-    CheckBox1->setText(Q(1133));
-    Button1->setText(Q(1012));
-    Button2->setText(Q(1029));
+    setWindowTitle(P(1124));
+    CheckBox1->setText(P(1133));
+    Button1->setText(P(1012));
+    Button2->setText(P(1029));
     TranslateEditorToolBars(TMSFMXRichEditorFormatToolBar1, TMSFMXRichEditorEditToolBar1);
 }
 

@@ -14,12 +14,11 @@
 #include "texts/keltove/store.h"
 #include "ui/Collation.h"
 #include "ui/DatasetModel.h"
+#include "ui/Phrases.h"
 
 TFrmKelt* FrmKelt = nullptr;
 
 namespace {
-
-QString Q(int phrase) { return QString::fromStdString(GetPhrase(phrase)); }
 
 // The width of the tree names' column.
 constexpr int kTreeColumnWidth = 120;
@@ -68,9 +67,9 @@ void TFrmKelt::ConnectHandlers() {
 }
 
 void TFrmKelt::TranslateKelt() {
-    setWindowTitle(Q(1266));
-    Button1->setText(Q(299));
-    Button2->setText(Q(1029));
+    setWindowTitle(P(1266));
+    Button1->setText(P(299));
+    Button2->setText(P(1029));
 }
 
 void TFrmKelt::FormShow() {

@@ -22,13 +22,11 @@
 #include "ui/DatasetModel.h"
 #include "ui/Glow.h"
 #include "ui/Handler.h"
+#include "ui/Phrases.h"
 
 TFrmLunarEdit* FrmLunarEdit = nullptr;
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-QString Colon(int phrase) { return Q(GetPhrase(phrase) + ":"); }
 
 // The phase boxes in the order of Faze1..Faze8.
 constexpr int kPhaseCaptions[8] = {1118, 1306, 1115, 1307, 1116, 1308, 1117, 1309};

@@ -19,10 +19,9 @@
 #include "texts/lunar/cells.h"
 #include "texts/lunar/month.h"
 #include "ui/Language.h"
+#include "ui/Phrases.h"
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // The resting filter of "Luna": the activities with a text in the language.
 void RestLunaFilter() {

@@ -15,14 +15,9 @@
 #include "texts/lunar/month.h"
 #include "ui/Controls.h"
 #include "ui/Handler.h"
+#include "ui/Phrases.h"
 
 TFrmLunarNastav* FrmLunarNastav = nullptr;
-
-namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-}  // namespace
 
 TFrmLunarNastav::TFrmLunarNastav(QWidget* parent) : Window(parent, "FrmLunarNastav", FrmLunarNastav) {
     setModal(true);

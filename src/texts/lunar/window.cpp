@@ -17,13 +17,11 @@
 #include "texts/LunarNastav.h"
 #include "ui/Controls.h"
 #include "ui/Handler.h"
+#include "ui/Phrases.h"
 
 TFrmLunar* FrmLunar = nullptr;
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-QString Colon(int phrase) { return Q(GetPhrase(phrase) + ":"); }
 
 // Widths of the date, Moon and activities columns and the least row height.
 constexpr int kColumnWidths[3] = {110, 110, 568};

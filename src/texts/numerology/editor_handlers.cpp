@@ -15,10 +15,9 @@
 #include "texts/numerology/editor.h"
 #include "texts/numerology/store.h"
 #include "ui/Glow.h"
+#include "ui/Phrases.h"
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 bool Pending(const db::Dataset* t) { return t && t->state() != db::DatasetState::Browse; }
 

@@ -18,13 +18,11 @@
 #include "ui/Controls.h"
 #include "ui/Glow.h"
 #include "ui/Handler.h"
+#include "ui/Phrases.h"
 
 TFrmNumVyklad* FrmNumVyklad = nullptr;
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-QString Colon(int phrase) { return Q(GetPhrase(phrase) + ":"); }
 
 // Calls a window's handler when a control loses the focus.
 class ExitWatcher : public QObject {

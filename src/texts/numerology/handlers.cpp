@@ -14,10 +14,9 @@
 #include "texts/Numerolog.h"
 #include "texts/Texty.h"
 #include "texts/numerology/rules.h"
+#include "ui/Phrases.h"
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 const Clovek& ShownChart() { return ChartSlots[std::min<int>(CurrentChartSlot, kUserSlots - 1)]; }
 

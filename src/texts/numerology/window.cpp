@@ -10,13 +10,12 @@
 #include "texts/Numerolog.h"
 #include "ui/Controls.h"
 #include "ui/Handler.h"
+#include "ui/Phrases.h"
 
 TFrmNumera* FrmNumera = nullptr;
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-QString Colon(int phrase) { return Q(GetPhrase(phrase) + ":"); }
 // The first characters of a phrase and a full stop (a short cell title).
 QString Short(int phrase, int characters) { return Q(GetPhrase(phrase)).left(characters) + QLatin1Char('.'); }
 

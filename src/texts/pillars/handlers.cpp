@@ -13,10 +13,9 @@
 #include "shell/Captions.h"
 #include "shell/FrameTabulkuUlozit.h"
 #include "texts/TibetHoroskop.h"
+#include "ui/Phrases.h"
 
 namespace {
-
-QString Q(int phrase) { return QString::fromStdString(GetPhrase(phrase)); }
 
 Qt::Alignment AlignmentOf(pillars::Align a) {
     switch (a) {
@@ -93,11 +92,11 @@ void CopyTable(const pillars::Table& t, ui::StringGrid& g) {
 }  // namespace
 
 void TFrmTibet::TranslateTibet() {
-    setWindowTitle(Q(678));
+    setWindowTitle(P(678));
     for (TFrameTabUloz* f : {FrameTabUloz1, FrameTabUloz2}) f->Translate();
-    Label1->setText(Q(132));
-    Label2->setText(Q(751));
-    Button1->setText(Q(1029));
+    Label1->setText(P(132));
+    Label2->setText(P(751));
+    Button1->setText(P(1029));
 }
 
 void TFrmTibet::FormShow() {

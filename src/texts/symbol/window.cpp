@@ -17,14 +17,9 @@
 #include "shell/Databases.h"
 #include "shell/Hlavni.h"
 #include "texts/symbol/store.h"
+#include "ui/Phrases.h"
 
 TFrmSymbol* FrmSymbol = nullptr;
-
-namespace {
-
-QString Q(int phrase) { return QString::fromStdString(GetPhrase(phrase)); }
-
-}  // namespace
 
 TFrmSymbol::TFrmSymbol(QWidget* parent) : Window(parent, "FrmSymbol", FrmSymbol) {
     BuildControls();
@@ -91,11 +86,11 @@ void TFrmSymbol::PlaceWindow() {
 // ---- handlers ----------------------------------------------------------------------
 
 void TFrmSymbol::TranslateSymbolWindow() {
-    setWindowTitle(Q(558));
-    Label2->setText(Q(654) + ":");
-    Radio1->setTitle(Q(560));
-    for (int i = 0; i < 3; ++i) Radio1Item[i]->setText(Q(561 + i));
-    Button1->setText(Q(1029));
+    setWindowTitle(P(558));
+    Label2->setText(P(654) + ":");
+    Radio1->setTitle(P(560));
+    for (int i = 0; i < 3; ++i) Radio1Item[i]->setText(P(561 + i));
+    Button1->setText(P(1029));
 }
 
 void TFrmSymbol::FormShow() {

@@ -16,11 +16,10 @@
 #include "shell/Dotaz.h"
 #include "shell/FrameTabulkuUlozit.h"
 #include "texts/Tattva.h"
+#include "ui/Phrases.h"
 #include "ui/grid/StringGrid.h"
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 const Clovek& ShownChart() { return ChartSlots[std::min<int>(CurrentChartSlot, kUserSlots - 1)]; }
 

@@ -16,13 +16,12 @@
 #include "texts/Tattva.h"
 #include "ui/Controls.h"
 #include "ui/Handler.h"
+#include "ui/Phrases.h"
 #include "ui/grid/StringGrid.h"
 
 TFrmTattvy* FrmTattvy = nullptr;
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 constexpr int kColumnWidth = 55;
 // The zodiac signs of the cycle heads: Aries .. Pisces.

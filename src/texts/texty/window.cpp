@@ -22,6 +22,7 @@
 #include "texts/Texty.h"
 #include "texts/texty/report_writer.h"
 #include "ui/Handler.h"
+#include "ui/Phrases.h"
 #include "ui/richtext/RichEditor.h"
 
 TFrmTextyVykladu* FrmTextyVykladu = nullptr;
@@ -41,8 +42,6 @@ int ReportPictureHeight(int controlWidth, int controlHeight) {
 }
 
 namespace {
-
-QString Q(int phrase) { return QString::fromStdString(GetPhrase(phrase)); }
 
 QWidget* Panel(QWidget* parent, const char* name) {
     auto* w = new QWidget(parent);
@@ -142,10 +141,10 @@ TFrmTextyVykladu::TFrmTextyVykladu(QWidget* parent) : Window(parent, "FrmTextyVy
 }
 
 void TFrmTextyVykladu::TranslateTextWindow() {
-    setWindowTitle(Q(326));
-    CheckBox1->setText(Q(1133));
-    ButtObr->setText(Q(650));
-    Button1->setText(Q(1029));
+    setWindowTitle(P(326));
+    CheckBox1->setText(P(1133));
+    ButtObr->setText(P(650));
+    Button1->setText(P(1029));
     TranslateEditorToolBars(TMSFMXRichEditorFormatToolBar1, TMSFMXRichEditorEditToolBar1);
 }
 

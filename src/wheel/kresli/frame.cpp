@@ -10,6 +10,7 @@
 #include "core/DateCodec.h"
 #include "core/NumberFormat.h"
 #include "core/Phrases.h"
+#include "ui/Phrases.h"
 #include "wheel/kresli/internal.h"
 #include "wheel/kresli/layers.h"
 
@@ -337,8 +338,6 @@ void DrawDecans() {
 // ---- header -----------------------------------------------------------------------
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // The local moment of a slot: its date in the short date format (always with
 // a four-digit year: birth dates span centuries) and its time as hh:mm.
