@@ -55,10 +55,9 @@ public:
     QCheckBox* CheckBox2;
     QPushButton* Button3;
 
-    // Test seams: queued file names answer the save dialog at once ("" cancels);
-    // OpenUrl hands a saved file to the system (QDesktopServices by default).
+    // Test seam: queued file names answer the save dialog at once ("" cancels).
+    // A saved file goes to the system through OpenWithSystem (ui/Files.h).
     static std::deque<QString> QueuedFileNames;
-    static std::function<void(const QUrl&)> OpenUrl;
 
 private:
     // The chosen name with the default extension added; empty when cancelled.

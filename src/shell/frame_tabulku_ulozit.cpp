@@ -3,7 +3,6 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QDir>
 #include <QFileDialog>
@@ -17,6 +16,7 @@
 #include "core/Phrases.h"
 #include "core/Settings.h"
 #include "shell/Dotaz.h"
+#include "ui/Files.h"
 #include "ui/Handler.h"
 #include "ui/Phrases.h"
 #include "ui/grid/GridExport.h"
@@ -26,7 +26,6 @@ namespace {
 }  // namespace
 
 std::deque<QString> TFrameTabUloz::QueuedFileNames;
-std::function<void(const QUrl&)> TFrameTabUloz::OpenUrl = [](const QUrl& u) { QDesktopServices::openUrl(u); };
 
 TFrameTabUloz::TFrameTabUloz(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("FrameTabUloz1"));
@@ -130,7 +129,7 @@ QString TFrameTabUloz::ChooseFile(const QString& suffix, const QString& filter) 
 }
 
 void TFrameTabUloz::Saved(const QString& path) {
-    if (ReadBoolSetting(keys::OpenAfterSave) && OpenUrl) OpenUrl(QUrl::fromLocalFile(path));
+    if (ReadBoolSetting(keys::OpenAfterSave) && OpenWithSystem) OpenWithSystem(path);
 }
 
 void TFrameTabUloz::Failed(const QString& path, const QString& reason) {

@@ -39,10 +39,6 @@ public:
     void ButtTXTClick();
     void ButtPDFClick();
 
-    // Test seams: the save dialog (empty: cancelled) and the hand-over of a saved file to the system.
-    SaveFileChooser ChooseSaveFile;
-    std::function<void(const QString& path)> OpenSavedFile;
-
     richtext::FormatToolBar* TMSFMXRichEditorFormatToolBar1;
     richtext::EditToolBar* TMSFMXRichEditorEditToolBar1;
     richtext::RichEditor* RTF1;

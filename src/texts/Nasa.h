@@ -80,8 +80,6 @@ public:
     static inline int RequestTimeoutMs = 15000;
     // The day the window takes as today.
     static inline std::function<QDate()> Today = [] { return QDate::currentDate(); };
-    // The save dialog: the chosen file, empty when cancelled.
-    static inline std::function<QString(QWidget* parent)> ChooseJpgFile;
     // True while a request or download is under way.
     bool Busy() const;
 

@@ -63,10 +63,6 @@ public:
     void ButtObrClick();
     void FormClose() override;
 
-    // Test seams: the save dialog (empty: cancelled) and the hand-over of a saved file to the system.
-    std::function<QString(const QString& suffix, const QString& filter, const QString& folder)> ChooseSaveFile;
-    std::function<void(const QString& path)> OpenSavedFile;
-
     QWidget *Panel1, *Panel2, *Panel3, *Panel4;
     richtext::FormatToolBar* TMSFMXRichEditorFormatToolBar1;
     richtext::EditToolBar* TMSFMXRichEditorEditToolBar1;

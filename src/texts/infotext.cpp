@@ -1,7 +1,6 @@
 // The about box and the tips window.
 #include "texts/InfoText.h"
 
-#include <QDesktopServices>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -16,6 +15,7 @@
 #include "core/Phrases.h"
 #include "shell/AppState.h"
 #include "shell/Openers.h"
+#include "ui/Files.h"
 #include "ui/Handler.h"
 #include "ui/richtext/Document.h"
 #include "ui/richtext/RichEditor.h"
@@ -261,7 +261,7 @@ bool TFrmInfoText::eventFilter(QObject* watched, QEvent* event) {
         const QString href = RTF1->anchorAt(me->position().toPoint());
         const QUrl url(href);
         if (!href.isEmpty() && (url.scheme() == "https" || url.scheme() == "http")) {
-            RunHandler([&] { QDesktopServices::openUrl(url); }, this);
+            RunHandler([&] { OpenUrlWithSystem(url); }, this);
             return true;
         }
     }

@@ -35,6 +35,7 @@
 #include "shell/Pipeline.h"
 #include "shell/Slots.h"
 #include "shell/support/main_window_suite.h"
+#include "ui/Files.h"
 
 namespace {
 
@@ -47,11 +48,16 @@ protected:
         CreatePositionsWindow(form);
         CreateAspectGridWindow(form);
         CreateSummaryWindow(form);
-        TFrameTabUloz::OpenUrl = [](const QUrl&) {};
+        keptOpen = OpenWithSystem;
+        OpenWithSystem = [](const QString&) { return true; };
         withTime = AddPerson("Eva Časová", false);
         withoutTime = AddPerson("Petr Bezčasý", true);
     }
-    static void TearDownTestSuite() { StopMainWindow(); }
+    static void TearDownTestSuite() {
+        StopMainWindow();
+        OpenWithSystem = keptOpen;
+    }
+    static inline decltype(OpenWithSystem) keptOpen;
     void SetUp() override {
         TFrameTabUloz::QueuedFileNames.clear();
         // Planets, nodes and angles, two asteroids, two parts and two stars.

@@ -28,6 +28,7 @@
 #include "core/AstroCalcul.h"
 #include "texts/Texty.h"
 #include "texts/Vyklady.h"
+#include "ui/Files.h"
 #include "ui/richtext/RichEditor.h"
 #include "core/DateCodec.h"
 #include "core/NumberFormat.h"
@@ -51,13 +52,18 @@ protected:
     static void SetUpTestSuite() {
         ASSERT_NO_FATAL_FAILURE(StartMainWindow({.immediateAnimations = false}));
         CreateAnalysisWindows(form);
-        TFrameTabUloz::OpenUrl = [](const QUrl& u) { opened.push_back(u.toLocalFile()); };
+        keptOpen = OpenWithSystem;
+        OpenWithSystem = [](const QString& path) {
+            opened.push_back(path);
+            return true;
+        };
         // A stored person: 17 May 1990 10:30 at the home place.
         personId = shelltest::AddStoredPerson("Jana Testová", 0, EncodeDate(1990, 5, 17) + EncodeTime(10, 30), 479);
         ASSERT_GT(personId, 0);
     }
     static void TearDownTestSuite() {
         StopMainWindow();
+        OpenWithSystem = keptOpen;
         FrmAspektyObdobi = nullptr;
         FrmKonstelace = nullptr;
         FrmEfemeridy = nullptr;
@@ -105,6 +111,7 @@ protected:
 
     static int personId;
     static std::vector<QString> opened;
+    static inline decltype(OpenWithSystem) keptOpen;
 };
 int PeriodWindows::personId = 0;
 std::vector<QString> PeriodWindows::opened;

@@ -33,6 +33,7 @@
 #include "shell/Hlavni.h"
 #include "shell/Tables.h"
 #include "shell/support/main_window_suite.h"
+#include "support/file_seams.h"
 #include "texts/Lunar.h"
 #include "texts/LunarEdit.h"
 #include "texts/LunarNastav.h"
@@ -192,11 +193,13 @@ TEST_F(FrmLunarTest, TheMonthIsSavedAsAPdfPageWithItsMarksDrawn) {
     Month(5, 2024);
     const QString path = QString::fromStdString(DataFolder) + "lunar-may.pdf";
     TFrameTabUloz::QueuedFileNames = {path};
-    std::vector<QUrl> opened;
-    auto keep = TFrameTabUloz::OpenUrl;
-    TFrameTabUloz::OpenUrl = [&](const QUrl& u) { opened.push_back(u); };
+    std::vector<QString> opened;
+    const testsupport::KeepFileSeams keep;
+    OpenWithSystem = [&](const QString& p) {
+        opened.push_back(p);
+        return true;
+    };
     FrmLunar->FrameTabUloz1->Button2->click();
-    TFrameTabUloz::OpenUrl = keep;
     ASSERT_TRUE(QFile::exists(path));
     QProcess p;
     p.start("pdftotext", {path, "-"});
@@ -208,9 +211,8 @@ TEST_F(FrmLunarTest, TheMonthIsSavedAsAPdfPageWithItsMarksDrawn) {
     // The spreadsheet holds the texts without their marks, a line for each break.
     const QString xlsx = QString::fromStdString(DataFolder) + "lunar-may.xlsx";
     TFrameTabUloz::QueuedFileNames = {xlsx};
-    TFrameTabUloz::OpenUrl = [](const QUrl&) {};
+    OpenWithSystem = [](const QString&) { return true; };
     FrmLunar->FrameTabUloz1->Button3->click();
-    TFrameTabUloz::OpenUrl = keep;
     ASSERT_TRUE(QFile::exists(xlsx));
     QProcess x;
     x.start("/usr/bin/python3", {"-c",
@@ -448,10 +450,9 @@ TEST_F(FrmLunarTest, Screenshots) {
         const QString pdf = QString("%1/FrmLunar-%2.pdf").arg(dir, lang[l]);
         QFile::remove(pdf);
         TFrameTabUloz::QueuedFileNames = {pdf};
-        auto keep = TFrameTabUloz::OpenUrl;
-        TFrameTabUloz::OpenUrl = [](const QUrl&) {};
+        const testsupport::KeepFileSeams keep;
+        OpenWithSystem = [](const QString&) { return true; };
         FrmLunar->FrameTabUloz1->Button2->click();
-        TFrameTabUloz::OpenUrl = keep;
         FrmLunar->close();
     }
     LanguageIndex = 0;

@@ -18,6 +18,7 @@
 #include "core/store/keys.h"
 #include "shell/AppState.h"
 #include "shell/Dotaz.h"
+#include "support/file_seams.h"
 #include "support/loopback_server.h"
 #include "support/url_recorder.h"
 #include "texts/Nasa.h"
@@ -49,7 +50,6 @@ protected:
         TFrmDotaz::AutoAnswer = true;
         TFrmNasa::RequestTimeoutMs = 2000;
         TFrmNasa::Today = [] { return QDate(2024, 3, 10); };
-        TFrmNasa::ChooseJpgFile = {};
         picture = Jpeg(64, 48, QColor(200, 30, 30));
         answer = ImageAnswer(true, true);
         server.handler = [this](const LoopbackServer::Request& r) {
@@ -105,6 +105,7 @@ protected:
         EXPECT_FALSE(window->windowTitle().contains(kKey));
     }
 
+    testsupport::KeepFileSeams fileSeams_;
     LoopbackServer server;
     UrlRecorder recorder;
     QByteArray picture, answer;
@@ -238,19 +239,21 @@ TEST_F(FrmNasaTest, APictureBeyondTheCapIsRefused) {
 TEST_F(FrmNasaTest, SavingAPicture) {
     Open();
     // Cancelled: nothing is said.
-    TFrmNasa::ChooseJpgFile = [](QWidget*) { return QString(); };
+    ChooseSaveFile = [](QWidget*, const QString&, const QString&, const QString&) { return QString(); };
     window->Button1Click();
     EXPECT_TRUE(Notices().empty());
     // Saved: the extension is added and the notice tells so.
     const QString path = QString::fromStdString(home->DataFolder()) + "nebula";
-    TFrmNasa::ChooseJpgFile = [&](QWidget*) { return path; };
+    ChooseSaveFile = [&](QWidget*, const QString&, const QString&, const QString&) { return path; };
     window->Button1Click();
     ASSERT_EQ(Notices().size(), 1u);
     EXPECT_EQ(Notices()[0], GetPhrase(1506));
     EXPECT_EQ(QImage(path + ".jpg").size(), QSize(64, 48));
     // A folder that does not exist: the failure is told, not the success.
     TFrmDotaz::ShownTexts.clear();
-    TFrmNasa::ChooseJpgFile = [&](QWidget*) { return QString::fromStdString(home->DataFolder()) + "no/such/x.jpg"; };
+    ChooseSaveFile = [&](QWidget*, const QString&, const QString&, const QString&) {
+        return QString::fromStdString(home->DataFolder()) + "no/such/x.jpg";
+    };
     window->Button1Click();
     ASSERT_EQ(Notices().size(), 1u);
     EXPECT_NE(Notices()[0].find(GetPhrase(2218)), std::string::npos);

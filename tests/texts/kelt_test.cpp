@@ -22,6 +22,7 @@
 #include "shell/Databases.h"
 #include "shell/Dotaz.h"
 #include "shell/Tables.h"
+#include "support/file_seams.h"
 #include "texts/KeltMay.h"
 #include "texts/Keltove.h"
 #include "texts/keltove/store.h"
@@ -37,6 +38,7 @@ std::string P(int n) { return GetPhrase(n); }
 
 class Celtic : public textstest::TextsTest {
 protected:
+    testsupport::KeepFileSeams fileSeams_;
     void SetUp() override {
         TextsTest::SetUp();
         Person(2, "Eva", true);  // born 1 March 1985: the willow, tree 20
@@ -253,13 +255,16 @@ TEST_F(Celtic, SavedNamesTakeTheirExtension) {
         const QString folder = QString::fromStdString(DataFolder) + "Dokument/";
         std::vector<QString> answers = {folder + "tree", folder + "tree", folder + "tree", folder + "typed.pdf", ""};
         std::vector<QString> suffixes;
-        w.ChooseSaveFile = [&](const QString& suffix, const QString&, const QString&) {
+        ChooseSaveFile = [&](QWidget*, const QString&, const QString&, const QString& suffix) {
             suffixes.push_back(suffix);
             const QString a = answers.front();
             answers.erase(answers.begin());
             return a;
         };
-        w.OpenSavedFile = [&](const QString& p) { opened.push_back(p); };
+        OpenWithSystem = [&](const QString& p) {
+            opened.push_back(p);
+            return true;
+        };
         w.ButtRTF->click();
         w.ButtTXT->click();
         w.ButtPDF->click();
@@ -281,11 +286,11 @@ TEST_F(Celtic, SavedNamesTakeTheirExtension) {
 
 TEST_F(Celtic, AFailedSaveIsReported) {
     ShowCeltic([&](TFrmKeltMay& w) {
-        w.ChooseSaveFile = [](const QString&, const QString&, const QString&) {
+        ChooseSaveFile = [](QWidget*, const QString&, const QString&, const QString&) {
             return QStringLiteral("/nonexistent-folder-of-the-test/tree.rtf");
         };
         bool opened = false;
-        w.OpenSavedFile = [&](const QString&) { opened = true; };
+        OpenWithSystem = [&](const QString&) { return opened = true; };
         w.ButtRTF->click();
         EXPECT_FALSE(opened);
     });

@@ -17,6 +17,7 @@
 #include "shell/AppState.h"
 #include "shell/Captions.h"
 #include "shell/FrameTabulkuUlozit.h"
+#include "support/file_seams.h"
 #include "texts/TibetHoroskop.h"
 #include "texts/support/texts_fixture.h"
 
@@ -24,6 +25,7 @@ namespace {
 
 class TibetWindow : public textstest::TextsTest {
 protected:
+    testsupport::KeepFileSeams fileSeams_;
     void SetUp() override {
         TextsTest::SetUp();
         Person(2, "Eva", true);
@@ -34,7 +36,7 @@ protected:
         CurrentChartSlot = 2;
         CreateFourPillarsWindow(nullptr);
         TFrameTabUloz::QueuedFileNames.clear();
-        TFrameTabUloz::OpenUrl = [](const QUrl&) {};
+        OpenWithSystem = [](const QString&) { return true; };
     }
     void TearDown() override {
         TFrmTibet::ModalSeam = nullptr;

@@ -21,6 +21,7 @@
 #include "shell/AppState.h"
 #include "shell/Databases.h"
 #include "shell/Dotaz.h"
+#include "support/file_seams.h"
 #include "texts/Texty.h"
 #include "texts/Vyklady.h"
 #include "texts/support/texts_fixture.h"
@@ -31,6 +32,7 @@ namespace {
 
 class Windows : public textstest::TextsTest {
 protected:
+    testsupport::KeepFileSeams fileSeams_;
     void SetUp() override {
         TextsTest::SetUp();
         ChooseBodies(3);
@@ -44,7 +46,10 @@ protected:
         wheel.fill(QColor(20, 40, 160));
         WheelPictureSource = [this] { return WheelPictureShot{wheel, wheel.size()}; };
         opened.clear();
-        FrmTextyVykladu->OpenSavedFile = [this](const QString& p) { opened.push_back(p); };
+        OpenWithSystem = [this](const QString& p) {
+            opened.push_back(p);
+            return true;
+        };
         TFrmDotaz::AutoAnswer = true;
     }
     void TearDown() override {
@@ -141,7 +146,7 @@ TEST_F(Windows, SavingAddsTheExtensionOpensByTheSettingAndReportsFailures) {
     ShowReport();
     std::vector<QString> suffixes;
     QString answer;
-    FrmTextyVykladu->ChooseSaveFile = [&](const QString& suffix, const QString&, const QString& folder) {
+    ChooseSaveFile = [&](QWidget*, const QString& folder, const QString&, const QString& suffix) {
         suffixes.push_back(suffix);
         EXPECT_TRUE(QDir(folder).exists());
         EXPECT_EQ(folder.toStdString(), DataFolder + "Dokument");
@@ -194,7 +199,7 @@ TEST_F(Windows, TextFileHoldsNoBytesOfBlobsNorRowsWithoutKeys) {
     OpenSet("T");
     ShowReport();
     std::string answer = DataFolder + "Dokument/report.txt";
-    FrmTextyVykladu->ChooseSaveFile = [&](const QString&, const QString&, const QString&) {
+    ChooseSaveFile = [&](QWidget*, const QString&, const QString&, const QString&) {
         return QString::fromStdString(answer);
     };
     FrmTextyVykladu->ButtTXT->click();

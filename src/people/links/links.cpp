@@ -1,10 +1,9 @@
 // The checked opener of mail and web addresses.
 #include "people/links/links.h"
 
-#include <QDesktopServices>
 #include <QRegularExpression>
 
-std::function<bool(const QUrl&)> ExternalUrlSeam;
+#include "ui/Files.h"
 
 QUrl MailUrl(const QString& address) {
     const QString a = address.trimmed();
@@ -31,6 +30,5 @@ QUrl WebUrl(const QString& text) {
 
 bool OpenExternalUrl(const QUrl& url) {
     if (url.isEmpty() || !url.isValid()) return false;
-    if (ExternalUrlSeam) return ExternalUrlSeam(url);
-    return QDesktopServices::openUrl(url);
+    return OpenUrlWithSystem && OpenUrlWithSystem(url);
 }

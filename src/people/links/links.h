@@ -4,7 +4,6 @@
 
 #include <QString>
 #include <QUrl>
-#include <functional>
 
 // "mailto:" with the address percent-encoded (so "?" or "&" in it cannot add
 // headers or attachments); an empty URL when the address is empty, or has no
@@ -14,8 +13,6 @@ QUrl MailUrl(const QString& address);
 // it names no scheme; an empty URL for any other scheme ("file:", "javascript:"),
 // for a text without a host and for an empty text.
 QUrl WebUrl(const QString& text);
-// Hands a URL to the system (QDesktopServices::openUrl unless the seam is set);
-// false when nothing was handed over.
+// Hands a URL to the system (OpenUrlWithSystem of ui/Files.h); false when
+// nothing was handed over.
 bool OpenExternalUrl(const QUrl& url);
-// Test seam: receives the URL instead of the system.
-extern std::function<bool(const QUrl& url)> ExternalUrlSeam;

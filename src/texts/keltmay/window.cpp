@@ -1,10 +1,8 @@
 // The Celtic tree window: the editor with its toolbars, the three save buttons
 // and the tree texts' editor.
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include "core/Phrases.h"
@@ -75,10 +73,6 @@ void TFrmKeltMay::BuildControls() {
     v->addWidget(RTF1, 1);
     v->addLayout(bottom);
 
-    ChooseSaveFile = [this](const QString& suffix, const QString& filter, const QString& folder) {
-        return ChooseSaveFileByDialog(this, suffix, filter, folder);
-    };
-    OpenSavedFile = [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
     SetUpEditorNotices(TMSFMXRichEditorEditToolBar1);
 }
 
@@ -121,9 +115,9 @@ void TFrmKeltMay::Button2Click() { close(); }
 
 void TFrmKeltMay::CheckBox1Change() { WriteBoolSetting(keys::RTFOpen, CheckBox1->isChecked()); }
 
-void TFrmKeltMay::ButtRTFClick() { SaveRichDocument(*RTF1->document(), DocumentFormat::Rtf, ChooseSaveFile, OpenSavedFile); }
-void TFrmKeltMay::ButtTXTClick() { SaveRichDocument(*RTF1->document(), DocumentFormat::Txt, ChooseSaveFile, OpenSavedFile); }
-void TFrmKeltMay::ButtPDFClick() { SaveRichDocument(*RTF1->document(), DocumentFormat::Pdf, ChooseSaveFile, OpenSavedFile); }
+void TFrmKeltMay::ButtRTFClick() { SaveRichDocument(*RTF1->document(), DocumentFormat::Rtf, this); }
+void TFrmKeltMay::ButtTXTClick() { SaveRichDocument(*RTF1->document(), DocumentFormat::Txt, this); }
+void TFrmKeltMay::ButtPDFClick() { SaveRichDocument(*RTF1->document(), DocumentFormat::Pdf, this); }
 
 void CreateCelticTreeWindows(QWidget* parent) {
     if (!FrmKeltMay) FrmKeltMay = new TFrmKeltMay(parent);

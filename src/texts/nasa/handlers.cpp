@@ -1,9 +1,7 @@
 // The picture of the day window: what its buttons, its date and the answers of
 // the service do.
 #include <QBuffer>
-#include <QDesktopServices>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
@@ -26,6 +24,7 @@
 #include "ui/FileFailureText.h"
 #include "texts/nasa/viewer.h"
 #include "ui/DateTimeEdit.h"
+#include "ui/Files.h"
 #include "ui/map/ServiceUrl.h"
 
 namespace {
@@ -290,24 +289,14 @@ void TFrmNasa::Button3Click() {
         Fail(Phrase(kBadAddress));
         return;
     }
-    QDesktopServices::openUrl(url);
+    OpenUrlWithSystem(url);
 }
 
 void TFrmNasa::Button1Click() {
     if (Picture.isNull()) return;
-    QString path;
-    if (ChooseJpgFile) {
-        path = ChooseJpgFile(this);
-    } else {
-        QFileDialog d(this);
-        d.setAcceptMode(QFileDialog::AcceptSave);
-        d.setFileMode(QFileDialog::AnyFile);
-        d.setDirectory(QString::fromStdString(DataFolder));
-        d.setNameFilter(QStringLiteral("JPG (*.jpg *.JPG)"));
-        // The extension is added before the dialog asks about overwriting, so it asks about the file written.
-        d.setDefaultSuffix(QStringLiteral("jpg"));
-        if (d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty()) path = d.selectedFiles().first();
-    }
+    QString path = ChooseSaveFile ? ChooseSaveFile(this, QString::fromStdString(DataFolder),
+                                                   QStringLiteral("JPG (*.jpg *.JPG)"), QStringLiteral("jpg"))
+                                  : QString();
     if (path.isEmpty()) return;
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".jpg");
     QByteArray format = QFileInfo(path).suffix().toLower().toLatin1();

@@ -1,13 +1,13 @@
 #include "texts/texty/document_window.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 
 #include "core/Phrases.h"
 #include "core/Settings.h"
 #include "shell/AppState.h"
 #include "shell/Dotaz.h"
+#include "ui/Files.h"
 #include "ui/richtext/Export.h"
 #include "ui/richtext/RichEditor.h"
 
@@ -25,25 +25,14 @@ void TranslateEditorToolBars(richtext::FormatToolBar* format, richtext::EditTool
     edit->SetToolTips(editTips);
 }
 
-QString ChooseSaveFileByDialog(QWidget* parent, const QString& suffix, const QString& filter, const QString& folder) {
-    QFileDialog dlg(parent);
-    dlg.setObjectName(QStringLiteral("SaveDialog1"));
-    dlg.setAcceptMode(QFileDialog::AcceptSave);
-    dlg.setDefaultSuffix(suffix);
-    dlg.setNameFilter(filter);
-    dlg.setDirectory(folder);
-    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return QString();
-    return dlg.selectedFiles().first();
-}
-
-QString SaveRichDocument(const QTextDocument& document, DocumentFormat format, const SaveFileChooser& choose,
-                         const std::function<void(const QString& path)>& openSaved) {
+QString SaveRichDocument(const QTextDocument& document, DocumentFormat format, QWidget* parent) {
     static const char* const kSuffix[] = {"rtf", "txt", "pdf"};
     static const char* const kFilter[] = {"RTF (*.rtf *.RTF)", "TXT (*.txt *.TXT)", "PDF (*.pdf *.PDF)"};
     const int k = int(format);
     const QString folder = QString::fromStdString(DataFolder + "Dokument");
     QDir().mkpath(folder);
-    QString path = choose ? choose(QString::fromLatin1(kSuffix[k]), QString::fromLatin1(kFilter[k]), folder) : QString();
+    QString path = ChooseSaveFile ? ChooseSaveFile(parent, folder, QString::fromLatin1(kFilter[k]), QString::fromLatin1(kSuffix[k]))
+                                  : QString();
     if (path.isEmpty()) return {};
     if (QFileInfo(path).suffix().isEmpty()) path += QLatin1Char('.') + QString::fromLatin1(kSuffix[k]);
     QString error;
@@ -57,6 +46,6 @@ QString SaveRichDocument(const QTextDocument& document, DocumentFormat format, c
         ShowNotice(GetPhrase(1912) + "\n" + path.toStdString() + "\n" + error.toStdString());
         return {};
     }
-    if (ReadBoolSetting(keys::RTFOpen) && openSaved) openSaved(path);
+    if (ReadBoolSetting(keys::RTFOpen) && OpenWithSystem) OpenWithSystem(path);
     return path;
 }

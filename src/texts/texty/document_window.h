@@ -24,13 +24,7 @@ void TranslateEditorToolBars(richtext::FormatToolBar* format, richtext::EditTool
 
 enum class DocumentFormat { Rtf, Txt, Pdf };
 
-// The save dialog: (default suffix, filter, starting folder) -> the chosen
-// path, empty when cancelled.
-using SaveFileChooser = std::function<QString(const QString& suffix, const QString& filter, const QString& folder)>;
-
-// The save dialog "SaveDialog1" over a window, with the default suffix.
-QString ChooseSaveFileByDialog(QWidget* parent, const QString& suffix, const QString& filter, const QString& folder);
-
+// Asks for a file through the program's save dialog (ui/Files.h) over `parent`
+// and writes the document there, handing it to the system when "RTFOpen" is on.
 // The saved file's path; empty when the dialog was cancelled or the write failed.
-QString SaveRichDocument(const QTextDocument& document, DocumentFormat format, const SaveFileChooser& choose,
-                         const std::function<void(const QString& path)>& openSaved);
+QString SaveRichDocument(const QTextDocument& document, DocumentFormat format, QWidget* parent);

@@ -1,6 +1,5 @@
 // The report window: the editor with its toolbars, the chart picture and the three save buttons.
 #include <QCheckBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,7 +10,6 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include "core/Konstanty.h"
@@ -125,10 +123,6 @@ TFrmTextyVykladu::TFrmTextyVykladu(QWidget* parent) : Window(parent, "FrmTextyVy
     lay->addWidget(Panel4, 1);
     lay->addWidget(Panel2);
 
-    ChooseSaveFile = [this](const QString& suffix, const QString& filter, const QString& folder) {
-        return ChooseSaveFileByDialog(this, suffix, filter, folder);
-    };
-    OpenSavedFile = [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
 
     SetUpEditorNotices(TMSFMXRichEditorEditToolBar1);
 
@@ -196,7 +190,7 @@ void TFrmTextyVykladu::ButtObrClick() {
         RTF1->InsertPictureAtCaret(jpeg, w, h);
 }
 
-void TFrmTextyVykladu::Save(DocumentFormat f) { SaveRichDocument(*RTF1->document(), f, ChooseSaveFile, OpenSavedFile); }
+void TFrmTextyVykladu::Save(DocumentFormat f) { SaveRichDocument(*RTF1->document(), f, this); }
 
 void TFrmTextyVykladu::FormClose() {
     const QString pic = QString::fromStdString(DataFolder + "sghd.jpg");

@@ -16,6 +16,7 @@
 #include "shell/Panels.h"
 #include "shell/Openers.h"
 #include "shell/Tables.h"
+#include "ui/Files.h"
 #include "wheel/Kresli.h"
 
 namespace peopletest {
@@ -28,8 +29,13 @@ double Stored(int y, int mo, int d, int h, int mi) {
     return CombineStoredDateTime(EncodeDate(y, mo, d), EncodeTime(h, mi));
 }
 
+namespace {
+decltype(OpenUrlWithSystem) keptOpenUrl;
+}  // namespace
+
 void MainWindowTables::SetUpTestSuite() {
-    ExternalUrlSeam = [](const QUrl& u) {
+    keptOpenUrl = OpenUrlWithSystem;
+    OpenUrlWithSystem = [](const QUrl& u) {
         opened.push_back(u);
         return true;
     };
@@ -47,7 +53,7 @@ void MainWindowTables::SetUpTestSuite() {
 void MainWindowTables::TearDownTestSuite() {
     delete FrmOsoby;
     StopMainWindow();
-    ExternalUrlSeam = nullptr;
+    OpenUrlWithSystem = keptOpenUrl;
     TFrmLC::ModalSeam = nullptr;
 }
 
