@@ -148,7 +148,6 @@ void TFrmVyklady::Button3Click() { OpenSetChoice(); }
 TFrmVyberSady::TFrmVyberSady(QWidget* parent) : Window(parent, "FrmVyberSady", FrmVyberSady) {
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     setModal(true);
-    setWindowTitle(QString::fromUtf8("Výběr sady výkladů"));
     resize(420, 420);
     auto* lay = new QVBoxLayout(this);
     Grid1 = new QTableWidget(this);
@@ -190,6 +189,8 @@ TFrmVyberSady::TFrmVyberSady(QWidget* parent) : Window(parent, "FrmVyberSady", F
 void TFrmVyberSady::PlaceWindow() { CentreOnMainWindow(this); }
 
 void TFrmVyberSady::FormShow() {
+    // The title in the user's language too.
+    setWindowTitle(P(4460));
     Button2->setText(P(1029));
     QSignalBlocker b(Grid1);
     Grid1->setRowCount(0);

@@ -276,7 +276,7 @@ TEST_F(Windows, OkStoresTheItemsAndOpensTheReport) {
 TEST_F(Windows, SetChoiceOpensOnTheActiveSetAndSwitchesIt) {
     WriteSetting("Sada", "AstroSK");
     FrmVyberSady->FormShow();
-    EXPECT_EQ(FrmVyberSady->windowTitle(), QString::fromUtf8("Výběr sady výkladů"));
+    EXPECT_EQ(FrmVyberSady->windowTitle(), QString::fromStdString(GetPhrase(4460)));
     EXPECT_EQ(FrmVyberSady->Grid1->rowCount(), 3);
     // Czech collation: "Česky" follows C, before "English" and "Slovensky".
     EXPECT_EQ(FrmVyberSady->Grid1->item(0, 0)->text(), QString::fromUtf8("Česky"));
