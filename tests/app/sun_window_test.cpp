@@ -85,17 +85,10 @@ TEST_F(SunWindowCommand, TheMenuShowsTheWindowAfreshFromTheShownChart) {
 TEST_F(SunWindowCommand, Screenshots) {
     const char* dir = std::getenv("ORBELUN_SCREENSHOT_DIR");
     if (!dir || !*dir) GTEST_SKIP() << "ORBELUN_SCREENSHOT_DIR not set";
-    QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect area = screen->availableGeometry();
-    form->setGeometry(area);
-    form->show();
-    QApplication::setActiveWindow(form);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
-    const QString size = QString("%1x%2@%3").arg(area.width()).arg(area.height()).arg(screen->devicePixelRatio());
+    const QString size = ShowOverTheScreen();
     const char* lang[3] = {"cz", "sk", "en"};
     auto shot = [&](int l, const QString& what) {
-        QTest::qWait(250);
-        screen->grabWindow(0).save(QString("%1/sun-%2-%3-%4.png").arg(dir, size, lang[l], what));
+        SaveScreen(QString("%1/sun-%2-%3-%4.png").arg(dir, size, lang[l], what), 250);
     };
     for (int l = 0; l < 3; ++l) {
         LanguageIndex = static_cast<Byte>(l);

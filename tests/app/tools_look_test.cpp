@@ -46,17 +46,10 @@ protected:
 TEST_F(ToolsLook, Screenshots) {
     const char* dir = std::getenv("ORBELUN_SCREENSHOT_DIR");
     if (!dir || !*dir) GTEST_SKIP() << "ORBELUN_SCREENSHOT_DIR not set";
-    QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect area = screen->availableGeometry();
-    form->setGeometry(area);
-    form->show();
-    QApplication::setActiveWindow(form);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
-    const QString size = QString("%1x%2@%3").arg(area.width()).arg(area.height()).arg(screen->devicePixelRatio());
+    const QString size = ShowOverTheScreen();
     const char* lang[3] = {"cz", "sk", "en"};
     auto shot = [&](int l, const QString& what) {
-        QTest::qWait(200);
-        screen->grabWindow(0).save(QString("%1/tools-%2-%3-%4.png").arg(dir, size, lang[l], what));
+        SaveScreen(QString("%1/tools-%2-%3-%4.png").arg(dir, size, lang[l], what));
     };
     const int person = shelltest::AddStoredPerson("Alžběta Nováková", 0, EncodeDate(1985, 8, 20) + EncodeTime(9, 12), 479);
     ASSERT_GT(person, 0);

@@ -1,6 +1,11 @@
 #include "main_window_suite.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QTest>
 
 #include "core/Konstanty.h"
 #include "shell/AppState.h"
@@ -86,6 +91,25 @@ void MainWindowSuite::StopMainWindow() {
     AnimationsImmediate = false;
     delete home;
     home = nullptr;
+}
+
+}  // namespace shelltest
+
+namespace shelltest {
+
+QString MainWindowSuite::ShowOverTheScreen() {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen->availableGeometry();
+    form->setGeometry(area);
+    form->show();
+    QApplication::setActiveWindow(form);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(form));
+    return QString("%1x%2@%3").arg(area.width()).arg(area.height()).arg(screen->devicePixelRatio());
+}
+
+void MainWindowSuite::SaveScreen(const QString& path, int waitMs) {
+    QTest::qWait(waitMs);
+    QGuiApplication::primaryScreen()->grabWindow(0).save(path);
 }
 
 }  // namespace shelltest

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QSize>
+#include <QString>
 #include <functional>
 #include <string>
 
@@ -53,6 +54,12 @@ protected:
 
     static void SetUpTestSuite() { StartMainWindow(); }
     static void TearDownTestSuite() { StopMainWindow(); }
+
+    // For the screenshot tools: shows the main window over the whole available
+    // area of the screen, active and painted; "WxH@ratio" names that screen.
+    static QString ShowOverTheScreen();
+    // Saves the whole screen to `path` once what was just shown has been painted.
+    static void SaveScreen(const QString& path, int waitMs = 200);
 
     static TForm1* form;
 
