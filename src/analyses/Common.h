@@ -16,9 +16,6 @@
 
 namespace analyses {
 
-// ui/Phrases.h's Q, also under the name analysis code has known it by.
-using ::Q;
-
 // A Julian day as decimal text: general format, up to 15 significant digits,
 // the program's decimal separator.
 QString JdText(double jd);

@@ -42,7 +42,6 @@
 namespace {
 
 using namespace slunce;
-using analyses::Q;
 
 constexpr int kPraha = 479;
 constexpr int kPolar = 90001;  // 80 N, added by the suite
