@@ -116,4 +116,36 @@ TEST_F(ZoneTest, KnownSummerTimesInTheShippedTables) {
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(ZoneOffsetAt(c.state, c.moment), c.expected) << c.what;
 }
 
+// The shipped rules reach 2100, so a program started decades from now still
+// finds the summer time of its own window; a year past that window stays on
+// the state's standard offset.
+TEST_F(ZoneTest, ShippedRulesServeLaterStartYears) {
+    db::Connection personal;
+    ASSERT_TRUE(personal.open(shelltest::SeedDir() + "/personal.dbm", db::OpenMode::ReadOnly));
+    ASSERT_TRUE(LoadZoneTables(personal));
+    db::QueryResult home = personal.query("SELECT Stat FROM Mista WHERE ID = 479");
+    ASSERT_TRUE(home.ok);
+    ASSERT_EQ(home.rows.size(), 1u);
+    const int praha = static_cast<int>(home.rows[0][0].toInt());
+    struct Case {
+        int startYear;
+        double moment;
+        double expected;
+    };
+    const Case cases[] = {
+        {2027, At(2032, 7, 7, 12), 2.0},
+        {2072, At(2077, 7, 7, 12), 2.0},
+        {2072, At(2077, 1, 7, 12), 1.0},
+        {2095, At(2100, 7, 7, 12), 2.0},
+        {2026, At(2077, 7, 7, 12), 1.0},
+    };
+    for (const Case& c : cases) {
+        CurrentYear = c.startYear;
+        EXPECT_DOUBLE_EQ(ZoneOffsetAt(praha, c.moment), c.expected) << "started in " << c.startYear;
+    }
+    db::QueryResult last = personal.query("SELECT MAX(Rok) FROM LC");
+    ASSERT_TRUE(last.ok);
+    EXPECT_EQ(last.rows[0][0].toInt(), 2100);
+}
+
 }  // namespace

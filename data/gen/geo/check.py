@@ -179,7 +179,7 @@ def main():
         sid, y, typ = int(r["Stat"]), int(r["Rok"]), int(r["Typ"])
         if sid not in states:
             fail("LC row for unknown state %d" % sid)
-        if not 1900 <= y <= args.year + 5:
+        if not generate.FIRST_YEAR <= y <= generate.LAST_YEAR:
             fail("LC year %d out of range" % y)
         if typ == 0:
             if num(r["Standard"]) is None:

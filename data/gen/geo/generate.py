@@ -32,6 +32,7 @@ import sources  # noqa: E402
 import tzdb  # noqa: E402
 
 FIRST_YEAR = 1900
+LAST_YEAR = 2100  # the shipped rows run this far, so a later start still finds its window
 SPLIT_YEAR = 1970  # a zone whose clocks differ from its row's on any day from then on gets a row
 HOME_PLACE_ID = 479  # the default "Domov": Praha
 DAY = 86400
@@ -286,7 +287,7 @@ def build_states(current_year, notes, diffs):
 
 
 def set_zone(s, current_year):
-    z = tzdb.Zone(s["zone"], current_year + 8)
+    z = tzdb.Zone(s["zone"], LAST_YEAR + 3)
     s["tz"] = z
     s["zona"] = standard_offset(z, current_year)
     s["skupina"] = 1 if follows_eu_rule(z, current_year, s["zona"]) else 0
@@ -296,7 +297,7 @@ def build_lc(states, current_year):
     rows = []
     approximated = []
     for s in states:
-        for year in range(FIRST_YEAR, current_year + 6):
+        for year in range(FIRST_YEAR, LAST_YEAR + 1):
             segs = tzdb.local_year_segments(s["tz"], year)
             kind, windows, err = encode_year(segs, s["zona"])
             if err > 0:
@@ -561,7 +562,7 @@ def zone_pairs(places):
 def main():
     ap = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     ap.add_argument("--year", type=int, default=datetime.date.today().year,
-                    help="the current year; rules are written up to five years after it")
+                    help="the current year: it sets the states' standard offsets")
     ap.add_argument("--out", default=os.path.normpath(os.path.join(HERE, "../../seed/personal")))
     ap.add_argument("--quiet", action="store_true", help="print the totals only, not the lists behind them")
     args = ap.parse_args()
@@ -577,7 +578,7 @@ def main():
                for s in states])
     write_tsv(os.path.join(args.out, "LC.tsv"),
               [stamp, "Years %d to %d; dates are local clock day counts since 1899-12-30, "
-                      "both bounds inclusive." % (FIRST_YEAR, args.year + 5)],
+                      "both bounds inclusive." % (FIRST_YEAR, LAST_YEAR)],
               ["Stat", "Rok", "Typ", "Standard", "Start1", "Stop1", "Posun1", "Start2", "Stop2", "Posun2"],
               lc)
     write_tsv(os.path.join(args.out, "Mista.tsv"),
@@ -587,7 +588,7 @@ def main():
                for p in places])
 
     print("Stat: %d rows, LC: %d rows (%d to %d), Mista: %d rows"
-          % (len(states), len(lc), FIRST_YEAR, args.year + 5, len(places)))
+          % (len(states), len(lc), FIRST_YEAR, LAST_YEAR, len(places)))
     print("years approximated (the rule kinds cannot hold them exactly): %d" % len(approximated))
     if not args.quiet:
         for s, year, (wrong, dev), segs in approximated:
