@@ -156,8 +156,8 @@ TEST_F(Report, PartnerReport) {
     EXPECT_LT(natal, partner);
     EXPECT_TRUE(Has("(Adam - Eva)\n"));
     EXPECT_TRUE(Has(P(833) + ":\n" + AspectList[5].Nazev + " " + P(834)));
-    EXPECT_TRUE(Has("Slunce partnera v 5. domě\n"));
-    EXPECT_TRUE(Has("Slunce partnera v opozici s vaším Měsícem\n"));
+    EXPECT_TRUE(Has("Slunce protějšku v 5. domě\n"));
+    EXPECT_TRUE(Has("Slunce protějšku v opozici s vaším Měsícem\n"));
     EXPECT_FALSE(Has(P(165) + ":"));
     EXPECT_FALSE(Has(P(1085) + ":"));
     EXPECT_FALSE(Has(P(1124)));
