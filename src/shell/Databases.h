@@ -77,6 +77,10 @@ enum class StartupText {
     DataFolderReadOnly,      // %1 folder
     SetsUnreadable,          // %1 list of set tables
     ColoursRemade,           // %1 file, %2 file the damaged one was kept as
+    BackupPlaceKeptAside,    // %1 backup file, %2 where what stood in its place was kept
+    BackupPlaceFolder,       // a fault clause: a folder at the backup's place that cannot be moved
+    BackupPlaceLink,         // a fault clause: a link there
+    BackupPlaceSpecial,      // a fault clause: a device or other special file there
 };
 std::string StartupMessageText(StartupText which, const std::string& a = {}, const std::string& b = {});
 // A fault as a clause in the start-up language (`table` for a missing table,

@@ -342,12 +342,41 @@ std::string KeepAside(const std::string& name) {
     return {};
 }
 
+// A backup is a regular file; a folder, link or device at its place is no copy.
+bool HasBackupFile(const std::string& name) {
+    std::error_code ec;
+    return fs::symlink_status(BackupPath(name), ec).type() == fs::file_type::regular;
+}
+
+// A folder, link or device at a backup's place would make every refresh fail: it is
+// moved aside (never replaced) so that the refresh can write the copy. True when the
+// place holds nothing or a regular file; otherwise `fault` names what stands there
+// when it could not be moved.
+bool ClearBackupPlace(const std::string& name, std::string& fault) {
+    const fs::path backup = BackupPath(name);
+    std::error_code ec;
+    const fs::file_type type = fs::symlink_status(backup, ec).type();
+    if (ec || type == fs::file_type::not_found || type == fs::file_type::regular) return true;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const fs::path aside = FreeName(backup.string() + ".damaged");
+        if (RenameNoReplace(backup, aside, ec)) {
+            Tell(StartupMessageText(StartupText::BackupPlaceKeptAside, backup.string(), aside.string()));
+            return true;
+        }
+        if (ec != std::errc::file_exists) break;  // taken meanwhile: the next name
+    }
+    fault = StartupMessageText(type == fs::file_type::directory ? StartupText::BackupPlaceFolder
+                               : type == fs::file_type::symlink ? StartupText::BackupPlaceLink
+                                                                : StartupText::BackupPlaceSpecial);
+    return false;
+}
+
 // The copies a database is restored from, in order of preference.
 std::vector<std::string> RestoreSources(const std::string& name) {
     std::vector<std::string> from;
     // The program database is reference data: the installed copy comes first.
     if (name == "program" && Exists(SeedPath("program"))) from.push_back(SeedPath("program"));
-    if (Exists(BackupPath(name))) from.push_back(BackupPath(name));
+    if (HasBackupFile(name)) from.push_back(BackupPath(name));
     return from;
 }
 
@@ -511,7 +540,7 @@ StartupOutcome CheckDatabaseFiles(bool firstStart, bool haveBackups, bool& resto
         const std::string name = n;
         const std::string file = DatabaseFile(name);
         if (!PathTaken(file)) {
-            if (Exists(BackupPath(name))) {
+            if (HasBackupFile(name)) {
                 if (!RestoreDatabase(name)) return StartupOutcome::Exit;
                 restored = true;
             } else if (Exists(SeedPath(name))) {
@@ -546,6 +575,13 @@ StartupOutcome CheckDatabaseFiles(bool firstStart, bool haveBackups, bool& resto
             // A set that cannot be read keeps the older copy of the texts as it is.
             if (name == "texty") gUnreadableSets = UnreadableSets(file);
             const bool refresh = haveBackups && !(name == "texty" && !gUnreadableSets.empty());
+            if (refresh && !gDataFolderReadOnly) {
+                std::string standing;
+                if (!ClearBackupPlace(name, standing)) {
+                    refreshFailures.push_back(StartupMessageText(StartupText::BackupRefreshLine, BackupPath(name), standing));
+                    continue;
+                }
+            }
             if (refresh) {
                 db::BackupResult b = db::Backup(file, BackupPath(name));
                 if (!b.ok && !gDataFolderReadOnly)

@@ -156,6 +156,25 @@ const char* const* Row(StartupText which) {
          "programom, s dodanými schémami; pôvodný súbor je uschovaný ako „%2“.",
          "The colour schemes file \"%1\" was empty or damaged. It has been made again from the copy installed with "
          "the program, with the shipped schemes; the original file was kept as \"%2\"."},
+        // BackupPlaceKeptAside
+        {"Na místě zálohy „%1“ nestál soubor databáze; to, co tam stálo, je uschováno jako „%2“ a záloha je "
+         "zapsána znovu.",
+         "Na mieste zálohy „%1“ nebol súbor databázy; to, čo tam bolo, je uschované ako „%2“ a záloha je "
+         "zapísaná znovu.",
+         "What stood in the place of the backup \"%1\" was not a database file; it was kept as \"%2\" and the "
+         "backup was written again."},
+        // BackupPlaceFolder
+        {"na jejím místě stojí složka, kterou nelze přesunout stranou",
+         "na jej mieste je priečinok, ktorý nie je možné presunúť nabok",
+         "a folder stands in its place and cannot be moved aside"},
+        // BackupPlaceLink
+        {"na jejím místě stojí odkaz, který nelze přesunout stranou",
+         "na jej mieste je odkaz, ktorý nie je možné presunúť nabok",
+         "a link stands in its place and cannot be moved aside"},
+        // BackupPlaceSpecial
+        {"na jejím místě stojí zařízení nebo jiný zvláštní soubor, který nelze přesunout stranou",
+         "na jej mieste je zariadenie alebo iný zvláštny súbor, ktorý nie je možné presunúť nabok",
+         "a device or other special file stands in its place and cannot be moved aside"},
     };
     return texts[static_cast<int>(which)];
 }

@@ -16,6 +16,12 @@
 #include <sstream>
 #include <thread>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "core/DateCodec.h"
 #include "core/Settings.h"
 #include "shell/AppState.h"
@@ -85,19 +91,85 @@ int CountContaining(const std::vector<std::string>& texts, const std::string& pa
     return n;
 }
 
-TEST_F(ProgramTest, EveryFailedBackupRefreshIsReported) {
+// Sets or clears the immutable flag of a folder (as root nothing else stops a rename);
+// false where the file system does not have it.
+bool SetImmutable(const std::string& path, bool on) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (ok) {
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return ok;
+}
+
+TEST_F(ProgramTest, EveryFailedBackupRefreshIsReportedAndNamesWhatStandsThere) {
     FirstStart();
-    // Three backups that cannot be replaced: a folder stands where each copy goes.
+    // Three backups that cannot be replaced: a folder stands where each copy goes, and
+    // the backup folder lets nothing be renamed in it.
     const std::vector<std::string> names = {"personal", "texty", "lunar"};
     for (const auto& n : names) {
         fs::remove(home->Backup(n));
         fs::create_directories(home->Backup(n) + "/in-the-way");
     }
+    const std::string backups = fs::path(home->Backup("personal")).parent_path().string();
+    if (!SetImmutable(backups, true)) GTEST_SKIP() << "no immutable flag on this file system";
+    struct Unflag {
+        std::string path;
+        ~Unflag() { SetImmutable(path, false); }
+    } unflag{backups};
     BoxAcceptor boxes;
     form = std::make_unique<TForm1>();
     ASSERT_TRUE(form->Created());
-    for (const auto& n : names) EXPECT_EQ(CountContaining(boxes.texts, home->Backup(n)), 1) << n;
+    for (const auto& n : names) {
+        EXPECT_EQ(CountContaining(boxes.texts, home->Backup(n)), 1) << n;
+        EXPECT_EQ(CountContaining(boxes.texts, home->Backup(n) + "“ nebyla zapsána: na jejím místě stojí složka"), 1)
+            << n;
+    }
     for (const auto& t : boxes.texts) EXPECT_FALSE(t.empty());
+    for (const auto& n : names) EXPECT_TRUE(fs::is_directory(home->Backup(n) + "/in-the-way")) << n;
+}
+
+// A folder, a link and a pipe at the backups' places are moved aside, whole, and the
+// refresh writes the copies; the next start has nothing more to say about them.
+TEST_F(ProgramTest, WhatStandsAtABackupsPlaceIsMovedAsideAndTheCopyIsWritten) {
+    FirstStart();
+    fs::remove(home->Backup("personal"));
+    fs::create_directories(home->Backup("personal") + "/kept");
+    std::ofstream(home->Backup("personal") + "/kept/note.txt") << "mine";
+    fs::remove(home->Backup("texty"));
+    fs::create_symlink("/nonexistent/texty.dbm", home->Backup("texty"));
+    fs::remove(home->Backup("lunar"));
+    ASSERT_EQ(::mkfifo(home->Backup("lunar").c_str(), 0644), 0);
+    {
+        BoxAcceptor boxes;
+        form = std::make_unique<TForm1>();
+        ASSERT_TRUE(form->Created());
+        for (const std::string n : {"personal", "texty", "lunar"}) {
+            EXPECT_EQ(CountContaining(boxes.texts, "„" + home->Backup(n) + "“ nestál soubor databáze"), 1) << n;
+            EXPECT_EQ(CountContaining(boxes.texts, "„" + home->Backup(n) + ".damaged“"), 1) << n;
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(home->Backup(n)))) << n;
+            EXPECT_EQ(QueryValue(home->Backup(n), "SELECT COUNT(*) > 0 FROM sqlite_master").toInt(), 1) << n;
+        }
+        std::ifstream note(home->Backup("personal") + ".damaged/kept/note.txt");
+        std::string text;
+        note >> text;
+        EXPECT_EQ(text, "mine");
+        EXPECT_TRUE(fs::is_symlink(home->Backup("texty") + ".damaged"));
+        EXPECT_EQ(fs::status(home->Backup("lunar") + ".damaged").type(), fs::file_type::fifo);
+        EndProgramWithMainWindow(false);
+        form->FormClose();
+        form.reset();
+        DB.CloseAll();
+        ResetSettingsStore();
+    }
+    BoxAcceptor again;
+    form = std::make_unique<TForm1>();
+    ASSERT_TRUE(form->Created());
+    EXPECT_TRUE(again.texts.empty()) << again.texts.front();
 }
 
 TEST_F(ProgramTest, RestoreNoticeAndAFailedWriteAtCloseAreBothReportedAndTheExitCodeSaysSo) {
