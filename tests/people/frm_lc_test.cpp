@@ -2,6 +2,8 @@
 // question and notice dialog answering through its seam.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -164,7 +166,8 @@ TEST_F(FrmLCEuRule, ButtonFillsTheLastSundaysAndToggles) {
 }
 
 TEST_F(FrmLCEuRule, ButtonGivesTheShippedRowOfEveryGroupState) {
-    const int last = static_cast<int>(FileValue("SELECT max(Rok) FROM LC").toInt());
+    // The window offers the years up to five after the present one.
+    const int last = std::min(static_cast<int>(FileValue("SELECT max(Rok) FROM LC").toInt()), CurrentYear + 5);
     std::vector<int> group;
     for (int i = 0; i < DB.TableStat->totalCount(); ++i) {
         const db::Record r = DB.TableStat->anyRecordAt(i);

@@ -40,8 +40,8 @@ TEST(EuSummerPeriod, ExamplesOfTheWindow) {
     }
 }
 
-TEST(EuSummerPeriod, LastSundaysFrom1900To2099) {
-    for (int y = 1900; y <= 2099; ++y) {
+TEST(EuSummerPeriod, LastSundaysFrom1900To2106) {
+    for (int y = 1900; y <= 2106; ++y) {
         const QDate march(y, 3, EuMarchSunday(y)), october(y, 10, EuOctoberSunday(y));
         EXPECT_EQ(march.dayOfWeek(), Qt::Sunday) << y;
         EXPECT_EQ(october.dayOfWeek(), Qt::Sunday) << y;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
 
 #include "core/DateCodec.h"
 #include "db/Connection.h"
@@ -37,8 +38,12 @@ class RulesStore : public ShippedTables {};
 
 TEST_F(RulesStore, EuGroupSaveWritesExactlyTheShippedRows) {
     const int last = static_cast<int>(FileValue("SELECT max(Rok) FROM LC").toInt());
-    ASSERT_GE(last, 2030);
-    for (int year = 2024; year <= last; ++year) {
+    ASSERT_EQ(last, 2100);
+    // The years the window offers now, and the last shipped one (2100 is no leap year).
+    std::vector<int> years;
+    for (int year = 2024; year <= CurrentYear + 5; ++year) years.push_back(year);
+    years.push_back(last);
+    for (int year : years) {
         SCOPED_TRACE(year);
         const auto shipped = GroupRowsInFile(Personal(), year);
         ASSERT_EQ(shipped.size(), static_cast<size_t>(FileValue("SELECT count(*) FROM Stat WHERE Skupina = 1").toInt()));

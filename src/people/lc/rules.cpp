@@ -6,8 +6,20 @@
 #include "core/DateCodec.h"
 #include "people/offsets/codec.h"
 
-int EuMarchSunday(int year) { return 31 - ((5 * year / 4 + 4) % 7); }
-int EuOctoberSunday(int year) { return 31 - ((5 * year / 4 + 1) % 7); }
+namespace {
+
+// The last Sunday of a month of 31 days, from the weekday of its last day (day count 1,
+// 31 December 1899, was a Sunday). The short formula 31 - ((5Y/4 + c) mod 7) holds only
+// from 1900 to 2099 and misses 2100, which is no leap year.
+int LastSundayOf31DayMonth(int year, int month) {
+    const long long last = static_cast<long long>(EncodeDate(year, month, 31));
+    return 31 - static_cast<int>((((last - 1) % 7) + 7) % 7);
+}
+
+}  // namespace
+
+int EuMarchSunday(int year) { return LastSundayOf31DayMonth(year, 3); }
+int EuOctoberSunday(int year) { return LastSundayOf31DayMonth(year, 10); }
 
 namespace {
 
