@@ -213,6 +213,49 @@ TEST_F(Windows, TextFileHoldsNoBytesOfBlobsNorRowsWithoutKeys) {
     EXPECT_TRUE(bytes.contains("plain words"));
 }
 
+// A set whose table is missing or lacks a column of the texts is refused at the
+// choice with the editor's notice: "Sada", the active set and the row of "Sady"
+// stay as they were, and the choice stays open on the active set.
+TEST_F(Windows, TheSetChoiceRefusesASetWhoseTextsCannotBeRead) {
+    struct Case {
+        const char* what;
+        const char* name;
+        const char* spoil;
+    };
+    const Case cases[] = {
+        {"its table missing", "English", "DROP TABLE AstroEN"},
+        {"its texts missing", "Slovensky", "ALTER TABLE AstroSK DROP COLUMN Vyklad"},
+    };
+    WriteSetting("Sada", "AstroCZ");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(DB.texty.exec(c.spoil));
+        TFrmDotaz::ShownTexts.clear();
+        FrmVyberSady->show();
+        QApplication::processEvents();
+        int row = -1;
+        for (int r = 0; r < FrmVyberSady->Grid1->rowCount(); ++r)
+            if (FrmVyberSady->Grid1->item(r, 0)->text() == QString::fromUtf8(c.name)) row = r;
+        ASSERT_GE(row, 0);
+        FrmVyberSady->Grid1->setCurrentCell(row, 0);
+        FrmVyberSady->Button1->click();
+        ASSERT_EQ(TFrmDotaz::ShownTexts.size(), 1u);
+        EXPECT_EQ(TFrmDotaz::ShownTexts[0], GetPhrase(4240) + "\n" + c.name);
+        EXPECT_EQ(ReadSetting("Sada", ""), "AstroCZ");
+        EXPECT_EQ(DB.TableAstro->tableName(), "AstroCZ");
+        EXPECT_TRUE(DB.TableAstro->isOpen());
+        EXPECT_TRUE(FrmVyberSady->isVisible());
+        EXPECT_EQ(FrmVyberSady->Grid1->item(FrmVyberSady->Grid1->currentRow(), 0)->text(), QString::fromUtf8("Česky"));
+        EXPECT_EQ(DB.TableSada->asText("Tbl"), "AstroCZ");
+        FrmVyberSady->Button2->click();
+        EXPECT_FALSE(FrmVyberSady->isVisible());
+    }
+    // The report goes on with the texts of the active set.
+    ShowReport();
+    EXPECT_TRUE(FrmTextyVykladu->RTF1->toPlainText().contains(QStringLiteral("Slunce v Rybách")));
+    FrmTextyVykladu->close();
+}
+
 TEST_F(Windows, SectionsDialogEnablesItemsBySlot) {
     struct Case {
         int slot;
