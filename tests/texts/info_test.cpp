@@ -15,7 +15,9 @@
 
 #include "core/NumberFormat.h"
 #include "core/Phrases.h"
+#include "db/Connection.h"
 #include "shell/Databases.h"
+#include "shell/Tables.h"
 #include "texts/Info.h"
 #include "texts/Texty.h"
 #include "texts/Vyklady.h"
@@ -377,6 +379,42 @@ TEST_F(InfoWindow, ACuspAndAnOuterObjectOfABiWheel) {
         ASSERT_EQ(w.GridAspekt->rowCount(), 2);
         EXPECT_EQ(Cell(w.GridAspekt, 1, 1), GetObjectName(1));
     });
+}
+
+// A note the file refused at the close (another program holds "personal.dbm")
+// shows again at the next show and is written at the next close, also unchanged.
+TEST_F(InfoWindow, ANoteTheFileRefusedIsWrittenAtTheNextClose) {
+    ASSERT_TRUE(SaveObjectNote(*DB.TablePoznObjekt, 1, "staré"));
+    std::vector<std::string> told;
+    struct Restore {
+        std::function<void(const std::string&)> notice = WriteFailureNotice;
+        ~Restore() {
+            WriteFailureNotice = notice;
+            DB.personal.setBusyTimeout(2000);
+        }
+    } restore;
+    WriteFailureNotice = [&](const std::string& t) { told.push_back(t); };
+    DB.personal.setBusyTimeout(0);
+    db::Connection other;
+    ASSERT_TRUE(other.open(home->path() + "/seed/personal.dbm"));
+    ASSERT_TRUE(other.exec("BEGIN EXCLUSIVE"));
+    Open(1, [&](TFrmInfo& w) {
+        w.Memo3->setPlainText(QStringLiteral("Moje Slunce"));
+        w.Button2->click();
+    });
+    EXPECT_EQ(told.size(), 1u);
+    ASSERT_TRUE(other.exec("ROLLBACK"));
+    auto fileNote = [&] {
+        return other.query("SELECT Text FROM PoznObjekt WHERE ID = 1").rows.at(0).at(0).toText();
+    };
+    EXPECT_EQ(fileNote(), "staré");
+    Open(1, [&](TFrmInfo& w) {
+        EXPECT_EQ(w.Memo3->toPlainText(), QStringLiteral("Moje Slunce"));
+        w.Button2->click();
+    });
+    EXPECT_EQ(fileNote(), "Moje Slunce");
+    EXPECT_FALSE(DB.TablePoznObjekt->UpdatesPending());
+    EXPECT_EQ(told.size(), 1u);
 }
 
 TEST_F(InfoWindow, AnotherSetRewritesTheTextsAndAnUnreadableSetSaysSo) {
