@@ -256,6 +256,41 @@ TEST_F(Windows, TheSetChoiceRefusesASetWhoseTextsCannotBeRead) {
     FrmTextyVykladu->close();
 }
 
+// Control characters of a text reach neither export: each is a space there;
+// tabs and line breaks stay.
+TEST_F(Windows, ControlCharactersOfATextAreSpacesInTheExports) {
+    ASSERT_TRUE(DB.texty.exec("CREATE TABLE T (Typ integer, Planeta1 integer, Znameni1 integer, Dum1 integer, "
+                              "Aspekt integer, Planeta2 integer, Znameni2 integer, Dum2 integer, Titul text, Vyklad text)"));
+    const std::string text = "esc\x1b" "bel\x07" "bs\x08" "ff\x0c" "vt\x0b" "del\x7f" "x|tab\tend\nnext line";
+    ASSERT_TRUE(DB.texty.exec("INSERT INTO T VALUES (1,1,12,0,0,0,0,0,'Sun sign',?1)", {db::Value(text)}));
+    OpenSet("T");
+    ShowReport();
+    const QString dir = QString::fromStdString(DataFolder + "Dokument/");
+    QString answer;
+    ChooseSaveFile = [&](QWidget*, const QString&, const QString&, const QString&) { return answer; };
+    answer = dir + "report.txt";
+    FrmTextyVykladu->ButtTXT->click();
+    answer = dir + "report.rtf";
+    FrmTextyVykladu->ButtRTF->click();
+    for (const char* name : {"report.txt", "report.rtf"}) {
+        SCOPED_TRACE(name);
+        QFile f(dir + name);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        for (const char c : {'\x1b', '\x07', '\x08', '\x0c', '\x0b', '\x7f', '\0'})
+            EXPECT_FALSE(bytes.contains(c)) << int(c);
+        EXPECT_TRUE(bytes.contains("esc bel bs ff vt del x|tab")) << bytes.toStdString();
+    }
+    QFile txt(dir + "report.txt");
+    ASSERT_TRUE(txt.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(txt.readAll().contains("x|tab\tend\nnext line"));
+    QFile rtf(dir + "report.rtf");
+    ASSERT_TRUE(rtf.open(QIODevice::ReadOnly));
+    const QByteArray r = rtf.readAll();
+    EXPECT_TRUE(r.contains("x|tab\\tab end")) << r.toStdString();
+    EXPECT_TRUE(r.contains("next line"));
+}
+
 TEST_F(Windows, SectionsDialogEnablesItemsBySlot) {
     struct Case {
         int slot;
