@@ -30,11 +30,18 @@ struct RestoredDatabase {
     std::string keptAside;
 };
 
-// The set tables listed in "Sady" of a "texty.dbm" file that are missing or lack one
-// of the ten columns of a set, in name order of the sets.
-std::vector<std::string> UnreadableSets(const std::string& textyFile);
+// A set of "Sady" whose table cannot be read: its table and the set's name
+// ("Nazev"; the table when the row has no name).
+struct UnreadableSet {
+    std::string table;
+    std::string name;
+};
+
+// The sets listed in "Sady" of a "texty.dbm" file whose table is missing or lacks
+// one of the ten columns of a set, in name order of the sets (a table once).
+std::vector<UnreadableSet> UnreadableSets(const std::string& textyFile);
 // Those found at this start (the backup of "texty.dbm" was then left as it was).
-const std::vector<std::string>& UnreadableSetsAtStart();
+const std::vector<UnreadableSet>& UnreadableSetsAtStart();
 
 // True when the data folder could not be written at this start (the user was told).
 bool DataFolderReadOnly();

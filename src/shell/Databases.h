@@ -70,12 +70,12 @@ enum class StartupText {
     CannotWriteTable,        // %1 file
     CannotCreateDataFolder,  // %1 folder, %2 fault
     SeedsMissing,            // %1 data folder
-    SetUnreadable,           // %1 set table
+    SetUnreadable,           // %1 the set's name
     CloseWriteFailed,        // heading of the failed writes at close
     KeptAside,               // %1 file the damaged one was kept as
     CannotMoveAside,         // %1 file
     DataFolderReadOnly,      // %1 folder
-    SetsUnreadable,          // %1 list of set tables
+    SetsUnreadable,          // %1 list of the sets' names
     ColoursRemade,           // %1 file, %2 file the damaged one was kept as
     BackupPlaceKeptAside,    // %1 backup file, %2 where what stood in its place was kept
     BackupPlaceFolder,       // a fault clause: a folder at the backup's place that cannot be moved
@@ -119,8 +119,11 @@ extern bool CloseWriteFailed;
 // told) when no copy is sound or the file cannot be moved aside: nothing is changed.
 bool RestoreDatabase(const std::string& name);
 
-// Makes a set the active interpretation set (table "Sady" row by `Tbl`).
-void SelectInterpretationSet(const std::string& tableName);
+// Makes a set the active interpretation set (table "Sady" row by `Tbl`) and
+// stores it in "Sada". False when its table cannot be opened or the pending
+// texts of the active set cannot be written (the user was told): then the
+// active set, "Sada" and the row of "Sady" stay as they were.
+bool SelectInterpretationSet(const std::string& tableName);
 
 // Fills SumTexts from table "Suma" in the current language.
 void LoadSumTexts();

@@ -197,13 +197,13 @@ db::CheckResult CheckDatabase(const std::string& dbName, const std::string& file
     return db::IntegrityCheck(file, request);
 }
 
-std::vector<std::string> UnreadableSets(const std::string& textyFile) {
+std::vector<UnreadableSet> UnreadableSets(const std::string& textyFile) {
     static const char* const kSetColumns[] = {"Typ",      "Planeta1", "Znameni1", "Dum1",  "Aspekt",
                                               "Planeta2", "Znameni2", "Dum2",     "Titul", "Vyklad"};
-    std::vector<std::string> bad;
+    std::vector<UnreadableSet> bad;
     db::Connection c;
     if (!c.open(textyFile, db::OpenMode::ReadOnly)) return bad;
-    db::QueryResult sets = c.query("SELECT Tbl FROM Sady ORDER BY Nazev");
+    db::QueryResult sets = c.query("SELECT Tbl, Nazev FROM Sady ORDER BY Nazev");
     if (!sets.ok) return bad;
     for (const db::Row& row : sets.rows) {
         if (row.empty() || row[0].isNull()) continue;
@@ -219,7 +219,11 @@ std::vector<std::string> UnreadableSets(const std::string& textyFile) {
                 readable = readable && found;
             }
         }
-        if (!readable && std::find(bad.begin(), bad.end(), tbl) == bad.end()) bad.push_back(tbl);
+        const bool listed =
+            std::any_of(bad.begin(), bad.end(), [&](const UnreadableSet& s) { return s.table == tbl; });
+        if (readable || listed) continue;
+        const std::string name = row.size() > 1 && !row[1].isNull() ? row[1].toText() : std::string();
+        bad.push_back(UnreadableSet{tbl, name.empty() ? tbl : name});
     }
     return bad;
 }
@@ -278,7 +282,7 @@ bool CreateDataFolderFromSeeds(const std::string& dataFolder, std::string* error
 namespace {
 
 std::vector<RestoredDatabase> gRestored;
-std::vector<std::string> gUnreadableSets;
+std::vector<UnreadableSet> gUnreadableSets;
 bool gDataFolderReadOnly = false;
 
 bool PathTaken(const fs::path& p) {
@@ -471,7 +475,7 @@ bool RestoreDatabase(const std::string& name) {
     return true;
 }
 
-const std::vector<std::string>& UnreadableSetsAtStart() { return gUnreadableSets; }
+const std::vector<UnreadableSet>& UnreadableSetsAtStart() { return gUnreadableSets; }
 bool DataFolderReadOnly() { return gDataFolderReadOnly; }
 
 std::function<bool(const std::string& folder)> FolderWritable = [](const std::string& folder) {
@@ -607,7 +611,7 @@ StartupOutcome CheckDatabaseFiles(bool firstStart, bool haveBackups, bool& resto
     }
     if (!gUnreadableSets.empty()) {
         std::string list;
-        for (const std::string& t : gUnreadableSets) list += (list.empty() ? "" : ", ") + Quoted(t);
+        for (const UnreadableSet& s : gUnreadableSets) list += (list.empty() ? "" : ", ") + Quoted(s.name);
         Tell(StartupMessageText(StartupText::SetsUnreadable, list));
     }
     if (!createdFromSeed.empty() && !firstStart) {

@@ -148,9 +148,10 @@ void OpenActiveSet() {
     } else {
         // A set table that the file does not have is refused, never pasted into SQL
         // (said once: the sets that cannot be read were named already).
-        const std::vector<std::string>& told = UnreadableSetsAtStart();
-        if (std::find(told.begin(), told.end(), tbl) == told.end())
-            Tell(StartupMessageText(StartupText::SetUnreadable, tbl));
+        const std::vector<UnreadableSet>& told = UnreadableSetsAtStart();
+        const bool named = std::any_of(told.begin(), told.end(), [&](const UnreadableSet& s) { return s.table == tbl; });
+        const std::string name = DB.TableSada->isEmpty() ? std::string() : DB.TableSada->asText("Nazev");
+        if (!named) Tell(StartupMessageText(StartupText::SetUnreadable, name.empty() ? tbl : name));
     }
 }
 
@@ -193,22 +194,26 @@ void TellCloseFailures(const std::vector<std::string>& failures) {
     Tell(text);
 }
 
-void SelectInterpretationSet(const std::string& tableName) {
-    if (!DB.TableSada) return;
+bool SelectInterpretationSet(const std::string& tableName) {
+    if (!DB.TableSada) return false;
+    auto next = std::make_unique<db::Dataset>(DB.texty, tableName, true);
+    if (!next->open()) return false;  // unknown set: the active one stays
+    if (DB.TableAstro && DB.TableAstro->isOpen()) {
+        // The texts of the active set reach its file first; a refused one keeps the set.
+        try {
+            if (DB.TableAstro->state() != db::DatasetState::Browse && !DB.TableAstro->post()) return false;
+        } catch (const SilentAbort&) {
+            return false;
+        }
+        if (!WriteChangesThrough(*DB.TableAstro)) return false;
+    }
     DB.TableSada->locate("Tbl", db::Value(tableName));
     WriteSetting(keys::Sada, tableName);
-    if (!DB.TableAstro) return;
-    if (DB.TableAstro->state() != db::DatasetState::Browse) (void)DB.TableAstro->post();
-    if (DB.TableAstro->UpdatesPending()) {
-        db::ApplyResult r = DB.TableAstro->ApplyUpdates();
-        if (r.ok) DB.TableAstro->CommitUpdates();
-    }
-    auto next = std::make_unique<db::Dataset>(DB.texty, tableName, true);
-    if (!next->open()) return;  // unknown set: the active one stays
     OrderTextSet(*next);
     next->first();
     DB.TableAstro = std::move(next);
     InstallTextSetHooks();
+    return true;
 }
 
 void LoadSumTexts() {

@@ -64,9 +64,12 @@ public:
     EditorCombination ReadCombination() const;
     // The title proposed for the combination the controls show.
     std::string DefaultTitle() const;
-    // The user's text that has not been saved: posted when its text is not
-    // empty, dropped otherwise.
-    void SettlePendingText();
+    // The user's text that has not been saved, before the window moves on: a
+    // new text that is still empty goes; otherwise it is written when it passes
+    // Save's checks. One that fails them stops the move (false) with the glow
+    // and the focus at its empty control, or, when the window closes, goes.
+    // A change the file refused stays pending for the next Save.
+    bool SettlePendingText(bool closing = false);
     void DeleteInterpretationSet();
 
     // --- controls ---
@@ -112,7 +115,14 @@ private:
     void AfterSetChange();
     // Opens the set dialog for a new set or the current one.
     void EditSet(bool newSet);
+    // The kind and the choices of a combination in the controls (no handler runs).
+    void ShowCombination(const EditorCombination& c);
+    // Save's checks on the pending text: false with the glow and the focus at
+    // the empty text, else at the empty title.
+    bool PassesSaveChecks();
 
+    // The combination the list of texts was filtered by last.
+    EditorCombination listed_;
     DatasetModel* model_ = nullptr;
     const void* modelTable_ = nullptr;
     bool filling_ = false;  // the program fills controls: their changes are not the user's

@@ -60,6 +60,8 @@ private:
     void BuildControls();
     void ConnectHandlers();
     void WriteObjectPosition();
+    // The position grid as wide as its labels and the values need, the rows as high.
+    void FitPositionColumns();
     // The note row was found or made at the show.
     bool noteOpen_ = false;
 };

@@ -16,8 +16,10 @@
 #include "core/Phrases.h"
 #include "core/Settings.h"
 #include "shell/Databases.h"
+#include "shell/Dotaz.h"
 #include "shell/Hlavni.h"
 #include "texts/Texty.h"
+#include "texts/astrovyklad/store.h"
 #include "ui/Collation.h"
 #include "ui/Handler.h"
 #include "ui/Phrases.h"
@@ -31,6 +33,8 @@ void CentreOnMainWindow(QWidget* w) {
     if (!Form1 || !Form1->isVisible()) return;
     w->move(Form1->frameGeometry().center() - QPoint(w->width() / 2, w->height() / 2));
 }
+
+constexpr int kSetUnreadable = 4240;
 
 // Captions of the check items by index.
 const int kItemPhrases[10] = {1432, 318, 165, 326, 558, 561, 562, 563, 1433, 1124};
@@ -214,7 +218,17 @@ void TFrmVyberSady::ShowCurrentSet() {
 
 void TFrmVyberSady::Button1Click() {
     db::Dataset* sady = DB.TableSada.get();
-    if (sady && sady->currentIndex() >= 0) SelectInterpretationSet(sady->asText("Tbl"));
+    if (sady && sady->currentIndex() >= 0) {
+        // A set whose texts cannot be read never becomes the active one: the
+        // choice stays open on the active set.
+        const std::string tbl = sady->asText("Tbl");
+        const bool readable = CheckedSetTable(DB.texty, tbl, nullptr).has_value();
+        if (!readable) ShowNotice(GetPhrase(kSetUnreadable) + "\n" + sady->asText("Nazev"));
+        if (!readable || !SelectInterpretationSet(tbl)) {
+            FormShow();
+            return;
+        }
+    }
     accept();
 }
 

@@ -833,13 +833,15 @@ TEST_F(StartupTest, ASetThatCannotBeReadIsToldOnceAndKeepsTheCopyOfTheTexts) {
     struct Case {
         const char* what;
         const char* table;
+        const char* name;
         const char* spoil;
         bool active;
     };
     const Case cases[] = {
-        {"another set's table missing", "AstroEN", "DROP TABLE AstroEN", false},
-        {"the active set's table missing", "AstroCZ", "DROP TABLE AstroCZ", true},
-        {"a set's table without its texts", "AstroSK", "ALTER TABLE AstroSK DROP COLUMN Vyklad", false},
+        {"another set's table missing", "AstroEN", "English", "DROP TABLE AstroEN", false},
+        {"the active set's table missing", "AstroCZ", "Česky", "DROP TABLE AstroCZ", true},
+        {"a set's table without its texts", "AstroSK", "Slovensky", "ALTER TABLE AstroSK DROP COLUMN Vyklad", false},
+        {"a set of the user's own", "1121940519", "Moje texty", "DROP TABLE \"1121940519\"", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -847,13 +849,21 @@ TEST_F(StartupTest, ASetThatCannotBeReadIsToldOnceAndKeepsTheCopyOfTheTexts) {
         home = std::make_unique<TempHome>();
         ASSERT_TRUE(Start().Created());
         Stop();
+        if (std::string(c.table) == "1121940519") {
+            ASSERT_TRUE(Exec(home->File("texty"), "CREATE TABLE \"1121940519\" AS SELECT * FROM AstroCZ WHERE 0"));
+            ASSERT_TRUE(Exec(home->File("texty"), "INSERT INTO Sady (Nazev, Popis, Tbl) VALUES ('Moje texty', '', '1121940519')"));
+            ASSERT_TRUE(Start().Created());
+            Stop();
+        }
         const std::string copy = shelltest::ReadAll(home->Backup("texty"));
         ASSERT_TRUE(Exec(home->File("texty"), c.spoil));
         ASSERT_TRUE(Exec(home->File("texty"), "INSERT INTO Symbol (Typ, Uhel, NoteEN) VALUES (2, 7, 'kept')"));
         for (int start = 0; start < 2; ++start) {
             ASSERT_TRUE(Start().Created());
             ASSERT_EQ(messages.size(), 1u) << Joined(messages);
-            EXPECT_TRUE(Contains(messages[0], c.table)) << messages[0];
+            // The set by its name, not by its table.
+            EXPECT_TRUE(Contains(messages[0], c.name)) << messages[0];
+            EXPECT_FALSE(Contains(messages[0], c.table)) << messages[0];
             EXPECT_NE(messages[0].rfind(SeedPhrase(1206), 0), 0u) << "not restored";
             // The user's texts stay; the older copy is not overwritten by the incomplete file.
             EXPECT_EQ(QueryValue(home->File("texty"), "SELECT NoteEN FROM Symbol WHERE Typ = 2 AND Uhel = 7").toText(), "kept");

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTableWidget>
 
 #include "core/Phrases.h"
 #include "core/astrocalcul/aspects.h"
@@ -44,7 +45,11 @@ void DressSample(int slot) {
             p.rychlost = code == 2 ? 1.043 : 0.8 + 0.05 * code;
             p.Vzdalenost_Geo = code == 2 ? 384399.6 : 0.4 + 0.9 * code;
             p.Vzdalenost_helio = code <= 2 ? 0 : 0.3 + 0.85 * code;
-            p.Sila = code == 5 ? GetPhrase(1262) : "";
+            // The Sun with the longest strength text there is, Mars with a short one.
+            p.Sila = code == 1   ? GetPhrase(997) + " " + GetObjectName(6) + ", " + GetPhrase(1001) + ", " +
+                                     GetPhrase(1002) + ", " + GetPhrase(1003) + ", " + GetPhrase(1004)
+                     : code == 5 ? GetPhrase(1262)
+                                 : "";
             p.Body = code % 4;
             break;
         }
@@ -105,6 +110,12 @@ TEST_F(DetailLook, Screenshots) {
             TFrmInfo::ModalSeam = [&](TFrmInfo& w) {
                 for (int i = 0; i < 3; ++i) QApplication::processEvents();
                 w.grab().save(QString("%1/FrmInfo-%2-%3-%4.png").arg(dir, size, lang[l], what));
+                // The rows below on a small screen.
+                if (w.GridPoloha->rowCount() > 7) {
+                    w.GridPoloha->scrollToItem(w.GridPoloha->item(7, 1));
+                    QApplication::processEvents();
+                    w.grab().save(QString("%1/FrmInfo-%2-%3-%4-rows.png").arg(dir, size, lang[l], what));
+                }
                 w.TabControl1->setCurrentIndex(1);
                 QApplication::processEvents();
                 w.grab().save(QString("%1/FrmInfo-%2-%3-%4-symbol.png").arg(dir, size, lang[l], what));
@@ -116,6 +127,7 @@ TEST_F(DetailLook, Screenshots) {
             TFrmInfo::ModalSeam = nullptr;
         };
         shot(kNatalSlot, 2, "planet");
+        shot(kNatalSlot, 1, "strength");
         shot(kNatalSlot, 34, "cusp");
         shot(kTransitSlot, 105, "outer");
         shot(kTransitSlot, 3, "inner");

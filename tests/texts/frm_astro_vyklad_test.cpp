@@ -21,9 +21,11 @@
 #include "core/Konstanty.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
+#include "db/Connection.h"
 #include "shell/Databases.h"
 #include "shell/Dotaz.h"
 #include "shell/Hlavni.h"
+#include "shell/Tables.h"
 #include "shell/support/main_window_suite.h"
 #include "shell/support/shell_test_util.h"
 #include "texts/AstroVyklad.h"
@@ -230,6 +232,145 @@ TEST_F(FrmAstroVykladTest, ANewEmptyTextGoesWhenAnotherRowIsChosen) {
     EXPECT_EQ(DB.TableAstro->state(), db::DatasetState::Browse);
     EXPECT_EQ(FileCount(emptySet), 2);
     EXPECT_EQ(w->Memo1->toPlainText(), "dva");
+}
+
+// Clearing the title or the text of a text and then moving on writes nothing:
+// a move within the window is refused at the empty control, with the list, the
+// choices and the set as they were; closing drops the change.
+TEST_F(FrmAstroVykladTest, AnEmptyTitleOrTextIsNeverWrittenOnTheWayOut) {
+    ASSERT_NO_FATAL_FAILURE(UseEmptySet());
+    AddRow(emptySet, "1, 1, 1, 0, 0, 0, 0, 0, 'Slunce v Beranu', 'první'");
+    AddRow(emptySet, "1, 1, 2, 0, 0, 0, 0, 0, 'Slunce v Býku', 'druhý'");
+    bool setDialog = false;
+    TFrmSada::ModalSeam = [&](TFrmSada& d) {
+        setDialog = true;
+        d.reject();
+    };
+    struct Way {
+        const char* what;
+        bool closes;
+        std::function<void()> leave;
+    };
+    const Way ways[] = {
+        {"another text", false, [this] { w->Grid1->setCurrentIndex(w->Grid1->model()->index(1, 0)); }},
+        {"another choice", false, [this] { w->ComboZnameni1->setCurrentIndex(2); }},
+        {"another kind", false, [this] { w->RadioItems[1]->setChecked(true); }},
+        {"another set", false, [this] { w->ListBox1->setCurrentRow(ListRowOf("English")); }},
+        {"the set dialog", false, [this] { w->Button2->click(); }},
+        {"closing", true, [this] { w->reject(); }},
+    };
+    for (const bool title : {true, false}) {
+        for (const Way& way : ways) {
+            SCOPED_TRACE(std::string(way.what) + (title ? ", no title" : ", no text"));
+            if (!w->isVisible()) Open();
+            if (DB.TableAstro->tableName() != emptySet) w->ListBox1->setCurrentRow(ListRowOf("Zkušební"));
+            ASSERT_EQ(DB.TableAstro->tableName(), emptySet);
+            w->RadioItems[0]->setChecked(true);
+            w->ComboPlaneta1->setCurrentIndex(ObjectItem(1));
+            ASSERT_EQ(w->Grid1->model()->rowCount(), 2);
+            w->Grid1->setCurrentIndex(w->Grid1->model()->index(0, 0));
+            ASSERT_EQ(w->Edit1->text(), QString::fromUtf8("Slunce v Beranu"));
+            QWidget* empty = title ? static_cast<QWidget*>(w->Edit1) : static_cast<QWidget*>(w->Memo1);
+            if (title) {
+                ClearLine(w->Edit1);
+            } else {
+                w->Memo1->selectAll();
+                QTest::keyClick(w->Memo1, Qt::Key_Backspace);
+            }
+            ASSERT_EQ(DB.TableAstro->state(), db::DatasetState::Edit);
+            setDialog = false;
+            way.leave();
+            EXPECT_EQ(FileCount(emptySet, "Titul='Slunce v Beranu' and Vyklad='první'"), 1);
+            EXPECT_EQ(FileCount(emptySet, "trim(Titul)='' or trim(Vyklad)='' or Titul is null"), 0);
+            if (way.closes) {
+                EXPECT_EQ(DB.TableAstro->state(), db::DatasetState::Browse);
+                EXPECT_FALSE(DB.TableAstro->UpdatesPending());
+                continue;
+            }
+            EXPECT_TRUE(GlowIsRed(empty));
+            EXPECT_EQ(w->focusWidget(), empty);
+            EXPECT_FALSE(setDialog);
+            EXPECT_EQ(DB.TableAstro->state(), db::DatasetState::Edit);
+            EXPECT_TRUE(w->ButtUloz->isEnabled());
+            EXPECT_EQ(DB.TableAstro->tableName(), emptySet);
+            EXPECT_EQ(w->ListBox1->currentItem()->text(), QString::fromUtf8("Zkušební"));
+            EXPECT_EQ(w->RadioTypItems->checkedId(), 0);
+            EXPECT_EQ(w->ComboPlaneta1->currentIndex(), ObjectItem(1));
+            EXPECT_EQ(w->ComboZnameni1->currentIndex(), 0);
+            EXPECT_EQ(w->Grid1->currentIndex().row(), 0);
+            EXPECT_EQ(w->Grid1->model()->rowCount(), 2);
+            // Cancel gives the text back as the file holds it.
+            w->ButtZrus->click();
+            EXPECT_EQ(DB.TableAstro->state(), db::DatasetState::Browse);
+            EXPECT_EQ(w->Edit1->text(), QString::fromUtf8("Slunce v Beranu"));
+        }
+    }
+}
+
+// A text the file refuses (another program holds "texty.dbm") stays as the
+// user wrote it, Save and Cancel stay on, and the next Save writes it; Cancel
+// gives back what the file holds; a refused deletion is written the same way.
+TEST_F(FrmAstroVykladTest, ATextTheFileRefusedStaysAndTheNextSaveWritesIt) {
+    ASSERT_NO_FATAL_FAILURE(UseEmptySet());
+    AddRow(emptySet, "1, 1, 1, 0, 0, 0, 0, 0, 'Slunce v Beranu', 'původní'");
+    std::vector<std::string> told;
+    struct Restore {
+        std::function<void(const std::string&)> notice = WriteFailureNotice;
+        ~Restore() {
+            WriteFailureNotice = notice;
+            DB.texty.setBusyTimeout(2000);
+        }
+    } restore;
+    WriteFailureNotice = [&](const std::string& t) { told.push_back(t); };
+    DB.texty.setBusyTimeout(0);
+    db::Connection other;
+    ASSERT_TRUE(other.open(home->File("texty")));
+    Open();
+    w->ComboPlaneta1->setCurrentIndex(ObjectItem(1));
+    ASSERT_EQ(w->Grid1->model()->rowCount(), 1);
+    auto replaceText = [this](const QString& text) {
+        w->Memo1->selectAll();
+        Type(w->Memo1, text);
+    };
+
+    ASSERT_TRUE(other.exec("BEGIN EXCLUSIVE"));
+    replaceText(QString::fromUtf8("nový výklad"));
+    w->ButtUloz->click();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find(GetPhrase(1530)), std::string::npos) << told[0];
+    EXPECT_TRUE(w->ButtUloz->isEnabled());
+    EXPECT_TRUE(w->ButtZrus->isEnabled());
+    EXPECT_EQ(w->Memo1->toPlainText(), QString::fromUtf8("nový výklad"));
+    ASSERT_TRUE(other.exec("ROLLBACK"));
+    EXPECT_EQ(FileCount(emptySet, "Vyklad='původní'"), 1);
+    w->ButtUloz->click();
+    EXPECT_EQ(FileCount(emptySet, "Vyklad='nový výklad'"), 1);
+    EXPECT_EQ(FileCount(emptySet), 1);
+    EXPECT_FALSE(w->ButtUloz->isEnabled());
+    EXPECT_FALSE(w->ButtZrus->isEnabled());
+    EXPECT_FALSE(DB.TableAstro->UpdatesPending());
+    EXPECT_EQ(told.size(), 1u);
+
+    ASSERT_TRUE(other.exec("BEGIN EXCLUSIVE"));
+    replaceText(QString::fromUtf8("třetí"));
+    w->ButtUloz->click();
+    EXPECT_EQ(told.size(), 2u);
+    w->ButtZrus->click();
+    EXPECT_EQ(w->Memo1->toPlainText(), QString::fromUtf8("nový výklad"));
+    EXPECT_FALSE(w->ButtUloz->isEnabled());
+    EXPECT_FALSE(DB.TableAstro->UpdatesPending());
+
+    TFrmDotaz::QueuedAnswers = {6};
+    w->ButtSmaz->click();
+    EXPECT_EQ(told.size(), 3u);
+    EXPECT_EQ(w->Grid1->model()->rowCount(), 0);
+    EXPECT_TRUE(w->ButtUloz->isEnabled());
+    ASSERT_TRUE(other.exec("ROLLBACK"));
+    EXPECT_EQ(FileCount(emptySet), 1);
+    w->ButtUloz->click();
+    EXPECT_EQ(FileCount(emptySet), 0);
+    EXPECT_FALSE(w->ButtUloz->isEnabled());
+    EXPECT_EQ(told.size(), 3u);
 }
 
 TEST_F(FrmAstroVykladTest, AFixedStarKeepsItsWholeCode) {

@@ -5,9 +5,12 @@
 // window itself on the shipped texts through its seam.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <algorithm>
@@ -15,7 +18,9 @@
 
 #include "core/NumberFormat.h"
 #include "core/Phrases.h"
+#include "db/Connection.h"
 #include "shell/Databases.h"
+#include "shell/Tables.h"
 #include "texts/Info.h"
 #include "texts/Texty.h"
 #include "texts/Vyklady.h"
@@ -377,6 +382,79 @@ TEST_F(InfoWindow, ACuspAndAnOuterObjectOfABiWheel) {
         ASSERT_EQ(w.GridAspekt->rowCount(), 2);
         EXPECT_EQ(Cell(w.GridAspekt, 1, 1), GetObjectName(1));
     });
+}
+
+// A note the file refused at the close (another program holds "personal.dbm")
+// shows again at the next show and is written at the next close, also unchanged.
+TEST_F(InfoWindow, ANoteTheFileRefusedIsWrittenAtTheNextClose) {
+    ASSERT_TRUE(SaveObjectNote(*DB.TablePoznObjekt, 1, "staré"));
+    std::vector<std::string> told;
+    struct Restore {
+        std::function<void(const std::string&)> notice = WriteFailureNotice;
+        ~Restore() {
+            WriteFailureNotice = notice;
+            DB.personal.setBusyTimeout(2000);
+        }
+    } restore;
+    WriteFailureNotice = [&](const std::string& t) { told.push_back(t); };
+    DB.personal.setBusyTimeout(0);
+    db::Connection other;
+    ASSERT_TRUE(other.open(home->path() + "/seed/personal.dbm"));
+    ASSERT_TRUE(other.exec("BEGIN EXCLUSIVE"));
+    Open(1, [&](TFrmInfo& w) {
+        w.Memo3->setPlainText(QStringLiteral("Moje Slunce"));
+        w.Button2->click();
+    });
+    EXPECT_EQ(told.size(), 1u);
+    ASSERT_TRUE(other.exec("ROLLBACK"));
+    auto fileNote = [&] {
+        return other.query("SELECT Text FROM PoznObjekt WHERE ID = 1").rows.at(0).at(0).toText();
+    };
+    EXPECT_EQ(fileNote(), "staré");
+    Open(1, [&](TFrmInfo& w) {
+        EXPECT_EQ(w.Memo3->toPlainText(), QStringLiteral("Moje Slunce"));
+        w.Button2->click();
+    });
+    EXPECT_EQ(fileNote(), "Moje Slunce");
+    EXPECT_FALSE(DB.TablePoznObjekt->UpdatesPending());
+    EXPECT_EQ(told.size(), 1u);
+}
+
+// The position grid of a planet with the longest strength text, in every
+// language and at the window's smallest size: every label whole, every value
+// whole within its cell (a long one wraps), nothing beyond the grid's edge.
+TEST_F(InfoWindow, EveryLabelAndValueOfThePositionGridCanBeRead) {
+    for (int l = 0; l < 3; ++l) {
+        SCOPED_TRACE(l);
+        LanguageIndex = Byte(l);
+        ApplyLanguage();
+        Planets[2][1].Sila = GetPhrase(997) + " " + GetObjectName(6) + ", " + GetPhrase(1001) + ", " + GetPhrase(1002) +
+                             ", " + GetPhrase(1003) + ", " + GetPhrase(1004);
+        Open(1, [&](TFrmInfo& w) {
+            for (const bool smallest : {false, true}) {
+                SCOPED_TRACE(smallest ? "smallest" : "as opened");
+                if (smallest) w.resize(w.minimumSizeHint());
+                QApplication::processEvents();
+                QTableWidget* g = w.GridPoloha;
+                ASSERT_EQ(g->rowCount(), 11);
+                EXPECT_EQ(Cell(g, 7, 1), Planets[2][1].Sila);
+                const QFontMetrics fm(g->font());
+                const int margin = 2 * (g->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, g) + 1);
+                EXPECT_LE(g->columnWidth(0) + g->columnWidth(1), g->viewport()->width());
+                for (int r = 0; r < g->rowCount(); ++r) {
+                    const QString label = g->item(r, 0)->text(), value = g->item(r, 1)->text();
+                    EXPECT_LE(fm.horizontalAdvance(label) + margin, g->columnWidth(0)) << label.toStdString();
+                    const int room = g->columnWidth(1) - margin;
+                    for (const QString& word : value.split(QLatin1Char(' ')))
+                        EXPECT_LE(fm.horizontalAdvance(word), room) << value.toStdString();
+                    const QRect needs = fm.boundingRect(QRect(0, 0, room, 10000), Qt::TextWordWrap | Qt::AlignRight, value);
+                    EXPECT_LE(needs.height(), g->rowHeight(r)) << value.toStdString();
+                }
+            }
+        });
+    }
+    LanguageIndex = 0;
+    ApplyLanguage();
 }
 
 TEST_F(InfoWindow, AnotherSetRewritesTheTextsAndAnUnreadableSetSaysSo) {

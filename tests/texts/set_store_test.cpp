@@ -1,6 +1,7 @@
 // The writes of the text set management on a private copy of "texty.dbm":
 // a new set's table and row in one transaction, the drawn name and its
-// collisions, renaming, and deleting with a checked, quoted table name.
+// collisions, renaming, and deleting with a checked, quoted table name; and
+// the writes of the texts of a set, also when the file refuses a row.
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -9,6 +10,8 @@
 #include "db/Connection.h"
 #include "db/Dataset.h"
 #include "shell/Databases.h"
+#include "shell/Tables.h"
+#include "texts/astrovyklad/rules.h"
 #include "texts/astrovyklad/store.h"
 #include "texts/support/texts_fixture.h"
 
@@ -214,6 +217,111 @@ TEST_F(SetStore, AFailureMidwayLeavesEverythingAsBefore) {
     EXPECT_EQ(Count("SELECT count(*) FROM AstroSK"), texts);
     EXPECT_EQ(SadyRows(), 3);
     EXPECT_FALSE(DB.texty.inTransaction());
+}
+
+// The texts of the active set ("AstroCZ") written through the program's hooks
+// while the file refuses one kind of row change by a trigger: the change stays
+// pending, said once, and the next write takes it when the file accepts it.
+class TextStore : public textstest::TextsTest {
+protected:
+    void SetUp() override {
+        TextsTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(OpenNotes());  // the hooks write every post at once
+        WriteFailureNotice = [this](const std::string& t) { told.push_back(t); };
+    }
+    void TearDown() override {
+        WriteFailureNotice = nullptr;
+        TextsTest::TearDown();
+    }
+    int FileRows(const std::string& where) {
+        const db::QueryResult r = DB.texty.query("SELECT count(*) FROM AstroCZ WHERE " + where);
+        return r.ok && !r.rows.empty() ? int(r.rows[0][0].toInt()) : -1;
+    }
+    std::vector<std::string> told;
+};
+
+TEST_F(TextStore, ATextRowTheFileRefusesStaysPendingUntilItIsWritten) {
+    db::Dataset& astro = *DB.TableAstro;
+    ASSERT_TRUE(astro.locate("Titul", db::Value(std::string("Slunce v Rybách"))));
+    const int64_t sun = astro.rowid();
+    const int all = FileRows("1");
+    struct Case {
+        const char* what;
+        const char* event;
+        std::function<bool(std::string*)> change;
+        const char* written;  // rows that show the change in the file
+        int rows;             // rows of the file once it is written
+    };
+    const Case cases[] = {
+        {"a new text", "INSERT",
+         [&](std::string* e) {
+             EditorCombination key;
+             key.Planeta1 = 1, key.Znameni1 = 5, key.Dum1 = 7;
+             StartNewText(astro, key, "Nový titul");
+             astro.setValue("Vyklad", db::Value(std::string("nový text")));
+             return WriteTexts(astro, e);
+         },
+         "Typ=1 and Planeta1=1 and Znameni1=5 and Dum1=7 and Aspekt=0 and Planeta2=0 and Znameni2=0 and Dum2=0 "
+         "and Titul='Nový titul' and Vyklad='nový text'",
+         all + 1},
+        {"a changed text", "UPDATE",
+         [&](std::string* e) {
+             EXPECT_TRUE(astro.locateIf([&](const db::Record& r) { return r.rowid() == sun; }));
+             astro.edit();
+             astro.setValue("Vyklad", db::Value(std::string("jiný text")));
+             return WriteTexts(astro, e);
+         },
+         "Titul='Slunce v Rybách' and Vyklad='jiný text'", all + 1},
+        {"a deleted text", "DELETE",
+         [&](std::string* e) {
+             EXPECT_TRUE(astro.locateIf([&](const db::Record& r) { return r.rowid() == sun; }));
+             return RemoveText(astro, e);
+         },
+         "Titul='Slunce v Rybách'", all},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        told.clear();
+        ASSERT_TRUE(DB.texty.exec(std::string("CREATE TEMP TRIGGER refuse BEFORE ") + c.event +
+                                  " ON AstroCZ BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        const int before = FileRows(c.written);
+        std::string error = "x";
+        EXPECT_FALSE(c.change(&error));
+        EXPECT_EQ(error, "");  // told by the write itself
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_NE(told[0].find("refused"), std::string::npos) << told[0];
+        EXPECT_TRUE(TextsPending(astro));
+        EXPECT_EQ(astro.state(), db::DatasetState::Browse);
+        EXPECT_EQ(FileRows(c.written), before);
+        // Still refused: still pending, told again.
+        EXPECT_FALSE(WriteTexts(astro, &error));
+        EXPECT_EQ(told.size(), 2u);
+        ASSERT_TRUE(DB.texty.exec("DROP TRIGGER refuse"));
+        EXPECT_TRUE(WriteTexts(astro, &error));
+        EXPECT_FALSE(TextsPending(astro));
+        EXPECT_EQ(FileRows("1"), c.rows);
+        EXPECT_EQ(FileRows(c.written), std::string(c.event) == "DELETE" ? 0 : 1);
+        EXPECT_EQ(told.size(), 2u);
+    }
+}
+
+TEST_F(TextStore, CancellingDropsWhatTheFileRefusedAndShowsTheFile) {
+    db::Dataset& astro = *DB.TableAstro;
+    ASSERT_TRUE(astro.locate("Titul", db::Value(std::string("Slunce v Rybách"))));
+    const std::string text = astro.asText("Vyklad");
+    ASSERT_TRUE(DB.texty.exec("CREATE TEMP TRIGGER refuse BEFORE UPDATE ON AstroCZ BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    astro.edit();
+    astro.setValue("Vyklad", db::Value(std::string("jiný text")));
+    EXPECT_FALSE(WriteTexts(astro, nullptr));
+    EXPECT_EQ(astro.asText("Vyklad"), "jiný text");
+    CancelTexts(astro);
+    EXPECT_FALSE(TextsPending(astro));
+    ASSERT_TRUE(astro.locate("Titul", db::Value(std::string("Slunce v Rybách"))));
+    EXPECT_EQ(astro.asText("Vyklad"), text);
+    ASSERT_TRUE(DB.texty.exec("DROP TRIGGER refuse"));
+    // Nothing is left to write.
+    EXPECT_TRUE(WriteTexts(astro, nullptr));
+    EXPECT_EQ(FileRows("Vyklad='jiný text'"), 0);
 }
 
 }  // namespace

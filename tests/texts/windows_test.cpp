@@ -213,6 +213,84 @@ TEST_F(Windows, TextFileHoldsNoBytesOfBlobsNorRowsWithoutKeys) {
     EXPECT_TRUE(bytes.contains("plain words"));
 }
 
+// A set whose table is missing or lacks a column of the texts is refused at the
+// choice with the editor's notice: "Sada", the active set and the row of "Sady"
+// stay as they were, and the choice stays open on the active set.
+TEST_F(Windows, TheSetChoiceRefusesASetWhoseTextsCannotBeRead) {
+    struct Case {
+        const char* what;
+        const char* name;
+        const char* spoil;
+    };
+    const Case cases[] = {
+        {"its table missing", "English", "DROP TABLE AstroEN"},
+        {"its texts missing", "Slovensky", "ALTER TABLE AstroSK DROP COLUMN Vyklad"},
+    };
+    WriteSetting("Sada", "AstroCZ");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(DB.texty.exec(c.spoil));
+        TFrmDotaz::ShownTexts.clear();
+        FrmVyberSady->show();
+        QApplication::processEvents();
+        int row = -1;
+        for (int r = 0; r < FrmVyberSady->Grid1->rowCount(); ++r)
+            if (FrmVyberSady->Grid1->item(r, 0)->text() == QString::fromUtf8(c.name)) row = r;
+        ASSERT_GE(row, 0);
+        FrmVyberSady->Grid1->setCurrentCell(row, 0);
+        FrmVyberSady->Button1->click();
+        ASSERT_EQ(TFrmDotaz::ShownTexts.size(), 1u);
+        EXPECT_EQ(TFrmDotaz::ShownTexts[0], GetPhrase(4240) + "\n" + c.name);
+        EXPECT_EQ(ReadSetting("Sada", ""), "AstroCZ");
+        EXPECT_EQ(DB.TableAstro->tableName(), "AstroCZ");
+        EXPECT_TRUE(DB.TableAstro->isOpen());
+        EXPECT_TRUE(FrmVyberSady->isVisible());
+        EXPECT_EQ(FrmVyberSady->Grid1->item(FrmVyberSady->Grid1->currentRow(), 0)->text(), QString::fromUtf8("Česky"));
+        EXPECT_EQ(DB.TableSada->asText("Tbl"), "AstroCZ");
+        FrmVyberSady->Button2->click();
+        EXPECT_FALSE(FrmVyberSady->isVisible());
+    }
+    // The report goes on with the texts of the active set.
+    ShowReport();
+    EXPECT_TRUE(FrmTextyVykladu->RTF1->toPlainText().contains(QStringLiteral("Slunce v Rybách")));
+    FrmTextyVykladu->close();
+}
+
+// Control characters of a text reach neither export: each is a space there;
+// tabs and line breaks stay.
+TEST_F(Windows, ControlCharactersOfATextAreSpacesInTheExports) {
+    ASSERT_TRUE(DB.texty.exec("CREATE TABLE T (Typ integer, Planeta1 integer, Znameni1 integer, Dum1 integer, "
+                              "Aspekt integer, Planeta2 integer, Znameni2 integer, Dum2 integer, Titul text, Vyklad text)"));
+    const std::string text = "esc\x1b" "bel\x07" "bs\x08" "ff\x0c" "vt\x0b" "del\x7f" "x|tab\tend\nnext line";
+    ASSERT_TRUE(DB.texty.exec("INSERT INTO T VALUES (1,1,12,0,0,0,0,0,'Sun sign',?1)", {db::Value(text)}));
+    OpenSet("T");
+    ShowReport();
+    const QString dir = QString::fromStdString(DataFolder + "Dokument/");
+    QString answer;
+    ChooseSaveFile = [&](QWidget*, const QString&, const QString&, const QString&) { return answer; };
+    answer = dir + "report.txt";
+    FrmTextyVykladu->ButtTXT->click();
+    answer = dir + "report.rtf";
+    FrmTextyVykladu->ButtRTF->click();
+    for (const char* name : {"report.txt", "report.rtf"}) {
+        SCOPED_TRACE(name);
+        QFile f(dir + name);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        for (const char c : {'\x1b', '\x07', '\x08', '\x0c', '\x0b', '\x7f', '\0'})
+            EXPECT_FALSE(bytes.contains(c)) << int(c);
+        EXPECT_TRUE(bytes.contains("esc bel bs ff vt del x|tab")) << bytes.toStdString();
+    }
+    QFile txt(dir + "report.txt");
+    ASSERT_TRUE(txt.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(txt.readAll().contains("x|tab\tend\nnext line"));
+    QFile rtf(dir + "report.rtf");
+    ASSERT_TRUE(rtf.open(QIODevice::ReadOnly));
+    const QByteArray r = rtf.readAll();
+    EXPECT_TRUE(r.contains("x|tab\\tab end")) << r.toStdString();
+    EXPECT_TRUE(r.contains("next line"));
+}
+
 TEST_F(Windows, SectionsDialogEnablesItemsBySlot) {
     struct Case {
         int slot;

@@ -1,6 +1,7 @@
 // The handlers of the text editor and the set dialog.
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -9,9 +10,10 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTableView>
+#include <algorithm>
+#include <utility>
 
 #include "core/Phrases.h"
-#include "core/FileFailure.h"
 #include "core/Settings.h"
 #include "db/Text.h"
 #include "shell/Databases.h"
@@ -41,7 +43,18 @@ db::Dataset* Astro() {
     return a && IsReadableTextSet(*a) ? a : nullptr;
 }
 
-bool Pending(const db::Dataset* a) { return a && a->state() != db::DatasetState::Browse; }
+// A text is being edited or made.
+bool Editing(const db::Dataset* a) { return a && a->state() != db::DatasetState::Browse; }
+
+// Editing, or holding a change the file refused.
+bool Pending(const db::Dataset* a) { return a && TextsPending(*a); }
+
+bool IsBlankValue(const db::Value& v) { return IsBlank(Q(TextColumn(v))); }
+
+// A failure of a text's write that the table's own write has not told.
+void TellTextWrite(const std::string& error) {
+    if (!error.empty()) ShowNotice(error);
+}
 
 int Index(const QComboBox* c) { return c->currentIndex() < 0 ? 0 : c->currentIndex(); }
 
@@ -76,7 +89,7 @@ void TFrmAstroVyklad::FormShow() {
 }
 
 void TFrmAstroVyklad::FormClose() {
-    SettlePendingText();
+    (void)SettlePendingText(true);
     // The grid lets the table go: other readers set their own filters on it.
     ReleaseGrid();
     if (db::Dataset* a = Astro()) a->setFiltered(false);
@@ -114,6 +127,10 @@ std::string TFrmAstroVyklad::DefaultTitle() const {
 }
 
 void TFrmAstroVyklad::RadioTypRadioButtonChange() {
+    if (!SettlePendingText()) {
+        ShowCombination(listed_);
+        return;
+    }
     LabelRowsByKind();
     ResetChoices();
     FilterInterpretationEditor();
@@ -121,15 +138,59 @@ void TFrmAstroVyklad::RadioTypRadioButtonChange() {
 
 void TFrmAstroVyklad::ComboPlaneta1Change() { FilterInterpretationEditor(); }
 
-void TFrmAstroVyklad::SettlePendingText() {
+bool TFrmAstroVyklad::PassesSaveChecks() {
     db::Dataset* a = IfOpen(DB.TableAstro);
-    if (!a || a->state() == db::DatasetState::Browse) return;
-    if (TextColumn(a->value("Vyklad")).find_first_not_of(" \t\r\n") == std::string::npos) a->cancel();
-    else (void)a->post();
+    if (!Editing(a)) return true;
+    // The text first, then the title.
+    QWidget* empty = nullptr;
+    if (IsBlankValue(a->value("Vyklad"))) empty = Memo1;
+    else if (IsBlankValue(a->value("Titul"))) empty = Edit1;
+    if (!empty) return true;
+    SetGlow(empty, true);
+    empty->setFocus();
+    return false;
+}
+
+bool TFrmAstroVyklad::SettlePendingText(bool closing) {
+    db::Dataset* a = IfOpen(DB.TableAstro);
+    if (!Editing(a)) return true;
+    // A new text with nothing written into it yet only goes.
+    const bool untouched = a->state() == db::DatasetState::Insert && IsBlankValue(a->value("Vyklad"));
+    const bool complete = !IsBlankValue(a->value("Vyklad")) && !IsBlankValue(a->value("Titul"));
+    if (untouched || (closing && !complete)) {
+        a->cancel();
+        return true;
+    }
+    if (!PassesSaveChecks()) return false;
+    // A refusal of the file keeps the change for the next Save; the window goes on.
+    std::string error;
+    if (!WriteTexts(*a, &error)) TellTextWrite(error);
+    return true;
+}
+
+void TFrmAstroVyklad::ShowCombination(const EditorCombination& c) {
+    const bool was = filling_;
+    filling_ = true;
+    RadioItems[std::clamp(c.Typ, 1, 3) - 1]->setChecked(true);
+    LabelRowsByKind();
+    auto item = [this](int code) {
+        const auto it = std::find(ComboObjectCodes.begin(), ComboObjectCodes.end(), code);
+        return it == ComboObjectCodes.end() ? 0 : int(it - ComboObjectCodes.begin());
+    };
+    const std::pair<QComboBox*, int> choices[] = {{ComboPlaneta1, item(c.Planeta1)}, {ComboZnameni1, c.Znameni1},
+                                                  {ComboDum1, c.Dum1},               {ComboAspekt, c.Aspekt},
+                                                  {ComboPlaneta2, item(c.Planeta2)}, {ComboZnameni2, c.Znameni2},
+                                                  {ComboDum2, c.Dum2}};
+    for (const auto& [combo, index] : choices) combo->setCurrentIndex(index);
+    filling_ = was;
 }
 
 void TFrmAstroVyklad::FilterInterpretationEditor() {
-    SettlePendingText();
+    if (!SettlePendingText()) {
+        ShowCombination(listed_);
+        return;
+    }
+    listed_ = ReadCombination();
     db::Dataset* a = Astro();
     if (!a) {
         ButtSmaz->setEnabled(false);
@@ -137,7 +198,7 @@ void TFrmAstroVyklad::FilterInterpretationEditor() {
         ShowCurrentText();
         return;
     }
-    const EditorCombination c = ReadCombination();
+    const EditorCombination c = listed_;
     const InterpretationFilter f = EditorFilter(c);
     a->setFiltered(false);
     a->setFilter(f.PredicateFor(*a));
@@ -151,7 +212,7 @@ void TFrmAstroVyklad::FilterInterpretationEditor() {
 
 void TFrmAstroVyklad::ShowCurrentText() {
     db::Dataset* a = Astro();
-    const bool has = a && (Pending(a) || a->currentIndex() >= 0);
+    const bool has = a && (Editing(a) || a->currentIndex() >= 0);
     const bool was = filling_;
     filling_ = true;
     Edit1->setText(has ? Q(TextColumn(a->value("Titul"))) : QString());
@@ -172,7 +233,7 @@ void TFrmAstroVyklad::UpdateEditButtons() {
 void TFrmAstroVyklad::Edit1Change() {
     db::Dataset* a = Astro();
     if (!a) return;
-    if (!Pending(a)) {
+    if (!Editing(a)) {
         if (a->currentIndex() < 0) return;
         a->edit();
     }
@@ -183,7 +244,7 @@ void TFrmAstroVyklad::Edit1Change() {
 void TFrmAstroVyklad::Memo1Change() {
     db::Dataset* a = Astro();
     if (!a) return;
-    if (!Pending(a)) {
+    if (!Editing(a)) {
         if (a->currentIndex() < 0) return;
         a->edit();
     }
@@ -196,7 +257,7 @@ void TFrmAstroVyklad::Memo1Exit() { SetGlow(Memo1, false); }
 void TFrmAstroVyklad::Edit1Exit() { SetGlow(Edit1, false); }
 
 void TFrmAstroVyklad::ButtNovyClick() {
-    SettlePendingText();
+    if (!SettlePendingText()) return;
     db::Dataset* a = Astro();
     if (!a) return;
     const EditorCombination c = ReadCombination();
@@ -204,16 +265,7 @@ void TFrmAstroVyklad::ButtNovyClick() {
         FilterInterpretationEditor();
         return;
     }
-    const std::string title = DefaultTitle();
-    a->insert();
-    // The new text carries its key from the start, so every post writes it whole.
-    const std::pair<const char*, int> key[] = {{"Typ", c.Typ},           {"Planeta1", c.Planeta1},
-                                               {"Znameni1", c.Znameni1}, {"Dum1", c.Dum1},
-                                               {"Aspekt", c.Aspekt},     {"Planeta2", c.Planeta2},
-                                               {"Znameni2", c.Znameni2}, {"Dum2", c.Dum2}};
-    for (const auto& [column, value] : key) a->setValue(column, db::Value(value));
-    a->setValue("Titul", db::Value(title));
-    a->setValue("Vyklad", db::Value(std::string()));
+    StartNewText(*a, c, DefaultTitle());
     SetGlow(Edit1, false);
     SetGlow(Memo1, false);
     ShowCurrentText();
@@ -222,24 +274,16 @@ void TFrmAstroVyklad::ButtNovyClick() {
 
 void TFrmAstroVyklad::ButtUlozClick() {
     db::Dataset* a = Astro();
-    if (!Pending(a)) return;
-    if (IsBlank(Memo1->toPlainText())) {
-        SetGlow(Memo1, true);
-        Memo1->setFocus();
-        return;
-    }
-    if (IsBlank(Edit1->text())) {
-        SetGlow(Edit1, true);
-        Edit1->setFocus();
-        return;
-    }
-    // Only the title and the text change: the key stays as the row was found or made.
-    (void)a->post();
+    if (!Pending(a) || !PassesSaveChecks()) return;
+    // Only the title and the text change: the key stays as the row was found or
+    // made. What the file refused before is written with it.
+    std::string error;
+    if (!WriteTexts(*a, &error)) TellTextWrite(error);
     FilterInterpretationEditor();
 }
 
 void TFrmAstroVyklad::ButtZrusClick() {
-    if (db::Dataset* a = Astro(); Pending(a)) a->cancel();
+    if (db::Dataset* a = Astro()) CancelTexts(*a);
     SetGlow(Edit1, false);
     SetGlow(Memo1, false);
     FilterInterpretationEditor();
@@ -247,9 +291,9 @@ void TFrmAstroVyklad::ButtZrusClick() {
 
 void TFrmAstroVyklad::ButtSmazClick() {
     db::Dataset* a = Astro();
-    if (!a || (!Pending(a) && a->currentIndex() < 0)) return;
+    if (!a || (!Editing(a) && a->currentIndex() < 0)) return;
     if (!AskQuestion(GetPhrase(1239))) return;
-    if (Pending(a)) {
+    if (Editing(a)) {
         // A new text is only dropped; an edited one goes without its changes.
         const bool wasNew = a->state() == db::DatasetState::Insert;
         a->cancel();
@@ -258,17 +302,29 @@ void TFrmAstroVyklad::ButtSmazClick() {
             return;
         }
     }
-    if (!a->remove() && !a->errorMessage().empty()) ShowNotice(DescribeDbFailure(*a));
+    std::string error;
+    if (!RemoveText(*a, &error)) TellTextWrite(error);
     FilterInterpretationEditor();
 }
 
 void TFrmAstroVyklad::Grid1SelectCell(int row) {
     db::Dataset* a = Astro();
     if (!a || row < 0 || row >= a->recordCount()) return;
-    if (row == a->currentIndex() && !Pending(a)) return;
+    if (row == a->currentIndex() && !Editing(a)) return;
     if (row == a->currentIndex() && a->state() == db::DatasetState::Edit) return;
     const int64_t chosen = a->recordAt(row).rowid();
-    SettlePendingText();
+    if (!SettlePendingText()) {
+        // The list stays on the text being edited (none for a new one).
+        const bool was = filling_;
+        filling_ = true;
+        if (model_ && a->state() == db::DatasetState::Edit && a->currentIndex() >= 0)
+            Grid1->selectionModel()->setCurrentIndex(Grid1->model()->index(a->currentIndex(), 0),
+                                                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        else if (model_)
+            Grid1->selectionModel()->clear();
+        filling_ = was;
+        return;
+    }
     // The settled text may have moved the rows: the chosen one by its identity.
     a->locateIf([chosen](const db::Record& r) { return r.rowid() == chosen; });
     SetGlow(Edit1, false);
@@ -301,9 +357,8 @@ bool TFrmAstroVyklad::ActivateSet(int row) {
         ShowNotice(GetPhrase(kSetUnreadable) + "\n" + s->recordAt(row).asText("Nazev"));
         return false;
     }
-    SettlePendingText();
+    if (!SettlePendingText() || !SelectInterpretationSet(tbl)) return false;
     s->moveTo(row);
-    SelectInterpretationSet(tbl);
     return true;
 }
 
@@ -324,7 +379,7 @@ void TFrmAstroVyklad::ListBox1Change() {
 void TFrmAstroVyklad::EditSet(bool newSet) {
     db::Dataset* s = IfOpen(DB.TableSada);
     if (!s || (!newSet && s->currentIndex() < 0)) return;
-    SettlePendingText();
+    if (!SettlePendingText()) return;
     NewSetMode = newSet;
     CreateInterpretationEditor(parentWidget());
     FrmSada->ShowModal();
@@ -358,7 +413,7 @@ void TFrmAstroVyklad::DeleteInterpretationSet() {
                         db::EqualsFolded(astro->tableName(), plan->table);
     if (active) {
         ReleaseGrid();
-        if (Pending(astro)) astro->cancel();
+        if (Editing(astro)) astro->cancel();
         astro->close();
     }
     std::string error;
@@ -396,7 +451,7 @@ void TFrmSada::FormShow() {
 }
 
 void TFrmSada::FormClose() {
-    if (db::Dataset* s = IfOpen(DB.TableSada); Pending(s)) s->cancel();
+    if (db::Dataset* s = IfOpen(DB.TableSada); Editing(s)) s->cancel();
 }
 
 void TFrmSada::Button1Click() { SaveInterpretationSet(); }

@@ -8,6 +8,7 @@
 #include "db/SilentAbort.h"
 #include "db/Text.h"
 #include "shell/Tables.h"
+#include "texts/astrovyklad/rules.h"
 #include "texts/texty/filters.h"
 
 namespace {
@@ -157,4 +158,57 @@ bool DeleteInterpretationSetRows(db::Connection& texty, const SetDeletion& plan,
     if (!texty.exec("DELETE FROM Sady WHERE rowid = ?1", {db::Value(plan.rowid)})) return fail();
     if (!tx.commit()) return fail();
     return true;
+}
+
+// ---------------------------------------------------------------- the texts
+
+bool TextsPending(const db::Dataset& astro) {
+    return astro.isOpen() && (astro.state() != db::DatasetState::Browse || astro.UpdatesPending());
+}
+
+void StartNewText(db::Dataset& astro, const EditorCombination& key, const std::string& title) {
+    astro.insert();
+    const std::pair<const char*, int> columns[] = {{"Typ", key.Typ},           {"Planeta1", key.Planeta1},
+                                                   {"Znameni1", key.Znameni1}, {"Dum1", key.Dum1},
+                                                   {"Aspekt", key.Aspekt},     {"Planeta2", key.Planeta2},
+                                                   {"Znameni2", key.Znameni2}, {"Dum2", key.Dum2}};
+    for (const auto& [column, value] : columns) astro.setValue(column, db::Value(value));
+    astro.setValue("Titul", db::Value(title));
+    astro.setValue("Vyklad", db::Value(std::string()));
+}
+
+bool WriteTexts(db::Dataset& astro, std::string* error) {
+    if (error) error->clear();
+    if (!astro.isOpen()) return false;
+    try {
+        if (astro.state() != db::DatasetState::Browse && !astro.post()) {
+            if (error) *error = DescribeDbFailure(astro);
+            return false;
+        }
+    } catch (const SilentAbort&) {
+        // The table's own write was refused and told; the change stays pending.
+        return false;
+    }
+    // Also what the file refused before; a refusal is told there.
+    return WriteChangesThrough(astro);
+}
+
+bool RemoveText(db::Dataset& astro, std::string* error) {
+    if (error) error->clear();
+    if (!astro.isOpen()) return false;
+    try {
+        if (!astro.remove()) {
+            if (error) *error = astro.errorMessage().empty() ? std::string() : DescribeDbFailure(astro);
+            return false;
+        }
+    } catch (const SilentAbort&) {
+        return false;
+    }
+    return WriteChangesThrough(astro);
+}
+
+void CancelTexts(db::Dataset& astro) {
+    if (!astro.isOpen()) return;
+    if (astro.state() != db::DatasetState::Browse) astro.cancel();
+    if (astro.UpdatesPending()) astro.CancelUpdates();
 }

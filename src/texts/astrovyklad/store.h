@@ -61,3 +61,31 @@ std::optional<SetDeletion> PlanSetDeletion(db::Connection& texty, const db::Data
 // Deletes the texts of the set, drops its table and removes its row of "Sady",
 // in one transaction; false with the reason (then everything is as before).
 bool DeleteInterpretationSetRows(db::Connection& texty, const SetDeletion& plan, std::string* error);
+
+// Writes of the texts of the active set (the table object of its table, cached;
+// its after-post and after-delete hooks write it through and tell a refusal).
+// A change the file refuses stays pending in the table, so that a later write
+// takes it again; `error` then is empty when the user was told already, or the
+// reason still to be told.
+struct EditorCombination;
+
+// True while the table holds a change that is not in its file: a text being
+// edited or made, or a change the file refused.
+bool TextsPending(const db::Dataset& astro);
+
+// Starts a new text of the combination with the title and an empty text; it
+// carries its whole key from the start, so every post writes a complete key.
+// Nothing is written yet.
+void StartNewText(db::Dataset& astro, const EditorCombination& key, const std::string& title);
+
+// Posts the text being edited or made and writes every pending change of the
+// table, also one the file refused before; false while something stays pending.
+bool WriteTexts(db::Dataset& astro, std::string* error);
+
+// Deletes the current text and writes the deletion; false when there is no
+// text to delete or the deletion stays pending.
+bool RemoveText(db::Dataset& astro, std::string* error);
+
+// Drops the text being edited or made and every change the file refused: the
+// table shows what its file holds.
+void CancelTexts(db::Dataset& astro);

@@ -71,6 +71,7 @@ void TFrmInfo::WriteObjectPosition() {
         GridPoloha->setItem(r, 0, Cell(rows[size_t(r)].label, Qt::AlignRight));
         GridPoloha->setItem(r, 1, Cell(rows[size_t(r)].value, Qt::AlignRight));
     }
+    FitPositionColumns();
 }
 
 void TFrmInfo::WriteObjectAspects() {

@@ -1,5 +1,7 @@
 #include "texts/info/store.h"
 
+#include "db/SilentAbort.h"
+#include "shell/Tables.h"
 #include "texts/texty/filters.h"
 
 namespace {
@@ -22,20 +24,32 @@ bool OpenObjectNote(db::Dataset& notes, int code, std::string* text) {
     notes.insert();
     notes.setValue("ID", db::Value(int64_t(code)));
     if (notes.hasField("Pozice")) notes.setValue("Pozice", db::Value(int64_t(0)));
-    return notes.post();
+    try {
+        return notes.post();
+    } catch (const SilentAbort&) {
+        // The file refused the new row (the user was told): it stays pending and takes the note.
+        return notes.state() == db::DatasetState::Browse;
+    }
 }
 
 bool SaveObjectNote(db::Dataset& notes, int code, const std::string& text) {
     if (!notes.isOpen() || !notes.hasField("ID") || !notes.hasField("Text")) return false;
-    if (Locate(notes, code)) {
-        if (TextColumn(notes.value("Text")) == text && !notes.isNull("Text")) return true;
-        if (text.empty() && notes.isNull("Text")) return true;
-        notes.edit();
-    } else {
-        notes.insert();
-        notes.setValue("ID", db::Value(int64_t(code)));
-        if (notes.hasField("Pozice")) notes.setValue("Pozice", db::Value(int64_t(0)));
+    try {
+        if (Locate(notes, code)) {
+            const bool same = (TextColumn(notes.value("Text")) == text && !notes.isNull("Text")) ||
+                              (text.empty() && notes.isNull("Text"));
+            // The text may be the one the file refused before: it is written now.
+            if (same) return WriteChangesThrough(notes);
+            notes.edit();
+        } else {
+            notes.insert();
+            notes.setValue("ID", db::Value(int64_t(code)));
+            if (notes.hasField("Pozice")) notes.setValue("Pozice", db::Value(int64_t(0)));
+        }
+        notes.setValue("Text", db::Value(text));
+        return notes.post() && WriteChangesThrough(notes);
+    } catch (const SilentAbort&) {
+        // The table's own write was refused and told; the note stays pending.
+        return false;
     }
-    notes.setValue("Text", db::Value(text));
-    return notes.post();
 }

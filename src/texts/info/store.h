@@ -10,9 +10,10 @@
 
 // Moves the notes table to the row of the code, inserting and posting one when
 // it has none; the note's text ("" for a new row). False when the table is not
-// open or refused the new row.
+// open; a new row the file refused stays pending and takes the note.
 bool OpenObjectNote(db::Dataset& notes, int code, std::string* text);
 
-// Stores the note of the code in its row (made when missing); unchanged text
-// writes nothing. False when the table refused it.
+// Stores the note of the code in its row (made when missing) and writes the
+// table's pending changes, also a note the file refused before (unchanged text
+// writes only those). False when something stays pending: the user was told.
 bool SaveObjectNote(db::Dataset& notes, int code, const std::string& text);

@@ -2,6 +2,11 @@
 #include "texts/Info.h"
 
 #include <QFont>
+#include <QFontMetrics>
+#include <QScrollBar>
+#include <QStringList>
+#include <QStyle>
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -58,9 +63,15 @@ void TFrmInfo::BuildControls() {
     Label1->setTextInteractionFlags(Qt::TextSelectableByMouse);
     Label2 = BoldLabel(this, "Label2");
     Label3 = BoldLabel(this, "Label3");
+    // The labels keep their whole width; a long value (a strength of several
+    // dignities) wraps within the rest, and its row grows to it.
     GridPoloha = MakeGrid(this, "GridPoloha", 2);
-    GridPoloha->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    GridPoloha->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    GridPoloha->setWordWrap(true);
+    GridPoloha->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    GridPoloha->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    GridPoloha->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    connect(GridPoloha->horizontalHeader(), &QHeaderView::sectionResized, GridPoloha,
+            [this] { GridPoloha->resizeRowsToContents(); });
     GridAspekt = MakeGrid(this, "GridAspekt", 3);
     GridAspekt->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
 
@@ -105,6 +116,26 @@ void TFrmInfo::ConnectHandlers() {
     connect(Button1, &QPushButton::clicked, this, [this] { RunHandler([this] { Button1Click(); }, this); });
     connect(Button2, &QPushButton::clicked, this, [this] { RunHandler([this] { Button2Click(); }, this); });
     connect(TabControl1, &QTabWidget::currentChanged, this, [this] { RunHandler([this] { TabControl1Change(); }, this); });
+}
+
+void TFrmInfo::FitPositionColumns() {
+    // The value column never gets narrower than its widest value, but a list
+    // ("a, b, c": the strength) may wrap at every space, so only its widest
+    // word counts: the aspects beside keep their room on a small screen.
+    const QFontMetrics fm(GridPoloha->font());
+    const int margin = 2 * (GridPoloha->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, GridPoloha) + 1);
+    int values = 0;
+    for (int r = 0; r < GridPoloha->rowCount(); ++r)
+        if (const QTableWidgetItem* v = GridPoloha->item(r, 1)) {
+            const QString text = v->text();
+            const bool list = text.contains(QStringLiteral(", "));
+            for (const QString& part : list ? text.split(QLatin1Char(' ')) : QStringList{text})
+                values = std::max(values, fm.horizontalAdvance(part) + margin + 4);
+        }
+    GridPoloha->resizeColumnToContents(0);
+    const int frame = 2 * GridPoloha->frameWidth() + GridPoloha->verticalScrollBar()->sizeHint().width();
+    GridPoloha->setMinimumWidth(GridPoloha->columnWidth(0) + values + frame);
+    GridPoloha->resizeRowsToContents();
 }
 
 void TFrmInfo::PlaceWindow() {

@@ -17,7 +17,8 @@ struct PdfLayout {
     double pageNumberSize = 10;                       // points
 };
 
-// The text of the document: blocks as lines, line breaks as line ends, no pictures or rules.
+// The text of the document: blocks as lines, line breaks as line ends, no pictures or rules;
+// tabs stay and every other control character is a space.
 QString PlainText(const QTextDocument& doc);
 
 // Each writer replaces the file as a whole (nothing is left half-written) and

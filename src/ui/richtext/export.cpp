@@ -94,6 +94,12 @@ QString PlainText(const QTextDocument& doc) {
         line.remove(QChar(kLayoutBreak));
         line.replace(QChar::LineSeparator, QLatin1Char('\n'));
         line.replace(QChar::Nbsp, QLatin1Char(' '));
+        // Line ends and tabs stay; any other control character of a text is a space.
+        for (QChar& ch : line) {
+            const char16_t u = ch.unicode();
+            if (u == '\r') ch = QLatin1Char('\n');
+            else if ((u < 0x20 && u != '\n' && u != '\t') || u == 0x7F) ch = QLatin1Char(' ');
+        }
         // A rule is left out; an empty line that only carried it goes with it.
         if (IsRuleBlock(b.blockFormat()) && line.isEmpty()) continue;
         if (!first) out += QLatin1Char('\n');

@@ -30,8 +30,9 @@ void AppendText(QByteArray& out, const QString& text) {
             out += "\\~";
         } else if (u == QChar::ObjectReplacementCharacter || u == QChar::ParagraphSeparator || u == kLayoutBreak) {
             // pictures are written from their formats; paragraphs from the blocks
-        } else if (u < 0x20) {
-            // other control characters have no place in the text
+        } else if (u < 0x20 || u == 0x7F) {
+            // other control characters have no place in the text: a space keeps the words apart
+            out += ' ';
         } else if (u < 0x80) {
             out += char(u);
         } else {
