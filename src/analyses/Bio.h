@@ -126,6 +126,9 @@ private:
     void MoveStart(int days);
     void EnablePersonControls(bool on);
     QString PersonCaption() const;
+    // The width the day table needs to show all its columns, scroll bar and frame included.
+    int TableWidth() const;
+    static constexpr int kLeastTableWidth = 120;
 };
 
 extern TFrmBio* FrmBio;

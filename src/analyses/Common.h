@@ -38,6 +38,9 @@ using ::LocalZoneOf;
 // before a whole minute (as steps of minutes, hours or days leave it) shows
 // that minute, and one at the instant of a clock change lies after it.
 void LocalDateAndTime(int state, double jd, double& zone, double& date, double& time);
+// The same taken to the nearest second, for the animation: hundreds of added
+// steps leave its moment some milliseconds off the whole minute it stands for.
+void LocalDateAndTimeToTheSecond(int state, double jd, double& zone, double& date, double& time);
 
 // " (" + phrase 533 in lower case + ")" when the setting "Sider" is on, else "".
 QString SiderealNote();

@@ -52,10 +52,15 @@ public:
 protected:
     void Translate() override { TranslatePositionsForm(); }
     void PlaceWindow() override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void BuildControls();
     void ConnectHandlers();
+    // The strength column takes the room the other columns leave (its texts
+    // wrap where that is too little); the rows grow to the wrapped lines.
+    void FitStrengthColumn();
+    void FitBodyRows();
 };
 
 extern TFrmPolohy* FrmPolohy;

@@ -66,16 +66,31 @@ QString LongTime(double localMoment) {
     return QLocale().toString(QTime(seconds / 3600, seconds / 60 % 60, seconds % 60), format);
 }
 
-void LocalDateAndTime(int state, double jd, double& zone, double& date, double& time) {
-    constexpr double kMsPerDay = 86400000.0;
-    const long long ms = std::llround((jd - kDayCountZeroJD) * kMsPerDay);
-    // Half a millisecond on: a change at that very millisecond has happened.
-    const double z0 = ZoneOffsetAt(state, (ms + 0.5) / kMsPerDay);
-    zone = ZoneOffsetAt(state, (ms + std::llround(z0 * 3600000.0) + 0.5) / kMsPerDay);
-    const long long local = ms + std::llround(zone * 3600000.0);
-    const long long day = local >= 0 ? local / 86400000LL : -((-local + 86399999LL) / 86400000LL);
+namespace {
+
+// The local zone, date and time of a universal moment taken to whole ticks
+// of `ticksPerDay`.
+void LocalDateAndTimeIn(long long ticksPerDay, int state, double jd, double& zone, double& date, double& time) {
+    const double perDay = static_cast<double>(ticksPerDay);
+    const double perHour = perDay / 24.0;
+    const long long t = std::llround((jd - kDayCountZeroJD) * perDay);
+    // Half a tick on: a change at that very tick has happened.
+    const double z0 = ZoneOffsetAt(state, (t + 0.5) / perDay);
+    zone = ZoneOffsetAt(state, (t + std::llround(z0 * perHour) + 0.5) / perDay);
+    const long long local = t + std::llround(zone * perHour);
+    const long long day = local >= 0 ? local / ticksPerDay : -((-local + ticksPerDay - 1) / ticksPerDay);
     date = static_cast<double>(day);
-    time = static_cast<double>(local - day * 86400000LL) / kMsPerDay;
+    time = static_cast<double>(local - day * ticksPerDay) / perDay;
+}
+
+}  // namespace
+
+void LocalDateAndTime(int state, double jd, double& zone, double& date, double& time) {
+    LocalDateAndTimeIn(86400000LL, state, jd, zone, date, time);
+}
+
+void LocalDateAndTimeToTheSecond(int state, double jd, double& zone, double& date, double& time) {
+    LocalDateAndTimeIn(86400LL, state, jd, zone, date, time);
 }
 
 QString SiderealNote() {

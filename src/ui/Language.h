@@ -13,6 +13,6 @@ QLocale LanguageLocale(int languageIndex);
 void ApplyToolkitLanguage(int languageIndex);
 
 // The date of a day count in the short date format of the default locale (the
-// chosen language's, after ApplyToolkitLanguage), the year always with all its
-// digits.
+// chosen language's, after ApplyToolkitLanguage), the year always with at least
+// four digits, as the date edits show it ("15.03.0002").
 QString ShortDate(double dayCount);

@@ -127,7 +127,7 @@ QString ShortDate(double dayCount) {
             if (p.width >= 3) out += pattern.months[p.width == 3 ? 0 : 1][d.month];
             else out += p.width == 2 ? QString::asprintf("%02d", d.month) : QString::number(d.month);
             break;
-        case 'y': out += QString::number(d.year); break;
+        case 'y': out += QString::number(d.year).rightJustified(4, u'0'); break;
         default: out += p.text; break;
         }
     }

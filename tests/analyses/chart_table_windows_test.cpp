@@ -6,10 +6,12 @@
 #include <QApplication>
 #include <QFile>
 #include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTabWidget>
 
 #include <functional>
@@ -22,6 +24,7 @@
 #include "analyses/Polohy.h"
 #include "analyses/Sumar.h"
 #include "analyses/aspektynat/rules.h"
+#include "analyses/polohy/layout.h"
 #include "analyses/sumar/rules.h"
 #include "core/DateCodec.h"
 #include "core/NumberFormat.h"
@@ -69,12 +72,13 @@ protected:
         TFrmSumar::ModalSeam = nullptr;
     }
 
-    static int AddPerson(const std::string& name, bool noTime) {
+    static int AddPerson(const std::string& name, bool noTime,
+                         double moment = EncodeDate(1985, 9, 21) + EncodeTime(7, 40)) {
         db::Dataset& osoby = *DB.TableOsoby;
         osoby.insert();
         osoby.setValue("Jmeno", db::Value(name));
         osoby.setValue("Sex", db::Value(1));
-        osoby.setValue("Datum", db::Value(EncodeDate(1985, 9, 21) + EncodeTime(7, 40)));
+        osoby.setValue("Datum", db::Value(moment));
         osoby.setValue("Necas", db::Value(noTime ? 1 : 0));
         osoby.setValue("Misto", db::Value(479));
         EXPECT_TRUE(osoby.post());
@@ -222,6 +226,48 @@ TEST_F(ChartTableWindows, PositionsWithoutBirthTimeHaveNoHouses) {
         for (int k = 1; k <= 12; ++k) EXPECT_EQ(Cell(w.DomyCells, 3, k), "?");
         for (int r = 1; r < w.BodyCells.RowCount(); ++r) EXPECT_EQ(Cell(w.BodyCells, 2, r), "?");
     });
+}
+
+// Every column reads whole without a sideways scroll, in every language: the
+// long strength texts (the Sun of 17 December 2026 in Praha is in mutual
+// reception with Jupiter, in its element, in its own decan) wrap in their column.
+TEST_F(ChartTableWindows, EveryColumnOfThePositionsReadsWholeInEveryLanguage) {
+    const int id = AddPerson("Dana Dlouhá", false, EncodeDate(2026, 12, 17) + EncodeTime(10, 54));
+    const Byte kept = LanguageIndex;
+    for (int language : {0, 1, 2}) {
+        SCOPED_TRACE(language);
+        LanguageIndex = static_cast<Byte>(language);
+        ApplyLanguage();
+        FillBodySlotNames();
+        ASSERT_NO_FATAL_FAILURE(ShowNatal(id));
+        Open<TFrmPolohy>(ShowPositionsWindow, [&](TFrmPolohy& w) {
+            QApplication::processEvents();
+            const ui::StringGrid& b = w.PlanetyCells;
+            const ui::StringGridView& v = *w.GridPLanety;
+            const QString sun = b.Cell(polohy::kStrengthColumn, 1);
+            EXPECT_GE(sun.count(QStringLiteral(", ")), 2) << S(sun);
+            EXPECT_EQ(v.horizontalScrollBar()->maximum(), 0);
+            const int last = b.ColCount() - 1;
+            EXPECT_LE(v.columnViewportPosition(last) + v.columnWidth(last), v.viewport()->width());
+            const QFontMetrics fm = v.fontMetrics();
+            const int margins = polohy::StrengthDelegate::Margins(&v);
+            for (int r = 1; r < b.RowCount(); ++r) {
+                SCOPED_TRACE(r);
+                for (int c : {0, 1, 3, 4, 5, 6, 7, 9})
+                    EXPECT_GE(v.columnWidth(c), fm.horizontalAdvance(b.Cell(c, r)) + margins - 1) << c;
+                const QString strength = b.Cell(polohy::kStrengthColumn, r);
+                const int room = v.columnWidth(polohy::kStrengthColumn) - margins;
+                const QStringList lines = polohy::WrapStrength(strength, fm, room);
+                EXPECT_EQ(lines.join(QLatin1Char(' ')), strength);
+                for (const QString& line : lines) EXPECT_LE(fm.horizontalAdvance(line), room) << S(line);
+                EXPECT_GE(v.rowHeight(r), int(lines.size()) * fm.lineSpacing());
+                if (fm.horizontalAdvance(strength) > room) EXPECT_GT(lines.size(), 1);
+            }
+        });
+    }
+    LanguageIndex = kept;
+    ApplyLanguage();
+    FillBodySlotNames();
 }
 
 // ---- aspect grids ----------------------------------------------------------------

@@ -69,6 +69,13 @@ TEST_F(ChartTablesLook, Screenshots) {
     osoby.setValue("Datum", db::Value(EncodeDate(1978, 2, 14) + EncodeTime(22, 15)));
     osoby.setValue("Misto", db::Value(479));
     ASSERT_TRUE(osoby.post());
+    // A chart with long strength texts: the Sun of 17 December 2026 in Praha.
+    osoby.insert();
+    osoby.setValue("Jmeno", db::Value(std::string("Dana Dlouhá")));
+    osoby.setValue("Sex", db::Value(0));
+    osoby.setValue("Datum", db::Value(EncodeDate(2026, 12, 17) + EncodeTime(10, 54)));
+    osoby.setValue("Misto", db::Value(479));
+    ASSERT_TRUE(osoby.post());
     // Many objects: planets, points, asteroids, parts and stars.
     const int codes[] = {1,  2,  3,  4,  5,  6,   7,   8,   9,   10,  11,  12,  13,  14, 15,
                          16, 17, 18, 101, 102, 103, 104, 201, 202, 203, 301, 302, 303};
@@ -96,6 +103,11 @@ TEST_F(ChartTablesLook, Screenshots) {
         Shoot<TFrmAspektyNat>(ShowAspectGridWindow, p + "aspekty-natal-decl",
                               [](TFrmAspektyNat& w) { w.RadioTypAspektu->Button(1)->click(); });
         Shoot<TFrmSumar>(ShowSummaryWindow, p + "sumar-natal");
+        ASSERT_TRUE(osoby.locate("Jmeno", db::Value(std::string("Dana Dlouhá"))));
+        ASSERT_TRUE(LoadPersonIntoSlot());
+        Shoot<TFrmPolohy>(ShowPositionsWindow, p + "polohy-long-strength");
+        ASSERT_TRUE(osoby.locate("Jmeno", db::Value(std::string("Marie Nováková"))));
+        ASSERT_TRUE(LoadPersonIntoSlot());
         ASSERT_TRUE(SetTransitToNow());
         CurrentChartSlot = kTransitSlot;
         ShowCurrentSlot();

@@ -13,16 +13,21 @@
 
 #include "analyses/Animace.h"
 #include "analyses/animace/rules.h"
+#include "analyses/bio/rules.h"
 #include "core/DateCodec.h"
 #include "core/Konstanty.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
+#include "shell/Captions.h"
 #include "shell/Databases.h"
 #include "shell/Dotaz.h"
+#include "shell/FramePravyVyber.h"
 #include "shell/Hlavni.h"
+#include "shell/Panels.h"
 #include "shell/Pipeline.h"
 #include "shell/Slots.h"
 #include "shell/support/main_window_suite.h"
+#include "ui/DateTimeEdit.h"
 
 namespace {
 
@@ -54,8 +59,9 @@ TEST(AnimationRules, EachUnitHasItsStepAndTrackRange) {
     EXPECT_EQ(animace::TrackMaximum(animace::kDays), 365);
 }
 
-TEST(AnimationRules, AStepPastAYearLimitStopsAtTheLimitMoment) {
-    const double last = Jd(3000, 12, 31, 23, 59), first = Jd(2, 1, 1);
+TEST(AnimationRules, AStepPastALimitStopsAtTheLimit) {
+    const animace::Limits limits{Jd(2, 1, 1, 5, 0), Jd(3000, 12, 31, 22, 59)};
+    const double first = limits.lower, last = limits.upper;
     struct Case {
         double jd, step;
         double expected;
@@ -63,16 +69,18 @@ TEST(AnimationRules, AStepPastAYearLimitStopsAtTheLimitMoment) {
     };
     const Case cases[] = {
         {Jd(2024, 5, 10), 365, Jd(2024, 5, 10) + 365, Limit::None},
-        {Jd(3000, 12, 31, 23, 58), 1.0 / 1440, last, Limit::None},
-        {last, 1.0 / 1440, last, Limit::Above},          // 1 January 3001 00:00
+        {last - 1.0 / 1440, 1.0 / 1440, last, Limit::None},
+        {last, 1.0 / 1440, last, Limit::Above},
+        {Jd(3000, 12, 31, 23, 30), 1.0 / 1440, last, Limit::Above},  // still year 3000 in UT
         {Jd(3000, 6, 1), 365, last, Limit::Above},
-        {first, -1.0 / 1440, first, Limit::Below},       // 31 December of the year 1
+        {first, -1.0 / 1440, first, Limit::Below},
+        {Jd(2, 1, 1, 3, 0), 1.0 / 1440, first, Limit::Below},  // already past it
         {Jd(2, 3, 1), -365, first, Limit::Below},
         {first, 0, first, Limit::None},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.jd);
-        const animace::Step s = animace::StepMoment(c.jd, c.step, 2, 3000);
+        const animace::Step s = animace::StepMoment(c.jd, c.step, limits);
         EXPECT_NEAR(s.jd, c.expected, 1e-9);
         EXPECT_EQ(s.limit, c.limit);
     }
@@ -87,6 +95,9 @@ protected:
         // A stored person born in Praha.
         personId = shelltest::AddStoredPerson("Eva Zkušební", 0, EncodeDate(1985, 8, 20) + EncodeTime(7, 15), 479);
         ASSERT_GT(personId, 0);
+        // And one born in Quito (UT-5).
+        quitoId = shelltest::AddStoredPerson("Lucía Andrade", 0, EncodeDate(1990, 3, 4) + EncodeTime(16, 30), 781);
+        ASSERT_GT(quitoId, 0);
     }
     static void TearDownTestSuite() {
         StopMainWindow();
@@ -110,9 +121,10 @@ protected:
         W().RadioItems[unit]->click();
         W().TrackKrok->setValue(value);
     }
-    static int personId;
+    static int personId, quitoId;
 };
 int AnimationWindow::personId = 0;
+int AnimationWindow::quitoId = 0;
 
 TEST_F(AnimationWindow, ShowsAtTheMainWindowsCornerStoppedWithItsCaptions) {
     EXPECT_EQ(W().frameGeometry().topLeft(), form->frameGeometry().topLeft() + QPoint(2, 2));
@@ -179,32 +191,87 @@ TEST_F(AnimationWindow, OuterAndCompositeChartsStayWhereTheyAre) {
     }
 }
 
-TEST_F(AnimationWindow, AYearLimitStopsWithItsNoticeAndHoldsTheChartThere) {
+// The limits are local moments: the last minute of 3000 and the first of the
+// year 2 on the clock of the chart's place, never a date of the year 3001 or 1.
+TEST_F(AnimationWindow, AYearLimitStopsWithItsNoticeAtTheLocalLimit) {
     struct Case {
-        double start;
+        int* person;
+        double start;  // UT
+        int unit, value;
         bool backward;
-        double limit;
+        double limit;                         // UT
+        int year, month, day, hour, minute;   // local
         std::string notice;
     };
+    const std::string above = GetPhrase(1212) + " 3000. " + GetPhrase(1213);
+    const std::string below = GetPhrase(1214) + " 2. " + GetPhrase(1213);
+    const int days = animace::kDays, minutes = animace::kMinutes;
     const Case cases[] = {
-        {Jd(3000, 12, 1), false, Jd(3000, 12, 31, 23, 59), GetPhrase(1212) + " 3000. " + GetPhrase(1213)},
-        {Jd(2, 1, 20), true, Jd(2, 1, 1), GetPhrase(1214) + " 2. " + GetPhrase(1213)},
+        // Praha, UT+1 in winter.
+        {&personId, Jd(3000, 6, 1), days, 365, false, Jd(3000, 12, 31, 22, 59), 3000, 12, 31, 23, 59, above},
+        {&personId, Jd(3000, 12, 31, 22, 58), minutes, 1, false, Jd(3000, 12, 31, 22, 59), 3000, 12, 31, 23, 59, ""},
+        {&personId, Jd(3000, 12, 31, 22, 59), minutes, 1, false, Jd(3000, 12, 31, 22, 59), 3000, 12, 31, 23, 59, above},
+        {&personId, Jd(2, 1, 20), days, 100, true, Jd(1, 12, 31, 23, 0), 2, 1, 1, 0, 0, below},
+        // Quito, UT-5: the limits lie five hours later in UT.
+        {&quitoId, Jd(2, 1, 20), days, 365, true, Jd(2, 1, 1, 5, 0), 2, 1, 1, 0, 0, below},
+        {&quitoId, Jd(2, 1, 1, 5, 1), minutes, 1, true, Jd(2, 1, 1, 5, 0), 2, 1, 1, 0, 0, ""},
+        {&quitoId, Jd(3000, 12, 31, 12), days, 1, false, Jd(3001, 1, 1, 4, 59), 3000, 12, 31, 23, 59, above},
     };
-    Choose(animace::kDays, 100);
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.notice);
+        SCOPED_TRACE(testing::Message() << *c.person << " " << c.start << " " << c.notice);
+        ASSERT_TRUE(DB.TableOsoby->locate("ID", db::Value(*c.person)));
+        ASSERT_TRUE(LoadPersonIntoSlot());
         TFrmDotaz::ShownTexts.clear();
+        Choose(c.unit, c.value);
         ChartSlots[kNatalSlot].JD = c.start;
         c.backward ? W().Button2Click() : W().Button4Click();
         W().Timer1Timer();
+        const Clovek& ch = ChartSlots[kNatalSlot];
+        EXPECT_NEAR(ch.JD, c.limit, 1e-9);
+        const CivilDate d = DecodeDate(ch.Datum);
+        const CivilTime t = DecodeTime(ch.Cas);
+        EXPECT_EQ(d.year, c.year);
+        EXPECT_EQ(d.month, c.month);
+        EXPECT_EQ(d.day, c.day);
+        EXPECT_EQ(t.hour, c.hour);
+        EXPECT_EQ(t.minute, c.minute);
+        if (c.notice.empty()) {
+            EXPECT_TRUE(TFrmDotaz::ShownTexts.empty());
+            W().Button3Click();
+            continue;
+        }
         EXPECT_FALSE(W().Running());
         ASSERT_EQ(TFrmDotaz::ShownTexts.size(), 1u);
         EXPECT_EQ(TFrmDotaz::ShownTexts[0], c.notice);
-        EXPECT_NEAR(ChartSlots[kNatalSlot].JD, c.limit, 1e-9);
         // Another press stays at the limit.
         W().Timer1Timer();
         EXPECT_NEAR(ChartSlots[kNatalSlot].JD, c.limit, 1e-9);
+        // The chart keeps a date within the program's years: the biorhythm
+        // window still counts from it.
+        EXPECT_TRUE(bio::HasBirthDate(kNatalSlot, ChartSlots[kNatalSlot]));
     }
+}
+
+// Hundreds of added hours leave the moment some milliseconds off the hour:
+// the clock still shows the whole hour.
+TEST_F(AnimationWindow, ManyHourlyTicksStillShowTheWholeHour) {
+    Choose(animace::kHours, 1);
+    W().AnimationBackward = false;
+    ChartSlots[kNatalSlot].JD = Jd(2026, 12, 17, 11, 0);  // 12:00 in Praha
+    for (int i = 0; i < 925; ++i) W().Timer1Timer();
+    const Clovek& c = ChartSlots[kNatalSlot];
+    EXPECT_NEAR(c.JD, Jd(2027, 1, 25, 0, 0), 1e-6);
+    EXPECT_EQ(c.Datum, EncodeDate(2027, 1, 25));
+    const CivilTime t = DecodeTime(c.Cas);
+    EXPECT_EQ(t.hour, 1);
+    EXPECT_EQ(t.minute, 0);
+    EXPECT_EQ(t.second, 0);
+    // The panel and the caption show 01:00 too.
+    const CivilTime shown = PanelOfSlot(kNatalSlot)->TimeNativita->civilTime();
+    EXPECT_EQ(shown.hour, 1);
+    EXPECT_EQ(shown.minute, 0);
+    EXPECT_NE(ChartCaption().find("25.1.2027 01:00"), std::string::npos) << ChartCaption();
+    EXPECT_TRUE(TFrmDotaz::ShownTexts.empty());
 }
 
 TEST_F(AnimationWindow, SingleStepModeMakesOneStepPerPress) {

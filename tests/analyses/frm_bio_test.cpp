@@ -10,11 +10,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QScreen>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTest>
@@ -181,6 +183,44 @@ TEST_F(BiorhythmWindow, TheRemarksAreAWomansAndTheMarksHaveTheirColours) {
     for (int r = 1; r < Cells().RowCount(); ++r) EXPECT_EQ(Cell(5, r), "?") << r;
 }
 
+// In the default layout every column of the table is readable, the remarks
+// of days below the first screenful too, in every language.
+TEST_F(BiorhythmWindow, TheWholeTableIsReadableInEveryLanguage) {
+    const Byte kept = LanguageIndex;
+    for (int language : {0, 1, 2}) {
+        SCOPED_TRACE(language);
+        LanguageIndex = static_cast<Byte>(language);
+        ApplyLanguage();
+        ApplyToolkitLanguage(language);
+        W().show();
+        // 100 days from the birth date: "?" in the first rows, both remarks later.
+        W().SpinBox1->setValue(100);
+        W().DateEdit1->setDate(kBirth + 5);
+        W().DateEdit1Change();
+        QApplication::processEvents();
+        ui::StringGridView& view = *W().TabBio;
+        EXPECT_EQ(view.horizontalScrollBar()->maximum(), 0);
+        const int right = view.columnViewportPosition(5) + view.columnWidth(5);
+        EXPECT_LE(right, view.viewport()->width());
+        const QFontMetrics fm = view.fontMetrics();
+        int remarks = 0;
+        for (int r = 1; r < Cells().RowCount(); ++r) {
+            const QString remark = Cells().Cell(5, r);
+            if (remark == QStringLiteral("?")) continue;
+            ++remarks;
+            EXPECT_GE(view.columnWidth(5), fm.horizontalAdvance(remark) + 6) << remark.toStdString();
+        }
+        EXPECT_GT(remarks, 0);
+        for (int c = 0; c < 5; ++c)
+            for (int r = 0; r < Cells().RowCount(); ++r)
+                EXPECT_GE(view.columnWidth(c), fm.horizontalAdvance(Cells().Cell(c, r)) + 6) << c << " " << r;
+        W().close();
+    }
+    LanguageIndex = kept;
+    ApplyLanguage();
+    ApplyToolkitLanguage(kept);
+}
+
 TEST_F(BiorhythmWindow, AStartBeforeBirthIsMovedToTheBirthDate) {
     W().show();
     TypeDate("01011980");
@@ -260,21 +300,24 @@ TEST_F(BiorhythmWindow, TheWindowKeepsItsSizePlaceAndPanels) {
     W().show();
     EXPECT_EQ(W().size(), QSize(700, 480));
     EXPECT_LE((W().geometry().center() - form->geometry().center()).manhattanLength(), 4);
-    EXPECT_EQ(W().Panel3->width(), 300);
+    // The stored 300, or the whole table's width where that is more.
+    const int table = W().Panel3->minimumWidth();
+    EXPECT_EQ(W().Panel3->width(), std::max(300, table));
     W().resize(780, 500);
     W().move(10, 40);
-    W().Splitter2->setSizes({340, 420});
+    const int wider = table + 10;
+    W().Splitter2->setSizes({wider, 760 - wider});
     W().close();
     EXPECT_EQ(ReadSetting(keys::BioWidth.name, ""), "780");
     EXPECT_EQ(ReadSetting(keys::BioHeight.name, ""), "500");
     EXPECT_EQ(ReadSetting(keys::BioLeft.name, ""), "10");
     EXPECT_EQ(ReadSetting(keys::BioTop.name, ""), "40");
-    EXPECT_EQ(ReadSetting(keys::PanelLeft.name, ""), "340");
+    EXPECT_EQ(ReadSetting(keys::PanelLeft.name, ""), std::to_string(wider));
     WriteSetting(keys::PanelRight.name, "250");
     W().show();
     EXPECT_EQ(W().pos(), QPoint(10, 40));
     EXPECT_EQ(W().size(), QSize(780, 500));
-    EXPECT_EQ(W().Panel3->width(), 340);
+    EXPECT_EQ(W().Panel3->width(), wider);
     EXPECT_EQ(W().Panel5->height(), 250);
     // Unreadable or impossible values: the defaults (as far as the screen
     // allows), the panels each with their room.

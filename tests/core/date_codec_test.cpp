@@ -47,6 +47,10 @@ TEST(DateCodec, JulianDayOfLocalMoment) {
 
 TEST(DateCodec, ShortTextAndValidity) {
     EXPECT_EQ(FormatDateTimeShort(EncodeDate(2026, 3, 5), EncodeTime(7, 4)), "5.3.2026 07:04");
+    // Early years keep four digits, as the date edits show them.
+    EXPECT_EQ(FormatDateTimeShort(EncodeDate(1, 12, 31), EncodeTime(19, 0)), "31.12.0001 19:00");
+    EXPECT_EQ(FormatDateTimeShort(EncodeDate(2, 1, 1), 0), "1.1.0002 00:00");
+    EXPECT_EQ(FormatDateTimeShort(EncodeDate(999, 7, 9), EncodeTime(23, 59)), "9.7.0999 23:59");
     EXPECT_TRUE(IsValidDate(2024, 2, 29));
     EXPECT_FALSE(IsValidDate(2023, 2, 29));
     EXPECT_FALSE(IsValidDate(1900, 2, 29));

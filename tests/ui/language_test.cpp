@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QLocale>
 
+#include "core/DateCodec.h"
 #include "ui/Language.h"
 
 namespace {
@@ -39,6 +40,28 @@ TEST_F(ToolkitLanguage, DialogTextsAndMonthNamesFollowTheChosenLanguage) {
     ApplyToolkitLanguage(0);
     ApplyToolkitLanguage(2);
     EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Save As"), QStringLiteral("Save As"));
+}
+
+TEST_F(ToolkitLanguage, ShortDatesWriteEveryYearWithFourDigits) {
+    // The short form of each language, the year as the date edits show it.
+    struct Case {
+        int language;
+        int year, month, day;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, 2, 3, 15, "15.03.0002"}, {0, 1, 12, 31, "31.12.0001"}, {0, 999, 11, 1, "01.11.0999"},
+        {0, 2026, 12, 17, "17.12.2026"}, {1, 2, 11, 1, "1. 11. 0002"}, {1, 3000, 12, 31, "31. 12. 3000"},
+        {2, 2, 3, 15, "15/03/0002"}, {2, 87, 6, 9, "09/06/0087"},
+    };
+    // The forms of cs_CZ, sk_SK and en_GB, which a system locale of another language leaves.
+    for (QLocale::Language own : {QLocale::Czech, QLocale::Slovak, QLocale::English})
+        if (QLocale::system().language() == own) GTEST_SKIP() << "the system locale's own forms";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        ApplyToolkitLanguage(c.language);
+        EXPECT_EQ(ShortDate(EncodeDate(c.year, c.month, c.day)).toStdString(), c.text);
+    }
 }
 
 TEST_F(ToolkitLanguage, ASystemLocaleOfAnotherLanguageGivesTheLanguagesOwnForm) {

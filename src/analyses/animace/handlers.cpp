@@ -57,11 +57,11 @@ void TFrmAnimace::Timer1Timer() {
     if (s != kNowSlot && s != kNatalSlot) return;
     Clovek& c = ChartSlots[s];
     AnimationStep = animace::StepDays(RadioIndex(), TrackKrok->value(), AnimationBackward);
-    const animace::Step step = animace::StepMoment(c.JD, AnimationStep, MinYear, MaxYear);
+    const animace::Step step = animace::StepMoment(c.JD, AnimationStep, animace::LimitsAt(c.stat, MinYear, MaxYear));
     if (step.limit != animace::Limit::None) Timer1->stop();
     c.JD = step.jd;
     // The local clock of the moment, summer time included.
-    analyses::LocalDateAndTime(c.stat, c.JD, c.Zona, c.Datum, c.Cas);
+    analyses::LocalDateAndTimeToTheSecond(c.stat, c.JD, c.Zona, c.Datum, c.Cas);
     ShowCurrentSlot();
     if (step.limit != animace::Limit::None) {
         ShowNotice(animace::LimitNotice(step.limit, MinYear, MaxYear));

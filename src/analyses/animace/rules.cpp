@@ -5,6 +5,7 @@
 
 #include "core/DateCodec.h"
 #include "core/Phrases.h"
+#include "shell/Zone.h"
 
 namespace animace {
 
@@ -23,17 +24,26 @@ double StepDays(int unit, int value, bool backward) {
     return backward ? -step : step;
 }
 
-Step StepMoment(double jd, double step, int minYear, int maxYear) {
+Limits LimitsAt(int state, int minYear, int maxYear) {
+    auto jdOfLocal = [state](double date, double time) {
+        return JulianDayOfLocal(date, time, ZoneOffsetAt(state, CombineStoredDateTime(date, time)));
+    };
+    Limits l;
+    l.lower = jdOfLocal(EncodeDate(minYear, 1, 1), 0);
+    l.upper = jdOfLocal(EncodeDate(maxYear, 12, 31), EncodeTime(23, 59));
+    return l;
+}
+
+Step StepMoment(double jd, double step, const Limits& limits) {
     Step r;
     r.jd = jd + step;
     if (!std::isfinite(r.jd)) r.jd = jd;
-    const int year = DateFromJulianDayNumber(static_cast<long>(std::floor(r.jd + 0.5))).year;
-    if (year > maxYear) {
+    if (r.jd > limits.upper) {
         r.limit = Limit::Above;
-        r.jd = static_cast<double>(JulianDayNumber(maxYear, 12, 31)) - 0.5 + 1439.0 / 1440.0;
-    } else if (year < minYear) {
+        r.jd = limits.upper;
+    } else if (r.jd < limits.lower) {
         r.limit = Limit::Below;
-        r.jd = static_cast<double>(JulianDayNumber(minYear, 1, 1)) - 0.5;
+        r.jd = limits.lower;
     }
     return r;
 }

@@ -2,10 +2,12 @@
 // its table and picture, the day buttons, the drag and the JPG.
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QSplitter>
 #include <algorithm>
@@ -76,6 +78,16 @@ void TFrmBio::FormShow() {
                                               std::max(BirthDate, LastStart()))
                                  : today);
     ComputeBiorhythms();
+}
+
+int TFrmBio::TableWidth() const {
+    // Each column as the view fits it: its least width, its texts, its caption.
+    const QAbstractItemView* view = TabBio;
+    int width = 2 * TabBio->frameWidth() + TabBio->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < BioCells.ColCount(); ++c)
+        width += std::max({BioCells.ColumnWidth(c), view->sizeHintForColumn(c),
+                           TabBio->horizontalHeader()->sectionSizeHint(c)});
+    return width;
 }
 
 void TFrmBio::PlaceWindow() {
@@ -195,6 +207,10 @@ void TFrmBio::FillBioTable() {
         BioCells.SetCell(5, c, remark ? P(remark) : QStringLiteral("?"));
     }
     BioCells.EndUpdate();
+    // The table panel is never narrower than the whole table (whose width
+    // follows the language and the dates), so every column, the remark too,
+    // reads without scrolling sideways.
+    Panel3->setMinimumWidth(std::max(kLeastTableWidth, TableWidth()));
 }
 
 void TFrmBio::TabBioGetCellLayout(int col, int row, ui::CellLayout& layout) const {

@@ -104,7 +104,7 @@ void TFrmBio::BuildControls() {
 
     // Left: the day table.
     Panel3 = Named<QWidget>(Splitter2, "Panel3");
-    Panel3->setMinimumWidth(120);
+    Panel3->setMinimumWidth(kLeastTableWidth);
     auto* left = new QVBoxLayout(Panel3);
     left->setContentsMargins(0, 0, 0, 0);
     TabBio = new ui::StringGridView(Panel3);

@@ -1,9 +1,16 @@
 // The positions window's handlers.
 #include "analyses/Polohy.h"
 
+#include <QEvent>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
+
+#include <algorithm>
 
 #include "analyses/Common.h"
 #include "analyses/FrameTabulkuUlozit.h"
@@ -48,7 +55,49 @@ void TFrmPolohy::FormShow() {
     for (ui::StringGridView* g : {GridPLanety, GridDomy, GridBody}) g->ApplyColumns();
 }
 
-void TFrmPolohy::PlaceWindow() { polohy::FixSizeOnScreen(this, polohy::kWindowSize); }
+void TFrmPolohy::PlaceWindow() {
+    polohy::FixSizeOnScreen(this, polohy::kWindowSize);
+    if (layout()) layout()->activate();
+    FitStrengthColumn();
+}
+
+bool TFrmPolohy::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == GridPLanety && e->type() == QEvent::Resize) FitStrengthColumn();
+    return Window::eventFilter(watched, e);
+}
+
+void TFrmPolohy::FitStrengthColumn() {
+    const int strength = polohy::kStrengthColumn;
+    if (PlanetyCells.ColCount() <= strength) return;
+    // The others as the grid fits them: their least width, their texts, their caption.
+    const QAbstractItemView* view = GridPLanety;
+    int others = 0;
+    for (int c = 0; c < PlanetyCells.ColCount(); ++c) {
+        if (c == strength || PlanetyCells.ColumnHidden(c)) continue;
+        others += std::max({PlanetyCells.ColumnWidth(c), view->sizeHintForColumn(c),
+                            GridPLanety->horizontalHeader()->sectionSizeHint(c)});
+    }
+    // The room inside the frame, a vertical scroll bar's worth kept free.
+    const int bar = GridPLanety->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, GridPLanety);
+    const int room = GridPLanety->width() - 2 * GridPLanety->frameWidth() - bar - others;
+    QStringList texts;
+    for (int r = 1; r < PlanetyCells.RowCount(); ++r) texts << PlanetyCells.Cell(strength, r);
+    const int width = polohy::StrengthColumnWidth(texts, GridPLanety->fontMetrics(), room,
+                                                  polohy::StrengthDelegate::Margins(GridPLanety));
+    // A new width resets the grid, and its views apply the widths again.
+    if (width != PlanetyCells.ColumnWidth(strength)) PlanetyCells.SetColumnWidth(strength, width);
+    FitBodyRows();
+}
+
+void TFrmPolohy::FitBodyRows() {
+    const QFontMetrics fm = GridPLanety->fontMetrics();
+    const int least = polohy::BodyRowHeight(GridPLanety->font());
+    const int width = GridPLanety->columnWidth(polohy::kStrengthColumn);
+    const int margins = polohy::StrengthDelegate::Margins(GridPLanety);
+    for (int r = 1; r < PlanetyCells.RowCount(); ++r)
+        GridPLanety->setRowHeight(
+            r, polohy::StrengthRowHeight(PlanetyCells.Cell(polohy::kStrengthColumn, r), fm, width, margins, least));
+}
 
 void TFrmPolohy::GridPLanetyGetCellLayout(int col, int row, ui::CellLayout& l) const {
     polohy::BodyCellLayout(col, row, l);

@@ -59,10 +59,13 @@ void TFrmPolohy::BuildControls() {
     v->addWidget(TabControl1, 1);
 
     GridPLanety = GridOn(TabItem1, "GridPLanety", PlanetyCells);
+    PlanetyCells.SetDefaultColumnWidth(polohy::kBodyColumnWidth);
     PlanetyCells.SetFitColumnsToText(true);
     GridPLanety->SetStretchColumns(true);
     // The rows are high enough for the direction arrows.
     GridPLanety->verticalHeader()->setDefaultSectionSize(polohy::BodyRowHeight(GridPLanety->font()));
+    GridPLanety->setItemDelegateForColumn(polohy::kStrengthColumn, new polohy::StrengthDelegate(GridPLanety));
+    GridPLanety->installEventFilter(this);
 
     auto* houses = new QVBoxLayout(TabItem2);
     houses->setContentsMargins(0, 0, 0, 0);
@@ -100,6 +103,9 @@ void TFrmPolohy::ConnectHandlers() {
     FrameTabUloz1->OnButton2 = [this] { FrameTabUloz1Button2Click(); };
     FrameTabUloz1->OnButton3 = [this] { FrameTabUloz1Button3Click(); };
     connect(Button1, &QPushButton::clicked, this, [this] { RunHandler([this] { Button1Click(); }, this); });
+    connect(GridPLanety->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column) {
+        if (column == polohy::kStrengthColumn) FitBodyRows();
+    });
 }
 
 void CreatePositionsWindow(QWidget* mainWindow) {

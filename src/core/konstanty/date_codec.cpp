@@ -98,7 +98,7 @@ std::string FormatTimeShort(double time) {
 std::string FormatDateTimeShort(double date, double time) {
     CivilDate d = DecodeDate(date);
     char buf[48];
-    std::snprintf(buf, sizeof buf, "%d.%d.%d ", d.day, d.month, d.year);
+    std::snprintf(buf, sizeof buf, "%d.%d.%04d ", d.day, d.month, d.year);
     return buf + FormatTimeShort(time);
 }
 
