@@ -19,6 +19,10 @@
 // - after PlaceWindow (and after a FormShow that runs after the show), the
 //   window, which may have grown to its contents, fitted to the available area
 //   of its screen and placed inside it (`FitWindowToScreen`);
+// - once the window manager has put its frame around the window (which it
+//   does only after the show, so a place given before counted for the inner
+//   area): the frame at the place the program gave, inside the screen
+//   (`PlaceFramedWindow`), so a stored place is always the frame's;
 // - the window's global pointer (`FrmLC`) cleared when the window is destroyed.
 // The hooks run through `RunHook`, which guards them with RunHandler.
 #pragma once
@@ -38,6 +42,16 @@
 // (never below its minimum size) and moves it inside that area; a dialog the
 // program has not placed itself stands over the middle of its parent first.
 void FitWindowToScreen(QWidget* window);
+
+// What a window manager's frame asks of a window shown at `wanted` (the place
+// of its frame that the program gave):
+enum class FramedPlace {
+    NoFrame,   // no frame known yet: nothing done
+    Framed,    // the frame came elsewhere or was known all along: nothing done
+    Replaced,  // the inner area stood at `wanted` and the frame beyond it:
+               // the frame moved to `wanted`, then FitWindowToScreen
+};
+FramedPlace PlaceFramedWindow(QWidget* window, QPoint wanted);
 
 namespace windowskeleton {
 
@@ -97,6 +111,7 @@ protected:
             if (!formShowLater_) FormShow();
             PlaceWindow();
             FitWindowToScreen(this);
+            AwaitFrame();
         });
         if (!formShowLater_ || formShowWaiting_) return;
         formShowWaiting_ = true;
@@ -104,9 +119,27 @@ protected:
             RunHook([this] {
                 FormShow();
                 FitWindowToScreen(this);
+                AwaitFrame();
             });
             formShowWaiting_ = false;
         });
+    }
+    // The window manager tells of the frame with a move or resize of the window.
+    bool event(QEvent* e) override {
+        const bool handled = Base::event(e);
+        const QEvent::Type t = e->type();
+        if (awaitingFrame_ && (t == QEvent::Move || t == QEvent::Resize || t == QEvent::WindowActivate) &&
+            this->isVisible()) {
+            const FramedPlace p = PlaceFramedWindow(this, wantedFrame_);
+            if (p == FramedPlace::Replaced) {
+                awaitingFrame_ = false;
+            } else if (p == FramedPlace::Framed && !framedFitted_) {
+                // Once: the frame, now known, inside the screen (a later move is the user's).
+                framedFitted_ = true;
+                FitWindowToScreen(this);
+            }
+        }
+        return handled;
     }
     // True when the close may go on: FormClose has run (or a close is already
     // under way: a second close inside FormClose is left to the first).
@@ -119,9 +152,25 @@ protected:
     }
 
 private:
+    // The place just given is the frame's: it is checked when the frame comes
+    // (a window manager that puts none leaves the wait to its end).
+    void AwaitFrame() {
+        wantedFrame_ = this->pos();
+        awaitingFrame_ = true;
+        framedFitted_ = false;
+        const int round = ++frameRound_;
+        QTimer::singleShot(kFrameWaitMs, this, [this, round] {
+            if (round == frameRound_) awaitingFrame_ = false;
+        });
+    }
+    static constexpr int kFrameWaitMs = 3000;
+
     std::function<void()> clearGlobal_;
     bool closing_ = false;
     bool formShowLater_ = false, formShowWaiting_ = false;
+    bool awaitingFrame_ = false, framedFitted_ = false;
+    QPoint wantedFrame_;
+    int frameRound_ = 0;
 };
 
 }  // namespace windowskeleton
