@@ -43,15 +43,21 @@
 // program has not placed itself stands over the middle of its parent first.
 void FitWindowToScreen(QWidget* window);
 
-// What a window manager's frame asks of a window shown at `wanted` (the place
-// of its frame that the program gave):
+// What a window manager's frame, known only after the show, asks of a window
+// shown at `wanted` (the place of its frame that the program gave): the frame
+// at `wanted` where the window manager put the inner area there instead, and
+// the whole frame (title bar and borders) inside the available area of the
+// screen, the window shrunk where it must be.
 enum class FramedPlace {
     NoFrame,   // no frame known yet: nothing done
-    Framed,    // the frame came elsewhere or was known all along: nothing done
-    Replaced,  // the inner area stood at `wanted` and the frame beyond it:
-               // the frame moved to `wanted`, then FitWindowToScreen
+    Framed,    // the frame kept inside the screen
+    Replaced,  // the inner area stood at `wanted`: the frame moved there (and inside the screen)
 };
 FramedPlace PlaceFramedWindow(QWidget* window, QPoint wanted);
+// Takes the window's place of now as its frame's and runs PlaceFramedWindow
+// once, as soon as the frame is known (a window manager that puts none ends
+// the wait after a while). Returns at once.
+void PlaceFrameOnceKnown(QWidget* window);
 
 namespace windowskeleton {
 
@@ -124,23 +130,6 @@ protected:
             formShowWaiting_ = false;
         });
     }
-    // The window manager tells of the frame with a move or resize of the window.
-    bool event(QEvent* e) override {
-        const bool handled = Base::event(e);
-        const QEvent::Type t = e->type();
-        if (awaitingFrame_ && (t == QEvent::Move || t == QEvent::Resize || t == QEvent::WindowActivate) &&
-            this->isVisible()) {
-            const FramedPlace p = PlaceFramedWindow(this, wantedFrame_);
-            if (p == FramedPlace::Replaced) {
-                awaitingFrame_ = false;
-            } else if (p == FramedPlace::Framed && !framedFitted_) {
-                // Once: the frame, now known, inside the screen (a later move is the user's).
-                framedFitted_ = true;
-                FitWindowToScreen(this);
-            }
-        }
-        return handled;
-    }
     // True when the close may go on: FormClose has run (or a close is already
     // under way: a second close inside FormClose is left to the first).
     bool BeginClose() {
@@ -152,25 +141,12 @@ protected:
     }
 
 private:
-    // The place just given is the frame's: it is checked when the frame comes
-    // (a window manager that puts none leaves the wait to its end).
-    void AwaitFrame() {
-        wantedFrame_ = this->pos();
-        awaitingFrame_ = true;
-        framedFitted_ = false;
-        const int round = ++frameRound_;
-        QTimer::singleShot(kFrameWaitMs, this, [this, round] {
-            if (round == frameRound_) awaitingFrame_ = false;
-        });
-    }
-    static constexpr int kFrameWaitMs = 3000;
+    // The place just given is the frame's.
+    void AwaitFrame() { PlaceFrameOnceKnown(this); }
 
     std::function<void()> clearGlobal_;
     bool closing_ = false;
     bool formShowLater_ = false, formShowWaiting_ = false;
-    bool awaitingFrame_ = false, framedFitted_ = false;
-    QPoint wantedFrame_;
-    int frameRound_ = 0;
 };
 
 }  // namespace windowskeleton

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
@@ -55,16 +56,71 @@ void FitWindowToScreen(QWidget* w) {
 }
 
 FramedPlace PlaceFramedWindow(QWidget* w, QPoint wanted) {
-    if (!w || !w->isWindow()) return FramedPlace::Framed;
+    if (!w || !w->isWindow() || !w->windowHandle()) return FramedPlace::Framed;
     if (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
         return FramedPlace::Framed;
-    const QRect frame = w->frameGeometry(), inner = w->geometry();
-    if (frame == inner) return FramedPlace::NoFrame;
+    // The window system's own word: the widget's frame is brought up to date
+    // only by the next move or resize the window manager reports.
+    const QMargins m = w->windowHandle()->frameMargins();
+    if (m.isNull()) return FramedPlace::NoFrame;
+    QScreen* screen = w->screen();
+    if (!screen) return FramedPlace::Framed;
+    const QRect area = screen->availableGeometry(), inner = w->geometry();
+    const int extraW = m.left() + m.right(), extraH = m.top() + m.bottom();
     // Given before the frame was known, the place counted for the inner area,
-    // and the frame (the title bar) stands above and left of it.
-    if (!w->testAttribute(Qt::WA_Moved) || inner.topLeft() != wanted || frame.topLeft() == wanted)
-        return FramedPlace::Framed;
-    w->move(wanted);
-    FitWindowToScreen(w);
-    return FramedPlace::Replaced;
+    // and the title bar stands above it.
+    const bool placed = w->testAttribute(Qt::WA_Moved), sized = w->testAttribute(Qt::WA_Resized);
+    const bool misplaced = placed && inner.topLeft() == wanted;
+    const QSize size = inner.size().boundedTo(QSize(area.width() - extraW, area.height() - extraH))
+                           .expandedTo(w->minimumSize());
+    QPoint frame = misplaced ? wanted : inner.topLeft() - QPoint(m.left(), m.top());
+    frame.setX(std::max(area.left(), std::min(frame.x(), area.left() + area.width() - size.width() - extraW)));
+    frame.setY(std::max(area.top(), std::min(frame.y(), area.top() + area.height() - size.height() - extraH)));
+    const QRect target(frame + QPoint(m.left(), m.top()), size);
+    if (target != inner) {
+        w->setGeometry(target);
+        // Who placed and sized the window stays as it was.
+        w->setAttribute(Qt::WA_Moved, placed);
+        w->setAttribute(Qt::WA_Resized, sized);
+    }
+    return misplaced ? FramedPlace::Replaced : FramedPlace::Framed;
+}
+
+namespace {
+
+// Looks for the frame of one showing of its window (the window's child).
+class FrameWatch : public QTimer {
+public:
+    static constexpr const char* kName = "frameWatch";
+    explicit FrameWatch(QWidget* w) : QTimer(w), window_(w) {
+        setObjectName(kName);
+        setInterval(kCheckMs);
+        connect(this, &QTimer::timeout, this, [this] {
+            const bool done = --checks_ <= 0 || (window_->isVisible() &&
+                                                 PlaceFramedWindow(window_, wanted_) != FramedPlace::NoFrame);
+            if (done) stop();
+        });
+    }
+    void Watch() {
+        wanted_ = window_->pos();
+        checks_ = kWaitMs / kCheckMs;
+        start();
+    }
+
+private:
+    // A busy machine may keep a window manager from framing a window for seconds.
+    static constexpr int kWaitMs = 15000, kCheckMs = 40;
+    QWidget* window_;
+    QPoint wanted_;
+    int checks_ = 0;
+};
+
+}  // namespace
+
+void PlaceFrameOnceKnown(QWidget* w) {
+    if (!w || !w->isWindow()) return;
+    // Found by its name: it has no type information of its own.
+    auto* watch = static_cast<FrameWatch*>(w->findChild<QTimer*>(FrameWatch::kName, Qt::FindDirectChildrenOnly));
+    if (!watch) watch = new FrameWatch(w);
+    watch->Watch();
 }

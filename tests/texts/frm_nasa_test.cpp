@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <cstdio>
 #include <QBuffer>
 #include <QDesktopServices>
@@ -287,12 +288,13 @@ TEST_F(FrmNasaTest, ARedirectGoesOnlyWhereTheFirstAddressCould) {
         const char* what;
         QByteArray answerTo, pictureTo;
         bool shown;
+        bool toldAsARedirect;  // Qt itself refuses a redirect to a file, as a failed connection
     } cases[] = {
-        {"the question to another path of the service", "/moved/apod?date=1", "", true},
-        {"the picture to another path", "", "http://127.0.0.1:" + port + "/pic_hd.jpg", true},
-        {"the question to localhost", "http://localhost:" + port + "/moved/apod", "", false},
-        {"the picture to localhost", "", "http://localhost:" + port + "/pic_hd.jpg", false},
-        {"the picture to a file", "", "file:///etc/hosts", false},
+        {"the question to another path of the service", "/moved/apod?date=1", "", true, false},
+        {"the picture to another path", "", "http://127.0.0.1:" + port + "/pic_hd.jpg", true, false},
+        {"the question to localhost", "http://localhost:" + port + "/moved/apod", "", false, true},
+        {"the picture to localhost", "", "http://localhost:" + port + "/pic_hd.jpg", false, true},
+        {"the picture to a file", "", "file:///etc/hosts", false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -306,7 +308,7 @@ TEST_F(FrmNasaTest, ARedirectGoesOnlyWhereTheFirstAddressCould) {
             EXPECT_TRUE(Notices().empty());
         } else {
             ASSERT_EQ(Notices().size(), 1u);
-            EXPECT_NE(Notices()[0].find(GetPhrase(4983)), std::string::npos) << Notices()[0];
+            if (c.toldAsARedirect) EXPECT_NE(Notices()[0].find(GetPhrase(4983)), std::string::npos) << Notices()[0];
             // Nothing was asked where the redirect pointed.
             for (const auto& r : server.requests) {
                 EXPECT_NE(r.path(), "/moved/apod");
@@ -502,13 +504,13 @@ TEST_F(FrmNasaTest, Screenshots) {
         screenName = QString("%1/nasa-%2-question.png").arg(dir, lang[l]);
         window->Button2Click();
         Settle();
-        QTest::qWaitFor([&] { return !FrmDotaz || !FrmDotaz->isVisible(); }, 5000);
+        (void)QTest::qWaitFor([&] { return !FrmDotaz || !FrmDotaz->isVisible(); }, 5000);
         answerStatus = 404;
         answer = R"({"code":404,"msg":"No data available for date: 2024-03-10","service_version":"v1"})";
         screenName = QString("%1/nasa-%2-notice.png").arg(dir, lang[l]);
         window->Button2Click();
         Settle();
-        QTest::qWaitFor([&] { return !FrmDotaz || !FrmDotaz->isVisible(); }, 5000);
+        (void)QTest::qWaitFor([&] { return !FrmDotaz || !FrmDotaz->isVisible(); }, 5000);
         answerStatus = 200;
         window->close();
         std::printf("%s: frame %d,%d inner %d,%d stored %d,%d\n", lang[l], window->frameGeometry().x(),
@@ -530,12 +532,16 @@ TEST_F(FrmNasaTest, FramedByAWindowManager) {
         WriteIntSetting(keys::NASATop, stored.y());
         window = new TFrmNasa(nullptr);
         window->show();
-        QTest::qWait(800);
-        if (window->frameGeometry() == window->geometry()) GTEST_SKIP() << "no window manager frames the window";
-        const QRect area = window->screen()->availableGeometry();
-        const QPoint expected(std::max(stored.x(), area.left()), std::max(stored.y(), area.top()));
-        EXPECT_EQ(window->frameGeometry().topLeft(), expected);
-        EXPECT_TRUE(area.contains(window->frameGeometry().topLeft()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->frameGeometry() != window->geometry(); }, 3000))
+            << "no window manager frames the window";
+        QTest::qWait(300);
+        const QRect area = window->screen()->availableGeometry(), frame = window->frameGeometry();
+        // The stored place, moved only as far as the frame must to stand inside the area.
+        const QPoint expected(std::clamp(stored.x(), area.left(), area.right() + 1 - frame.width()),
+                              std::clamp(stored.y(), area.top(), area.bottom() + 1 - frame.height()));
+        EXPECT_EQ(frame.topLeft(), expected) << frame.x() << "," << frame.y();
+        EXPECT_TRUE(area.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                                          << frame.height();
         window->close();
         EXPECT_EQ(ReadIntSetting(keys::NASALeft), expected.x());
         EXPECT_EQ(ReadIntSetting(keys::NASATop), expected.y());
