@@ -95,24 +95,33 @@ public:
     explicit FrameWatch(QWidget* w) : QTimer(w), window_(w) {
         setObjectName(kName);
         setInterval(kCheckMs);
+        // Watched until the frame has stood where it belongs for a few checks:
+        // a window manager still mapping the window may put it back once.
         connect(this, &QTimer::timeout, this, [this] {
-            const bool done = --checks_ <= 0 || (window_->isVisible() &&
-                                                 PlaceFramedWindow(window_, wanted_) != FramedPlace::NoFrame);
-            if (done) stop();
+            if (--checks_ <= 0) return stop();
+            if (!window_->isVisible()) return;
+            switch (PlaceFramedWindow(window_, wanted_)) {
+                case FramedPlace::NoFrame: break;
+                case FramedPlace::Replaced: settled_ = 0; break;
+                case FramedPlace::Framed:
+                    if (++settled_ >= kSettledChecks) stop();
+                    break;
+            }
         });
     }
     void Watch() {
         wanted_ = window_->pos();
         checks_ = kWaitMs / kCheckMs;
+        settled_ = 0;
         start();
     }
 
 private:
     // A busy machine may keep a window manager from framing a window for seconds.
-    static constexpr int kWaitMs = 15000, kCheckMs = 40;
+    static constexpr int kWaitMs = 15000, kCheckMs = 40, kSettledChecks = 5;
     QWidget* window_;
     QPoint wanted_;
-    int checks_ = 0;
+    int checks_ = 0, settled_ = 0;
 };
 
 }  // namespace
