@@ -55,8 +55,9 @@ enum class FramedPlace {
 };
 FramedPlace PlaceFramedWindow(QWidget* window, QPoint wanted);
 // Takes the window's place of now as its frame's and runs PlaceFramedWindow
-// once, as soon as the frame is known (a window manager that puts none ends
-// the wait after a while). Returns at once.
+// from the event loop as soon as the frame is known, until the frame has stood
+// where it belongs for a few checks (a window manager that puts none ends the
+// wait after a while). Returns at once.
 void PlaceFrameOnceKnown(QWidget* window);
 
 namespace windowskeleton {
