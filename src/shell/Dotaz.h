@@ -8,6 +8,7 @@
 
 class QPushButton;
 class QTextEdit;
+class QWidget;
 
 // The message of the next showing; may hold several lines.
 extern std::string DialogText;
@@ -21,7 +22,10 @@ public:
     explicit TFrmDotaz(QWidget* parent = nullptr);
 
     // Shows the dialog modally: 6 yes, 7 no (also Escape or the close button).
-    int ShowModal();
+    // It stands over `owner` (the window that asks; without one the active
+    // window, else the dialog's parent), above it on the screen, however
+    // that window stacks (a window that stays on top too).
+    int ShowModal(QWidget* owner = nullptr);
     // Captions of the two question buttons in the current language.
     void TranslateQuestionForm();
 
@@ -46,7 +50,8 @@ private:
 
 extern TFrmDotaz* FrmDotaz;
 
-// Asks a yes/no question through the shared dialog: true for "Ano".
-bool AskQuestion(const std::string& text);
-// Shows a notice through the shared dialog.
-void ShowNotice(const std::string& text);
+// Asks a yes/no question through the shared dialog: true for "Ano". The
+// dialog stands over `owner`, the window that asks (by default the active one).
+bool AskQuestion(const std::string& text, QWidget* owner = nullptr);
+// Shows a notice through the shared dialog, over `owner` as AskQuestion does.
+void ShowNotice(const std::string& text, QWidget* owner = nullptr);

@@ -5,7 +5,7 @@
 // in size. The probe host ("NewsProbeHost", "host" or "host:port", port 80 by
 // default) and the news site ("NewsSiteAddress", https, or http to this
 // machine) are settings without user interface, empty by default: then the
-// check is skipped at once.
+// check is skipped at once. Every request sends the program's User-Agent.
 #pragma once
 
 #include <QByteArray>
@@ -30,7 +30,9 @@ void IsHostReachable(const QString& host, quint16 port, QObject* context, std::f
 // "host" or "host:port" (also "[v6]:port"); false when there is no host or the port is no number 1..65535.
 bool ParseHostAndPort(const std::string& text, quint16 defaultPort, QString& host, quint16& port);
 
-// An address the program downloads from: https, or http to this machine.
+// An address the program downloads from: https, or http to this machine,
+// without a user name; under LoopbackOnly (ServiceUrl.h) only 127.0.0.1. A
+// redirect of a download and the probe host of the news check pass the same rule.
 bool IsAllowedDownloadAddress(const QUrl& url);
 
 // Fetches one address (GET): `done(true, body)` for a status 200..299 with a
@@ -47,7 +49,8 @@ std::string NewsBaseName();
 // runs when the check has ended, whichever way.
 void CheckForNews(QObject* context, std::function<void()> finished = {});
 // The news check of start-up: the probe of "NewsProbeHost", then CheckForNews.
-// Skipped at once (finished runs before it returns) when a setting is empty.
+// Skipped at once (finished runs before it returns) when a setting is empty or
+// names a probe host that IsAllowedDownloadAddress refuses.
 void StartNewsCheck(QObject* context, std::function<void()> finished = {});
 
 // Shows the news document without waiting: the news window when it exists,

@@ -29,6 +29,7 @@
 #include "ui/Files.h"
 #include "ui/Handler.h"
 #include "ui/Phrases.h"
+#include "ui/map/ServiceUrl.h"
 #include "wheel/Kresli.h"
 
 namespace {
@@ -252,7 +253,12 @@ void TForm1::MenuItem13Click() {
         if (key.empty()) return;
         WriteSetting(keys::NASAApiKey, key);
     }
-    const QUrl service(Q(ReadSetting(keys::PictureServiceUrl)));
+    // The probe connects only to a service the window may ask.
+    const QUrl service(Q(ReadSetting(keys::PictureServiceUrl)).trimmed());
+    if (!IsAcceptedServiceUrl(service)) {
+        ShowNotice(GetPhrase(4981));  // "the service's address in the settings is not allowed"
+        return;
+    }
     const quint16 port = static_cast<quint16>(service.port(service.scheme().toLower() == "http" ? 80 : 443));
     setProperty(kPictureProbe, true);
     IsHostReachable(service.host(), port, this, [this](bool reachable) {

@@ -1,12 +1,14 @@
 // The shared question and notice dialog.
 #include "shell/Dotaz.h"
 
+#include <QApplication>
 #include <QGraphicsOpacityEffect>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QWindow>
 
 #include "core/Phrases.h"
 
@@ -95,7 +97,32 @@ void TFrmDotaz::keyPressEvent(QKeyEvent* e) {
     QDialog::keyPressEvent(e);
 }
 
-int TFrmDotaz::ShowModal() {
+namespace {
+
+// The window the dialog stands over: the one that asks, else the active
+// window (a modal one first), else the dialog's own parent.
+QWidget* OwnerWindow(TFrmDotaz* dialog, QWidget* asked) {
+    QWidget* candidates[] = {asked, QApplication::activeModalWidget(), QApplication::activeWindow(),
+                             dialog->parentWidget()};
+    for (QWidget* w : candidates) {
+        if (!w) continue;
+        w = w->window();
+        if (w != dialog && w->isVisible()) return w;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+int TFrmDotaz::ShowModal(QWidget* owner) {
+    // Transient for the asking window, the system keeps the dialog above it
+    // even when that window stays on top; the placement centres it there.
+    QWidget* over = OwnerWindow(this, owner);
+    if (over) {
+        winId();
+        over->winId();
+        windowHandle()->setTransientParent(over->windowHandle());
+    }
     if (!QueuedAnswers.empty() || AutoAnswer) {
         FormShow();
         ShownTexts.push_back(DialogText);
@@ -114,14 +141,14 @@ static TFrmDotaz& Dialog() {
     return *FrmDotaz;
 }
 
-bool AskQuestion(const std::string& text) {
+bool AskQuestion(const std::string& text, QWidget* owner) {
     DialogText = text;
     DialogMode = 1;
-    return Dialog().ShowModal() == 6;
+    return Dialog().ShowModal(owner) == 6;
 }
 
-void ShowNotice(const std::string& text) {
+void ShowNotice(const std::string& text, QWidget* owner) {
     DialogText = text;
     DialogMode = 2;
-    Dialog().ShowModal();
+    Dialog().ShowModal(owner);
 }

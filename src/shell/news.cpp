@@ -21,6 +21,7 @@
 #include "shell/Hlavni.h"
 #include "shell/Openers.h"
 #include "ui/Phrases.h"
+#include "ui/map/ServiceUrl.h"
 
 namespace {
 
@@ -30,13 +31,19 @@ bool IsLoopbackHost(const QString& host) {
     return !a.isNull() && a.isLoopback();
 }
 
+// A probe host the downloads' rule takes: any host, but only 127.0.0.1 while
+// the program reaches nothing beyond this machine.
+bool IsAllowedProbeHost(const QString& host) {
+    QUrl url;
+    url.setScheme(QStringLiteral("https"));
+    url.setHost(host);
+    return IsAllowedDownloadAddress(url);
+}
+
 // One network access manager for the program's downloads.
 QNetworkAccessManager* Network() {
     static QPointer<QNetworkAccessManager> nam;
-    if (!nam) {
-        nam = new QNetworkAccessManager(qApp);
-        nam->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
-    }
+    if (!nam) nam = new QNetworkAccessManager(qApp);
     return nam;
 }
 
@@ -61,6 +68,7 @@ public:
         : QObject(context), finished_(std::move(finished)) {}
 
     void Probe(const QString& host, quint16 port) {
+        if (!IsAllowedProbeHost(host)) return End();
         IsHostReachable(host, port, this, [this](bool ok) {
             if (ok) Check();
             else End();
@@ -199,7 +207,8 @@ bool ParseHostAndPort(const std::string& text, quint16 defaultPort, QString& hos
 }
 
 bool IsAllowedDownloadAddress(const QUrl& url) {
-    if (!url.isValid() || url.host().isEmpty()) return false;
+    if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty()) return false;
+    if (LoopbackOnly() && url.host() != u"127.0.0.1") return false;
     const QString scheme = url.scheme().toLower();
     return scheme == "https" || (scheme == "http" && IsLoopbackHost(url.host()));
 }
@@ -212,7 +221,12 @@ void FetchCapped(const QUrl& url, QObject* context, std::function<void(bool, con
     }
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.setHeader(QNetworkRequest::UserAgentHeader, ServiceUserAgent());
+    // A redirect goes only where the first address could have gone.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    request.setMaximumRedirectsAllowed(kMaxRedirects);
     QNetworkReply* reply = Network()->get(request);
+    FollowAcceptedRedirects(reply, IsAllowedDownloadAddress);
     QPointer<QObject> owner(context);
     auto failed = std::make_shared<bool>(false);
     auto* timer = new QTimer(reply);

@@ -39,9 +39,9 @@ extern TFrmInfoText* FrmInfoText;
 // which is emptied first: the heading with the program's version, then what the
 // program does, its data sources and its libraries with their licences and links.
 void WriteAboutText(richtext::RichEditor* editor, int language);
-// The heading of the about text: "Orbelun, verze 4.0" and so on.
+// The heading of the about text: "Orbelun, verze 4.9" and so on.
 QString AboutHeading(int language);
-// The program's version as the build names it ("4.0").
+// The program's version as the build names it ("4.9").
 QString ProgramVersion();
 
 // The pane of a document window: a read-only rich-text area "RTF1" of the

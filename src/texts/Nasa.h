@@ -97,8 +97,9 @@ private:
     void TakeAnswer(QNetworkReply* reply);
     void DownloadPicture(const QString& address);
     void TakePicture(QNetworkReply* reply);
-    // Starts a GET with the window's headers, its time-out and size cap.
-    QNetworkReply* Get(const QUrl& url, qint64 cap);
+    // Starts a GET with the window's headers, its time-out and size cap; a
+    // redirect is followed only to an address `accept` takes.
+    QNetworkReply* Get(const QUrl& url, qint64 cap, bool (*accept)(const QUrl&));
     void AbortRequests();
     void Fail(const std::string& text);
     QDate CalendarDay() const;

@@ -23,7 +23,7 @@
 TFrmInfoText* FrmInfoText = nullptr;
 
 #ifndef ORBELUN_VERSION
-#define ORBELUN_VERSION "4.0"
+#error "ORBELUN_VERSION: the build names the program's version"
 #endif
 
 QString ProgramVersion() { return QStringLiteral(ORBELUN_VERSION); }

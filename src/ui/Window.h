@@ -19,6 +19,10 @@
 // - after PlaceWindow (and after a FormShow that runs after the show), the
 //   window, which may have grown to its contents, fitted to the available area
 //   of its screen and placed inside it (`FitWindowToScreen`);
+// - once the window manager has put its frame around the window (which it
+//   does only after the show, so a place given before counted for the inner
+//   area): the frame at the place the program gave, inside the screen
+//   (`PlaceFramedWindow`), so a stored place is always the frame's;
 // - the window's global pointer (`FrmLC`) cleared when the window is destroyed.
 // The hooks run through `RunHook`, which guards them with RunHandler.
 #pragma once
@@ -38,6 +42,23 @@
 // (never below its minimum size) and moves it inside that area; a dialog the
 // program has not placed itself stands over the middle of its parent first.
 void FitWindowToScreen(QWidget* window);
+
+// What a window manager's frame, known only after the show, asks of a window
+// shown at `wanted` (the place of its frame that the program gave): the frame
+// at `wanted` where the window manager put the inner area there instead, and
+// the whole frame (title bar and borders) inside the available area of the
+// screen, the window shrunk where it must be.
+enum class FramedPlace {
+    NoFrame,   // no frame known yet: nothing done
+    Framed,    // the frame kept inside the screen
+    Replaced,  // the inner area stood at `wanted`: the frame moved there (and inside the screen)
+};
+FramedPlace PlaceFramedWindow(QWidget* window, QPoint wanted);
+// Takes the window's place of now as its frame's and runs PlaceFramedWindow
+// from the event loop as soon as the frame is known, until the frame has stood
+// where it belongs for a few checks (a window manager that puts none ends the
+// wait after a while). Returns at once.
+void PlaceFrameOnceKnown(QWidget* window);
 
 namespace windowskeleton {
 
@@ -97,6 +118,7 @@ protected:
             if (!formShowLater_) FormShow();
             PlaceWindow();
             FitWindowToScreen(this);
+            AwaitFrame();
         });
         if (!formShowLater_ || formShowWaiting_) return;
         formShowWaiting_ = true;
@@ -104,6 +126,7 @@ protected:
             RunHook([this] {
                 FormShow();
                 FitWindowToScreen(this);
+                AwaitFrame();
             });
             formShowWaiting_ = false;
         });
@@ -119,6 +142,9 @@ protected:
     }
 
 private:
+    // The place just given is the frame's.
+    void AwaitFrame() { PlaceFrameOnceKnown(this); }
+
     std::function<void()> clearGlobal_;
     bool closing_ = false;
     bool formShowLater_ = false, formShowWaiting_ = false;

@@ -1,20 +1,36 @@
 // The placement of windows on their screen.
 #include "ui/Window.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
+
+namespace {
+
+// The window a dialog stands over: the one it is transient for (the shared
+// question dialog is made so for the window that asks), else its parent's.
+QWidget* OwnerWindow(QWidget* w) {
+    if (const QWindow* handle = w->windowHandle(); handle && handle->transientParent()) {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != w && top->windowHandle() == handle->transientParent()) return top;
+    }
+    return w->parentWidget() ? w->parentWidget()->window() : nullptr;
+}
+
+}  // namespace
 
 void FitWindowToScreen(QWidget* w) {
     if (!w || !w->isWindow()) return;
     const bool placedByProgram = w->testAttribute(Qt::WA_Moved);
     // A dialog the program has not placed stands over the middle of its
-    // parent window, at the size it has now (it may have grown since Qt put it there).
-    QWidget* parent = w->parentWidget() ? w->parentWidget()->window() : nullptr;
+    // owner window, at the size it has now (it may have grown since Qt put it there).
+    QWidget* parent = OwnerWindow(w);
     QScreen* screen = nullptr;
     if (!placedByProgram && parent && parent->isVisible()) screen = parent->screen();
-    if (!screen) screen = QGuiApplication::screenAt(w->frameGeometry().center());
+    if (!screen) screen = QApplication::screenAt(w->frameGeometry().center());
     if (!screen) screen = w->screen();
     if (!screen) return;
     const QRect area = screen->availableGeometry();
@@ -37,4 +53,83 @@ void FitWindowToScreen(QWidget* w) {
         // Still the system's (or Qt's) to place on the next show.
         if (!placedByProgram) w->setAttribute(Qt::WA_Moved, false);
     }
+}
+
+FramedPlace PlaceFramedWindow(QWidget* w, QPoint wanted) {
+    if (!w || !w->isWindow() || !w->windowHandle()) return FramedPlace::Framed;
+    if (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
+        return FramedPlace::Framed;
+    // The window system's own word: the widget's frame is brought up to date
+    // only by the next move or resize the window manager reports.
+    const QMargins m = w->windowHandle()->frameMargins();
+    if (m.isNull()) return FramedPlace::NoFrame;
+    QScreen* screen = w->screen();
+    if (!screen) return FramedPlace::Framed;
+    const QRect area = screen->availableGeometry(), inner = w->geometry();
+    const int extraW = m.left() + m.right(), extraH = m.top() + m.bottom();
+    // Given before the frame was known, the place counted for the inner area,
+    // and the title bar stands above it.
+    const bool placed = w->testAttribute(Qt::WA_Moved), sized = w->testAttribute(Qt::WA_Resized);
+    const bool misplaced = placed && inner.topLeft() == wanted;
+    const QSize size = inner.size().boundedTo(QSize(area.width() - extraW, area.height() - extraH))
+                           .expandedTo(w->minimumSize());
+    QPoint frame = misplaced ? wanted : inner.topLeft() - QPoint(m.left(), m.top());
+    frame.setX(std::max(area.left(), std::min(frame.x(), area.left() + area.width() - size.width() - extraW)));
+    frame.setY(std::max(area.top(), std::min(frame.y(), area.top() + area.height() - size.height() - extraH)));
+    const QRect target(frame + QPoint(m.left(), m.top()), size);
+    if (target != inner) {
+        w->setGeometry(target);
+        // Who placed and sized the window stays as it was.
+        w->setAttribute(Qt::WA_Moved, placed);
+        w->setAttribute(Qt::WA_Resized, sized);
+    }
+    return misplaced ? FramedPlace::Replaced : FramedPlace::Framed;
+}
+
+namespace {
+
+// Looks for the frame of one showing of its window (the window's child).
+class FrameWatch : public QTimer {
+public:
+    static constexpr const char* kName = "frameWatch";
+    explicit FrameWatch(QWidget* w) : QTimer(w), window_(w) {
+        setObjectName(kName);
+        setInterval(kCheckMs);
+        // Watched until the frame has stood where it belongs for a few checks:
+        // a window manager still mapping the window may put it back once.
+        connect(this, &QTimer::timeout, this, [this] {
+            if (--checks_ <= 0) return stop();
+            if (!window_->isVisible()) return;
+            switch (PlaceFramedWindow(window_, wanted_)) {
+                case FramedPlace::NoFrame: break;
+                case FramedPlace::Replaced: settled_ = 0; break;
+                case FramedPlace::Framed:
+                    if (++settled_ >= kSettledChecks) stop();
+                    break;
+            }
+        });
+    }
+    void Watch() {
+        wanted_ = window_->pos();
+        checks_ = kWaitMs / kCheckMs;
+        settled_ = 0;
+        start();
+    }
+
+private:
+    // A busy machine may keep a window manager from framing a window for seconds.
+    static constexpr int kWaitMs = 15000, kCheckMs = 40, kSettledChecks = 5;
+    QWidget* window_;
+    QPoint wanted_;
+    int checks_ = 0, settled_ = 0;
+};
+
+}  // namespace
+
+void PlaceFrameOnceKnown(QWidget* w) {
+    if (!w || !w->isWindow()) return;
+    // Found by its name: it has no type information of its own.
+    auto* watch = static_cast<FrameWatch*>(w->findChild<QTimer*>(FrameWatch::kName, Qt::FindDirectChildrenOnly));
+    if (!watch) watch = new FrameWatch(w);
+    watch->Watch();
 }

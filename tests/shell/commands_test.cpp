@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -820,6 +821,53 @@ TEST_F(HostProbe, PictureOfTheDayAsksForItsKeyFirst) {
     EXPECT_EQ(asked, 2);
     delete picture.data();
     AskPictureServiceKey = saved;
+    WriteSetting("PictureServiceUrl", "");
+}
+
+TEST_F(HostProbe, PictureOfTheDayProbesOnlyAServiceItMayAsk) {
+    // Tests run under the rule of this machine: only 127.0.0.1, https or http.
+    WriteSetting("NASAApiKey", "KEY");
+    QTcpServer open;
+    ASSERT_TRUE(open.listen(QHostAddress::LocalHost, 0));
+    int connections = 0;
+    QObject::connect(&open, &QTcpServer::newConnection, [&] {
+        while (QTcpSocket* s = open.nextPendingConnection()) {
+            ++connections;
+            s->close();
+            s->deleteLater();
+        }
+    });
+    int made = 0;
+    QPointer<StubWindow> picture;
+    WindowRegistration r;
+    r.newEachOpening = true;
+    r.window = [&] {
+        ++made;
+        picture = new StubWindow("FrmNasa");
+        return picture.data();
+    };
+    RegisterWindow("FrmNasa", r);
+    const std::string port = std::to_string(open.serverPort());
+    for (const std::string& service : {"http://localhost:" + port, "https://localhost:" + port,
+                                       "ftp://127.0.0.1:" + port, "http://user@127.0.0.1:" + port}) {
+        SCOPED_TRACE(service);
+        WriteSetting("PictureServiceUrl", service);
+        TFrmDotaz::ShownTexts.clear();
+        form->MenuItem13->trigger();
+        ASSERT_EQ(TFrmDotaz::ShownTexts.size(), 1u);
+        EXPECT_EQ(TFrmDotaz::ShownTexts[0], GetPhrase(4981));
+        QTest::qWait(150);
+        EXPECT_EQ(connections, 0);
+        EXPECT_EQ(made, 0);
+    }
+    // The same host by its number: probed, and the window opens.
+    WriteSetting("PictureServiceUrl", "http://127.0.0.1:" + port);
+    TFrmDotaz::ShownTexts.clear();
+    form->MenuItem13->trigger();
+    ASSERT_TRUE(WaitFor([&] { return picture && picture->isVisible(); }, 2500));
+    EXPECT_GE(connections, 1);
+    EXPECT_TRUE(TFrmDotaz::ShownTexts.empty());
+    delete picture.data();
     WriteSetting("PictureServiceUrl", "");
 }
 

@@ -295,17 +295,81 @@ TEST_F(NewsCheck, EnglishHasItsOwnFilesAndNoWindowMeansTheSystemViewer) {
 }
 
 TEST_F(NewsCheck, AnAddressOtherThanHttpsOrThisMachineIsNeverAsked) {
-    const std::pair<const char*, bool> addresses[] = {
-        {"https://news.example.org/ob4/", true}, {"http://127.0.0.1:8080/", true}, {"http://localhost/", true},
-        {"http://[::1]:81/", true},              {"http://news.example.org/", false}, {"ftp://127.0.0.1/", false},
-        {"file:///tmp/", false},                 {"news", false},
+    // Without the rule of this machine, and with it (only 127.0.0.1).
+    struct Case {
+        const char* address;
+        bool allowed, underTheRule;
     };
-    for (const auto& [address, allowed] : addresses)
-        EXPECT_EQ(IsAllowedDownloadAddress(QUrl(QString::fromLatin1(address))), allowed) << address;
+    const Case cases[] = {
+        {"https://news.example.org/ob4/", true, false}, {"http://127.0.0.1:8080/", true, true},
+        {"https://127.0.0.1/", true, true},             {"http://localhost/", true, false},
+        {"http://[::1]:81/", true, false},              {"http://news.example.org/", false, false},
+        {"ftp://127.0.0.1/", false, false},             {"file:///tmp/", false, false},
+        {"news", false, false},                         {"https://user@news.example.org/", false, false},
+    };
+    const QByteArray rule = qgetenv("ORBELUN_LOOPBACK_ONLY");
+    for (const Case& c : cases) {
+        qputenv("ORBELUN_LOOPBACK_ONLY", "0");
+        EXPECT_EQ(IsAllowedDownloadAddress(QUrl(QString::fromLatin1(c.address))), c.allowed) << c.address;
+        qputenv("ORBELUN_LOOPBACK_ONLY", "1");
+        EXPECT_EQ(IsAllowedDownloadAddress(QUrl(QString::fromLatin1(c.address))), c.underTheRule) << c.address;
+    }
+    qputenv("ORBELUN_LOOPBACK_ONLY", rule);
     WriteSetting("NewsSiteAddress", "http://news.example.org/");
     Remote("ob4newMac.txt", Body("8"));
     Run();
     EXPECT_TRUE(server.requests.isEmpty());
+}
+
+TEST_F(NewsCheck, TheRuleOfThisMachineHoldsForTheProbeTheSiteAndEveryRedirect) {
+    qputenv("ORBELUN_LOOPBACK_ONLY", "1");
+    WriteSetting("VerzeNew", "7");
+    Remote("ob4newMac.txt", Body("8"));
+    Remote("ob4newMac.rtf", Body(kNewDoc));
+    const std::string port = std::to_string(server.port());
+    // A site or a probe host not on 127.0.0.1: nothing is asked, nothing connects.
+    struct Case {
+        const char* what;
+        std::string probe, site;
+        bool probeRefused;  // else the probe connects, and the site is refused
+    };
+    const Case refused[] = {
+        {"the site on localhost", "127.0.0.1:" + port, "http://localhost:" + port + "/news/", false},
+        {"the probe host localhost", "localhost:" + port, server.base().toStdString() + "/news/", true},
+        {"the probe host ::1", "[::1]:" + port, server.base().toStdString() + "/news/", true},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.what);
+        server.connections = 0;
+        server.requests.clear();
+        WriteSetting("NewsProbeHost", c.probe);
+        WriteSetting("NewsSiteAddress", c.site);
+        Run(true);
+        if (c.probeRefused) EXPECT_EQ(server.connections, 0);
+        EXPECT_TRUE(server.requests.isEmpty());
+        EXPECT_EQ(ReadSetting("VerzeNew", ""), "7");
+        EXPECT_EQ(window->shows, 0);
+    }
+    // A redirect to localhost is not followed; one within 127.0.0.1 is.
+    WriteSetting("NewsProbeHost", "127.0.0.1:" + port);
+    WriteSetting("NewsSiteAddress", server.base().toStdString() + "/news/");
+    Response moved{Mode::Answer, 302, "text/plain", ""};
+    moved.location = "http://localhost:" + QByteArray::fromStdString(port) + "/moved/ob4newMac.txt";
+    Remote("ob4newMac.txt", moved);
+    answers["/moved/ob4newMac.txt"] = Body("8");
+    server.requests.clear();
+    Run(true);
+    EXPECT_EQ(Requested(), QStringList{"/news/ob4newMac.txt"});
+    EXPECT_EQ(ReadSetting("VerzeNew", ""), "7");
+    moved.location = "/moved/ob4newMac.txt";
+    Remote("ob4newMac.txt", moved);
+    server.requests.clear();
+    Run(true);
+    EXPECT_EQ(Requested(), (QStringList{"/news/ob4newMac.txt", "/moved/ob4newMac.txt", "/news/ob4newMac.rtf"}));
+    EXPECT_EQ(ReadSetting("VerzeNew", ""), "8");
+    // Every request names the program.
+    for (const auto& r : server.requests)
+        EXPECT_EQ(r.headers.value("user-agent"), "Orbelun/4.9 (desktop astrology program)") << r.path().toStdString();
 }
 
 TEST_F(HostProbe, AClosedOrDeafPortIsUnreachableWithinItsTimeOut) {

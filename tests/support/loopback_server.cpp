@@ -49,6 +49,7 @@ int LoopbackServer::open() const {
 
 void LoopbackServer::onConnection() {
     while (QTcpSocket* s = server_.nextPendingConnection()) {
+        ++connections;
         conns_.insert(s, Conn{});
         connect(s, &QTcpSocket::readyRead, this, [this, s] { onData(s); });
         connect(s, &QTcpSocket::disconnected, this, [this, s] {
@@ -97,6 +98,7 @@ void LoopbackServer::answer(QTcpSocket* s, const Response& r) {
     if (it != conns_.end()) it->open = false;
     QByteArray head = "HTTP/1.1 " + QByteArray::number(r.status) + (r.status == 200 ? " OK" : " Error") + "\r\n";
     head += "Content-Type: " + r.contentType + "\r\n";
+    if (!r.location.isEmpty()) head += "Location: " + r.location + "\r\n";
     head += "Content-Length: " + QByteArray::number(r.body.size()) + "\r\n";
     head += "Connection: close\r\n\r\n";
     s->write(head + r.body);

@@ -29,6 +29,7 @@ public:
         int status = 200;
         QByteArray contentType = "application/octet-stream";
         QByteArray body;
+        QByteArray location;  // sent as "Location" when not empty (a redirect)
     };
 
     explicit LoopbackServer(QObject* parent = nullptr);
@@ -45,6 +46,7 @@ public:
     std::function<Response(const Request&)> handler;
 
     QList<Request> requests;      // every request received
+    int connections = 0;          // every connection accepted, with a request or without
     int open() const;             // requests received and not yet answered or closed
     int maxOpen = 0;              // the most requests open at once
     int closedByClient = 0;       // requests whose connection the client closed before the answer

@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <algorithm>
+#include <cstdio>
 #include <QBuffer>
 #include <QDesktopServices>
 #include <QDir>
+#include <QScreen>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,6 +15,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 #include <QtTest/QTest>
 
 #include "core/Phrases.h"
@@ -122,6 +126,7 @@ TEST_F(FrmNasaTest, OpeningShowsTodaysPictureWithItsTexts) {
     EXPECT_EQ(r.query("date"), "2024-3-10");
     EXPECT_EQ(r.headers.value("accept"), "application/json, text/plain; q=0.9, text/html;q=0.8,");
     EXPECT_EQ(r.headers.value("accept-charset"), "UTF-8, *;q=0.8");
+    EXPECT_EQ(r.headers.value("user-agent"), "Orbelun/4.9 (desktop astrology program)");
     EXPECT_FALSE(window->SpeedDalsi->isEnabled());
     EXPECT_TRUE(window->SpeedPred->isEnabled());
     EXPECT_EQ(window->Label2->text(), "Red nebula");
@@ -226,6 +231,164 @@ TEST_F(FrmNasaTest, EveryFailureGivesOneNoticeAndNoOldPicture) {
     }
 }
 
+TEST_F(FrmNasaTest, EachFailureSaysWhatFailed) {
+    struct Case {
+        const char* what;
+        const char* service;  // the setting, empty: the fake service
+        int status;
+        QByteArray body;
+        int phrase;
+        int notPhrase;
+    } cases[] = {
+        {"an answer beyond its cap", "", 200, "{\"url\":\"" + QByteArray(5 << 20, 'x') + "\"}", 4980, 2217},
+        {"a refused service setting", "http://apod.example.org", 200, "", 4981, 2219},
+        {"a refused service setting under the rule", "https://localhost", 200, "", 4981, 2219},
+        {"a day without a picture", "", 404,
+         R"({"code":404,"msg":"No data available for date: 2024-03-09","service_version":"v1"})", 4982, 2212},
+        {"another 404", "", 404, "Not found", 2212, 4982},
+        {"an address of the answer", "", 200, R"({"url":"file:///etc/passwd","media_type":"image"})", 2219, 4981},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TFrmDotaz::ShownTexts.clear();
+        WriteSetting(keys::PictureServiceUrl, *c.service ? c.service : server.base().toStdString());
+        answerStatus = c.status;
+        answer = c.body;
+        Open();
+        ASSERT_EQ(Notices().size(), 1u);
+        EXPECT_NE(Notices()[0].find(GetPhrase(c.phrase)), std::string::npos) << Notices()[0];
+        EXPECT_EQ(Notices()[0].find(GetPhrase(c.notPhrase)), std::string::npos) << Notices()[0];
+        EXPECT_TRUE(window->Picture.isNull());
+        ExpectKeyNowhere();
+        delete window;
+        window = nullptr;
+    }
+}
+
+TEST_F(FrmNasaTest, ARedirectGoesOnlyWhereTheFirstAddressCould) {
+    // The fake service sends the question or the picture on: to another path of
+    // 127.0.0.1 (followed), or to "localhost", which the rule of this machine refuses.
+    QByteArray answerTo, pictureTo;
+    const auto serve = server.handler;
+    server.handler = [&](const LoopbackServer::Request& r) {
+        LoopbackServer::Response res = serve(r);
+        if (r.path() == "/planetary/apod" && !answerTo.isEmpty()) {
+            res.status = 302;
+            res.location = answerTo;
+        } else if (r.path() == "/pic.jpg" && !pictureTo.isEmpty()) {
+            res.status = 302;
+            res.location = pictureTo;
+        } else if (r.path() == "/moved/apod") {
+            res = serve(LoopbackServer::Request{"GET", "/planetary/apod", {}});
+        }
+        return res;
+    };
+    const QByteArray port = QByteArray::number(server.port());
+    struct Case {
+        const char* what;
+        QByteArray answerTo, pictureTo;
+        bool shown;
+        bool toldAsARedirect;  // Qt itself refuses a redirect to a file, as a failed connection
+    } cases[] = {
+        {"the question to another path of the service", "/moved/apod?date=1", "", true, false},
+        {"the picture to another path", "", "http://127.0.0.1:" + port + "/pic_hd.jpg", true, false},
+        {"the question to localhost", "http://localhost:" + port + "/moved/apod", "", false, true},
+        {"the picture to localhost", "", "http://localhost:" + port + "/pic_hd.jpg", false, true},
+        {"the picture to a file", "", "file:///etc/hosts", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TFrmDotaz::ShownTexts.clear();
+        server.requests.clear();
+        answerTo = c.answerTo;
+        pictureTo = c.pictureTo;
+        Open();
+        EXPECT_EQ(!window->Picture.isNull(), c.shown);
+        if (c.shown) {
+            EXPECT_TRUE(Notices().empty());
+        } else {
+            ASSERT_EQ(Notices().size(), 1u);
+            if (c.toldAsARedirect) EXPECT_NE(Notices()[0].find(GetPhrase(4983)), std::string::npos) << Notices()[0];
+            // Nothing was asked where the redirect pointed.
+            for (const auto& r : server.requests) {
+                EXPECT_NE(r.path(), "/moved/apod");
+                EXPECT_NE(r.path(), "/pic_hd.jpg");
+            }
+        }
+        ExpectKeyNowhere();
+        delete window;
+        window = nullptr;
+    }
+}
+
+TEST_F(FrmNasaTest, ItsQuestionsAndNoticesStandOverIt) {
+    // The real dialog, over a window that stays on top: transient for it and
+    // centred over it, so the system keeps it above the window.
+    answer = "{\"url\":\"" + server.base().toUtf8() + "/watch\",\"title\":\"A film\",\"media_type\":\"video\"}";
+    TFrmDotaz::AutoAnswer = false;
+    QWidget other;  // the window active before (as the main window may be)
+    other.setGeometry(0, 0, 200, 150);
+    other.show();
+    other.activateWindow();
+    struct Seen {
+        bool shown = false;
+        QWindow* over = nullptr;
+        QPoint centre;
+        std::string text;
+    };
+    std::vector<Seen> seen;
+    QTimer watch;
+    watch.setInterval(20);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!FrmDotaz || !FrmDotaz->isVisible()) return;
+        seen.push_back({true, FrmDotaz->windowHandle()->transientParent(), FrmDotaz->frameGeometry().center(),
+                        DialogText});
+        // "No" to the question, "OK" to a notice.
+        (FrmDotaz->Button1->isVisible() ? FrmDotaz->Button1 : FrmDotaz->Button3)->click();
+    });
+    watch.start();
+    WriteIntSetting(keys::NASALeft, 300);
+    WriteIntSetting(keys::NASATop, 200);
+    window = new TFrmNasa(nullptr);
+    window->show();
+    Settle();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !seen.empty(); }, 5000));
+    // A notice of the window too: a save that fails.
+    ChooseSaveFile = [&](QWidget*, const QString&, const QString&, const QString&) {
+        return QString::fromStdString(home->DataFolder()) + "no/such/x.jpg";
+    };
+    window->Picture = QImage(4, 4, QImage::Format_RGB32);
+    window->Button1Click();
+    ASSERT_EQ(seen.size(), 2u);
+    for (const Seen& s : seen) {
+        SCOPED_TRACE(s.text);
+        EXPECT_EQ(s.over, window->windowHandle());
+        EXPECT_TRUE(window->frameGeometry().contains(s.centre)) << s.centre.x() << "," << s.centre.y();
+    }
+    EXPECT_EQ(seen[0].text, GetPhrase(1503) + "\r" + GetPhrase(1504));
+}
+
+TEST_F(FrmNasaTest, TheStoredPlaceIsTheFrames) {
+    // A window manager frames the window only after it is shown: it puts the
+    // inner area at the place given, the title bar above it. The window then
+    // moves its frame there, and closing stores the frame's place.
+    WriteIntSetting(keys::NASALeft, 100);
+    WriteIntSetting(keys::NASATop, 120);
+    WriteIntSetting(keys::NASAWidth, 400);
+    WriteIntSetting(keys::NASAHeight, 300);
+    hold = true;
+    window = new TFrmNasa(nullptr);
+    window->show();
+    ASSERT_NE(window->frameGeometry(), window->geometry()) << "a frame is needed";
+    window->windowHandle()->setGeometry(QRect(QPoint(100, 120), window->size()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->frameGeometry().topLeft() == QPoint(100, 120); }, 3000))
+        << window->frameGeometry().x() << "," << window->frameGeometry().y();
+    window->close();
+    EXPECT_EQ(ReadIntSetting(keys::NASALeft), 100);
+    EXPECT_EQ(ReadIntSetting(keys::NASATop), 120);
+    server.releaseHeld();
+}
+
 TEST_F(FrmNasaTest, APictureBeyondTheCapIsRefused) {
     picture = QByteArray(kPictureCap + 1024, 'x');
     // Time enough for the whole body on a busy machine: the cap, not the clock, ends it.
@@ -308,16 +471,83 @@ TEST_F(FrmNasaTest, Screenshots) {
              "/pic.jpg\",\"title\":\"Mlhovina v souhvězdí Labutě\",\"media_type\":\"image\","
              "\"explanation\":\"" + QByteArray("Oblak plynu a prachu, ve kterém se rodí hvězdy. ").repeated(8) +
              "\",\"hdurl\":\"" + server.base().toUtf8() + "/pic_hd.jpg\",\"copyright\":\"Jana Nová\"}";
+    const QByteArray imageAnswer = answer;
+    const QByteArray videoAnswer =
+        "{\"url\":\"" + server.base().toUtf8() + "/watch\",\"title\":\"Let nad Marsem\",\"media_type\":\"video\"}";
+    // The screen while the shared dialog stands over the window, then its answer.
+    TFrmDotaz::AutoAnswer = false;
+    QString screenName;
+    QTimer watch;
+    watch.setInterval(50);
+    int waited = 0;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!FrmDotaz || !FrmDotaz->isVisible()) return;
+        if (++waited < 8) return;  // the window manager has drawn it
+        waited = 0;
+        QGuiApplication::primaryScreen()->grabWindow(0).save(screenName);
+        (FrmDotaz->Button1->isVisible() ? FrmDotaz->Button1 : FrmDotaz->Button3)->click();
+    });
+    watch.start();
     const char* lang[3] = {"cz", "sk", "en"};
     for (int l = 0; l < 3; ++l) {
         LanguageIndex = static_cast<Byte>(l);
         ApplyLanguage();
+        WriteIntSetting(keys::NASALeft, 1);
+        WriteIntSetting(keys::NASATop, 1);
+        answer = imageAnswer;
         Open();
-        QTest::qWait(300);
+        QTest::qWait(600);
         window->grab().save(QString("%1/nasa-%2.png").arg(dir, lang[l]));
+        QGuiApplication::primaryScreen()->grabWindow(0).save(QString("%1/nasa-%2-screen.png").arg(dir, lang[l]));
+        // A video day: the question; a day without a picture: the notice.
+        answer = videoAnswer;
+        screenName = QString("%1/nasa-%2-question.png").arg(dir, lang[l]);
+        window->Button2Click();
+        Settle();
+        (void)QTest::qWaitFor([&] { return !FrmDotaz || !FrmDotaz->isVisible(); }, 5000);
+        answerStatus = 404;
+        answer = R"({"code":404,"msg":"No data available for date: 2024-03-10","service_version":"v1"})";
+        screenName = QString("%1/nasa-%2-notice.png").arg(dir, lang[l]);
+        window->Button2Click();
+        Settle();
+        (void)QTest::qWaitFor([&] { return !FrmDotaz || !FrmDotaz->isVisible(); }, 5000);
+        answerStatus = 200;
         window->close();
+        std::printf("%s: frame %d,%d inner %d,%d stored %d,%d\n", lang[l], window->frameGeometry().x(),
+                    window->frameGeometry().y(), window->geometry().x(), window->geometry().y(),
+                    ReadIntSetting(keys::NASALeft), ReadIntSetting(keys::NASATop));
         delete window;
         window = nullptr;
+    }
+}
+
+// Under a window manager (a real display): the frame where the stored place
+// says, its title bar on the screen, and the stored place the frame's.
+TEST_F(FrmNasaTest, FramedByAWindowManager) {
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs a display with a window manager";
+    hold = true;
+    for (const QPoint stored : {QPoint(1, 1), QPoint(120, 80), QPoint(-40, -20)}) {
+        SCOPED_TRACE(stored.x());
+        WriteIntSetting(keys::NASALeft, stored.x());
+        WriteIntSetting(keys::NASATop, stored.y());
+        window = new TFrmNasa(nullptr);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->frameGeometry() != window->geometry(); }, 3000))
+            << "no window manager frames the window";
+        QTest::qWait(300);
+        const QRect area = window->screen()->availableGeometry(), frame = window->frameGeometry();
+        // The stored place, moved only as far as the frame must to stand inside the area.
+        const QPoint expected(std::clamp(stored.x(), area.left(), area.right() + 1 - frame.width()),
+                              std::clamp(stored.y(), area.top(), area.bottom() + 1 - frame.height()));
+        EXPECT_EQ(frame.topLeft(), expected) << frame.x() << "," << frame.y();
+        EXPECT_TRUE(area.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                                          << frame.height();
+        window->close();
+        EXPECT_EQ(ReadIntSetting(keys::NASALeft), expected.x());
+        EXPECT_EQ(ReadIntSetting(keys::NASATop), expected.y());
+        delete window;
+        window = nullptr;
+        server.releaseHeld();
     }
 }
 

@@ -16,6 +16,7 @@
 #include "texts/InfoText.h"
 #include "texts/NovinkyOB.h"
 #include "texts/support/texts_fixture.h"
+#include "ui/map/ServiceUrl.h"
 #include "ui/richtext/RichEditor.h"
 
 namespace {
@@ -50,19 +51,22 @@ protected:
 };
 
 TEST_F(InfoWindows, TheAboutBoxIsWrittenInTheLanguageOfTheMoment) {
-    const char* heading[] = {"Orbelun, verze ", "Orbelun, verzia ", "Orbelun, version "};
+    const char* heading[] = {"Orbelun, verze 4.9", "Orbelun, verzia 4.9", "Orbelun, version 4.9"};
     const char* caption[] = {"O programu", "O programe", "About"};
     InfoTextMode = 1;
     for (int lang = 0; lang < 3; ++lang) {
         SetLanguage(lang);
         info->ShowAndCloseOnce();
-        EXPECT_EQ(FirstLine(info->RTF1), heading[lang] + ProgramVersion());
+        EXPECT_EQ(FirstLine(info->RTF1), heading[lang]);
         EXPECT_EQ(info->windowTitle(), caption[lang]);
         EXPECT_EQ(info->Button1->text().toStdString(), GetPhrase(1029));
         const QString all = Text(info->RTF1);
         for (const char* credit : {"GeoNames", "CC BY 4.0", "SQLite", "Qt 6", "libxlsxwriter", "OpenStreetMap"})
             EXPECT_TRUE(all.contains(credit)) << lang << " " << credit;
     }
+    // The build and the User-Agent carry the same version.
+    EXPECT_EQ(ProgramVersion(), "4.9");
+    EXPECT_EQ(QString::fromUtf8(ServiceUserAgent()), "Orbelun/4.9 (desktop astrology program)");
     // The heading is bold 18 pt and the links are links.
     const QTextFragment first = info->RTF1->document()->begin().begin().fragment();
     EXPECT_TRUE(first.charFormat().fontWeight() >= QFont::Bold);

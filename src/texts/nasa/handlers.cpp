@@ -38,16 +38,22 @@ enum : int {
     kNoPicture = 2216,      // the picture could not be loaded
     kTooLarge = 2217,       // the picture is too large
     kSaveFailed = 2218,     // the picture could not be saved
-    kBadAddress = 2219,     // an address that is no web address
+    kBadAddress = 2219,     // an address of the answer that is no web address
+    kAnswerTooLarge = 4980, // the answer of the service is too large
+    kBadService = 4981,     // the service's address in the settings is refused
+    kNoPictureDay = 4982,   // the service has no picture of the day asked for
+    kBadRedirect = 4983,    // the service sent the request on to a refused address
 };
 
 std::string Phrase(int n) { return GetPhrase(n); }
 
 // The reason a request failed, in the program's words; the system's own text
 // names the address with its query, which holds the key, so it is never shown.
-std::string FailureText(QNetworkReply* reply, bool timedOut, bool tooLarge) {
-    if (tooLarge) return Phrase(kTooLarge);
-    if (timedOut) return Phrase(kNoAnswer);
+// `picture`: the download of a picture, else the question to the service.
+std::string FailureText(QNetworkReply* reply, bool picture) {
+    if (reply->property(kRedirectRefused).toBool()) return Phrase(kBadRedirect);
+    if (reply->property("tooLarge").toBool()) return Phrase(picture ? kTooLarge : kAnswerTooLarge);
+    if (reply->property("timedOut").toBool()) return Phrase(kNoAnswer);
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QString where = PictureRequestPlace(reply->url());
     if (status >= 400)
@@ -59,13 +65,16 @@ std::string FailureText(QNetworkReply* reply, bool timedOut, bool tooLarge) {
 
 // ---- requests --------------------------------------------------------------------
 
-QNetworkReply* TFrmNasa::Get(const QUrl& url, qint64 cap) {
+QNetworkReply* TFrmNasa::Get(const QUrl& url, qint64 cap, bool (*accept)(const QUrl&)) {
     QNetworkRequest request(url);
     request.setRawHeader("Accept", "application/json, text/plain; q=0.9, text/html;q=0.8,");
     request.setRawHeader("Accept-Charset", "UTF-8, *;q=0.8");
     request.setHeader(QNetworkRequest::UserAgentHeader, ServiceUserAgent());
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    // A redirect goes only where the first address could have gone.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    request.setMaximumRedirectsAllowed(kMaxRedirects);
     QNetworkReply* reply = net_->get(request);
+    FollowAcceptedRedirects(reply, accept);
     // One overall time-out, name lookup included; a body beyond the cap ends the transfer.
     auto* timer = new QTimer(reply);
     timer->setSingleShot(true);
@@ -96,7 +105,7 @@ void TFrmNasa::AbortRequests() {
 
 bool TFrmNasa::Busy() const { return answerReply_ || pictureReply_; }
 
-void TFrmNasa::Fail(const std::string& text) { ShowNotice(text); }
+void TFrmNasa::Fail(const std::string& text) { ShowNotice(text, this); }
 
 // ---- the answer ------------------------------------------------------------------
 
@@ -127,10 +136,10 @@ void TFrmNasa::GetImageActionExecute() {
     ClearAnswer();
     const QUrl url(PictureRequestUrl(BaseURL, BaseDate));
     if (!IsPictureServiceAddress(url)) {
-        Fail(Phrase(kBadAddress));
+        Fail(Phrase(kBadService));
         return;
     }
-    QNetworkReply* reply = Get(url, kPictureAnswerCap);
+    QNetworkReply* reply = Get(url, kPictureAnswerCap, IsPictureServiceAddress);
     answerReply_ = reply;
     connect(reply, &QNetworkReply::finished, this, [this, reply] {
         if (answerReply_ != reply) return;
@@ -141,14 +150,19 @@ void TFrmNasa::GetImageActionExecute() {
 }
 
 void TFrmNasa::TakeAnswer(QNetworkReply* reply) {
-    const bool timedOut = reply->property("timedOut").toBool();
-    const bool tooLarge = reply->property("tooLarge").toBool();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (timedOut || tooLarge || status >= 400 || (reply->error() != QNetworkReply::NoError && status == 0)) {
-        Fail(FailureText(reply, timedOut, tooLarge));
+    const bool aborted = reply->property("timedOut").toBool() || reply->property("tooLarge").toBool() ||
+                         reply->property(kRedirectRefused).toBool();
+    const QByteArray body = aborted ? QByteArray() : reply->readAll();
+    if (IsNoPictureDay(status, body)) {
+        Fail(Phrase(kNoPictureDay));
         return;
     }
-    const PictureAnswer a = ParsePictureAnswer(reply->readAll());
+    if (aborted || status >= 400 || (reply->error() != QNetworkReply::NoError && status == 0)) {
+        Fail(FailureText(reply, false));
+        return;
+    }
+    const PictureAnswer a = ParsePictureAnswer(body);
     if (!a.ok) {
         Fail(Phrase(kBadAnswer));
         return;
@@ -170,7 +184,7 @@ void TFrmNasa::Edit1Change() {
             Memo1->setPlainText(Answer.explanation);
         } else {
             // A video or another page: offered to the browser instead.
-            if (AskQuestion(Phrase(1503) + "\r" + Phrase(1504))) Button3Click();
+            if (AskQuestion(Phrase(1503) + "\r" + Phrase(1504), this)) Button3Click();
             Memo1->clear();
             ClearPhoto();
             Button1->setEnabled(false);
@@ -203,7 +217,7 @@ void TFrmNasa::DownloadPicture(const QString& address) {
         old->abort();
         old->deleteLater();
     }
-    QNetworkReply* reply = Get(url, kPictureCap);
+    QNetworkReply* reply = Get(url, kPictureCap, IsPictureAddress);
     pictureReply_ = reply;
     connect(reply, &QNetworkReply::finished, this, [this, reply] {
         if (pictureReply_ != reply) return;
@@ -214,11 +228,9 @@ void TFrmNasa::DownloadPicture(const QString& address) {
 }
 
 void TFrmNasa::TakePicture(QNetworkReply* reply) {
-    const bool timedOut = reply->property("timedOut").toBool();
-    const bool tooLarge = reply->property("tooLarge").toBool();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (timedOut || tooLarge || status >= 400 || reply->error() != QNetworkReply::NoError) {
-        Fail(Phrase(kNoPicture) + "\n" + FailureText(reply, timedOut, tooLarge));
+    if (status >= 400 || reply->error() != QNetworkReply::NoError) {
+        Fail(Phrase(kNoPicture) + "\n" + FailureText(reply, true));
         return;
     }
     QByteArray bytes = reply->readAll();
@@ -321,7 +333,7 @@ void TFrmNasa::Button1Click() {
         Fail(Phrase(kSaveFailed) + "\n" + path.toStdString() + "\n" + reason.toStdString());
         return;
     }
-    ShowNotice(Phrase(1506));
+    ShowNotice(Phrase(1506), this);
 }
 
 void TFrmNasa::Button4Click() {

@@ -68,6 +68,10 @@ bool IsPictureAddress(const QUrl& url) {
 
 bool IsPictureServiceAddress(const QUrl& url) { return IsAcceptedServiceUrl(url); }
 
+bool IsNoPictureDay(int status, const QByteArray& body) {
+    return status == 404 && body.contains("No data available");
+}
+
 QString PictureRequestPlace(const QUrl& url) {
     return url.adjusted(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo | QUrl::RemoveScheme)
         .toString()

@@ -43,5 +43,8 @@ PictureAnswer ParsePictureAnswer(const QByteArray& body);
 bool IsPictureAddress(const QUrl& url);
 // A service address the key may be sent to: https, or http to 127.0.0.1.
 bool IsPictureServiceAddress(const QUrl& url);
+// True for the service's answer that it has no picture of the day asked for
+// (status 404 with "No data available"), which is no fault of the service.
+bool IsNoPictureDay(int status, const QByteArray& body);
 // Where a failed request went, for a message: host and path, never the query.
 QString PictureRequestPlace(const QUrl& url);

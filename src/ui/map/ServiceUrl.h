@@ -5,12 +5,18 @@
 
 #include <QString>
 #include <QUrl>
+#include <functional>
+
+class QNetworkReply;
+
+// True while the environment variable ORBELUN_LOOPBACK_ONLY is set (to
+// anything but empty or "0"): the program then reaches no service beyond this
+// machine, only 127.0.0.1 (the tests run so).
+bool LoopbackOnly();
 
 // True for an https address, or an http address whose host is 127.0.0.1;
 // false for any other scheme, an address without host and one with user info.
-// With the environment variable ORBELUN_LOOPBACK_ONLY set (to anything but
-// empty or "0"), only addresses of 127.0.0.1 are accepted: the program then
-// reaches no service beyond this machine (the tests run so).
+// Under LoopbackOnly only addresses of 127.0.0.1 are accepted.
 bool IsAcceptedServiceUrl(const QUrl& url);
 
 // True for a tile address template of the accepted kind that holds each of
@@ -20,5 +26,14 @@ bool IsAcceptedTileTemplate(const QString& tmpl);
 // The template with the placeholders replaced by the tile's numbers.
 QString ExpandTileTemplate(const QString& tmpl, int z, int x, int y);
 
-// The User-Agent the program sends to every service: its name and version.
+// The User-Agent the program sends to every service: its name and the
+// version the build is of ("Orbelun/4.9 (desktop astrology program)").
 QByteArray ServiceUserAgent();
+
+// Lets `reply` follow a redirect only to an address that `accept` takes (the
+// check its first address passed); another redirect aborts the reply and sets
+// its property kRedirectRefused. The request must have been made with
+// QNetworkRequest::UserVerifiedRedirectPolicy. At most kMaxRedirects are followed.
+void FollowAcceptedRedirects(QNetworkReply* reply, std::function<bool(const QUrl&)> accept);
+inline constexpr char kRedirectRefused[] = "redirectRefused";
+inline constexpr int kMaxRedirects = 5;

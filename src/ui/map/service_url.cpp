@@ -1,7 +1,16 @@
 // Accepted service addresses and the tile address template.
 #include "ui/map/ServiceUrl.h"
 
-#include <QCoreApplication>
+#include <QNetworkReply>
+
+#ifndef ORBELUN_VERSION
+#error "ORBELUN_VERSION: the build names the program's version"
+#endif
+
+bool LoopbackOnly() {
+    const QByteArray v = qgetenv("ORBELUN_LOOPBACK_ONLY");
+    return !v.isEmpty() && v != "0";
+}
 
 bool IsAcceptedServiceUrl(const QUrl& url) {
     if (!url.isValid() || url.isRelative()) return false;
@@ -9,8 +18,7 @@ bool IsAcceptedServiceUrl(const QUrl& url) {
     const QString scheme = url.scheme().toLower();
     const QString host = url.host();
     if (host.isEmpty()) return false;
-    const QByteArray loopbackOnly = qgetenv("ORBELUN_LOOPBACK_ONLY");
-    if (!loopbackOnly.isEmpty() && loopbackOnly != "0" && host != u"127.0.0.1") return false;
+    if (LoopbackOnly() && host != u"127.0.0.1") return false;
     if (scheme == u"https") return true;
     return scheme == u"http" && host == u"127.0.0.1";
 }
@@ -34,8 +42,15 @@ QString ExpandTileTemplate(const QString& tmpl, int z, int x, int y) {
     return s;
 }
 
-QByteArray ServiceUserAgent() {
-    QString version = QCoreApplication::applicationVersion();
-    if (version.isEmpty()) version = QStringLiteral("4.0");
-    return QStringLiteral("Orbelun/%1 (desktop astrology program)").arg(version).toUtf8();
+QByteArray ServiceUserAgent() { return QByteArrayLiteral("Orbelun/" ORBELUN_VERSION " (desktop astrology program)"); }
+
+void FollowAcceptedRedirects(QNetworkReply* reply, std::function<bool(const QUrl&)> accept) {
+    QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, accept](const QUrl& to) {
+        if (accept && accept(reply->url().resolved(to))) {
+            emit reply->redirectAllowed();
+            return;
+        }
+        reply->setProperty(kRedirectRefused, true);
+        reply->abort();
+    });
 }
