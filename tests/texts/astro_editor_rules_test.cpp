@@ -72,7 +72,7 @@ protected:
     void SetUp() override {
         std::map<int, std::array<std::string, 3>> p = {
             {419, {"v domě", "v dome", "in house"}}, {517, {"a", "a", "and"}},
-            {518, {"radixu", "radixu", "of the natal chart"}}, {519, {"partnera", "partnera", "of the partner"}},
+            {518, {"radixu", "radixu", "of the natal chart"}}, {519, {"protějšku", "proťajška", "of the partner"}},
             {331, {"Tranzit", "Tranzit", "Transit"}}, {420, {"radixu", "radixu", "of the natal chart"}},
             {870, {"v Beranu", "v Baranovi", "in Aries"}}, {874, {"ve Lvu", "vo Levovi", "in Leo"}},
             {879, {"v Kozorohu", "v Kozorožcovi", "in Capricorn"}}};
@@ -96,7 +96,7 @@ TEST_F(EditorTitle, ThreeKindsWithTheirJoins) {
         {0, Natal(1, 0, 0, 1, 2, 5, 0), {"Slunce", "Měsíc", "Konjunkce"}, "Slunce konjunkce Měsíc ve Lvu"},
         {2, Natal(1, 1, 2, 4, 2, 10, 3), {"Sun", "Moon", "Square"},
          "Sun in Aries and in house II square Moon in Capricorn and in house III"},
-        {0, Outer(2, 1, 0, 0, 0, 0, 0, 2), {"Slunce", "neuvedeno", "libovolné"}, "Slunce partnera v domě II radixu"},
+        {0, Outer(2, 1, 0, 0, 0, 0, 0, 2), {"Slunce", "neuvedeno", "libovolné"}, "Slunce protějšku v domě II radixu"},
         {2, Outer(2, 2, 1, 0, 4, 1, 0, 7), {"Moon", "Sun", "Square"},
          "Moon of the partner in Aries square Sun of the natal chart in house VII"},
         {2, Outer(2, 2, 0, 0, 0, 0, 5, 0), {"Moon", "", ""}, "Moon of the partner and in Leo of the natal chart"},

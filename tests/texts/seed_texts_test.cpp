@@ -4,6 +4,7 @@
 // partner and transit charts.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <QString>
 
 #include <array>
@@ -69,7 +70,7 @@ std::vector<Kind> WrittenKinds() {
     for (int64_t typ : {2, 3}) {
         Kind& house = kinds[typ == 2 ? 4 : 6];
         Kind& aspect = kinds[typ == 2 ? 5 : 7];
-        for (int64_t p = 1; p <= (typ == 2 ? 11 : 10); ++p)
+        for (int64_t p = 1; p <= 11; ++p)
             for (int64_t d = 1; d <= 12; ++d) house.keys.push_back({typ, p, 0, 0, 0, 0, 0, d});
         for (int64_t p = 1; p <= 11; ++p)
             for (int64_t n : pairs)
@@ -177,6 +178,111 @@ TEST_F(SeedTexts, WrittenKindsAreCompleteDistinctAndAlikeInTheThreeSets) {
     EXPECT_EQ(keysOfSet["AstroSK"], keysOfSet["AstroEN"]);
 }
 
+// The slips an editor finds by rule, in one language's text or title: what
+// they are and where the first stands, or empty.
+struct Slip {
+    const char* what;
+    QRegularExpression rule;
+};
+
+std::vector<Slip> SlipsOf(const std::string& language) {
+    static const QString consonants = QStringLiteral("bcčdďfghjklmnňpqrřsštťvwxzž");
+    if (language == "cz")
+        return {
+            // "ke, ze, ve, se" before the consonants that call for them ("s sebou" is right).
+            {"k unvocalised", QRegularExpression("(?<!\\w)[kK] (?:[kgKG]|[szšžSZŠŽ][" + consonants + "]|[vV]š)",
+                                                 QRegularExpression::UseUnicodePropertiesOption)},
+            {"z/s unvocalised", QRegularExpression("(?<!\\w)[zZsS] (?!sebou)(?:[szšžSZŠŽ]|[vV]š)",
+                                                   QRegularExpression::UseUnicodePropertiesOption)},
+            {"v unvocalised", QRegularExpression("(?<!\\w)[vV] (?:[vfVF]|(?:dv|čt|tř|šk|sk|st|sp|sl|sv|sm|zd|zn|zl|zp)\\w)",
+                                                 QRegularExpression::UseUnicodePropertiesOption |
+                                                     QRegularExpression::CaseInsensitiveOption)},
+            {"node in capitals mid-sentence", QRegularExpression("[^.!?\\s]\\s+(?:Severn|Jižn)\\w* uz",
+                                                                 QRegularExpression::UseUnicodePropertiesOption)},
+            {"psychomatrix misspelt", QRegularExpression("psychomati", QRegularExpression::CaseInsensitiveOption)},
+        };
+    if (language == "sk")
+        return {
+            {"\"v 4. dome\" for \"vo\"", QRegularExpression("(?<!\\w)[vV] (?:4\\.|štvrt)",
+                                                           QRegularExpression::UseUnicodePropertiesOption)},
+            {"node in capitals mid-sentence", QRegularExpression("[^.!?\\s]\\s+(?:Severn|Južn)\\w* uz",
+                                                                 QRegularExpression::UseUnicodePropertiesOption)},
+            {"psychomatrix misspelt", QRegularExpression("psychomati", QRegularExpression::CaseInsensitiveOption)},
+            {"Czech letter", QRegularExpression("[ěůřĚŮŘ]")},
+        };
+    return {};
+}
+
+std::string FirstSlip(const std::string& language, const std::string& text) {
+    const QString t = QString::fromUtf8(text.c_str());
+    for (const Slip& slip : SlipsOf(language)) {
+        const QRegularExpressionMatch m = slip.rule.match(t);
+        if (m.hasMatch()) return std::string(slip.what) + " at \"" + t.mid(std::max<qsizetype>(0, m.capturedStart() - 20), 50).toStdString() + "\"";
+    }
+    return {};
+}
+
+TEST(SeedTextSlips, TheRulesFindTheSlipsAndPassTheRightForms) {
+    struct Case {
+        const char* language;
+        const char* text;
+        bool slip;
+    };
+    const Case cases[] = {
+        {"cz", "sklon k zbytečným obavám", true},  {"cz", "sklon ke zbytečným obavám", false},
+        {"cz", "tíhnete k všední práci", true},    {"cz", "k vlastnímu cíli", false},
+        {"cz", "z všedního dne", true},            {"cz", "z přátelství", false},
+        {"cz", "jednáte s šarmem", true},          {"cz", "vezměte si to s sebou", false},
+        {"cz", "pracujete v dvojicích", true},     {"cz", "v mnoha oblastech", false},
+        {"cz", "v konjunkci se Severním uzlem", true}, {"cz", "Se severním uzlem. Severní uzel ukazuje", false},
+        {"cz", "Jednička v psychomatici", true},   {"cz", "Jednička v psychomatrixu", false},
+        {"sk", "S Marsom v 4. dome", true},        {"sk", "S Marsom vo 4. dome", false},
+        {"sk", "v štvrtom dome", true},            {"sk", "v 14. dni", false},
+        {"sk", "Keď je Severný uzol v sextile", true}, {"sk", "Severný uzol v Baranovi", false},
+        {"sk", "na mnoho rokov rozněžňuje", true}, {"sk", "Riadky psychomatrixu", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(!FirstSlip(c.language, c.text).empty(), c.slip) << c.language << ": " << c.text;
+}
+
+// No slip of the rules above in any astro row, numerology row or phrase, and
+// every key says its text in the same number of sentences in the three sets.
+TEST_F(SeedTexts, NoSlipFoundByRuleAndTheSameSentencesInEveryLanguage) {
+    std::map<Key, std::map<std::string, size_t>> sentencesOfKey;  // key -> set -> sentences
+    for (const auto& [set, language] : {std::pair{"AstroCZ", "cz"}, {"AstroSK", "sk"}, {"AstroEN", "en"}}) {
+        OpenSet(set);
+        db::Dataset& t = *DB.TableAstro;
+        for (int r = 0; r < t.recordCount(); ++r) {
+            const db::Record rec = t.recordAt(r);
+            Key key;
+            for (int c = 0; c < 8; ++c) key[size_t(c)] = rec.asInt(kSetColumns[c]);
+            for (const char* column : {"Titul", "Vyklad"})
+                EXPECT_EQ(FirstSlip(language, rec.asText(column)), "") << set << " " << rec.asText("Titul");
+            sentencesOfKey[key][set] = Sentences(rec.asText("Vyklad")).size();
+        }
+    }
+    for (const auto& [key, counts] : sentencesOfKey) {
+        ASSERT_EQ(counts.size(), 3u);
+        EXPECT_TRUE(counts.at("AstroCZ") == counts.at("AstroEN") && counts.at("AstroSK") == counts.at("AstroEN"))
+            << key[0] << "/" << key[1] << "/" << key[2] << "/" << key[3] << "/" << key[4] << "/" << key[5] << "/"
+            << key[7] << ": " << counts.at("AstroCZ") << " " << counts.at("AstroSK") << " " << counts.at("AstroEN");
+    }
+    db::Dataset& n = *DB.TableNumera;
+    for (int r = 0; r < n.recordCount(); ++r) {
+        const db::Record rec = n.recordAt(r);
+        for (const char* c : {"TitulCZ", "TextCZ"}) EXPECT_EQ(FirstSlip("cz", rec.asText(c)), "") << rec.asText("TitulEN");
+        for (const char* c : {"TitulSK", "TextSK"}) EXPECT_EQ(FirstSlip("sk", rec.asText(c)), "") << rec.asText("TitulEN");
+        const size_t en = Sentences(rec.asText("TextEn")).size();
+        EXPECT_EQ(Sentences(rec.asText("TextCZ")).size(), en) << rec.asText("TitulEN");
+        EXPECT_EQ(Sentences(rec.asText("TextSK")).size(), en) << rec.asText("TitulEN");
+    }
+    const db::QueryResult phrases = DB.program.query("SELECT ID, CZ, SK FROM Fraze");
+    ASSERT_TRUE(phrases.ok);
+    for (const auto& row : phrases.rows) {
+        EXPECT_EQ(FirstSlip("cz", row[1].toText()), "") << "phrase " << row[0].toText();
+        EXPECT_EQ(FirstSlip("sk", row[2].toText()), "") << "phrase " << row[0].toText();
+    }
+}
+
 TEST_F(SeedTexts, NumerologyRowsAreOnceEachAndNothingEmpty) {
     db::Dataset& n = *DB.TableNumera;
     EXPECT_EQ(n.recordCount(), 99);
@@ -186,6 +292,12 @@ TEST_F(SeedTexts, NumerologyRowsAreOnceEachAndNothingEmpty) {
         const int64_t typ = rec.asInt("Typ");
         EXPECT_TRUE(keys.insert({typ, rec.asInt("Cislo"), typ == 1 ? 0 : rec.asInt("Krat")}).second);
         for (const char* c : {"TitulCZ", "TitulSK", "TitulEN", "TextCZ", "TextSK", "TextEn"}) EXPECT_FALSE(rec.asText(c).empty());
+        // The life number heads the numerology report: as full as the other numerology texts.
+        if (typ == 1)
+            for (const char* c : {"TextCZ", "TextSK", "TextEn"}) {
+                EXPECT_GE(Words(rec.asText(c)), 60) << c << " life number " << rec.asInt("Cislo");
+                EXPECT_LE(Words(rec.asText(c)), 100) << c << " life number " << rec.asInt("Cislo");
+            }
     }
     // Every digit at every count 0..9, each text its own: no sentence of a digit text in another row.
     for (int64_t d = 1; d <= 9; ++d)

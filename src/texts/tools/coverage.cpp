@@ -90,9 +90,8 @@ void Outer(db::Dataset& table, int slot, Figures& fig) {
         const int code = f.terms[1].admitted[0];
         const bool found = !Passing(table, f).empty();
         Total(total, found);
-        const int lastBody = slot == kPartnerSlot ? 11 : 10;
         if (f.terms[4].admitted[0] == 0)
-            Count(fig, who + "-house", code, code >= 1 && code <= lastBody, found);
+            Count(fig, who + "-house", code, code >= 1 && code <= 11, found);
         else
             Count(fig, who + "-aspect", code, code >= 1 && code <= 11 && ListedPartner(f.terms[5].admitted[0]), found);
     });
