@@ -313,6 +313,21 @@ TEST_F(FrmLunarTest, SavingRefusesAnActivityWithoutTextPhaseOrMonthAtItsControl)
     EXPECT_EQ(got, (std::vector<int64_t>{2, 1, 1, 1, 1, 0, 0}));
 }
 
+TEST_F(FrmLunarTest, APastedActivityIsStoredWithoutItsControlCharacters) {
+    OpenEditor();
+    const int before = RowsInFile();
+    FrmLunarEdit->ButtNova->click();
+    FrmLunarEdit->Edit1->setFocus();
+    FrmLunarEdit->Edit1->insert(QString::fromUtf8("Sázení\r\nbrambor\x1b"));
+    FrmLunarEdit->FazeBoxes[7]->click();
+    FrmLunarEdit->MesicBoxes[3]->click();
+    FrmLunarEdit->ButtUloz->click();
+    EXPECT_EQ(RowsInFile(), before + 1);
+    const db::QueryResult r = DB.lunar.query("SELECT count(*) FROM Luna WHERE TextCZ = ?", {db::Value("Sázení  brambor")});
+    ASSERT_TRUE(r.ok && !r.rows.empty());
+    EXPECT_EQ(r.rows[0][0].toInt(), 1);
+}
+
 TEST_F(FrmLunarTest, CancellingANewActivityRemovesItsRow) {
     OpenEditor();
     const int rows = Luna().recordCount();

@@ -13,6 +13,7 @@
 #include "core/Phrases.h"
 #include "core/FileFailure.h"
 #include "core/Settings.h"
+#include "core/SingleLineName.h"
 #include "db/Text.h"
 #include "shell/Databases.h"
 #include "shell/Dotaz.h"
@@ -176,7 +177,7 @@ void TFrmAstroVyklad::Edit1Change() {
         if (a->currentIndex() < 0) return;
         a->edit();
     }
-    a->setValue("Titul", db::Value(S(Edit1->text())));
+    a->setValue("Titul", db::Value(SingleLineName(S(Edit1->text()))));
     UpdateEditButtons();
 }
 
@@ -409,8 +410,8 @@ void TFrmSada::Button2Click() {
 void TFrmSada::Edit1Exit() { SetGlow(Edit1, false); }
 
 void TFrmSada::SaveInterpretationSet() {
-    const QString name = Edit1->text().trimmed();
-    if (name.isEmpty()) {
+    const std::string name = SingleLineName(S(Edit1->text()));
+    if (name.empty()) {
         SetGlow(Edit1, true);
         Edit1->setFocus();
         return;
@@ -419,14 +420,14 @@ void TFrmSada::SaveInterpretationSet() {
     if (!s) return;
     std::string error;
     if (NewSetMode) {
-        const std::optional<std::string> table = CreateInterpretationSet(DB.texty, S(name), S(Memo1->toPlainText()), &error);
+        const std::optional<std::string> table = CreateInterpretationSet(DB.texty, name, S(Memo1->toPlainText()), &error);
         if (!table) {
             ShowNotice(GetPhrase(kCreateFailed) + "\n" + error);
             return;
         }
         ReloadSets(*s);
         SelectInterpretationSet(*table);
-    } else if (!RenameInterpretationSet(*s, S(name), S(Memo1->toPlainText()), &error)) {
+    } else if (!RenameInterpretationSet(*s, name, S(Memo1->toPlainText()), &error)) {
         if (!error.empty()) ShowNotice(error);
         return;
     }
