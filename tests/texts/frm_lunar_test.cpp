@@ -178,6 +178,18 @@ TEST_F(FrmLunarTest, TheCellsOfKnownDaysShowTheMoonAndTheGardenWork) {
     EXPECT_EQ(Luna().recordCount(), Luna().totalCount());
 }
 
+TEST_F(FrmLunarTest, WithoutAMarginTheQuarterOnTheMorningOfTheFirstShowsAndTheDayRests) {
+    OpenCalendar();
+    WriteSetting(keys::PredNov.name, "0");
+    for (int i = 0; i < 4; ++i) WriteBoolSetting(keys::NeGarden(i), true);
+    // First quarter on 1 December 2026 at 07:11 CET.
+    Month(12, 2026);
+    ASSERT_EQ(LunarMargin, 0);
+    EXPECT_TRUE(FrmLunar->Cells.Cell(1, 1).contains(QRegularExpression("07:[01]\\d " + P(lunarphrase::Quarter))))
+        << FrmLunar->Cells.Cell(1, 1).toStdString();
+    EXPECT_EQ(FrmLunar->Cells.Cell(2, 1), "<b>" + P(1123) + "</b>");
+}
+
 TEST_F(FrmLunarTest, AStoredMarginOutsideItsRangeIsClampedOrTakenAsTheDefault) {
     OpenCalendar();
     for (auto [stored, used] : {std::pair{"9", 6}, {"-1", 0}, {"x", 3}, {"2", 2}}) {
