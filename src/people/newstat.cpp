@@ -14,6 +14,7 @@
 #include <QSignalBlocker>
 
 #include "core/Phrases.h"
+#include "core/SingleLineName.h"
 #include "db/Dataset.h"
 #include "db/SilentAbort.h"
 #include "people/lc/store.h"
@@ -154,7 +155,8 @@ void TFrmNewStat::FormShow() {
 
 void TFrmNewStat::Button1Click() {
     db::Dataset* stat = IfOpen(DB.TableStat);
-    if (LabelEdit1->text().trimmed().isEmpty()) {
+    const std::string name = SingleLineName(LabelEdit1->text().toStdString());
+    if (name.empty()) {
         ShowNotice(GetPhrase(1352));
         LabelEdit1->setFocus();
         SetGlow(LabelEdit1, true);
@@ -180,7 +182,6 @@ void TFrmNewStat::Button1Click() {
         stat->setFiltered(false);
         stat->gotoBookmark(here);
     }
-    const std::string name = LabelEdit1->text().toStdString();
     if (isNew) {
         stat->insert();
         for (const char* col : {"StatCZ", "StatSK", "StatEN"}) stat->setValue(col, db::Value(name));

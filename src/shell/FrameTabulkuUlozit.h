@@ -11,8 +11,9 @@
 #include <functional>
 #include <string>
 
+#include "ui/ElidedLabel.h"
+
 class QCheckBox;
-class QLabel;
 class QPushButton;
 
 namespace ui { class StringGrid; }
@@ -47,7 +48,8 @@ public:
     std::function<void()> OnButton2, OnButton3;
 
     QWidget* Panel1;
-    QLabel* LabelJmeno;
+    // The title above the table, one line (a long one cut short, whole in its tool tip).
+    ElidedLabel* LabelJmeno;
     QWidget* Panel3;
     QPushButton* Button2;
     QCheckBox* CheckBox1;

@@ -19,17 +19,21 @@ int HoverSlot(int hover) {
 std::string ChartCaption() {
     const int s = CurrentChartSlot;
     const Clovek& c = ChartSlots[s];
+    // A part without a name leaves out its separator as well.
+    auto joined = [](const std::string& a, const char* separator, const std::string& b) {
+        return a.empty() ? b : b.empty() ? a : a + separator + b;
+    };
     std::string caption;
     if (s == kCompositeSlot) {
         caption = c.Jmeno;
     } else if (s == kPartnerSlot) {
-        caption = ChartSlots[kNatalSlot].Jmeno + " - " + c.Jmeno;
+        caption = joined(ChartSlots[kNatalSlot].Jmeno, " - ", c.Jmeno);
     } else {
         std::string t = FormatDateTimeShort(c.Datum, c.Cas) + " (UT" + FormatZoneOffset(c.Zona) + " " +
                         GetPhrase(100) + ")";  // "h", hours
-        caption = c.Jmeno + ", " + t + ", " + c.MistoNazev;
+        caption = joined(c.Jmeno, ", ", t) + ", " + c.MistoNazev;
     }
-    if (ReadBoolSetting(keys::Sider)) caption += ", " + GetPhrase(533);  // "sidereal zodiac"
+    if (ReadBoolSetting(keys::Sider)) caption = joined(caption, ", ", GetPhrase(533));  // "sidereal zodiac"
     return caption;
 }
 

@@ -16,14 +16,12 @@
 #include "core/Phrases.h"
 #include "core/Settings.h"
 #include "shell/Dotaz.h"
+#include "ui/ElidedLabel.h"
 #include "ui/Files.h"
 #include "ui/Handler.h"
 #include "ui/Phrases.h"
 #include "ui/grid/GridExport.h"
 #include "ui/grid/StringGrid.h"
-
-namespace {
-}  // namespace
 
 std::deque<QString> TFrameTabUloz::QueuedFileNames;
 
@@ -37,13 +35,14 @@ TFrameTabUloz::TFrameTabUloz(QWidget* parent) : QWidget(parent) {
     Panel1->setMinimumHeight(33);
     auto* h1 = new QHBoxLayout(Panel1);
     h1->setContentsMargins(4, 2, 4, 2);
-    LabelJmeno = new QLabel(Panel1);
+    // One line whatever the title: a long chart name is cut short in the
+    // middle, so its date and place stay in view, and its tool tip holds it whole.
+    LabelJmeno = new ElidedLabel(Panel1);
     LabelJmeno->setObjectName(QStringLiteral("LabelJmeno"));
     LabelJmeno->setAlignment(Qt::AlignCenter);
     QFont f = LabelJmeno->font();
     f.setPointSize(18);
     LabelJmeno->setFont(f);
-    LabelJmeno->setWordWrap(true);
     h1->addWidget(LabelJmeno);
     Panel3 = new QWidget(this);
     Panel3->setObjectName(QStringLiteral("Panel3"));

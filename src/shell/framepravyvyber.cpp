@@ -17,6 +17,7 @@
 #include "core/Konstanty.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
+#include "core/SingleLineName.h"
 #include "core/astrocalcul/aspect_kinds.h"
 #include "core/vypocty/houses.h"
 #include "shell/AppState.h"
@@ -210,7 +211,7 @@ bool TFramePravy::eventFilter(QObject* watched, QEvent* e) {
     return QWidget::eventFilter(watched, e);
 }
 
-void TFramePravy::LabelJmenoNativitaEditStop(const QString& text) { Shown().Jmeno = text.toStdString(); }
+void TFramePravy::LabelJmenoNativitaEditStop(const QString& text) { Shown().Jmeno = SingleLineName(text.toStdString()); }
 
 void TFramePravy::DateNativitaChange(bool byUser) {
     // Years 2 to 3000 in every slot (the edit clamps what the user types the same way).

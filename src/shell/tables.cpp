@@ -24,6 +24,7 @@
 #include "core/NumberFormat.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
+#include "core/SingleLineName.h"
 #include "db/SilentAbort.h"
 #include "db/Text.h"
 #include "shell/AppState.h"
@@ -58,6 +59,16 @@ constexpr int kLatitudeOutOfRange = 29;
 constexpr int kLongitudeOutOfRange = 31;
 constexpr int kLastPerson = 1209;
 constexpr int kZoneLabel = 1207;
+
+// The row's one-line names in their stored form, whoever wrote them.
+void StoreSingleLineNames(db::Dataset& t, std::initializer_list<const char*> columns) {
+    for (const char* column : columns)
+        if (t.hasField(column)) {
+            const std::string name = t.asText(column);
+            const std::string stored = SingleLineName(name);
+            if (stored != name) t.setValue(column, db::Value(stored));
+        }
+}
 
 // ---------------------------------------------------------------- other windows' controls
 
@@ -290,6 +301,7 @@ void TableOsobyBeforeEdit(db::Dataset&) {
 void TableOsobyBeforePost(db::Dataset& t) {
     g_postedPerson = t.asInt("ID");
     QWidget* win = OpenPersonsWindow();
+    StoreSingleLineNames(t, {"Jmeno"});
     if (t.asText("Jmeno").empty()) {
         // A person without a name is never stored.
         if (win) {
@@ -381,6 +393,7 @@ void TableEventBeforeEdit(db::Dataset&) {
 
 void TableEventBeforePost(db::Dataset& e) {
     QWidget* win = OnEventsTab() ? OpenPersonsWindow() : nullptr;
+    StoreSingleLineNames(e, {"Nazev"});
     if (win && e.asText("Nazev").empty()) {
         GlowRed(win, osoby::ShadowEdutEvent, osoby::EditEvent);
         SetPrompt(win, osoby::EditEvent, kEventNameMissing);
@@ -461,10 +474,11 @@ void RefuseCoordinate(const QWidget* win, int phrase, const char* glow, const ch
 
 void TableMistaBeforePost(db::Dataset& m) {
     g_postedPlace = m.asInt("ID");
+    StoreSingleLineNames(m, {"NazevCZ", "NazevSK", "NazevEN"});
     QWidget* win = OpenPlacesWindow();
     if (!win) return;
-    const QString name = TextOf(win, mista::EditNazev);
-    if (name.isEmpty()) {
+    const std::string name = SingleLineName(TextOf(win, mista::EditNazev).toStdString());
+    if (name.empty()) {
         GlowRed(win, mista::ShadowNazev, mista::EditNazev);
         Focus(win, mista::EditNazev);
         SetPrompt(win, mista::EditNazev, kPlaceNameMissing);
@@ -478,7 +492,7 @@ void TableMistaBeforePost(db::Dataset& m) {
     if (DB.TableStat && !DB.TableStat->isEmpty()) m.setValue("Stat", DB.TableStat->asInt("ID"));
     // A new place gets the typed name in every language; an edited one keeps its others.
     for (const char* column : {"NazevCZ", "NazevSK", "NazevEN"})
-        if (m.hasField(column) && m.asText(column).empty()) m.setValue(column, name.toStdString());
+        if (m.hasField(column) && m.asText(column).empty()) m.setValue(column, name);
 }
 
 // The slots showing the place follow its new state, name and coordinates.

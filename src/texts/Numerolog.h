@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include "ui/ElidedLabel.h"
 #include "ui/Window.h"
 
 class QLabel;
@@ -26,7 +27,8 @@ public:
     void Button1Click();
 
     // --- controls ---
-    QLabel* LabelJmeno;
+    // The chart's title, one line (a long one cut short, whole in its tool tip).
+    ElidedLabel* LabelJmeno;
     // The psychomatrix: digit k in FrameNumera[k]; the lines and the empty cells.
     TFrameNumera* FrameNumera[10];
     TFrameNumera *FrameNumeraNebe, *FrameNumeraDuchovno, *FrameNumeraPsyche, *FrameNumeraTelo;

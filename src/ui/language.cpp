@@ -11,6 +11,7 @@
 #include <QDate>
 
 #include "core/DateCodec.h"
+#include "ui/ToolkitTexts.h"
 
 QLocale LanguageLocale(int languageIndex) {
     static const QLocale::Language kLanguages[3] = {QLocale::Czech, QLocale::Slovak, QLocale::English};
@@ -29,13 +30,16 @@ void ApplyToolkitLanguage(int languageIndex) {
         QCoreApplication::removeTranslator(installed.get());
         installed.reset();
     }
-    if (locale.language() == QLocale::English || !QCoreApplication::instance()) return;
-    auto t = std::make_unique<QTranslator>();
-    if (t->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(t.get());
-        installed = std::move(t);
+    if (locale.language() != QLocale::English && QCoreApplication::instance()) {
+        auto t = std::make_unique<QTranslator>();
+        if (t->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QCoreApplication::installTranslator(t.get());
+            installed = std::move(t);
+        }
     }
+    // The program's own texts after Qt's: they are asked first.
+    InstallToolkitTexts(languageIndex);
 }
 
 namespace {

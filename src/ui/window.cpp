@@ -2,6 +2,7 @@
 #include "ui/Window.h"
 
 #include <QApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -25,6 +26,15 @@ QWidget* OwnerWindow(QWidget* w) {
 void FitWindowToScreen(QWidget* w) {
     if (!w || !w->isWindow()) return;
     const bool placedByProgram = w->testAttribute(Qt::WA_Moved);
+    const bool sizedByProgram = w->testAttribute(Qt::WA_Resized);
+    // A window that Qt sizes to its contents takes the size of the contents
+    // just shown (Qt sized it before the show filled them in: to the last
+    // chart's long name, say).
+    if (QLayout* layout = w->layout()) layout->activate();
+    if (!sizedByProgram) {
+        w->adjustSize();
+        w->setAttribute(Qt::WA_Resized, false);
+    }
     // A dialog the program has not placed stands over the middle of its
     // owner window, at the size it has now (it may have grown since Qt put it there).
     QWidget* parent = OwnerWindow(w);
@@ -39,7 +49,12 @@ void FitWindowToScreen(QWidget* w) {
     // As large as the area allows, never below the window's minimum.
     const QSize fitted = inner.size().boundedTo(QSize(area.width() - extraW, area.height() - extraH))
                              .expandedTo(w->minimumSize());
-    if (fitted != inner.size()) w->resize(fitted);
+    if (fitted != inner.size()) {
+        w->resize(fitted);
+        // A window Qt sizes to its contents goes on doing so at its next show:
+        // a shrink made here must not keep it at this size for ever.
+        if (!sizedByProgram) w->setAttribute(Qt::WA_Resized, false);
+    }
     const int fw = fitted.width() + extraW, fh = fitted.height() + extraH;
     QPoint at = frame.topLeft();
     if (!placedByProgram && parent && parent->isVisible()) {

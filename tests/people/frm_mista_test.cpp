@@ -277,6 +277,28 @@ TEST_F(FrmMistaEditor, NamesAreWrittenOnlyWhenNewOrRenamed) {
     EXPECT_DOUBLE_EQ(p.lon, 15.25);
 }
 
+TEST_F(FrmMistaEditor, APastedNameIsStoredWithoutItsControlCharacters) {
+    const int64_t id = PlaceId("Plzeň");
+    Open(int(id));
+    auto paste = [&](const QString& text) {
+        w->EditNazev->setFocus();
+        w->EditNazev->selectAll();
+        w->EditNazev->insert(text);
+    };
+    paste(QString::fromUtf8(" Plzeň\r\nSever\x1b"));
+    w->Button2->click();
+    const FilePlace p = InFile(id);
+    EXPECT_EQ(p.cz, "Plzeň  Sever");
+    EXPECT_EQ(p.sk, "Plzeň  Sever");
+    EXPECT_EQ(p.en, "Plzeň  Sever");
+    // A name of nothing else is refused at the name.
+    paste(QStringLiteral("\n\t"));
+    w->Button2->click();
+    EXPECT_TRUE(GlowIsRed(w->EditNazev));
+    EXPECT_EQ(InFile(id).cz, "Plzeň  Sever");
+    Mista().cancel();
+}
+
 TEST_F(FrmMistaEditor, TheStateIsTheOneSelectedInTheGrid) {
     const int64_t id = PlaceId("Ostrava");
     Open(int(id));

@@ -159,6 +159,22 @@ TEST_F(FrmNewStat, EmptyNameRefusedAtItsControl) {
     EXPECT_FALSE(GlowIsRed(Child<QLineEdit>("LabelEdit1")));
 }
 
+TEST_F(FrmNewStat, APastedNameIsStoredWithoutItsControlCharactersAndNothingElseIsNoName) {
+    Open(true);
+    Fill(QString::fromUtf8("\xe2\x80\xae" "Nová\r\nzemě\x1b "), 1, 0, false);
+    Save();
+    const int id = NewId();
+    for (const char* col : {"StatCZ", "StatSK", "StatEN"})
+        EXPECT_EQ(FileValue(std::string("SELECT ") + col + " FROM Stat WHERE ID = ?", {db::Value(id)}).toText(),
+                  "Nová  země") << col;
+    Open(true);
+    Fill(QStringLiteral("\t\n"), 1, 0, false);
+    const int before = DB.TableStat->totalCount();
+    Save();
+    EXPECT_TRUE(GlowIsRed(Child<QLineEdit>("LabelEdit1")));
+    EXPECT_EQ(DB.TableStat->totalCount(), before);
+}
+
 TEST_F(FrmNewStat, UntouchedShippedStatesSaveUnchanged) {
     // Kiribati (Line Islands) at +14:00 and Czechia.
     for (int id : {264, 2}) {

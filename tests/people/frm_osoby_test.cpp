@@ -241,6 +241,33 @@ TEST_F(FrmOsobyTest, AnEmptyNameIsRefusedAtTheNameAndTheWindowStaysOpen) {
     EXPECT_EQ(Count("SELECT COUNT(*) FROM Osoby WHERE Jmeno = 'Named Later'"), 1);
 }
 
+TEST_F(FrmOsobyTest, PastedControlCharactersOfNamesAreStoredAsSpaces) {
+    const int id = AddPerson("Pasted", Stored(1990, 1, 1));
+    Open(id);
+    // Pasted over the name: an escape, a line break and a direction override.
+    auto paste = [](QLineEdit* e, const QString& text) {
+        e->setFocus();
+        e->selectAll();
+        e->insert(text);
+    };
+    paste(W().EditJmeno, QString::fromUtf8("\x1b" "Jan\r\nNovák\xe2\x80\xae "));
+    W().BtnUlozit->click();
+    EXPECT_EQ(InFile("SELECT Jmeno FROM Osoby WHERE ID = ?", {db::Value(id)}).toText(), "Jan  Novák");
+    // A name of nothing else is no name.
+    W().BtnOprav->click();
+    paste(W().EditJmeno, QStringLiteral("\t\r\n"));
+    W().BtnUlozit->click();
+    EXPECT_TRUE(GlowRed(&W(), "ShadowJmeno"));
+    EXPECT_EQ(InFile("SELECT Jmeno FROM Osoby WHERE ID = ?", {db::Value(id)}).toText(), "Jan  Novák");
+    W().BtnZrus->click();
+    // The event's name the same.
+    W().TabControl1->setCurrentIndex(1);
+    W().ButtENova->click();
+    paste(W().EditEvent, QStringLiteral("First\njob\x7f"));
+    W().ButtEUlozit->click();
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Event WHERE Osoba = ? AND Nazev = 'First job'", {db::Value(id)}), 1);
+}
+
 TEST_F(FrmOsobyTest, TypedYearsStayWithinTwoAndThreeThousand) {
     const int id = AddPerson("Years", Stored(1990, 5, 5));
     Open(id);

@@ -72,6 +72,33 @@ TEST_F(CaptionsTest, CaptionOfEachKindOfSlot) {
     }
 }
 
+TEST_F(CaptionsTest, ANameLeftEmptyLeavesOutItsSeparator) {
+    const std::string t = "5.3.1980 14:07 (UT" + FormatZoneOffset(1) + " " + P(100) + ")";
+    ChartSlots[2].Jmeno.clear();
+    ChartSlots[3].Jmeno.clear();
+    ChartSlots[1].Jmeno.clear();
+    struct Case {
+        int slot;
+        bool sider;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {2, false, t + ", Praha"},
+        {2, true, t + ", Praha, " + P(533)},
+        {3, false, ""},
+        {1, true, P(533)},
+    };
+    for (const Case& c : cases) {
+        WriteBoolSetting("Sider", c.sider);
+        CurrentChartSlot = static_cast<Byte>(c.slot);
+        EXPECT_EQ(ChartCaption(), c.expected) << c.slot << " " << c.sider;
+    }
+    ChartSlots[3].Jmeno = "Partner";
+    CurrentChartSlot = 3;
+    WriteBoolSetting("Sider", false);
+    EXPECT_EQ(ChartCaption(), "Partner");
+}
+
 TEST_F(CaptionsTest, PlanetStatusShowsSpeedExceptInTheComposite) {
     for (int s : {1, 2}) {
         PL& sun = Planets[s][1];

@@ -905,6 +905,14 @@ TEST_F(FramePravy, NameAndSexGoIntoTheShownSlotOnly) {
     HereAndNowWithoutPerson();
 }
 
+TEST_F(FramePravy, APastedChartNameLosesItsControlCharacters) {
+    TForm1& f = *form;
+    HereAndNowWithoutPerson();
+    f.FramePravy1->LabelJmenoNativitaEditStop(QString::fromUtf8("\xe2\x80\xae" "Pasted\r\nName\x1b "));
+    EXPECT_EQ(ChartSlots[CurrentChartSlot].Jmeno, "Pasted  Name");
+    HereAndNowWithoutPerson();
+}
+
 // ---- captions -----------------------------------------------------------------------
 
 TEST_F(TranslateMainForm, EveryCaptionIsItsPhraseAndSuffixInEachLanguage) {

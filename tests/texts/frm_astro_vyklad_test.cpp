@@ -472,6 +472,47 @@ TEST_F(FrmAstroVykladTest, RenamingChangesOnlyTheNameAndDescription) {
     EXPECT_EQ(ReadSetting(keys::Sada), "AstroCZ");
 }
 
+TEST_F(FrmAstroVykladTest, PastedSetNamesAndTitlesAreStoredWithoutControlCharacters) {
+    Open();
+    // A new set and a renamed one: a line break, an escape and a direction override.
+    TFrmSada::ModalSeam = [](TFrmSada& d) {
+        d.Edit1->setText(QString::fromUtf8("Moje\nvýklady\x1b"));
+        d.Button1->click();
+    };
+    w->Button1->click();
+    const std::string tbl = ReadSetting(keys::Sada);
+    EXPECT_EQ(FileCount("Sady", "Tbl='" + tbl + "' and Nazev='Moje výklady'"), 1);
+    EXPECT_EQ(w->ListBox1->currentItem()->text(), "Moje výklady");
+    TFrmSada::ModalSeam = [](TFrmSada& d) {
+        d.Edit1->setText(QString::fromUtf8("\xe2\x80\xae" "Opravené\r\n"));
+        d.Button1->click();
+    };
+    w->Button2->click();
+    EXPECT_EQ(FileCount("Sady", "Tbl='" + tbl + "' and Nazev='Opravené'"), 1);
+    // Nothing but control characters is no name: the dialog stays with its glow.
+    bool stayed = false;
+    TFrmSada::ModalSeam = [&](TFrmSada& d) {
+        d.Edit1->setText(QStringLiteral("\r\n\t"));
+        d.Button1->click();
+        stayed = d.isVisible() && GlowIsRed(d.Edit1);
+    };
+    w->Button2->click();
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(FileCount("Sady", "Tbl='" + tbl + "' and Nazev='Opravené'"), 1);
+
+    // A title pasted into the editor.
+    w->ComboPlaneta1->setCurrentIndex(ObjectItem(1));
+    w->ComboZnameni1->setCurrentIndex(1);
+    ASSERT_TRUE(w->ButtNovy->isEnabled());
+    w->ButtNovy->click();
+    Type(w->Memo1, "Sebevědomé jednání.");
+    w->Edit1->setFocus();
+    w->Edit1->selectAll();
+    w->Edit1->insert(QString::fromUtf8("Slunce\r\nv Beranu\x7f"));
+    w->ButtUloz->click();
+    EXPECT_EQ(FileCount(tbl, "Typ=1 and Planeta1=1 and Znameni1=1 and Titul='Slunce  v Beranu'"), 1);
+}
+
 TEST_F(FrmAstroVykladTest, TheLastSetIsKept) {
     ASSERT_TRUE(DB.texty.exec("DELETE FROM Sady WHERE Tbl <> 'AstroCZ'"));
     ASSERT_TRUE(DB.TableSada->Refresh());

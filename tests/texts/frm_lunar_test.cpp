@@ -178,6 +178,18 @@ TEST_F(FrmLunarTest, TheCellsOfKnownDaysShowTheMoonAndTheGardenWork) {
     EXPECT_EQ(Luna().recordCount(), Luna().totalCount());
 }
 
+TEST_F(FrmLunarTest, WithoutAMarginTheQuarterOnTheMorningOfTheFirstShowsAndTheDayRests) {
+    OpenCalendar();
+    WriteSetting(keys::PredNov.name, "0");
+    for (int i = 0; i < 4; ++i) WriteBoolSetting(keys::NeGarden(i), true);
+    // First quarter on 1 December 2026 at 07:11 CET.
+    Month(12, 2026);
+    ASSERT_EQ(LunarMargin, 0);
+    EXPECT_TRUE(FrmLunar->Cells.Cell(1, 1).contains(QRegularExpression("07:[01]\\d " + P(lunarphrase::Quarter))))
+        << FrmLunar->Cells.Cell(1, 1).toStdString();
+    EXPECT_EQ(FrmLunar->Cells.Cell(2, 1), "<b>" + P(1123) + "</b>");
+}
+
 TEST_F(FrmLunarTest, AStoredMarginOutsideItsRangeIsClampedOrTakenAsTheDefault) {
     OpenCalendar();
     for (auto [stored, used] : {std::pair{"9", 6}, {"-1", 0}, {"x", 3}, {"2", 2}}) {
@@ -311,6 +323,21 @@ TEST_F(FrmLunarTest, SavingRefusesAnActivityWithoutTextPhaseOrMonthAtItsControl)
     std::vector<int64_t> got;
     for (const db::Value& v : r.rows[0]) got.push_back(v.toInt());
     EXPECT_EQ(got, (std::vector<int64_t>{2, 1, 1, 1, 1, 0, 0}));
+}
+
+TEST_F(FrmLunarTest, APastedActivityIsStoredWithoutItsControlCharacters) {
+    OpenEditor();
+    const int before = RowsInFile();
+    FrmLunarEdit->ButtNova->click();
+    FrmLunarEdit->Edit1->setFocus();
+    FrmLunarEdit->Edit1->insert(QString::fromUtf8("Sázení\r\nbrambor\x1b"));
+    FrmLunarEdit->FazeBoxes[7]->click();
+    FrmLunarEdit->MesicBoxes[3]->click();
+    FrmLunarEdit->ButtUloz->click();
+    EXPECT_EQ(RowsInFile(), before + 1);
+    const db::QueryResult r = DB.lunar.query("SELECT count(*) FROM Luna WHERE TextCZ = ?", {db::Value("Sázení  brambor")});
+    ASSERT_TRUE(r.ok && !r.rows.empty());
+    EXPECT_EQ(r.rows[0][0].toInt(), 1);
 }
 
 TEST_F(FrmLunarTest, CancellingANewActivityRemovesItsRow) {

@@ -109,6 +109,18 @@ TEST_F(NumerologyEditor, DeleteThenANewTextWithItsHeadingInOneLanguageOnly) {
     EXPECT_EQ(Rows("Typ=2 and Cislo=5 and Krat=3 and TitulSK is null and TextEn is null and TitulEN is null"), 1);
 }
 
+TEST_F(NumerologyEditor, APastedHeadingIsStoredWithoutItsControlCharacters) {
+    Open([](TFrmNumVyklad& w) {
+        w.ComboCislo->setCurrentIndex(3);
+        w.Edit1->setFocus();
+        w.Edit1->selectAll();
+        w.Edit1->insert(QString::fromUtf8("\xe2\x80\xae" "Životní\r\nčíslo 4\x1b"));
+        w.Button1->click();
+        EXPECT_EQ(DB.TableNumera->state(), db::DatasetState::Browse);
+    });
+    EXPECT_EQ(TextsValue("select TitulCZ from Numera where Typ=1 and Cislo=4").toText(), "Životní  číslo 4");
+}
+
 TEST_F(NumerologyEditor, EditingInEnglishLeavesTheOtherLanguagesUntouched) {
     UseLanguage(2);
     const std::string czech = TextsValue("select TextCZ from Numera where Typ=1 and Cislo=4").toText();

@@ -14,7 +14,11 @@
 #include "texts/FrameNumeraBunka.h"
 #include "texts/Numerolog.h"
 #include "texts/Texty.h"
+#include "shell/AppState.h"
+#include "shell/Captions.h"
+#include "texts/support/screen_fit.h"
 #include "texts/support/systems_fixture.h"
+#include "ui/ElidedLabel.h"
 #include "ui/richtext/RichEditor.h"
 
 namespace {
@@ -61,6 +65,38 @@ TEST_F(NumerologyWindow, ShowsTheNumbersOfTheBirthDateInTheirCells) {
         EXPECT_EQ(w.LabelDenTyden->text(), P(1112));
         EXPECT_EQ(w.LabelVladce->text().toStdString(), GetObjectName(4));
     });
+}
+
+TEST_F(NumerologyWindow, AnyNameLeavesTheWindowOnTheScreenWithItsCellsApart) {
+    QSize usual;
+    Open([&](TFrmNumera& w) { usual = w.size(); });
+    for (const std::string& name : {textstest::SixtyWordName(), textstest::FiveHundredLetterName(), std::string()}) {
+        SCOPED_TRACE(name.size());
+        ChartSlots[kNatalSlot].Jmeno = name;
+        Open([&](TFrmNumera& w) {
+            textstest::ExpectOnTheScreen(w, {w.LabelJmeno, w.FrameNumeraVibrace, w.FrameNumeraTyden, w.LabelDenTyden,
+                                             w.LabelVladce, w.LabelVladceHodiny, w.Button1, w.Button2});
+            EXPECT_EQ(w.LabelJmeno->text(), QString::fromStdString(ChartCaption()));
+            EXPECT_FALSE(w.LabelJmeno->text().startsWith(QStringLiteral(",")));
+            EXPECT_EQ(w.LabelJmeno->isElided(), !name.empty());
+            EXPECT_EQ(w.LabelJmeno->toolTip(), name.empty() ? QString() : w.LabelJmeno->text());
+            // The title one line high; the cells and the labels beside them apart.
+            EXPECT_LE(w.LabelJmeno->height(), 2 * w.LabelJmeno->fontMetrics().height());
+            std::vector<QWidget*> parts;
+            for (int i = 0; i < 18; ++i) parts.push_back(w.CellOfNumber(i));
+            parts.push_back(w.FrameNumeraTyden);
+            for (QWidget* l : {static_cast<QWidget*>(w.LabelJmeno), static_cast<QWidget*>(w.LabelDenTyden),
+                               static_cast<QWidget*>(w.LabelVladce), static_cast<QWidget*>(w.Label1)})
+                parts.push_back(l);
+            for (size_t i = 0; i < parts.size(); ++i)
+                for (size_t j = i + 1; j < parts.size(); ++j)
+                    EXPECT_FALSE(parts[i]->geometry().intersects(parts[j]->geometry()))
+                        << parts[i]->objectName().toStdString() << " meets " << parts[j]->objectName().toStdString();
+        });
+    }
+    // A short name again: the window is its usual size, not the size a long name gave it.
+    ChartSlots[kNatalSlot].Jmeno = "Jana Nováková";
+    Open([&](TFrmNumera& w) { EXPECT_EQ(w.size(), usual); });
 }
 
 TEST_F(NumerologyWindow, CaptionsCellsAndBevels) {

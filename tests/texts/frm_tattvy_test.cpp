@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
 #include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
@@ -16,6 +18,9 @@
 #include "shell/FrameTabulkuUlozit.h"
 #include "shell/Openers.h"
 #include "texts/Tattva.h"
+#include "shell/AppState.h"
+#include "shell/Captions.h"
+#include "texts/support/screen_fit.h"
 #include "texts/support/systems_fixture.h"
 #include "ui/grid/StringGrid.h"
 
@@ -69,6 +74,41 @@ TEST_F(TattvaWindow, TheTableOfTheBirthDay) {
         EXPECT_EQ(w.Grid1View->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         EXPECT_EQ(w.FrameTabUloz1->LabelJmeno->text().left(13), "Jana Nováková");
         EXPECT_EQ(w.FrameTabUloz1->Bound(), w.Grid1);
+    });
+}
+
+TEST_F(TattvaWindow, AnyNameLeavesTheWindowOnTheScreenAndTheTitleOnOneLine) {
+    for (const std::string& name : {textstest::SixtyWordName(), textstest::FiveHundredLetterName(), std::string()}) {
+        SCOPED_TRACE(name.size());
+        ChartSlots[kNatalSlot].Jmeno = name;
+        Open([&](TFrmTattvy& w) {
+            ElidedLabel* title = w.FrameTabUloz1->LabelJmeno;
+            textstest::ExpectOnTheScreen(w, {title, w.FrameTabUloz1->Button2, w.FrameTabUloz1->Button3, w.Grid1View,
+                                             w.Label1, w.ComboTattva, w.RadioSystem, w.Button1});
+            EXPECT_EQ(title->text(), QString::fromStdString(ChartCaption()));
+            EXPECT_EQ(title->isElided(), !name.empty());
+            EXPECT_EQ(title->toolTip(), name.empty() ? QString() : title->text());
+            // Cut in the middle: the date and the place at its end stay in view.
+            EXPECT_TRUE(title->shownText().endsWith(QStringLiteral(", Praha"))) << title->shownText().toStdString();
+            EXPECT_LE(title->height(), 2 * title->fontMetrics().height());
+            // The table keeps its place: nothing below it is pushed onto it.
+            const int gridBottom = w.Grid1View->mapTo(&w, QPoint(0, w.Grid1View->height())).y();
+            EXPECT_GE(w.Label1->mapTo(&w, QPoint(0, 0)).y() - gridBottom, 8);
+            EXPECT_GE(w.RadioSystem->mapTo(&w, QPoint(0, 0)).y() - gridBottom, 8);
+        });
+    }
+}
+
+TEST_F(TattvaWindow, TheLabelsBelowTheTableKeepClearOfItsBorder) {
+    Open([](TFrmTattvy& w) {
+        QApplication::processEvents();
+        const int gridBottom = w.Grid1View->mapTo(&w, QPoint(0, w.Grid1View->height())).y();
+        for (QWidget* below : {static_cast<QWidget*>(w.Label1), static_cast<QWidget*>(w.RadioSystem)}) {
+            const int top = below->mapTo(&w, QPoint(0, 0)).y();
+            EXPECT_GE(top - gridBottom, 8) << below->objectName().toStdString();
+        }
+        const QRect box(w.RadioSystem->mapTo(&w, QPoint(0, 0)), w.RadioSystem->size());
+        EXPECT_TRUE(w.rect().contains(box));
     });
 }
 

@@ -65,9 +65,9 @@ protected:
     }
     void SetUp() override { ChartSlots[kNowSlot].stat = kCzechia; }
 
-    // The events of the shown days of a month (margin 3).
-    static std::vector<Event> MonthEvents(int month, int year) {
-        CalcLunarMonth(month, year, 3);
+    // The events of the shown days of a month.
+    static std::vector<Event> MonthEvents(int month, int year, int margin = 3) {
+        CalcLunarMonth(month, year, margin);
         std::vector<Event> out;
         const int P = LunarMargin, D = LunarMonthLength(month, year);
         for (int i = P + 1; i <= P + D; ++i) {
@@ -133,6 +133,48 @@ TEST_F(LunarMonthTest, EventsOf2024And2025AgreeWithAnIndependentEphemeris) {
     };
     check(ref, ours, "reference");
     check(ours, ref, "calendar");
+}
+
+TEST_F(LunarMonthTest, TheShownDaysHoldTheSameEventsAndSignsWhateverTheMargin) {
+    auto same = [](const Event& a, const Event& b) {
+        return a.kind == b.kind && a.extra == b.extra && std::fabs(a.local - b.local) < 0.5 * kMinute;
+    };
+    for (int y = 2024; y <= 2026; ++y)
+        for (int m = 1; m <= 12; ++m) {
+            CalcLunarMonth(m, y, 3);
+            std::vector<unsigned char> signs;
+            for (int d = 1; d <= LunarMonthLength(m, y); ++d) signs.push_back(LunarDays[3 + d].Sign);
+            const std::vector<Event> expected = MonthEvents(m, y, 3);
+            for (int P : {0, 1, 6}) {
+                const std::vector<Event> got = MonthEvents(m, y, P);
+                for (const Event& e : expected) {
+                    bool found = false;
+                    for (const Event& g : got) found = found || same(e, g);
+                    EXPECT_TRUE(found) << "P " << P << " lost " << e.kind << " at " << DayText(e.local);
+                }
+                EXPECT_EQ(got.size(), expected.size()) << m << "/" << y << " P " << P;
+                for (int d = 1; d <= LunarMonthLength(m, y); ++d)
+                    EXPECT_EQ(LunarDays[P + d].Sign, signs[size_t(d - 1)]) << d << "." << m << "." << y << " P " << P;
+            }
+        }
+}
+
+TEST_F(LunarMonthTest, WithoutAMarginThePhaseOnTheMorningOfTheFirstIsFound) {
+    struct Morning {
+        int month, year;
+        bool quarter;
+        int hour, minute;
+    };
+    // The first quarter of 1 December 2026 and the new moon of 1 December 2024.
+    for (const Morning c : {Morning{12, 2026, true, 7, 11}, Morning{12, 2024, false, 7, 24}}) {
+        CalcLunarMonth(c.month, c.year, 0);
+        const LunarDay& first = LunarDays[1];
+        const double t = c.quarter ? first.QuarterTime : first.NewFullTime;
+        ASSERT_NE(t, 0.0) << c.month << "/" << c.year;
+        EXPECT_EQ(DecodeDate(std::floor(t)).day, 1);
+        EXPECT_NEAR((t - std::floor(t)) * 1440, c.hour * 60 + c.minute, 15);
+        if (!c.quarter) EXPECT_TRUE(first.PhaseFlags[2]);
+    }
 }
 
 TEST_F(LunarMonthTest, EveryShownDayCarriesExactlyOnePhaseClassWhateverTheMargin) {

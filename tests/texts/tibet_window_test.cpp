@@ -19,6 +19,7 @@
 #include "shell/FrameTabulkuUlozit.h"
 #include "support/file_seams.h"
 #include "texts/TibetHoroskop.h"
+#include "texts/support/screen_fit.h"
 #include "texts/support/texts_fixture.h"
 
 namespace {
@@ -146,6 +147,23 @@ TEST_F(TibetWindow, EachFrameSavesItsOwnTable) {
     const QString folder = QString::fromStdString(DataFolder) + "Dokument/";
     for (const char* name : {"pillars.pdf", "stems.pdf", "stems.xlsx"})
         EXPECT_GT(QFileInfo(folder + name).size(), 0) << name;
+}
+
+TEST_F(TibetWindow, AnyNameLeavesTheWindowOnTheScreenAndTheTitleOnOneLine) {
+    for (const std::string& name : {textstest::SixtyWordName(), textstest::FiveHundredLetterName(), std::string()}) {
+        SCOPED_TRACE(name.size());
+        ChartSlots[2].Jmeno = name;
+        Show([&](TFrmTibet& w) {
+            ElidedLabel* title = w.FrameTabUloz1->LabelJmeno;
+            textstest::ExpectOnTheScreen(w, {title, w.FrameTabUloz1->Button2, w.FrameTabUloz1->Button3,
+                                             w.FrameTabUloz2->Button3, w.Adv1, w.Adv2, w.Button1});
+            EXPECT_EQ(title->text(), QString::fromStdString(ChartCaption()));
+            EXPECT_FALSE(title->text().startsWith(QStringLiteral(",")));
+            EXPECT_EQ(title->isElided(), !name.empty());
+            EXPECT_EQ(title->toolTip(), name.empty() ? QString() : title->text());
+            EXPECT_LE(title->height(), 2 * title->fontMetrics().height());
+        });
+    }
 }
 
 TEST_F(TibetWindow, TheCloseButtonClosesIt) {

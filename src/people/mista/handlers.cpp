@@ -8,6 +8,7 @@
 #include "core/Konstanty.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
+#include "core/SingleLineName.h"
 #include "db/Dataset.h"
 #include "people/Mista.h"
 #include "people/lc/store.h"
@@ -123,7 +124,8 @@ bool TFrmMista::WriteThrough() {
 void TFrmMista::CheckPlacePost() {
     if (!EditorOpenFlags[3]) return;
     db::Dataset& m = *IfOpen(DB.TableMista);
-    if (EditNazev->text().trimmed().isEmpty()) {
+    const std::string name = SingleLineName(S(EditNazev->text()));
+    if (name.empty()) {
         SetGlow(EditNazev, true);
         EditNazev->setPlaceholderText(Q(GetPhrase(1208)));
         EditNazev->setFocus();
@@ -159,7 +161,6 @@ void TFrmMista::CheckPlacePost() {
     if (sirkaTouched_ || (inserting && m.isNull("Sirka"))) m.setValue("Sirka", db::Value(value[0]));
     if (delkaTouched_ || (inserting && m.isNull("Delka"))) m.setValue("Delka", db::Value(value[1]));
     if (db::Dataset* s = IfOpen(DB.TableStat); s && !s->isEmpty()) m.setValue("Stat", db::Value(s->asInt("ID")));
-    const std::string name = S(EditNazev->text());
     for (const char* f : {"NazevCZ", "NazevSK", "NazevEN"})
         if (m.hasField(f) && m.asText(f).empty()) m.setValue(f, db::Value(name));
 }
@@ -301,15 +302,15 @@ void TFrmMista::EditDelkaExit() { CoordinateExit(EditDelka); }
 void TFrmMista::Button2Click() {
     db::Dataset* m = IfOpen(DB.TableMista);
     if (!m) return;
-    if (EditNazev->text().isEmpty()) {
+    // The name goes into every language only for a new place or a new name.
+    const std::string name = SingleLineName(S(EditNazev->text()));
+    if (name.empty()) {
         SetGlow(EditNazev, true);
         EditNazev->setFocus();
         EditNazev->setPlaceholderText(Q(GetPhrase(1208)));
         return;
     }
     if (!Editing(*m)) return;
-    // The name goes into every language only for a new place or a new name.
-    const std::string name = S(EditNazev->text());
     const bool renamed = !m->hasField(PlaceNameField) || m->asText(PlaceNameField) != name;
     if (m->state() == db::DatasetState::Insert || renamed)
         for (const char* f : {"NazevCZ", "NazevSK", "NazevEN"})

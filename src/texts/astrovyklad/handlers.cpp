@@ -15,6 +15,7 @@
 
 #include "core/Phrases.h"
 #include "core/Settings.h"
+#include "core/SingleLineName.h"
 #include "db/Text.h"
 #include "shell/Databases.h"
 #include "shell/Dotaz.h"
@@ -237,7 +238,7 @@ void TFrmAstroVyklad::Edit1Change() {
         if (a->currentIndex() < 0) return;
         a->edit();
     }
-    a->setValue("Titul", db::Value(S(Edit1->text())));
+    a->setValue("Titul", db::Value(SingleLineName(S(Edit1->text()))));
     UpdateEditButtons();
 }
 
@@ -464,8 +465,8 @@ void TFrmSada::Button2Click() {
 void TFrmSada::Edit1Exit() { SetGlow(Edit1, false); }
 
 void TFrmSada::SaveInterpretationSet() {
-    const QString name = Edit1->text().trimmed();
-    if (name.isEmpty()) {
+    const std::string name = SingleLineName(S(Edit1->text()));
+    if (name.empty()) {
         SetGlow(Edit1, true);
         Edit1->setFocus();
         return;
@@ -474,14 +475,14 @@ void TFrmSada::SaveInterpretationSet() {
     if (!s) return;
     std::string error;
     if (NewSetMode) {
-        const std::optional<std::string> table = CreateInterpretationSet(DB.texty, S(name), S(Memo1->toPlainText()), &error);
+        const std::optional<std::string> table = CreateInterpretationSet(DB.texty, name, S(Memo1->toPlainText()), &error);
         if (!table) {
             ShowNotice(GetPhrase(kCreateFailed) + "\n" + error);
             return;
         }
         ReloadSets(*s);
         SelectInterpretationSet(*table);
-    } else if (!RenameInterpretationSet(*s, S(name), S(Memo1->toPlainText()), &error)) {
+    } else if (!RenameInterpretationSet(*s, name, S(Memo1->toPlainText()), &error)) {
         if (!error.empty()) ShowNotice(error);
         return;
     }

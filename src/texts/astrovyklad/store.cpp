@@ -1,5 +1,6 @@
 #include "texts/astrovyklad/store.h"
 #include "core/FileFailure.h"
+#include "core/SingleLineName.h"
 
 #include <random>
 
@@ -90,7 +91,7 @@ std::optional<std::string> CreateInterpretationSet(db::Connection& texty, const 
                                " Planeta2 integer, Znameni2 integer, Dum2 integer, Titul char(255), Vyklad text)";
     if (!texty.exec(create)) return fail(DescribeDbFailure(texty));
     if (!texty.exec("INSERT INTO Sady (Nazev, Popis, Tbl) VALUES (?1, ?2, ?3)",
-                    {db::Value(name), db::Value(description), db::Value(*table)}))
+                    {db::Value(SingleLineName(name)), db::Value(description), db::Value(*table)}))
         return fail(DescribeDbFailure(texty));
     if (!tx.commit()) return fail(DescribeDbFailure(texty));
     return table;
@@ -103,7 +104,7 @@ bool RenameInterpretationSet(db::Dataset& sady, const std::string& name, const s
         return false;
     }
     if (sady.state() == db::DatasetState::Browse) sady.edit();
-    sady.setValue("Nazev", db::Value(name));
+    sady.setValue("Nazev", db::Value(SingleLineName(name)));
     sady.setValue("Popis", db::Value(description));
     try {
         if (!sady.post()) {

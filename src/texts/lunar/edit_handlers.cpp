@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "core/Phrases.h"
+#include "core/SingleLineName.h"
 #include "db/Dataset.h"
 #include "shell/Databases.h"
 #include "shell/Dotaz.h"
@@ -157,7 +158,7 @@ bool TFrmLunarEdit::SavePending(bool tell) {
     db::Dataset* luna = IfOpen(DB.TableLuna);
     if (!luna) return false;
     ActivityDraft d;
-    d.text = Edit1->text().trimmed().toStdString();
+    d.text = SingleLineName(Edit1->text().toStdString());
     const int direction = RadioStoupaItems->checkedId();
     d.direction = direction >= 0 && direction <= 2 ? direction : 0;
     for (int i = 0; i < 8; ++i) d.phases[size_t(i + 1)] = FazeBoxes[i]->isChecked();

@@ -99,16 +99,19 @@ void CalcLunarMonth(int M, int Y, int margin) {
     // The record of a local moment of month M; 0 for another month.
     auto inMonth = [&](double local) { return DayOf(local).month == M ? DayOf(local).day + P : 0; };
 
-    // Pass 1: phases and signs.
+    // Pass 1: phases and signs. Each day's searches look back to the noon
+    // before, so without a margin the pass starts at record 0, the noon of the
+    // day before the month: the morning of the 1st is searched too.
     bool firstPhase = true;
     double prevE = 0;
     int sign = 0;
-    for (int k = 1; k <= 2 * P + D + 1; ++k) {
+    const int firstDay = P == 0 ? 0 : 1;
+    for (int k = firstDay; k <= 2 * P + D + 1; ++k) {
         const double t = J0 - P + k - 1;
         const MoonAt m = Moon(t);
         const double E = m.elongation;
         const int v = SignOf(m.longitude);
-        if (k >= 2) {
+        if (k > firstDay) {
             int b = -1;
             for (int angle : {0, 90, 180, 270})
                 if (IsAngleBetween(E, prevE, angle)) b = angle;
@@ -144,7 +147,7 @@ void CalcLunarMonth(int M, int Y, int margin) {
                 }
             }
         }
-        if (k == 1) {
+        if (k == firstDay) {
             sign = v;
         } else if (v != sign) {
             sign = v;
@@ -199,13 +202,14 @@ void CalcLunarMonth(int M, int Y, int margin) {
         }
     }
 
-    // Pass 4: apogee and perigee, also to the day after the month.
+    // Pass 4: apogee and perigee, also to the day after the month; like pass 1
+    // from the noon before the 1st without a margin.
     bool prevUp = false;
-    for (int k = 1; k <= D + P + 1; ++k) {
+    for (int k = firstDay; k <= D + P + 1; ++k) {
         const double t = J0 - P + k - 1;
         const double R = Moon(t).distance;
         const bool up = Moon(t + kMinute).distance > R;
-        if (k >= 2 && up != prevUp) {
+        if (k > firstDay && up != prevUp) {
             const double g = FindApsisMinute(t);
             if (g != -1.0)
                 if (const int r = inMonth(g)) (IsApogeeDistance(R) ? LunarDays[r].Apogee : LunarDays[r].Perigee) = true;

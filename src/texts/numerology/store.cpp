@@ -1,6 +1,7 @@
 #include "texts/numerology/store.h"
 
 #include "core/Phrases.h"
+#include "core/SingleLineName.h"
 #include "db/SilentAbort.h"
 
 namespace numerology {
@@ -37,7 +38,7 @@ void StartNumeraText(db::Dataset& numera, const NumeraChoice& c, const std::stri
 }
 
 bool SetNumeraHeading(db::Dataset& numera, const std::string& heading) {
-    return SetColumn(numera, NumeraTitleField, heading);
+    return SetColumn(numera, NumeraTitleField, SingleLineName(heading));
 }
 
 bool SetNumeraText(db::Dataset& numera, const std::string& text) { return SetColumn(numera, NumeraTextField, text); }

@@ -9,6 +9,7 @@
 #include "texts/FrameNumeraBunka.h"
 #include "texts/Numerolog.h"
 #include "ui/Controls.h"
+#include "ui/ElidedLabel.h"
 #include "ui/Handler.h"
 #include "ui/Phrases.h"
 
@@ -36,9 +37,8 @@ TFrmNumera::TFrmNumera(QWidget* parent) : Window(parent, "FrmNumera", FrmNumera)
 }
 
 void TFrmNumera::BuildControls() {
-    LabelJmeno = Named<QLabel>(this, "LabelJmeno");
+    LabelJmeno = Named<ElidedLabel>(this, "LabelJmeno");
     LabelJmeno->setAlignment(Qt::AlignCenter);
-    LabelJmeno->setWordWrap(true);
     QFont bold = LabelJmeno->font();
     bold.setBold(true);
     LabelJmeno->setFont(bold);
