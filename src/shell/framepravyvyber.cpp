@@ -210,7 +210,14 @@ bool TFramePravy::eventFilter(QObject* watched, QEvent* e) {
     return QWidget::eventFilter(watched, e);
 }
 
-void TFramePravy::LabelJmenoNativitaEditStop(const QString& text) { Shown().Jmeno = text.toStdString(); }
+void TFramePravy::LabelJmenoNativitaEditStop(const QString& text) {
+    Clovek& c = Shown();
+    const std::string name = text.toStdString();
+    if (name == c.Jmeno) return;
+    // A name the user typed is the chart's own from now on, in every language.
+    c.Jmeno = name;
+    c.NameKind = ChartName::Given;
+}
 
 void TFramePravy::DateNativitaChange(bool byUser) {
     // Years 2 to 3000 in every slot (the edit clamps what the user types the same way).

@@ -130,11 +130,8 @@ void TForm1::Label4Click() {
     MakeTemporaryPerson();
     CurrentChartSlot = kPartnerSlot;
     SelectSection(2);
-    if (ChartSlots[kPartnerSlot].ID == -1) {
-        // The partner starts as a copy of the natal chart that no save can write back over.
-        CopyChartSlot(kNatalSlot, kPartnerSlot);
-        ChartSlots[kPartnerSlot].ID = -1;
-    }
+    // The partner starts as a copy of the natal chart; once it is there the user's changes to it stay.
+    if (PartnerSlotEmpty()) StartPartnerFromNatal();
     ShowCurrentSlot();
 }
 
