@@ -8,6 +8,7 @@
 
 class QLabel;
 class QPushButton;
+class QSpacerItem;
 class QSpinBox;
 class DateTimeEdit;
 
@@ -45,6 +46,7 @@ private:
     void BuildControls();
     void ConnectHandlers();
     bool dateShown_ = false;  // the date edit was set to today at the first show
+    QSpacerItem* titleRoom_ = nullptr;  // the width the title bar needs
 };
 
 extern TFrmDirekce* FrmDirekce;

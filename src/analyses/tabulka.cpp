@@ -134,7 +134,8 @@ void TFrmTabulka::Grid1CellClick(int col, int row) {
         CopyPlaceFields(now, n);
         n.Zona = analyses::LocalZoneOf(n.stat, t);
         LocalFromJulianDay(t, n.Zona, n.Datum, n.Cas);
-        n.Jmeno = GetPhrase(204);
+        n.NameKind = ChartName::Ephemeris;
+        n.Jmeno = OwnChartName(n);
         n.ID = -3;
         n.Sex = 2;
         n.CasNeznamy = false;
@@ -158,7 +159,8 @@ void TFrmTabulka::Grid1CellClick(int col, int row) {
         s.Cas = 0.5;
         s.Zona = ZoneOffsetAt(s.stat, d + 0.5);
         s.JD = JulianDayOfLocal(d, 0.5, s.Zona);
-        s.Jmeno = GetPhrase(534) + ": " + ChartSlots[kNatalSlot].Jmeno;
+        s.NameKind = ChartName::Transit;
+        s.Jmeno = OwnChartName(s);
         ShowCurrentSlot();
         return;
     }
@@ -176,7 +178,8 @@ void TFrmTabulka::Grid1CellClick(int col, int row) {
         s.Zona = analyses::LocalZoneOf(s.stat, t);
         LocalFromJulianDay(t, s.Zona, s.Datum, s.Cas);
         s.JD = t;
-        s.Jmeno = GetPhrase(534) + ": " + n.Jmeno;
+        s.NameKind = ChartName::Transit;
+        s.Jmeno = OwnChartName(s);
         if (CurrentChartSlot != kTransitSlot) {
             CurrentChartSlot = kTransitSlot;
             analyses::SelectSection(3);

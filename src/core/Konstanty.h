@@ -17,6 +17,19 @@ using Byte = std::uint8_t;
 
 // ---- record types --------------------------------------------------------
 
+// Where a slot's name comes from. A person's or an event's name, or one the
+// user typed, is kept as it is; the program's own names of the charts it makes
+// itself are made again from the language and the slot (RenameChart).
+enum class ChartName : Byte {
+    Given,       // a person's, an event's or the user's own
+    HereAndNow,  // "Horoskop: " and the slot's moment
+    Transit,     // "Tranzity: " and the natal name
+    Combined,    // "Kombinovaný horoskop: " and the two names it was made of
+    Composite,   // "Kompozit: " and the two names it was made of
+    Calculator,  // a moment from the calculator
+    Ephemeris,   // a moment from the ephemeris
+};
+
 // The person, event or moment of one chart slot.
 struct Clovek {
     int ID = 0;             // >= 0 row ID in "Osoby"/"Event"; -1 no row; -2 combined; -3 a moment
@@ -33,7 +46,19 @@ struct Clovek {
     double MistoSirka = 0;  // latitude, + north
     double MistoDelka = 0;  // longitude, + east
     int stat = 0;           // state row ID
+    ChartName NameKind = ChartName::Given;
+    std::string NameParts;  // combined and composite: "natal - partner" as they were made
 };
+
+// The name of the program's own of a chart of that kind, in the language of the
+// moment; a given name as it stands.
+std::string OwnChartName(const Clovek& c);
+// Slot `slot`'s name made again when it is one of the program's own and the
+// slot holds no person or event row: from the language of the moment and the
+// slot's moment (a transit from the natal chart's present name).
+void RenameChart(int slot);
+// The same for every slot, the natal chart before the charts named after it.
+void RenameCharts();
 
 // The place of one slot record into another: house system, place row, name,
 // coordinates and state (the time zone is left to the caller).

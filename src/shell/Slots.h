@@ -9,7 +9,8 @@ namespace db { class Dataset; class Record; }
 // and coordinates of a slot's place from a row of the places table m.
 void FillPlaceFields(Clovek& c, const db::Dataset& m, const db::Record& r);
 // After a language switch: each slot's place name from its place row in the
-// language's name column; a slot without a row keeps its name.
+// language's name column, the stand-in for a missing home place in the
+// language too; any other slot without a row keeps its name.
 void RenameSlotPlaces();
 
 // Sets Zona by ZoneOffsetAt and JD by the moment rule.
@@ -46,6 +47,12 @@ bool MakeCombinedChart();
 void MakeComposite();
 // Swaps the natal and partner slots.
 void SwapNatalPartner();
+// The partner section starts as a copy of the natal chart under no person row
+// (no save can then write over the natal person). That copy, edited or not, is
+// the partner chart until a person is loaded into the natal or the partner
+// slot; the partner slot is empty when it holds no person and no such copy.
+bool PartnerSlotEmpty();
+void StartPartnerFromNatal();
 // Copies every field of one slot record into another.
 void CopyChartSlot(int source, int destination);
 // Writes the shown slot as an "Osoby" row; true when the row was written (newId gets its ID).

@@ -54,8 +54,8 @@ QWidget* Row(const char* name, QWidget* parent, QHBoxLayout*& layout) {
 TFramePravy::TFramePravy(int index, QWidget* parent) : QWidget(parent), index_(index) {
     setObjectName(QStringLiteral("FramePravy%1").arg(index));
     auto* v = new QVBoxLayout(this);
-    v->setContentsMargins(4, 2, 4, 2);
-    v->setSpacing(2);
+    v->setContentsMargins(2, 1, 2, 1);
+    v->setSpacing(1);
 
     QHBoxLayout* h = nullptr;
     QWidget* nameRow = Row("NameRow", this, h);
@@ -102,8 +102,8 @@ TFramePravy::TFramePravy(int index, QWidget* parent) : QWidget(parent), index_(i
     CornerButton10 = Named(new QPushButton(QStringLiteral("Upravit místo"), GridPanelLayout3), "CornerButton10");
     place->addWidget(LabelMistoNativita, 0, 0, 1, 2);
     place->addWidget(LabelSouradniceNativita, 1, 0, 1, 2);
-    place->addWidget(CornerButton9, 2, 0, 1, 2);
-    place->addWidget(CornerButton10, 3, 0, 1, 2);
+    place->addWidget(CornerButton9, 2, 0);
+    place->addWidget(CornerButton10, 2, 1);
     v->addWidget(GridPanelLayout3);
 
     GridPanelLayout2 = Row("GridPanelLayout2", this, h);
@@ -114,19 +114,16 @@ TFramePravy::TFramePravy(int index, QWidget* parent) : QWidget(parent), index_(i
     h->addWidget(ComboSex, 3);
     v->addWidget(GridPanelLayout2);
 
-    // The house-system names are long: the selector takes a row of its own.
-    GridPanelLayout4 = Named(new QWidget(this), "GridPanelLayout4");
-    auto* houses = new QVBoxLayout(GridPanelLayout4);
-    houses->setContentsMargins(0, 0, 0, 0);
-    houses->setSpacing(1);
+    // The house-system names are long: the selector shows as much of the chosen
+    // one as its row holds, and its list shows every name whole.
+    GridPanelLayout4 = Row("GridPanelLayout4", this, h);
     Label13 = Named(new QLabel(QStringLiteral("Domy"), GridPanelLayout4), "Label13");
-    ComboDomyNativita = Named(new QComboBox(GridPanelLayout4), "ComboDomyNativita");
-    ComboDomyNativita->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    ComboDomyNativita->setMinimumContentsLength(8);
+    ComboDomyNativita = Named(new TElidingCombo(GridPanelLayout4), "ComboDomyNativita");
     // Item i is house system i + 1; the names come with the language.
     for (int n = 1; n <= 16; ++n) ComboDomyNativita->addItem(QString::fromStdString(HouseSystemNames[n]));
-    houses->addWidget(Label13);
-    houses->addWidget(ComboDomyNativita);
+    FitListToItems(ComboDomyNativita);
+    h->addWidget(Label13);
+    h->addWidget(ComboDomyNativita, 1);
     v->addWidget(GridPanelLayout4);
 
     CheckDomyNativita = Named(new QCheckBox(QStringLiteral("Zobrazit domy"), this), "CheckDomyNativita");
@@ -211,7 +208,14 @@ bool TFramePravy::eventFilter(QObject* watched, QEvent* e) {
     return QWidget::eventFilter(watched, e);
 }
 
-void TFramePravy::LabelJmenoNativitaEditStop(const QString& text) { Shown().Jmeno = SingleLineName(text.toStdString()); }
+void TFramePravy::LabelJmenoNativitaEditStop(const QString& text) {
+    Clovek& c = Shown();
+    const std::string name = SingleLineName(text.toStdString());
+    if (name == c.Jmeno) return;
+    // A name the user typed is the chart's own from now on, in every language.
+    c.Jmeno = name;
+    c.NameKind = ChartName::Given;
+}
 
 void TFramePravy::DateNativitaChange(bool byUser) {
     // Years 2 to 3000 in every slot (the edit clamps what the user types the same way).

@@ -52,10 +52,12 @@ TForm1* Form1 = nullptr;
 TForm1::TForm1(QWidget* parent, bool openData) : QMainWindow(parent) {
     setObjectName("Form1");
     setWindowTitle("Orbelun");
-    // The window starts on its screen, never larger than the screen's free area.
+    // The window starts on its screen, never larger than the screen's free area;
+    // maximised, so that a window manager keeps its title bar on the screen too.
     const QScreen* sc = screen() ? screen() : QGuiApplication::primaryScreen();
     const QRect avail = sc ? sc->availableGeometry() : QRect(0, 0, 1280, 800);
     setGeometry(avail);
+    setWindowState(windowState() | Qt::WindowMaximized);
     BuildLayout();
     ConnectHandlers();
     ConnectCommands();

@@ -88,6 +88,7 @@ int SaveShownChartAsNewPerson() {
     if (!SaveSlotAsPerson(true, &id) || id <= 0) return 0;
     if (SaveNoticeEnabled) ShowSavedNotice(kSaved);
     c.ID = id;
+    c.NameKind = ChartName::Given;  // the person's name from now on
     if (slot <= kCompositeSlot) {
         if (t->filtered()) t->setFiltered(false);
         if (t->locate("ID", db::Value(id))) LoadPersonIntoSlot();

@@ -116,20 +116,15 @@ void ShowCurrentSlot() {
     }
     if (slot > kTransitSlot) return;
     TFramePravy* p = PanelOfSlot(slot);
+    // The program's own name of the chart follows its moment and the language.
+    RenameChart(slot);
     const Clovek& c = ChartSlots[slot];
     SetAnalysisButtonsEnabled(true);
     if (p) {
         for (QWidget* w : {p->GridPanelLayout1, p->GridPanelLayout2, p->GridPanelLayout3, p->GridPanelLayout4,
                            static_cast<QWidget*>(p->CornerButton11)})
             w->setEnabled(true);
-        if (slot == kNowSlot) {
-            double now = LocalNow();
-            double d = std::floor(now);
-            // "Here and now: <date time>"
-            p->LabelJmenoNativita->setText(Q(GetPhrase(364) + ": " + FormatDateTimeShort(d, now - d)));
-        } else {
-            p->LabelJmenoNativita->setText(Q(c.Jmeno));
-        }
+        p->LabelJmenoNativita->setText(Q(c.Jmeno));
         p->ShowMoment(c.Datum, c.Cas);
         SetChecked(p->CheckCasNeznamyNativita, c.CasNeznamy);
         p->LabelJDNativita->setText(Q("JD: " + JdText(c.JD)));
@@ -155,6 +150,15 @@ void ShowCurrentSlot() {
     HousesValid[slot] = !c.CasNeznamy;
     BuildBodyMasks();
     ComputeChart(CurrentChartSlot);
+}
+
+void ShowSlotNameAndPlace(int slot) {
+    if (slot == kCompositeSlot || slot < 0 || slot > kTransitSlot) return;
+    TFramePravy* p = PanelOfSlot(slot);
+    if (!p) return;
+    const Clovek& c = ChartSlots[slot];
+    p->LabelJmenoNativita->setText(Q(c.Jmeno));
+    p->LabelMistoNativita->setText(Q(c.MistoNazev));
 }
 
 void ComputeChart(int slot) {

@@ -448,6 +448,7 @@ void TMainPopups::ButtEventSaveClick(const QPushButton* sender) {
     if (saved) {
         e->locate("ID", db::Value(id));
         c.ID = static_cast<int>(id);
+        c.NameKind = ChartName::Given;  // the event's name from now on
     }
     ShowNoticeBeside(f.ButtEventSave, saved ? kSaved : kNotSaved);
     UpdateEventButtons();

@@ -88,9 +88,12 @@ void ComboStatChange(TForm1& f) {
         FitPanel(f.PanelProgram);
         f.ShowProgramSettingsPanel();
     }
-    // Texts the charts hold from their computation: place names and the strength texts.
+    // Texts the charts hold: place names, the program's own chart names and the
+    // strength texts; no slot changes its moment, person or place.
     RenameSlotPlaces();
+    RenameCharts();
     for (int s = 0; s < kChartSlots; ++s) CalcDignities(s);
+    ShowSlotNameAndPlace(CurrentChartSlot);
     StatusBar = StatusTexts{};
     if (StatusChangedHook) StatusChangedHook();
     static const char* const kSets[3] = {"AstroCZ", "AstroSK", "AstroEN"};

@@ -53,6 +53,11 @@ void FillPlaceFields(Clovek& c, const db::Dataset& m, const db::Record& r) {
 }
 
 void RenameSlotPlaces() {
+    // The stand-in for a missing home place has its own name in each language.
+    for (Clovek& c : ChartSlots)
+        if (c.MistoID == -1 && c.stat == kSeedPraha.state && c.MistoSirka == kSeedPraha.latitude &&
+            c.MistoDelka == kSeedPraha.longitude)
+            c.MistoNazev = kSeedPraha.name[LanguageIndex <= 2 ? LanguageIndex : 0];
     db::Dataset* m = IfOpen(DB.TableMista);
     if (!m || !m->hasField(PlaceNameField)) return;
     for (int i = 0; i < m->totalCount(); ++i) {
@@ -171,6 +176,9 @@ bool PostOrCancel(db::Dataset& t) {
     return false;
 }
 
+// The partner slot holds the copy of the natal chart its section started with.
+bool gPartnerIsNatalCopy = false;
+
 void SplitNow(double& date, double& time) {
     double now = LocalNow();
     date = std::floor(now);
@@ -185,6 +193,7 @@ bool TakePersonPlaceAndMoment(Clovek& c, const db::Record& person) {
     // Every field of the row is read before the places table moves.
     c.ID = static_cast<int>(person.asInt("ID"));
     c.Jmeno = person.asText("Jmeno");
+    c.NameKind = ChartName::Given;
     c.Sex = static_cast<Byte>(person.asInt("Sex"));
     const double stored = person.asDouble("Datum");
     if (!std::isfinite(stored)) return false;  // the codec would read it as 30.12.1899
@@ -208,6 +217,7 @@ bool LoadPersonIntoSlot() {
     }
     c.Dum = static_cast<Byte>(HouseSystemAtLatitude(PanelHouseIndex(slot) + 1, c.MistoSirka));
     ChartSlots[slot] = c;
+    if (slot == kNatalSlot || slot == kPartnerSlot) gPartnerIsNatalCopy = false;
     ShowHouses[slot] = PanelShowsHouses(slot);
     ShowCurrentSlot();
     PersonLoaded = true;
@@ -242,6 +252,7 @@ bool LoadEventIntoSlot4() {
     Clovek c = ChartSlots[kTransitSlot];
     c.ID = static_cast<int>(e->asInt("ID"));
     c.Jmeno = e->asText("Nazev");
+    c.NameKind = ChartName::Given;
     c.Sex = 2;
     const double stored = e->asDouble("Datum");
     if (!std::isfinite(stored)) return RefuseSlotInput();
@@ -285,7 +296,8 @@ bool SetSlotToNow(bool homePlace) {
     if (!EditorOpenFlags[3] && !EditorOpenFlags[0]) c.Zona = ZoneOffsetAt(c.stat, LocalMoment(c));
     c.JD = JulianDayOfLocal(c.Datum, c.Cas, c.Zona);
     if (!SlotComputable(c)) return RefuseSlotInput();
-    c.Jmeno = GetPhrase(364) + ": " + FormatDateTimeShort(c.Datum, c.Cas);  // "Here and now: ..."
+    c.NameKind = ChartName::HereAndNow;
+    c.Jmeno = OwnChartName(c);  // "Here and now: <moment>"
     c.CasNeznamy = false;
     c.Dum = static_cast<Byte>(HouseSystemAtLatitude(PanelHouseIndex(kNowSlot) + 1, c.MistoSirka));
     if (CheckTadyTedChecked()) CurrentChartSlot = kNowSlot;
@@ -302,7 +314,8 @@ bool SetTransitToNow() {
     SplitNow(c.Datum, c.Cas);
     c.CasNeznamy = false;
     CopyPlaceFields(natal, c);
-    c.Jmeno = GetPhrase(534) + ": " + natal.Jmeno;  // "Transits: <natal name>"
+    c.NameKind = ChartName::Transit;
+    c.Jmeno = OwnChartName(c);  // "Transits: <natal name>"
     if (!PlaceUsable(c) || !MomentUsable(c.Datum, c.Cas)) return RefuseSlotInput();
     c.Zona = c.stat < 0 ? 0 : ZoneOffsetAt(c.stat, LocalMoment(c));
     c.JD = JulianDayOfLocal(c.Datum, c.Cas, c.Zona);
@@ -316,7 +329,9 @@ bool MakeCombinedChart() {
     const Clovek& p = ChartSlots[kPartnerSlot];
     Clovek n = natal;
     const double m = (natal.JD + p.JD) / 2;
-    n.Jmeno = GetPhrase(95) + ": " + natal.Jmeno + " - " + p.Jmeno;  // "Combined chart: ..."
+    n.NameKind = ChartName::Combined;
+    n.NameParts = natal.Jmeno + " - " + p.Jmeno;
+    n.Jmeno = OwnChartName(n);  // "Combined chart: natal - partner"
     n.ID = -2;
     n.Sex = 2;
     LocalFromJulianDay(m, 0, n.Datum, n.Cas);
@@ -341,8 +356,9 @@ bool MakeCombinedChart() {
 void MakeComposite() {
     Clovek& c = ChartSlots[kCompositeSlot];
     c.ID = -1;
-    c.Jmeno = GetPhrase(96) + ": " + ChartSlots[kNatalSlot].Jmeno + " - " +  // "Composite: ..."
-              ChartSlots[kPartnerSlot].Jmeno;
+    c.NameKind = ChartName::Composite;
+    c.NameParts = ChartSlots[kNatalSlot].Jmeno + " - " + ChartSlots[kPartnerSlot].Jmeno;
+    c.Jmeno = OwnChartName(c);  // "Composite: natal - partner"
     c.Sex = 2;
     c.Datum = 1;  // 31 December 1899
     c.CasNeznamy = true;
@@ -360,12 +376,21 @@ void MakeComposite() {
 }
 
 void SwapNatalPartner() {
+    gPartnerIsNatalCopy = false;
     // The composite slot holds the partner meanwhile.
     CopyChartSlot(kPartnerSlot, kCompositeSlot);
     CopyChartSlot(kNatalSlot, kPartnerSlot);
     CopyChartSlot(kCompositeSlot, kNatalSlot);
     ComputeChart(kNatalSlot);
     ShowCurrentSlot();
+}
+
+bool PartnerSlotEmpty() { return ChartSlots[kPartnerSlot].ID == -1 && !gPartnerIsNatalCopy; }
+
+void StartPartnerFromNatal() {
+    CopyChartSlot(kNatalSlot, kPartnerSlot);
+    ChartSlots[kPartnerSlot].ID = -1;
+    gPartnerIsNatalCopy = true;
 }
 
 void CopyChartSlot(int source, int destination) {

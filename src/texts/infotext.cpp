@@ -62,13 +62,24 @@ public:
     }
     void Label(const QString& text) { Run(text + QStringLiteral(" "), 11, true); }
     void Text(const QString& text) { Run(text, 0, false); }
+    // A link is never broken over two lines: its spaces do not break, nor
+    // does a line end after its slashes or hyphens.
     void Link(const QString& text, const QString& href) {
         QTextCharFormat f = Plain(0, false);
         f.setAnchor(true);
         f.setAnchorHref(href);
         f.setForeground(QColor(0x1A, 0x4F, 0xA0));
         f.setFontUnderline(true);
-        cursor_.insertText(text, f);
+        QString kept;
+        for (const QChar ch : text) {
+            if (ch == u' ') {
+                kept += QChar(0x00A0);  // no-break space
+                continue;
+            }
+            kept += ch;
+            if (ch == u'/' || ch == u'-') kept += QChar(0x2060);  // word joiner
+        }
+        cursor_.insertText(kept, f);
     }
     void Break() { cursor_.insertBlock(); }
     void Rule() { editor_->AddRule(Qt::black, 1); cursor_.movePosition(QTextCursor::End); }

@@ -2,6 +2,7 @@
 // on a started main window writing it into the transit slot.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -149,6 +150,23 @@ TEST_F(DirectionsWindow, AYearBelowTwoBecomesTheFirstOfJanuaryOfTheYearTwoOnce) 
     EXPECT_EQ(W().DateEdit1->date(), EncodeDate(2, 1, 1));
     EXPECT_NEAR(ChartSlots[kTransitSlot].JD, j0 + (JulianDayOfDate(EncodeDate(2, 1, 1)) - j0) / 365.24219, 1e-9);
     EXPECT_TRUE(TFrmDotaz::ShownTexts.empty());
+}
+
+// Under a window manager the title bar holds the whole title beside the
+// window's icon and its three buttons, in every language.
+TEST_F(DirectionsWindow, TheWindowIsWideEnoughForItsTitle) {
+    for (int l = 0; l < 3; ++l) {
+        SCOPED_TRACE(l);
+        LanguageIndex = static_cast<Byte>(l);
+        W().show();
+        QApplication::processEvents();
+        QFont bold = QApplication::font("QMdiSubWindowTitleBar");
+        bold.setBold(true);
+        EXPECT_EQ(W().windowTitle().toStdString(), GetPhrase(1246));
+        EXPECT_GE(W().width(), QFontMetrics(bold).horizontalAdvance(W().windowTitle()) + 100);
+        W().close();
+    }
+    LanguageIndex = 0;
 }
 
 TEST_F(DirectionsWindow, TheNatalAndPartnerSectionsCloseIt) {

@@ -140,11 +140,11 @@ TEST_F(PopupsTest, TheEventButtonsStandInLineWithTheTransitPanelsButtons) {
     QApplication::processEvents();
     auto left = [&](const QWidget* w) { return w->mapTo(f.PanelPravyTran, QPoint(0, 0)).x(); };
     auto right = [&](const QWidget* w) { return left(w) + w->width(); };
-    const QWidget* place = f.FramePravy3->CornerButton9;  // across the frame's width
-    EXPECT_EQ(left(f.ButtEventOpen), left(place));
-    EXPECT_EQ(right(f.ButtEventOpen), right(place));
-    for (const QWidget* b : {f.ButtEventSave, f.ButtEventDelete}) EXPECT_EQ(left(b), left(place));
-    for (const QWidget* b : {f.ButtEventSaveAs, f.ButtEventDetail}) EXPECT_EQ(right(b), right(place));
+    const QWidget* objects = f.FramePravy3->CornerButton11;  // across the frame's width
+    for (const QWidget* b : {f.ButtEventOpen, f.ButtEventSave, f.ButtEventSaveAs, f.ButtEventDelete, f.ButtEventDetail}) {
+        EXPECT_EQ(left(b), left(objects));
+        EXPECT_EQ(right(b), right(objects));
+    }
     EXPECT_EQ(left(f.Label10), left(f.FramePravy3->Label11));
     f.SelectSection(1);
 }

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
@@ -79,6 +80,29 @@ TEST_F(InfoWindows, TheAboutBoxIsWrittenInTheLanguageOfTheMoment) {
                 EXPECT_TRUE(it.fragment().charFormat().anchorHref().startsWith("https://"));
             }
     EXPECT_GE(links, 8);
+}
+
+// Shown at its size, the about box never breaks a link over two lines.
+TEST_F(InfoWindows, NoLinkOfTheAboutBoxIsBrokenOverTwoLines) {
+    InfoTextMode = 1;
+    for (int lang = 0; lang < 3; ++lang) {
+        SetLanguage(lang);
+        info->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(info));
+        int links = 0;
+        for (QTextBlock b = info->RTF1->document()->begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it) {
+                const QTextFragment f = it.fragment();
+                if (!f.charFormat().isAnchor()) continue;
+                ++links;
+                const int first = f.position() - b.position(), last = first + f.length() - 1;
+                EXPECT_EQ(b.layout()->lineForTextPosition(first).lineNumber(),
+                          b.layout()->lineForTextPosition(last).lineNumber())
+                    << lang << " " << f.text().toStdString();
+            }
+        EXPECT_GE(links, 8);
+        info->close();
+    }
 }
 
 TEST_F(InfoWindows, TipsOfTheLanguageOrNothing) {

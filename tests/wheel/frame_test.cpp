@@ -17,6 +17,7 @@ struct SizeCase {
     const char* zoom;
     int radius, ring;
     double glyph;
+    bool noHeader = false;  // a header would make this wheel smaller (below)
 };
 
 TEST_F(Frame, SizesFollowThePicture) {
@@ -26,7 +27,7 @@ TEST_F(Frame, SizesFollowThePicture) {
         {"zoom 15 bi-wheel", 600, 700, 4, "15", 234, 47, 35.625},
         {"m 601 rounds to even", 601, 700, 2, "10", 286, 57, 286.0 / 12},
         {"m 603 rounds to even", 603, 700, 2, "10", 286, 57, 286.0 / 12},
-        {"small bi-wheel at the largest glyphs", 300, 300, 4, "15", 103, 21, 16.875},
+        {"small bi-wheel at the largest glyphs", 300, 300, 4, "15", 103, 21, 16.875, true},
         {"unreadable zoom reads 10", 600, 700, 2, "abc", 285, 57, 23.75},
         // Beyond the drawing panel's 5..15 the nearest end: never too small to see.
         {"zoom -5 reads 5", 600, 700, 2, "-5", 285, 57, 11.875},
@@ -36,6 +37,7 @@ TEST_F(Frame, SizesFollowThePicture) {
         SCOPED_TRACE(c.name);
         CurrentChartSlot = static_cast<Byte>(c.slot);
         WriteSetting("ZoomObjektu", c.zoom);
+        WriteBoolSetting("InfoText", !c.noHeader);
         Render(c.w, c.h);
         EXPECT_EQ(WheelRadius, c.radius);
         EXPECT_EQ(ZodiacRingWidth, c.ring);
@@ -240,6 +242,60 @@ TEST_F(Frame, HeaderLines) {
         }
     EXPECT_EQ(right, 5);
     EXPECT_EQ(texts[5].text, QStringLiteral("Transit"));
+}
+
+// The header's lines never meet the wheel: the wheel is made smaller where
+// they would, down to four fifths of its size, and a line too long for its room
+// beside that wheel is elided.
+TEST_F(Frame, TheHeaderKeepsClearOfTheWheel) {
+    HouseSystemNames[1] = "Placidus (solstitial poles)";
+    for (Clovek* c : {&ChartSlots[2], &ChartSlots[4]}) {
+        c->MistoNazev = "Brno";
+        c->CasNeznamy = false;
+        c->Dum = 1;
+        c->Datum = EncodeDate(1990, 6, 1);
+    }
+    const std::string words = "Eva Nováková Eva Nováková Eva Nováková Eva Nováková Eva Nováková Eva Nováková";
+    struct Case {
+        const char* name;
+        double w, h;
+        int slot;
+        std::string person;
+        bool shrinks, elided;
+    } cases[] = {
+        {"wide picture, short name", 900, 600, 2, "Eva", false, false},
+        {"square picture", 560, 600, 2, "Eva", true, false},
+        {"square bi-wheel", 560, 600, 4, "Eva", true, false},
+        {"long name", 816, 610, 2, words, true, true},
+        {"long name without a space", 816, 610, 4, std::string(300, 'x'), true, true},
+        {"small bi-wheel", 300, 300, 4, "Eva", true, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        CurrentChartSlot = static_cast<Byte>(k.slot);
+        ChartSlots[2].Jmeno = ChartSlots[4].Jmeno = k.person;
+        WriteBoolSetting("InfoText", false);
+        Render(k.w, k.h);
+        const int full = WheelRadius;
+        WriteBoolSetting("InfoText", true);
+        RecordingCanvas c = Render(k.w, k.h);
+        const double reach = WheelRadius + (k.slot > 2 ? 15 + GlyphSize : 0);
+        EXPECT_EQ(WheelRadius < full, k.shrinks) << WheelRadius << " " << full;
+        EXPECT_GE(reach, 0.8 * (std::min(k.w, k.h) / 2 - 15) - 2);  // the sizes are rounded
+        bool elided = false;
+        const auto texts = OfKind(Section(c, "header"), WheelOp::Text);
+        ASSERT_GE(texts.size(), 4u);
+        for (const WheelOp& t : texts) {
+            const QRectF& r = t.rect;
+            const double dx = std::max({r.left() - k.w / 2, 0.0, k.w / 2 - r.right()});
+            const double dy = std::max({r.top() - k.h / 2, 0.0, k.h / 2 - r.bottom()});
+            EXPECT_GE(std::hypot(dx, dy), reach) << t.text.toStdString();
+            EXPECT_GE(r.left(), 0);
+            EXPECT_LE(r.right(), k.w);
+            if (t.text.endsWith(QChar(0x2026))) elided = true;
+        }
+        EXPECT_EQ(elided, k.elided);
+    }
 }
 
 TEST_F(Frame, DrawingOrder) {

@@ -1,9 +1,11 @@
 // The secondary directions window: controls, captions and handlers.
+#include <QApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -55,7 +57,22 @@ void TFrmDirekce::BuildControls() {
     v->addLayout(g);
     Button1 = NamedButton(this, "Button1");
     v->addWidget(Button1);
+    titleRoom_ = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+    v->addSpacerItem(titleRoom_);
 }
+
+namespace {
+
+// The width a window manager's title bar needs for a title: the title in bold,
+// and beside it the window's icon, three buttons and their margins.
+int TitleBarWidth(const QWidget* w, const QString& title) {
+    QFont bold = QApplication::font("QMdiSubWindowTitleBar");
+    bold.setBold(true);
+    const int bar = std::max(18, w->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, w));
+    return QFontMetrics(bold).horizontalAdvance(title) + 6 * bar;
+}
+
+}  // namespace
 
 void TFrmDirekce::ConnectHandlers() {
     connect(SpinBox1, &QSpinBox::valueChanged, this, [this] { RunHandler([this] { SpinBox1Change(); }, this); });
@@ -65,6 +82,11 @@ void TFrmDirekce::ConnectHandlers() {
 
 void TFrmDirekce::TranslateDirectionsForm() {
     setWindowTitle(Q(GetPhrase(1246)));
+    // Never narrower than its own title.
+    const QMargins m = layout()->contentsMargins();
+    titleRoom_->changeSize(std::max(0, TitleBarWidth(this, windowTitle()) - m.left() - m.right()), 0,
+                           QSizePolicy::Fixed, QSizePolicy::Fixed);
+    layout()->invalidate();
     Label1->setText(Q(GetPhrase(1242) + ":"));
     Label2->setText(Q(GetPhrase(1243) + ":"));
     Button1->setText(Q(GetPhrase(1029)));

@@ -26,7 +26,8 @@ void SendToTransit(Moment m) {
     const Clovek& natal = ChartSlots[kNatalSlot];
     CopyPlaceFields(natal, t);
     PutLocalMoment(t, m);
-    t.Jmeno = GetPhrase(534) + ": " + natal.Jmeno;  // "Transits: <natal name>"
+    t.NameKind = ChartName::Transit;
+    t.Jmeno = OwnChartName(t);  // "Transits: <natal name>"
     if (CurrentChartSlot != kTransitSlot) {
         CurrentChartSlot = kTransitSlot;
         analyses::SelectSection(3);
@@ -38,7 +39,8 @@ void SendToNatal(Moment m) {
     Clovek& n = ChartSlots[kNatalSlot];
     CopyPlaceFields(ChartSlots[kNowSlot], n);
     PutLocalMoment(n, m);
-    n.Jmeno = GetPhrase(1489);
+    n.NameKind = ChartName::Calculator;
+    n.Jmeno = OwnChartName(n);
     n.ID = -3;  // a moment without a person
     n.Sex = 2;
     n.CasNeznamy = false;

@@ -173,6 +173,8 @@ int HouseSystemAtLatitude(int wanted, double latitude) {
 }
 
 bool ComputeChartSlot(int slot) {
+    // A name of the program's own follows the moment computed (and the language).
+    RenameChart(slot);
     if (slot == kCompositeSlot) {
         ComputeComposite();
         return true;

@@ -292,25 +292,20 @@ void TForm1::BuildRightPanel(QWidget* parent) {
         v->setContentsMargins(4, 0, 4, 2);
         FramePravy3 = new TFramePravy(3, PanelPravyTran);
         v->addWidget(FramePravy3);
-        // The events' label and buttons stand in the frame's own margins, in line with its buttons.
+        // The events' label and buttons stand in the frame's own margins, in line with its
+        // buttons, one a row: two of their captions do not fit side by side.
         auto* events = new QVBoxLayout();
-        events->setContentsMargins(4, 0, 4, 0);
-        events->setSpacing(2);
+        events->setContentsMargins(2, 0, 2, 0);
+        events->setSpacing(1);
         Label10 = Named(new QLabel(QStringLiteral("Události:"), PanelPravyTran), "Label10");
         events->addWidget(Label10);
-        auto* g = new QGridLayout();
-        g->setSpacing(3);
         ButtEventOpen = Button("ButtEventOpen", "Vybrat událost", PanelPravyTran);
         ButtEventSave = Button("ButtEventSave", "Uložit událost", PanelPravyTran);
         ButtEventSaveAs = Button("ButtEventSaveAs", "Uložit jako novou", PanelPravyTran);
         ButtEventDelete = Button("ButtEventDelete", "Smazat událost", PanelPravyTran);
         ButtEventDetail = Button("ButtEventDetail", "Detail události", PanelPravyTran);
-        g->addWidget(ButtEventOpen, 0, 0, 1, 2);
-        g->addWidget(ButtEventSave, 1, 0);
-        g->addWidget(ButtEventSaveAs, 1, 1);
-        g->addWidget(ButtEventDelete, 2, 0);
-        g->addWidget(ButtEventDetail, 2, 1);
-        events->addLayout(g);
+        for (QPushButton* b : {ButtEventOpen, ButtEventSave, ButtEventSaveAs, ButtEventDelete, ButtEventDetail})
+            events->addWidget(b);
         v->addLayout(events);
         v->addStretch(1);
     }

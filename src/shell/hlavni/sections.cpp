@@ -28,6 +28,18 @@ void OpenOrClose(TSection* s, QWidget* content, TDisc* disc, bool open, int open
     s->AnimateTo(open ? openHeight : TSection::kTitleHeight);
 }
 
+// Open heights of the right sections: natal, partner, transit.
+constexpr int kRightOpen[3] = {640, 600, 520};
+
+// An open section of a side panel takes its own height, or less where the
+// panel is lower: the other sections' titles stay in sight, and nothing needs
+// a scroll bar.
+int FittedOpenHeight(const QWidget* panel, int sections, int design) {
+    const int room = panel->height() - (sections - 1) * TSection::kTitleHeight;
+    // A panel not laid out yet has no height of its own: its first resize fits the section.
+    return room > TSection::kTitleHeight ? std::min(design, room) : design;
+}
+
 // The width a collapsed side panel re-opens at: the stored one, 230 when that
 // is 10 or less or no number.
 int ReopenWidth(const IntKey& key) {
@@ -58,12 +70,12 @@ void TForm1::SelectSection(int n) {
         OpenOrClose(l.s, l.content, l.disc, k == n, l.open);
     }
     if (n == 4) return;  // the settings leave the right panel as it is
-    const Left right[] = {{PanelPravyNativita, PanelPravyNat, Circle1, 640},
-                          {PanelPravyPartner, PanelPravyPar, Circle2, 600},
-                          {PanelPravyTranzit, PanelPravyTran, Circle3, 520}};
+    const Left right[] = {{PanelPravyNativita, PanelPravyNat, Circle1, kRightOpen[0]},
+                          {PanelPravyPartner, PanelPravyPar, Circle2, kRightOpen[1]},
+                          {PanelPravyTranzit, PanelPravyTran, Circle3, kRightOpen[2]}};
     for (int k = 1; k <= 3; ++k) {
         const Left& r = right[k - 1];
-        OpenOrClose(r.s, r.content, r.disc, k == n, r.open);
+        OpenOrClose(r.s, r.content, r.disc, k == n, FittedOpenHeight(PanelPravy, 3, r.open));
     }
 }
 
@@ -130,11 +142,8 @@ void TForm1::Label4Click() {
     MakeTemporaryPerson();
     CurrentChartSlot = kPartnerSlot;
     SelectSection(2);
-    if (ChartSlots[kPartnerSlot].ID == -1) {
-        // The partner starts as a copy of the natal chart that no save can write back over.
-        CopyChartSlot(kNatalSlot, kPartnerSlot);
-        ChartSlots[kPartnerSlot].ID = -1;
-    }
+    // The partner starts as a copy of the natal chart; once it is there the user's changes to it stay.
+    if (PartnerSlotEmpty()) StartPartnerFromNatal();
     ShowCurrentSlot();
 }
 
@@ -210,4 +219,12 @@ void TForm1::PanelLevyResize() {
 
 void TForm1::PanelPravyResize() {
     if (PanelPravy->width() > SidePanelLimit(PanelPravy)) PanelPravy->setFixedWidth(SidePanelLimit(PanelPravy));
+    // The open section follows the panel's height.
+    TSection* const sections[3] = {PanelPravyNativita, PanelPravyPartner, PanelPravyTranzit};
+    for (int k = 0; k < 3; ++k) {
+        TSection* s = sections[k];
+        if (s->target() <= TSection::kTitleHeight) continue;
+        const int h = FittedOpenHeight(PanelPravy, 3, kRightOpen[k]);
+        if (h != s->target()) s->AnimateTo(h);
+    }
 }

@@ -6,7 +6,13 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QAbstractItemView>
+#include <QHelpEvent>
 #include <QStackedLayout>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+#include <QTextLayout>
+#include <QToolTip>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPropertyAnimation>
@@ -119,7 +125,8 @@ TLabelEdit::TLabelEdit(const char* name, QWidget* parent) : QWidget(parent) {
     auto* stack = new QStackedLayout(this);
     stack->setContentsMargins(0, 0, 0, 0);
     label_ = new QLabel(this);
-    label_->setWordWrap(true);
+    // The lines are broken here, to the width the panel gives.
+    label_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     label_->setCursor(Qt::IBeamCursor);
     label_->setTextFormat(Qt::PlainText);
     edit_ = new QLineEdit(this);
@@ -155,10 +162,51 @@ void TLabelEdit::StartEditing() {
     edit_->selectAll();
 }
 
+namespace {
+
+// The text broken into lines of the width (within a word where one is longer),
+// at most `lines` of them, the last one elided when text is left over.
+QString BrokenLines(const QString& text, const QFont& font, int width, int lines, bool& elided) {
+    elided = false;
+    if (width <= 0) return text;
+    const QFontMetrics fm(font);
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList out;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        if (out.size() == lines - 1) {
+            // The last line shown takes the rest of the text, elided.
+            const QString rest = text.mid(line.textStart());
+            const QString shown = fm.elidedText(rest, Qt::ElideRight, width);
+            elided = shown != rest;
+            out << shown;
+            break;
+        }
+        out << text.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+    return out.join(u'\n');
+}
+
+}  // namespace
+
+QString TLabelEdit::shownText() const { return label_->text(); }
+
+void TLabelEdit::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (!isEditing()) ShowLabel();
+}
+
 void TLabelEdit::ShowLabel() {
     static_cast<QStackedLayout*>(layout())->setCurrentWidget(label_);
     const bool empty = text_.isEmpty();
-    label_->setText(empty ? prompt_ : text_);
+    bool elided = false;
+    label_->setText(BrokenLines(empty ? prompt_ : text_, label_->font(), width(), kShownLines, elided));
+    label_->setToolTip(elided ? text_ : QString());
     QPalette pal = label_->palette();
     pal.setColor(QPalette::WindowText, empty ? palette().color(QPalette::PlaceholderText) : palette().color(QPalette::WindowText));
     label_->setPalette(pal);
@@ -183,6 +231,60 @@ bool TLabelEdit::eventFilter(QObject* watched, QEvent* e) {
         return true;
     }
     return QWidget::eventFilter(watched, e);
+}
+
+// ---- TElidingCombo -------------------------------------------------------------------
+
+TElidingCombo::TElidingCombo(QWidget* parent) : QComboBox(parent) {
+    // The row decides the width, never the longest item.
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(6);
+    setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+}
+
+namespace {
+
+QRect LabelRect(const QComboBox* c, const QStyleOptionComboBox& opt) {
+    return c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
+}
+
+}  // namespace
+
+QString TElidingCombo::shownText() const {
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    return fontMetrics().elidedText(currentText(), Qt::ElideRight, LabelRect(this, opt).width() - 2);
+}
+
+void TElidingCombo::paintEvent(QPaintEvent*) {
+    QStylePainter p(this);
+    p.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    p.drawComplexControl(QStyle::CC_ComboBox, opt);
+    opt.currentText = shownText();
+    p.drawControl(QStyle::CE_ComboBoxLabel, opt);
+}
+
+bool TElidingCombo::event(QEvent* e) {
+    if (e->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(e);
+        if (shownText() != currentText())
+            QToolTip::showText(help->globalPos(), currentText(), this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QComboBox::event(e);
+}
+
+void FitListToItems(QComboBox* combo) {
+    const QFontMetrics fm(combo->view()->font());
+    int widest = 0;
+    for (int i = 0; i < combo->count(); ++i) widest = std::max(widest, fm.horizontalAdvance(combo->itemText(i)));
+    // The item's own margins and a scroll bar beside the items.
+    const int extra = 24 + combo->view()->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    combo->view()->setMinimumWidth(widest + extra);
 }
 
 // ---- TCheckGroup --------------------------------------------------------------------

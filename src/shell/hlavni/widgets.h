@@ -3,6 +3,7 @@
 // and the check groups of the choice popups.
 #pragma once
 
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRgb>
@@ -105,8 +106,9 @@ private:
 };
 
 // A label that becomes a one-line edit while it is edited: the text wraps when
-// it is shown, a prompt stands in grey while it is empty, and ending the edit
-// (Enter or leaving it) reports the edited text.
+// it is shown (within a word too) on at most kShownLines lines, the rest elided
+// with the whole text as the tool tip; a prompt stands in grey while it is
+// empty, and ending the edit (Enter or leaving it) reports the edited text.
 class TLabelEdit : public QWidget {
     Q_OBJECT
 public:
@@ -119,6 +121,10 @@ public:
     void StartEditing();
     bool isEditing() const;
     QLineEdit* Editor() const { return edit_; }
+    // The text as the label shows it now, line breaks included.
+    QString shownText() const;
+
+    static constexpr int kShownLines = 2;
 signals:
     // Editing ended by the user; the shown text is the edited one.
     void editStop(const QString& text);
@@ -126,6 +132,7 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void ShowLabel();
@@ -134,6 +141,23 @@ private:
     QLineEdit* edit_;
     QString text_, prompt_;
 };
+
+// A selector narrower than its longest item: it shows the chosen item elided,
+// the whole text as its tool tip.
+class TElidingCombo : public QComboBox {
+    Q_OBJECT
+public:
+    explicit TElidingCombo(QWidget* parent);
+    // The chosen item as the selector shows it now.
+    QString shownText() const;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    bool event(QEvent* e) override;
+};
+
+// A selector's list as wide as its widest item (it may reach past the selector).
+void FitListToItems(QComboBox* combo);
 
 // A check group: a titled box of check boxes laid out in columns of ten.
 class TCheckGroup : public QGroupBox {

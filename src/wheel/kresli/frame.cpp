@@ -81,10 +81,12 @@ struct CanvasScope {
     ~CanvasScope() { g_canvas = saved; }
 };
 
+double HeaderClearSide(int current);
+
 // The size-dependent globals of step 4 and the rotation of step 5.
 void ComputeSizes(int current) {
     const bool biwheel = current > kNatalSlot;
-    const double m = std::min(PictureWidth, PictureHeight);
+    const double m = HeaderClearSide(current);
     // Within the drawing panel's range 5..15 (its reader clamps a stored value).
     const int zoom = ReadIntSetting(keys::ZoomObjektu);
     ObjectZoom = zoom / 10.0;
@@ -378,14 +380,118 @@ std::vector<QString> SlotLines(int slot) {
     return lines;
 }
 
+// The lines of the inner chart's block (top left) and, for a bi-wheel, of the
+// outer chart's (top right). Phrases 533 "sidereal zodiac", 530 "ayanamsa".
+std::vector<QString> HeaderLines(int current, bool outer) {
+    const bool sider = Flag(keys::Sider);
+    if (outer) {
+        std::vector<QString> lines = SlotLines(current);
+        lines.push_back(sider ? Q(GetPhrase(533)) + QStringLiteral(", ") + Q(GetPhrase(530)) +
+                                    QStringLiteral(": ") + Q(FormatDegrees(Ayanamsa[current]))
+                              : QString());
+        return lines;
+    }
+    const int s = std::min(current, kNatalSlot);
+    if (s == kCompositeSlot)
+        return {Q(ChartSlots[kCompositeSlot].Jmeno) + QStringLiteral(" (") + Q(GetPhrase(533)) + u')'};
+    std::vector<QString> lines = SlotLines(s);
+    if (sider) {
+        QString line = Q(GetPhrase(533));
+        // A combined chart has no zodiac shift of its own to show.
+        if (ChartSlots[s].ID != -2)
+            line += QStringLiteral(", ") + Q(GetPhrase(530)) + QStringLiteral(": ") + Q(FormatDegrees(Ayanamsa[s]));
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+constexpr double kLineStep = 17, kHeaderTop = 5, kHeaderMargin = 5;
+// Room kept between the header's lines and the wheel.
+constexpr double kHeaderGap = 4;
+
+// The font of the header: the bold of the sign glyphs stays in force.
+void SetHeaderFont(WheelCanvas& c) {
+    c.setFontFamily(kArial);
+    c.setFontSize(12);
+    c.setBold(true);
+}
+
+// The box of line k of a block.
+QRectF LineBox(int k, const QString& text, bool rightAligned) {
+    const QSizeF ts = C().textSize(text);
+    const double top = kLineStep * k + kHeaderTop;
+    const double left = rightAligned ? PictureWidth - ts.width() - kHeaderMargin : kHeaderMargin;
+    return QRectF(left, top, ts.width(), ts.height());
+}
+
+// The header's blocks as drawn in this redraw: their lines, each no wider than
+// its room (the rest elided), and the box they take.
+struct HeaderBlock {
+    std::vector<QString> lines;
+    QRectF box;
+};
+HeaderBlock g_header[2];  // inner chart (left), outer chart (right)
+
+// Distance from the wheel's centre to the nearest point of a box.
+double DistanceTo(const QRectF& box) {
+    const double dx = std::max({box.left() - WheelCenterX, 0.0, WheelCenterX - box.right()});
+    const double dy = std::max({box.top() - WheelCenterY, 0.0, WheelCenterY - box.bottom()});
+    return std::hypot(dx, dy);
+}
+
+// The reach of the wheel from its centre for a side m (step 4): the ring of a
+// single wheel, the outer glyphs of a bi-wheel (m/2 - GlyphSize - 30 + 15 + GlyphSize).
+double Reach(double m) { return m / 2 - 15; }
+
+// The side m of step 4, the smaller of the picture's width and height, made
+// smaller where the header would meet the wheel: the header's lines keep clear
+// of it, and a line too long for its room beside a wheel of four fifths of the
+// full size is elided.
+double HeaderClearSide(int current) {
+    double m = std::min(PictureWidth, PictureHeight);
+    g_header[0] = g_header[1] = HeaderBlock{};
+    if (!Flag(keys::InfoText)) return m;
+    WheelCanvas& c = C();
+    const WheelCanvasState saved = c.state();
+    SetHeaderFont(c);
+    const QFontMetricsF fm(c.currentFont());
+    WheelCenterX = static_cast<float>(PictureWidth / 2);
+    WheelCenterY = static_cast<float>(PictureHeight / 2);
+    const bool biwheel = current > kNatalSlot;
+    const double least = 0.8 * Reach(m);
+    for (int b = 0; b < (biwheel ? 2 : 1); ++b) {
+        HeaderBlock& block = g_header[b];
+        block.lines = HeaderLines(current, b == 1);
+        int last = -1;
+        for (int k = 0; k < static_cast<int>(block.lines.size()); ++k)
+            if (!block.lines[k].isEmpty()) last = k;
+        if (last < 0) continue;
+        // Beside the wheel of the least size a line may reach this far from the picture's edge.
+        const double below = WheelCenterY - (kLineStep * last + kHeaderTop + fm.height());
+        double room = biwheel ? PictureWidth / 2 - 2 * kHeaderMargin : PictureWidth - 2 * kHeaderMargin;
+        if (below < least + kHeaderGap) {
+            const double h = std::clamp(below, 0.0, least);
+            room = std::min(room, WheelCenterX - std::sqrt(least * least - h * h) - kHeaderGap - kHeaderMargin);
+        }
+        room = std::max(room, fm.horizontalAdvance(QStringLiteral("W\u2026")));
+        for (int k = 0; k <= last; ++k) {
+            QString& line = block.lines[k];
+            if (line.isEmpty()) continue;
+            if (fm.horizontalAdvance(line) > room) line = fm.elidedText(line, Qt::ElideRight, room);
+            block.box = block.box.united(LineBox(k, line, b == 1));
+        }
+        const double clear = DistanceTo(block.box) - kHeaderGap;
+        if (Reach(m) > clear) m = std::max(0.0, 2 * (clear + 15));
+    }
+    c.setState(saved);
+    return m;
+}
+
 void WriteHeaderLine(int k, const QString& text, bool rightAligned) {
     if (text.isEmpty()) return;
-    const QSizeF ts = C().textSize(text);
-    const double top = 17.0 * k + 5;
-    const double left = rightAligned ? PictureWidth - ts.width() - 5 : 5;
     // The box is the line's own advance: a layout that wrapped at its width
     // would drop a last word ending in an overhanging glyph.
-    C().fillTextLine(QRectF(left, top, ts.width(), ts.height()), text);
+    C().fillTextLine(LineBox(k, text, rightAligned), text);
 }
 
 }  // namespace
@@ -396,32 +502,8 @@ void DrawChartHeader() {
     c.setFontFamily(kArial);
     c.setFontSize(12);  // the bold of the sign glyphs stays in force
     c.setFillColor(Color(keys::ColorC0(8)));
-    const int current = CurrentChartSlot;
-    const int s = std::min(current, kNatalSlot);
-    const bool sider = Flag(keys::Sider);
-
-    // Phrases 533 "sidereal zodiac", 530 "ayanamsa".
-    if (s == kCompositeSlot) {
-        WriteHeaderLine(0, Q(ChartSlots[kCompositeSlot].Jmeno) + QStringLiteral(" (") + Q(GetPhrase(533)) + u')',
-                        false);
-    } else {
-        std::vector<QString> lines = SlotLines(s);
-        if (sider) {
-            QString line = Q(GetPhrase(533));
-            // A combined chart has no zodiac shift of its own to show.
-            if (ChartSlots[s].ID != -2)
-                line += QStringLiteral(", ") + Q(GetPhrase(530)) + QStringLiteral(": ") +
-                        Q(FormatDegrees(Ayanamsa[s]));
-            lines.push_back(line);
-        }
-        for (size_t k = 0; k < lines.size(); ++k) WriteHeaderLine(static_cast<int>(k), lines[k], false);
-    }
-
-    if (current > kNatalSlot) {
-        std::vector<QString> lines = SlotLines(current);
-        lines.push_back(sider ? Q(GetPhrase(533)) + QStringLiteral(", ") + Q(GetPhrase(530)) +
-                                    QStringLiteral(": ") + Q(FormatDegrees(Ayanamsa[current]))
-                              : QString());
-        for (size_t k = 0; k < lines.size(); ++k) WriteHeaderLine(static_cast<int>(k), lines[k], true);
+    for (int b = 0; b < 2; ++b) {
+        const std::vector<QString>& lines = g_header[b].lines;
+        for (size_t k = 0; k < lines.size(); ++k) WriteHeaderLine(static_cast<int>(k), lines[k], b == 1);
     }
 }
