@@ -31,8 +31,8 @@
 ResultSource ResultTableSource = ResultSource::None;
 TFrmTabulka* FrmTabulka = nullptr;
 std::function<void(const std::string&, const std::string&, const std::vector<InterpretationEntry>&)>
-    InterpretationListingHook = WriteInterpretationListing;
-std::function<void()> ChooseInterpretationSetHook = ChooseInterpretationSet;
+    InterpretationListingHook = ShowInterpretationListing;
+std::function<void()> ChooseInterpretationSetHook = [] { OpenSetChoice(); };
 
 TFrmTabulka::TFrmTabulka(QWidget* owner)
     : Window(owner, Qt::Tool | Qt::WindowStaysOnTopHint, "FrmTabulka", FrmTabulka) {

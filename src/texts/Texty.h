@@ -8,6 +8,7 @@
 #include <QSize>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/Konstanty.h"
 #include "texts/texty/document_window.h"
@@ -86,6 +87,16 @@ extern TFrmTextyVykladu* FrmTextyVykladu;
 void CreateTextWindows(QWidget* parent);
 // Shows the report window without blocking: closed first when it is visible, so showing rebuilds it.
 void ShowReportWindow();
+// One text of a listing in the report window.
+struct InterpretationEntry {
+    std::string title;
+    std::string text;
+};
+// The report window with a listing as its whole document, closed first when it
+// is visible and shown with ReportMode 3 (showing builds no report): the heading
+// 24 bold, the title 18, each entry's title 18 bold and its text.
+void ShowInterpretationListing(const std::string& heading, const std::string& title,
+                               const std::vector<InterpretationEntry>& entries);
 // The main window's report command: the report sections dialog, modally.
 void OpenReportSections();
 // The set choice, modally (also from the result table and the object detail window); true for OK.

@@ -520,7 +520,7 @@ TEST_F(PeriodWindows, ListingReadsTheActiveSetWithTheNatalConditions) {
     };
     t->FrameTabUloz1->LabelJmeno->setText("Listing");
     t->ButtVykladyClick();
-    InterpretationListingHook = WriteInterpretationListing;
+    InterpretationListingHook = ShowInterpretationListing;
     EXPECT_EQ(heading, GetPhrase(577));
     EXPECT_EQ(title, "Listing");
     std::vector<std::string> titles;
