@@ -116,7 +116,7 @@ bool TFrmTabulka::PersonCheck(int question) {
         return false;
     }
     CurrentChartSlot = kNatalSlot;
-    LoadPersonIntoSlot();
+    ShowPersonInChart();
     CurrentChartSlot = kTransitSlot;
     analyses::SelectSection(3);
     return true;

@@ -124,8 +124,6 @@ void TForm1::ConnectCommands() {
         OpenWindow("FrmInfo", OpenMode::Modal);
     };
     StartupNewsCheck = [this] { StartNewsCheck(this); };
-    TFramePravy::RunPersonsWindowOnce = [] { RunWindowOnce("FrmOsoby"); };
-    TFramePravy::ShowPlacesWindow = [] { OpenWindow("FrmMista", OpenMode::Modal); };
 }
 
 // ---- left sections -------------------------------------------------------------------

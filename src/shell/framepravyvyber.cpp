@@ -23,6 +23,7 @@
 #include "shell/Databases.h"
 #include "shell/Dotaz.h"
 #include "shell/Hlavni.h"
+#include "shell/Openers.h"
 #include "shell/Panels.h"
 #include "shell/Pipeline.h"
 #include "shell/PlaceLists.h"
@@ -162,8 +163,6 @@ void TFramePravy::SetTimeValue(double cas) { TimeNativita->setTime(cas); }
 
 // ---- handlers -----------------------------------------------------------------------
 
-std::function<void()> TFramePravy::RunPersonsWindowOnce;
-std::function<void()> TFramePravy::ShowPlacesWindow;
 
 namespace {
 
@@ -329,9 +328,10 @@ void TFramePravy::CornerButton9Click() {
 void TFramePravy::CornerButton10Click() {
     PersonWindowState.PlaceId = Shown().MistoID;
     if (Form1) Form1->HidePopupPanels();
-    if (!EditorOpenFlags[1] && RunPersonsWindowOnce) RunPersonsWindowOnce();
+    // The persons window's show and close handling once, then the places window.
+    if (!EditorOpenFlags[1]) RunWindowOnce("FrmOsoby");
     PlaceSyncEnabled = false;
-    if (ShowPlacesWindow) ShowPlacesWindow();
+    OpenWindow("FrmMista", OpenMode::Modal);
 }
 
 void TFramePravy::CornerButton11Click() {

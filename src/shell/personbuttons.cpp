@@ -90,7 +90,7 @@ int SaveShownChartAsNewPerson() {
     c.ID = id;
     if (slot <= kCompositeSlot) {
         if (t->filtered()) t->setFiltered(false);
-        if (t->locate("ID", db::Value(id))) LoadPersonIntoSlot();
+        if (t->locate("ID", db::Value(id))) ShowPersonInChart();
     }
     return id;
 }

@@ -21,16 +21,14 @@ namespace {
 
 double LocalMoment(const Clovek& c) { return CombineStoredDateTime(c.Datum, c.Cas); }
 
-// Writes a posted row of a cached table to its file at once.
-bool WriteThrough(db::Dataset& t) {
+// Writes a posted row of a cached table to its file at once; false when the file refused it.
+bool WritePostedRow(db::Dataset& t) {
     if (!t.cachedUpdates() || !t.UpdatesPending()) return true;
     db::ApplyResult r = t.ApplyUpdates();
     t.CommitUpdates();
     return r.ok;
 }
 
-// Notice of a slot filler that refuses its coordinates or moment.
-constexpr int kSlotInputRefused = 1521;
 // Status-bar text when "Domov" names no usable place row.
 constexpr int kHomePlaceMissing = 1520;
 
@@ -123,12 +121,6 @@ bool SlotComputable(const Clovek& c) {
     return PlaceUsable(c) && MomentUsable(c.Datum, c.Cas) && std::isfinite(c.Zona) && std::isfinite(c.JD);
 }
 
-// The usual refusal: the notice, and the slot is left as it was.
-bool RefuseSlotInput() {
-    ShowNotice(GetPhrase(kSlotInputRefused));  // "The chart cannot be computed: ..."
-    return false;
-}
-
 void ApplyMomentRuleTo(Clovek& c) {
     c.Zona = ZoneOffsetAt(c.stat, LocalMoment(c));
     c.JD = JulianDayOfLocal(c.Datum, c.Cas, c.Zona);
@@ -179,6 +171,11 @@ void SplitNow(double& date, double& time) {
 
 }  // namespace
 
+bool RefuseSlotInput() {
+    ShowNotice(GetPhrase(kSlotInputRefused));  // "The chart cannot be computed: ..."
+    return false;
+}
+
 void ApplyMomentRule(int slot) { ApplyMomentRuleTo(ChartSlots[slot]); }
 
 bool TakePersonPlaceAndMoment(Clovek& c, const db::Record& person) {
@@ -195,7 +192,7 @@ bool TakePersonPlaceAndMoment(Clovek& c, const db::Record& person) {
     return FillMoment(c);
 }
 
-bool LoadPersonIntoSlot() {
+bool ShowPersonInChart() {
     db::Dataset* t = DB.TableOsoby.get();
     if (!t || t->isEmpty()) return false;
     const int slot = CurrentChartSlot <= kNatalSlot ? kNatalSlot : CurrentChartSlot;
@@ -391,7 +388,7 @@ bool SaveSlotAsPerson(bool asNew, int* newId) {
     t->setValue("Necas", c.CasNeznamy);
     t->setValue("Datum", CombineStoredDateTime(c.Datum, c.Cas));
     if (!PostOrCancel(*t)) return false;
-    if (!WriteThrough(*t)) return false;
+    if (!WritePostedRow(*t)) return false;
     if (newId) *newId = static_cast<int>(t->asInt("ID"));
     return true;
 }
@@ -418,7 +415,7 @@ bool SaveSlotAsEvent(bool asNew) {
         e->setValue("ID", static_cast<long long>(maxId + 1));
     }
     if (!PostOrCancel(*e)) return false;
-    return WriteThrough(*e);
+    return WritePostedRow(*e);
 }
 
 void FilterEventsOfNatal() {

@@ -194,7 +194,7 @@ bool StoredMoment(const QWidget* win, const char* dateName, const char* timeName
     return true;
 }
 
-QWidget* OpenPlacesWindow() { return EditorOpenFlags[3] ? FindWindow(mista::Window) : nullptr; }
+QWidget* PlacesWindowIfOpen() { return EditorOpenFlags[3] ? FindWindow(mista::Window) : nullptr; }
 
 QWidget* ShownLunarEditor() {
     QWidget* w = FindWindow("FrmLunarEdit");
@@ -278,7 +278,7 @@ void PlaceTableOn(long long placeId) {
 }
 
 void TableOsobyBeforeEdit(db::Dataset&) {
-    QWidget* win = OpenPersonsWindow();
+    QWidget* win = PersonsWindowIfOpen();
     if (!win || PersonsWindowTab() != 0) return;
     Enable(win, {osoby::Panel1, osoby::BtnOprav, osoby::BtnNova, osoby::BtnSmaz, osoby::TabItem2, osoby::TabItem3},
            false);
@@ -289,7 +289,7 @@ void TableOsobyBeforeEdit(db::Dataset&) {
 
 void TableOsobyBeforePost(db::Dataset& t) {
     g_postedPerson = t.asInt("ID");
-    QWidget* win = OpenPersonsWindow();
+    QWidget* win = PersonsWindowIfOpen();
     if (t.asText("Jmeno").empty()) {
         // A person without a name is never stored.
         if (win) {
@@ -308,7 +308,7 @@ void TableOsobyBeforePost(db::Dataset& t) {
 }
 
 void TableOsobyAfterPost(db::Dataset& t, bool posted) {
-    if (QWidget* win = OpenPersonsWindow()) {
+    if (QWidget* win = PersonsWindowIfOpen()) {
         Enable(win, {osoby::Panel1, osoby::BtnOprav, osoby::BtnNova, osoby::BtnSmaz, osoby::TabItem2, osoby::TabItem3},
                true);
         Enable(win, {osoby::BtnZrus, osoby::BtnUlozit}, false);
@@ -326,7 +326,7 @@ void TableOsobyAfterPost(db::Dataset& t, bool posted) {
     if (shown > kPartnerSlot || ChartSlots[shown].ID != id) return;
     if (t.asInt("ID") != id && !t.locate("ID", db::Value(id))) return;
     try {
-        LoadPersonIntoSlot();
+        ShowPersonInChart();
     } catch (const SilentAbort&) {
     }
 }
@@ -367,11 +367,11 @@ long long NextEventId(db::Dataset& e) {
     return maxId + 1;
 }
 
-bool OnEventsTab() { return OpenPersonsWindow() && PersonsWindowTab() == 1; }
+bool OnEventsTab() { return PersonsWindowIfOpen() && PersonsWindowTab() == 1; }
 
 void TableEventBeforeEdit(db::Dataset&) {
     if (!OnEventsTab()) return;
-    QWidget* win = OpenPersonsWindow();
+    QWidget* win = PersonsWindowIfOpen();
     GlowOn(win, osoby::ShadowEUloz, osoby::ButtEUlozit, true);
     GlowOn(win, osoby::ShadowEZrusit, osoby::ButtEZrusit, true);
     GlowOn(win, osoby::ShadowENova, osoby::ButtENova, false);
@@ -380,7 +380,7 @@ void TableEventBeforeEdit(db::Dataset&) {
 }
 
 void TableEventBeforePost(db::Dataset& e) {
-    QWidget* win = OnEventsTab() ? OpenPersonsWindow() : nullptr;
+    QWidget* win = OnEventsTab() ? PersonsWindowIfOpen() : nullptr;
     if (win && e.asText("Nazev").empty()) {
         GlowRed(win, osoby::ShadowEdutEvent, osoby::EditEvent);
         SetPrompt(win, osoby::EditEvent, kEventNameMissing);
@@ -401,7 +401,7 @@ void TableEventBeforePost(db::Dataset& e) {
 
 void TableEventAfterPost(db::Dataset& e, bool posted) {
     if (OnEventsTab()) {
-        QWidget* win = OpenPersonsWindow();
+        QWidget* win = PersonsWindowIfOpen();
         GlowOn(win, osoby::ShadowEUloz, osoby::ButtEUlozit, false);
         GlowOn(win, osoby::ShadowEZrusit, osoby::ButtEZrusit, false);
         Enable(win, {osoby::ButtENova, osoby::TabItem1, osoby::TabItem2}, true);
@@ -427,7 +427,7 @@ void TableEventAfterScroll(db::Dataset& e) {
     if (e.isEmpty()) return;
     if (IfOpen(DB.TableMista)) DB.TableMista->locate("ID", db::Value(e.asInt("Misto")));
     if (!OnEventsTab()) return;
-    QWidget* win = OpenPersonsWindow();
+    QWidget* win = PersonsWindowIfOpen();
     double date = 0, time = 0;
     SplitStoredDateTime(e.asDouble("Datum"), date, time);
     if (DateTimeEdit* d = DateControl(win, osoby::DateEditEvent)) d->setDate(date);
@@ -461,7 +461,7 @@ void RefuseCoordinate(const QWidget* win, int phrase, const char* glow, const ch
 
 void TableMistaBeforePost(db::Dataset& m) {
     g_postedPlace = m.asInt("ID");
-    QWidget* win = OpenPlacesWindow();
+    QWidget* win = PlacesWindowIfOpen();
     if (!win) return;
     const QString name = TextOf(win, mista::EditNazev);
     if (name.isEmpty()) {
@@ -520,7 +520,7 @@ void TableMistaAfterPost(db::Dataset& m) {
 
 // The state of the place and the zone of the moment edited in the persons window.
 void ShowStateInPersonsWindow(const std::string& stateName) {
-    QWidget* win = OpenPersonsWindow();
+    QWidget* win = PersonsWindowIfOpen();
     const int tab = PersonsWindowTab();
     if (!win || (tab != 0 && tab != 1)) return;
     SetText(win, tab == 0 ? osoby::LabelStat : osoby::LabelEventStat, QString::fromStdString(stateName));
@@ -603,16 +603,16 @@ bool WriteChangesThrough(db::Dataset& t, const std::function<bool(db::Connection
     return false;
 }
 
-QWidget* OpenPersonsWindow() { return EditorOpenFlags[2] ? FindWindow(osoby::Window) : nullptr; }
+QWidget* PersonsWindowIfOpen() { return EditorOpenFlags[2] ? FindWindow(osoby::Window) : nullptr; }
 
 int PersonsWindowTab() {
-    QWidget* win = OpenPersonsWindow();
+    QWidget* win = PersonsWindowIfOpen();
     auto* tabs = WindowControlAs<QTabWidget>(win, osoby::TabControl1);
     return tabs ? tabs->currentIndex() : -1;
 }
 
 void RecalcEditZone() {
-    QWidget* win = OpenPersonsWindow();
+    QWidget* win = PersonsWindowIfOpen();
     const int tab = PersonsWindowTab();
     if (!win || (tab != 0 && tab != 1)) return;
     double moment = 0;

@@ -181,7 +181,7 @@ protected:
         TFrmDotaz::ShownTexts.clear();
         ASSERT_TRUE(DB.TableOsoby->locate("ID", db::Value(personId)));
         CurrentChartSlot = kNatalSlot;
-        ASSERT_TRUE(LoadPersonIntoSlot());
+        ASSERT_TRUE(ShowPersonInChart());
     }
     void TearDown() override {
         if (FrmKalkulacka && FrmKalkulacka->isVisible()) FrmKalkulacka->close();

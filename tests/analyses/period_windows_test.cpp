@@ -91,7 +91,7 @@ protected:
     static void LoadPerson() {
         ASSERT_TRUE(DB.TableOsoby->locate("ID", db::Value(personId)));
         CurrentChartSlot = 2;
-        LoadPersonIntoSlot();
+        ShowPersonInChart();
         ASSERT_EQ(ChartSlots[2].ID, personId);
     }
     static void SetPeriod(TPeriodWindow* w, int fm, int fy, int tm, int ty) {

@@ -397,7 +397,6 @@ protected:
     // opener table, through which the birth-data panels' place buttons open it.
     static void PlugPlacesWindow() {
         RegisterProgramWindows();
-        TFramePravy::ShowPlacesWindow = [] { OpenWindow("FrmMista", OpenMode::Modal); };
     }
 };
 

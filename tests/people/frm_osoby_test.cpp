@@ -360,10 +360,10 @@ TEST_F(FrmOsobyTest, SavingReloadsTheChartsThatShowThePerson) {
     // The natal person in slot 2, the partner in slot 3, the here-and-now chart shown.
     CurrentChartSlot = kNatalSlot;
     ASSERT_TRUE(DB.TableOsoby->locate("ID", db::Value(natal)));
-    ASSERT_TRUE(LoadPersonIntoSlot());
+    ASSERT_TRUE(ShowPersonInChart());
     CurrentChartSlot = kPartnerSlot;
     ASSERT_TRUE(DB.TableOsoby->locate("ID", db::Value(partner)));
-    ASSERT_TRUE(LoadPersonIntoSlot());
+    ASSERT_TRUE(ShowPersonInChart());
     CurrentChartSlot = kNowSlot;
     draws = 0;
 

@@ -81,7 +81,7 @@ void TFrmMista::InstallTableHooks() {
     m->hooks.afterPost = [this, prev](db::Dataset& d) {
         stateChosen_ = true;
         if (prev.afterPost) prev.afterPost(d);
-        WriteThrough();
+        WritePlaces();
         if (!prev.afterPost) RefreshSlotsOfPlace(d);
         ShowPlaceFields();
     };
@@ -111,7 +111,7 @@ void TFrmMista::RemoveTableHooks() {
     saved_ = nullptr;
 }
 
-bool TFrmMista::WriteThrough() {
+bool TFrmMista::WritePlaces() {
     db::Dataset* m = IfOpen(DB.TableMista);
     if (!m) return true;
     std::string err;
@@ -379,6 +379,6 @@ void TFrmMista::ButtAnoClick() {
         return;
     }
     // Written at once, like every post.
-    if (!WriteThrough()) return;
+    if (!WritePlaces()) return;
     StringGrid1SelChanged();
 }

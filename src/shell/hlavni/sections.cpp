@@ -84,7 +84,7 @@ void TForm1::Label3Click() {
             // then switches to it below.
             const Byte shown = CurrentChartSlot;
             CurrentChartSlot = kNatalSlot;
-            LoadPersonIntoSlot();
+            ShowPersonInChart();
             if (shown > kNatalSlot) CurrentChartSlot = shown;
         }
     }
