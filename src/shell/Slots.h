@@ -12,8 +12,10 @@ void FillPlaceFields(Clovek& c, const db::Dataset& m, const db::Record& r);
 // language's name column; a slot without a row keeps its name.
 void RenameSlotPlaces();
 
-// Sets Zona by ZoneOffsetAt and JD by the moment rule.
-void ApplyMomentRule(int slot);
+// The moment rule: Zona := ZoneOffsetAt(the state `stat`, the local moment Datum +
+// Cas; 0 for a state "Stat" does not have), then JD := the Julian day of that
+// local moment in Zona.
+void ApplyMomentRule(Clovek& c);
 
 // The fillers below return false when they refused: a coordinate or a moment that
 // is not finite or out of range (latitude -90..90, longitude -180..180, years

@@ -27,7 +27,7 @@
 #include "shell/Panels.h"
 #include "shell/Pipeline.h"
 #include "shell/PlaceLists.h"
-#include "shell/Zone.h"
+#include "shell/Slots.h"
 #include "shell/hlavni/widgets.h"
 #include "ui/DateTimeEdit.h"
 #include "ui/Handler.h"
@@ -168,12 +168,6 @@ namespace {
 
 Clovek& Shown() { return ChartSlots[CurrentChartSlot]; }
 
-// The slot's moment from its date and time: zone (0 without a state) and Julian day.
-void TakeMoment(Clovek& c) {
-    c.Zona = c.stat < 0 ? 0 : ZoneOffsetAt(c.stat, CombineStoredDateTime(c.Datum, c.Cas));
-    c.JD = JulianDayOfLocal(c.Datum, c.Cas, c.Zona);
-}
-
 void SetBox(QCheckBox* box, bool on) {
     QSignalBlocker block(box);
     box->setChecked(on);
@@ -222,7 +216,7 @@ void TFramePravy::DateNativitaChange(bool byUser) {
     Clovek& c = Shown();
     c.Datum = DateValue();
     c.Cas = TimeValue();
-    TakeMoment(c);
+    ApplyMomentRule(c);
     ShowCurrentSlot();
 }
 
@@ -251,7 +245,7 @@ void TFramePravy::CheckCasNeznamyNativitaChange() {
     for (QWidget* w : std::initializer_list<QWidget*>{p->TimeNativita, p->ComboDomyNativita, p->CheckDomyNativita})
         w->setEnabled(!c.CasNeznamy);
     c.Cas = p->TimeValue();
-    TakeMoment(c);
+    ApplyMomentRule(c);
     ShowCurrentSlot();
     HousesValid[slot] = !c.CasNeznamy;
     ComputeChart(slot);

@@ -121,15 +121,10 @@ bool SlotComputable(const Clovek& c) {
     return PlaceUsable(c) && MomentUsable(c.Datum, c.Cas) && std::isfinite(c.Zona) && std::isfinite(c.JD);
 }
 
-void ApplyMomentRuleTo(Clovek& c) {
-    c.Zona = ZoneOffsetAt(c.stat, LocalMoment(c));
-    c.JD = JulianDayOfLocal(c.Datum, c.Cas, c.Zona);
-}
-
 // Place and moment first (the zone lookup reads the moment), then the whole slot.
 bool FillMoment(Clovek& c) {
     if (!PlaceUsable(c) || !MomentUsable(c.Datum, c.Cas)) return false;
-    ApplyMomentRuleTo(c);
+    ApplyMomentRule(c);
     return SlotComputable(c);
 }
 
@@ -176,7 +171,10 @@ bool RefuseSlotInput() {
     return false;
 }
 
-void ApplyMomentRule(int slot) { ApplyMomentRuleTo(ChartSlots[slot]); }
+void ApplyMomentRule(Clovek& c) {
+    c.Zona = ZoneOffsetAt(c.stat, LocalMoment(c));
+    c.JD = JulianDayOfLocal(c.Datum, c.Cas, c.Zona);
+}
 
 bool TakePersonPlaceAndMoment(Clovek& c, const db::Record& person) {
     // Every field of the row is read before the places table moves.
@@ -279,8 +277,10 @@ bool SetSlotToNow(bool homePlace) {
     }
     if (!PlaceUsable(c)) return RefuseSlotInput();
     // While the places or the state-rule window is open the zone stays as it was.
-    if (!EditorOpenFlags[3] && !EditorOpenFlags[0]) c.Zona = ZoneOffsetAt(c.stat, LocalMoment(c));
-    c.JD = JulianDayOfLocal(c.Datum, c.Cas, c.Zona);
+    if (EditorOpenFlags[3] || EditorOpenFlags[0])
+        c.JD = JulianDayOfLocal(c.Datum, c.Cas, c.Zona);
+    else
+        ApplyMomentRule(c);
     if (!SlotComputable(c)) return RefuseSlotInput();
     c.Jmeno = GetPhrase(364) + ": " + FormatDateTimeShort(c.Datum, c.Cas);  // "Here and now: ..."
     c.CasNeznamy = false;
@@ -301,8 +301,7 @@ bool SetTransitToNow() {
     CopyPlaceFields(natal, c);
     c.Jmeno = GetPhrase(534) + ": " + natal.Jmeno;  // "Transits: <natal name>"
     if (!PlaceUsable(c) || !MomentUsable(c.Datum, c.Cas)) return RefuseSlotInput();
-    c.Zona = c.stat < 0 ? 0 : ZoneOffsetAt(c.stat, LocalMoment(c));
-    c.JD = JulianDayOfLocal(c.Datum, c.Cas, c.Zona);
+    ApplyMomentRule(c);
     if (!SlotComputable(c)) return RefuseSlotInput();
     ChartSlots[kTransitSlot] = c;
     return true;

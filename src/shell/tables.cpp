@@ -491,8 +491,7 @@ void SlotsFollowPlace(const db::Record& r) {
         const double lat = r.asDouble("Sirka"), lon = r.asDouble("Delka");
         if (!std::isfinite(lat) || !std::isfinite(lon) || std::fabs(lat) > 90 || std::fabs(lon) > 180) continue;
         FillPlaceFields(c, *DB.TableMista, r);
-        c.Zona = ZoneOffsetAt(c.stat, CombineStoredDateTime(c.Datum, c.Cas));
-        c.JD = JulianDayOfLocal(c.Datum, c.Cas, c.Zona);
+        ApplyMomentRule(c);
         if (s == CurrentChartSlot) shownChanged = true;
         if (s == kNatalSlot) natalChanged = true;
     }

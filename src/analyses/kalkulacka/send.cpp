@@ -7,7 +7,7 @@
 #include "core/Phrases.h"
 #include "shell/Panels.h"
 #include "shell/Pipeline.h"
-#include "shell/Zone.h"
+#include "shell/Slots.h"
 #include "wheel/Kresli.h"
 
 namespace kalkulacka {
@@ -17,8 +17,7 @@ void PutLocalMoment(Clovek& c, Moment m) {
     DayCountOf(m, date, time);
     c.Datum = date;
     c.Cas = time;
-    c.Zona = ZoneOffsetAt(c.stat, CombineStoredDateTime(date, time));
-    c.JD = JulianDayOfLocal(date, time, c.Zona);
+    ApplyMomentRule(c);
 }
 
 void SendToTransit(Moment m) {

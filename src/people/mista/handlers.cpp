@@ -55,7 +55,7 @@ void RefreshSlotsOfPlace(const db::Dataset& m) {
         Clovek& c = ChartSlots[slot];
         if (c.MistoID != id) continue;
         FillPlaceFields(c, m, row);
-        ApplyMomentRule(slot);
+        ApplyMomentRule(ChartSlots[slot]);
         if (slot == CurrentChartSlot || (slot == kNatalSlot && CurrentChartSlot >= kPartnerSlot)) shown = true;
     }
     if (shown && AppReady) ShowCurrentSlot();
