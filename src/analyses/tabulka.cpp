@@ -118,7 +118,7 @@ bool TFrmTabulka::PersonCheck(int question) {
     CurrentChartSlot = kNatalSlot;
     ShowPersonInChart();
     CurrentChartSlot = kTransitSlot;
-    analyses::SelectSection(3);
+    analyses::SelectSection(kTransitSection);
     return true;
 }
 
@@ -135,13 +135,13 @@ void TFrmTabulka::Grid1CellClick(int col, int row) {
         n.Zona = analyses::LocalZoneOf(n.stat, t);
         LocalFromJulianDay(t, n.Zona, n.Datum, n.Cas);
         n.Jmeno = GetPhrase(204);
-        n.ID = -3;
-        n.Sex = 2;
+        n.ID = kMomentId;
+        n.Sex = kSexNotGiven;
         n.CasNeznamy = false;
         CurrentChartSlot = kNatalSlot;
         BuildBodyMasks();
         ComputeChart(kNatalSlot);
-        analyses::SelectSection(1);
+        analyses::SelectSection(kNatalSection);
         SetCheckTadyTed(false);
         DrawChartWheel();
         ShowCurrentSlot();
@@ -179,7 +179,7 @@ void TFrmTabulka::Grid1CellClick(int col, int row) {
         s.Jmeno = GetPhrase(534) + ": " + n.Jmeno;
         if (CurrentChartSlot != kTransitSlot) {
             CurrentChartSlot = kTransitSlot;
-            analyses::SelectSection(3);
+            analyses::SelectSection(kTransitSection);
         }
         ShowCurrentSlot();
     }

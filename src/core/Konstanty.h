@@ -19,9 +19,9 @@ using Byte = std::uint8_t;
 
 // The person, event or moment of one chart slot.
 struct Clovek {
-    int ID = 0;             // >= 0 row ID in "Osoby"/"Event"; -1 no row; -2 combined; -3 a moment
+    int ID = 0;             // >= 0 row ID in "Osoby"/"Event", else kNoRowId, kCombinedChartId, kMomentId
     std::string Jmeno;      // name
-    Byte Sex = 0;           // 0 female, 1 male, 2 not given
+    Byte Sex = 0;           // kFemale, kMale, kSexNotGiven
     double Datum = 0;       // local date (days since 1899-12-30)
     double Cas = 0;         // local time of day (fraction of a day)
     double Zona = 0;        // hours east of universal time
@@ -34,6 +34,11 @@ struct Clovek {
     double MistoDelka = 0;  // longitude, + east
     int stat = 0;           // state row ID
 };
+
+// Clovek::ID of a slot without a row of its own: none, the combined chart, a moment.
+constexpr int kNoRowId = -1, kCombinedChartId = -2, kMomentId = -3;
+// Clovek::Sex.
+constexpr Byte kFemale = 0, kMale = 1, kSexNotGiven = 2;
 
 // The place of one slot record into another: house system, place row, name,
 // coordinates and state (the time zone is left to the caller).
@@ -115,6 +120,8 @@ struct Objekt {
     int Cislo = 0;         // object code, 0 = empty
     std::string Nazev;     // display name
 };
+// The Moon's object code (1 the Sun, 3 Mercury .. 10 Pluto).
+constexpr int kMoonCode = 2;
 
 // Object counts by kind.
 struct PocetO {

@@ -152,12 +152,12 @@ void TForm1::CornerSymbolClick() { RunCommandOpener("CornerSymbolClick"); }
 void TForm1::Button7Click() { RunCommandOpener("Button7Click"); }
 
 void TForm1::CornerButton13Click() {
-    if (MakeCombinedChart()) SelectSection(1);
+    if (MakeCombinedChart()) SelectSection(kNatalSection);
 }
 
 void TForm1::CornerButton14Click() {
     MakeComposite();
-    SelectSection(1);
+    SelectSection(kNatalSection);
 }
 
 void TForm1::CornerButton15Click() { SwapNatalPartner(); }
@@ -170,7 +170,7 @@ void TForm1::CornerButton7Click() {
     BuildBodyMasks();
     CurrentChartSlot = std::min<Byte>(CurrentChartSlot, kNatalSlot);
     ComputeChart(CurrentChartSlot);
-    SelectSection(1);
+    SelectSection(kNatalSection);
 }
 
 // ---- top bar -------------------------------------------------------------------------

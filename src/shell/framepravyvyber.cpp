@@ -253,7 +253,7 @@ void TFramePravy::CheckCasNeznamyNativitaChange() {
 
 void TFramePravy::ComboSexChange() {
     const int i = ComboSex->currentIndex();
-    Shown().Sex = static_cast<Byte>(i >= 0 && i <= 2 ? i : 2);
+    Shown().Sex = static_cast<Byte>(i >= kFemale && i <= kSexNotGiven ? i : kSexNotGiven);
 }
 
 void TFramePravy::ComboDomyNativitaChange() {

@@ -237,7 +237,7 @@ bool LoadEventIntoSlot4() {
     Clovek c = ChartSlots[kTransitSlot];
     c.ID = static_cast<int>(e->asInt("ID"));
     c.Jmeno = e->asText("Nazev");
-    c.Sex = 2;
+    c.Sex = kSexNotGiven;
     const double stored = e->asDouble("Datum");
     if (!std::isfinite(stored)) return RefuseSlotInput();
     SplitStoredDateTime(stored, c.Datum, c.Cas);
@@ -255,9 +255,9 @@ bool LoadEventIntoSlot4() {
 
 bool SetSlotToNow(bool homePlace) {
     Clovek c = ChartSlots[kNowSlot];
-    c.ID = -1;
+    c.ID = kNoRowId;
     SplitNow(c.Datum, c.Cas);
-    c.Sex = 2;
+    c.Sex = kSexNotGiven;
     if (!MomentUsable(c.Datum, c.Cas)) return RefuseSlotInput();
     if (homePlace) {
         c.MistoID = ReadIntSetting(keys::Domov);
@@ -295,7 +295,7 @@ bool SetTransitToNow() {
     Clovek c = ChartSlots[kTransitSlot];
     const Clovek& natal = ChartSlots[kNatalSlot];
     c.ID = 0;
-    c.Sex = 0;
+    c.Sex = kFemale;
     SplitNow(c.Datum, c.Cas);
     c.CasNeznamy = false;
     CopyPlaceFields(natal, c);
@@ -313,8 +313,8 @@ bool MakeCombinedChart() {
     Clovek n = natal;
     const double m = (natal.JD + p.JD) / 2;
     n.Jmeno = GetPhrase(95) + ": " + natal.Jmeno + " - " + p.Jmeno;  // "Combined chart: ..."
-    n.ID = -2;
-    n.Sex = 2;
+    n.ID = kCombinedChartId;
+    n.Sex = kSexNotGiven;
     LocalFromJulianDay(m, 0, n.Datum, n.Cas);
     n.CasNeznamy = false;
     n.Zona = 0;
@@ -336,10 +336,10 @@ bool MakeCombinedChart() {
 
 void MakeComposite() {
     Clovek& c = ChartSlots[kCompositeSlot];
-    c.ID = -1;
+    c.ID = kNoRowId;
     c.Jmeno = GetPhrase(96) + ": " + ChartSlots[kNatalSlot].Jmeno + " - " +  // "Composite: ..."
               ChartSlots[kPartnerSlot].Jmeno;
-    c.Sex = 2;
+    c.Sex = kSexNotGiven;
     c.Datum = 1;  // 31 December 1899
     c.CasNeznamy = true;
     c.Cas = c.Zona = c.JD = 0;

@@ -23,8 +23,9 @@ class EditToolBar;
 }  // namespace richtext
 class ReportWriter;
 
-// 1 the astrological report of the shown chart, 2 the numerology report,
-// 3 the caller has filled the document (showing builds nothing).
+// What the report window shows: the astrological report of the shown chart, the
+// numerology report, or the document the caller has filled (showing builds nothing).
+constexpr Byte kChartReport = 1, kNumerologyReport = 2, kCallersDocument = 3;
 extern Byte ReportMode;
 // The numbers of the last numerology: 0 the life number, 1..9 the digit counts, 10..17 the lines.
 extern Byte NumerologyNumbers[18];
@@ -93,7 +94,7 @@ struct InterpretationEntry {
     std::string text;
 };
 // The report window with a listing as its whole document, closed first when it
-// is visible and shown with ReportMode 3 (showing builds no report): the heading
+// is visible and shown with ReportMode kCallersDocument (showing builds no report): the heading
 // 24 bold, the title 18, each entry's title 18 bold and its text.
 void ShowInterpretationListing(const std::string& heading, const std::string& title,
                                const std::vector<InterpretationEntry>& entries);

@@ -5,6 +5,7 @@
 #include "core/DateCodec.h"
 #include "core/Konstanty.h"
 #include "core/Phrases.h"
+#include "shell/Hlavni.h"
 #include "shell/Panels.h"
 #include "shell/Pipeline.h"
 #include "shell/Slots.h"
@@ -28,7 +29,7 @@ void SendToTransit(Moment m) {
     t.Jmeno = GetPhrase(534) + ": " + natal.Jmeno;  // "Transits: <natal name>"
     if (CurrentChartSlot != kTransitSlot) {
         CurrentChartSlot = kTransitSlot;
-        analyses::SelectSection(3);
+        analyses::SelectSection(kTransitSection);
     }
     ShowCurrentSlot();
 }
@@ -38,12 +39,12 @@ void SendToNatal(Moment m) {
     CopyPlaceFields(ChartSlots[kNowSlot], n);
     PutLocalMoment(n, m);
     n.Jmeno = GetPhrase(1489);
-    n.ID = -3;  // a moment without a person
-    n.Sex = 2;
+    n.ID = kMomentId;
+    n.Sex = kSexNotGiven;
     n.CasNeznamy = false;
     CurrentChartSlot = kNatalSlot;
     ComputeChart(kNatalSlot);
-    analyses::SelectSection(1);
+    analyses::SelectSection(kNatalSection);
     SetCheckTadyTed(false);
     DrawChartWheel();
     ShowCurrentSlot();

@@ -40,19 +40,19 @@ std::string LunarMoonCell(const LunarDay& d) {
     s += "<br>";
 
     const auto& f = d.PhaseFlags;
-    if (f[2] || f[6] || d.QuarterTime != 0) {
+    if (f[kNewMoon] || f[kFullMoon] || d.QuarterTime != 0) {
         s += "<b>";
-        if (f[2]) s += HourMinute(d.NewFullTime) + " " + P(NewMoon) + " \u263B ";
-        if (f[6]) s += HourMinute(d.NewFullTime) + " " + P(FullMoon) + " \u263A ";
+        if (f[kNewMoon]) s += HourMinute(d.NewFullTime) + " " + P(NewMoon) + " \u263B ";
+        if (f[kFullMoon]) s += HourMinute(d.NewFullTime) + " " + P(FullMoon) + " \u263A ";
         if (d.QuarterTime != 0) s += HourMinute(d.QuarterTime) + " " + P(Quarter) + " ";
         s += "</b>";
     } else {
-        if (f[4]) s += P(Waxing) + " \u2191";
-        if (f[8]) s += P(Waning) + " \u2193";
-        if (f[3]) s += P(AfterNew) + " \u2191";
-        if (f[5]) s += P(BeforeFull) + " \u2191";
-        if (f[7]) s += P(AfterFull) + " \u2193";
-        if (f[1]) s += P(BeforeNew) + " \u2193";
+        if (f[kWaxing]) s += P(Waxing) + " \u2191";
+        if (f[kWaning]) s += P(Waning) + " \u2193";
+        if (f[kAfterNewMoon]) s += P(AfterNew) + " \u2191";
+        if (f[kBeforeFullMoon]) s += P(BeforeFull) + " \u2191";
+        if (f[kAfterFullMoon]) s += P(AfterFull) + " \u2193";
+        if (f[kBeforeNewMoon]) s += P(BeforeNew) + " \u2193";
     }
     s += "<br>";
 
@@ -71,7 +71,7 @@ std::string LunarMoonCell(const LunarDay& d) {
 bool ActivitySuitsDay(const db::Record& row, int month, const LunarDay& d, const std::string& textField) {
     if (month < 1 || month > 12 || !Flag(row, "M", month)) return false;
     if (d.Sign >= 1 && d.Sign <= 12 && !Flag(row, "Z", d.Sign)) return false;
-    for (int k = 1; k <= 8; ++k)
+    for (int k = 1; k <= kLunarPhases; ++k)
         if (d.PhaseFlags[k] && !Flag(row, "Faze", k)) return false;
     const auto direction = row.asInt("Sestup");
     if (direction != 0 && direction != (d.Rising ? 1 : 2)) return false;

@@ -15,7 +15,7 @@
 #include "texts/Texty.h"
 #include "texts/texty/filters.h"
 
-Byte ReportMode = 1;
+Byte ReportMode = kChartReport;
 Byte NumerologyNumbers[18] = {};
 bool BuildingReport = false;
 
@@ -305,7 +305,7 @@ void BuildReport(ReportWriter& w, const std::function<void()>& picture) {
     w.Clear();
     w.BeginUpdate();
     BuildingReport = true;
-    if (ReportMode == 2) {
+    if (ReportMode == kNumerologyReport) {
         w.Text(RunFormat::Title, P(557));
         w.Break();
         w.Break();

@@ -150,8 +150,8 @@ void TFrmTextyVykladu::FormShow() {
         QSignalBlocker b(CheckBox1);
         CheckBox1->setChecked(ReadBoolSetting(keys::RTFOpen));
     }
-    ButtObr->setVisible(ReportMode != 2);
-    if (ReportMode == 3) return;
+    ButtObr->setVisible(ReportMode != kNumerologyReport);
+    if (ReportMode == kCallersDocument) return;
     EditorReportWriter writer(RTF1);
     BuildReport(writer, [this] { ButtObrClick(); });
 }
@@ -226,6 +226,6 @@ void ShowInterpretationListing(const std::string& heading, const std::string& ti
     }
     e->EndUpdate();
     // The document is the caller's: showing the window builds no report.
-    ReportMode = 3;
+    ReportMode = kCallersDocument;
     FrmTextyVykladu->show();
 }
