@@ -334,6 +334,19 @@ bool IsObjectInSlot(int code, int slot);
 double RoundHalfEven(double x);
 int RoundHalfEvenInt(double x);
 
+// Integer division rounding towards minus infinity, and its remainder, which has
+// the sign of b (0 .. b - 1 for a positive b).
+template <class I>
+constexpr I FloorDiv(I a, I b) {
+    I q = a / b;
+    if (a % b != 0 && (a < 0) != (b < 0)) --q;
+    return q;
+}
+template <class I>
+constexpr I FloorMod(I a, I b) {
+    return a - FloorDiv(a, b) * b;
+}
+
 // An angle in degrees by whole turns into [0, 360]: a hair below 0 gives 360.
 // Anything not finite gives 0.
 inline double To360(double x) {

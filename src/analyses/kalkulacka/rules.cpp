@@ -9,6 +9,7 @@
 #include <string>
 
 #include "analyses/Common.h"
+#include "core/Konstanty.h"
 #include "core/Phrases.h"
 
 namespace kalkulacka {
@@ -16,13 +17,6 @@ namespace kalkulacka {
 namespace {
 
 const long kDayZeroJdn = JulianDayNumber(1899, 12, 30);
-
-// Division rounding towards minus infinity.
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
-    std::int64_t q = a / b;
-    if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
-    return q;
-}
 
 }  // namespace
 

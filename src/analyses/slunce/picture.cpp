@@ -7,6 +7,7 @@
 #include <QPolygonF>
 #include <cmath>
 
+#include "analyses/Common.h"
 #include "ui/Language.h"
 #include "core/NumberFormat.h"
 #include "ui/Phrases.h"
@@ -46,14 +47,7 @@ QImage ClearSunImage(QSizeF size, qreal pixelRatio) {
 
 namespace {
 
-// "Arial" of the picture.
-QFont PictureFont(int pixels, bool bold) {
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    f.setStyleStrategy(QFont::PreferAntialias);
-    return f;
-}
+using analyses::PictureFont;
 
 void Label(QPainter& p, const QRectF& box, const QString& text) {
     p.drawText(box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text);

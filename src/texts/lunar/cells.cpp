@@ -14,8 +14,6 @@ namespace {
 // "hh:nn" of a local moment.
 std::string HourMinute(double local) { return FormatTimeShort(local - std::floor(local)); }
 
-std::string P(int phrase) { return GetPhrase(phrase); }
-
 bool Flag(const db::Record& row, const char* prefix, int k) { return row.asBool(prefix + std::to_string(k)); }
 
 }  // namespace
@@ -42,29 +40,29 @@ std::string LunarMoonCell(const LunarDay& d) {
     const auto& f = d.PhaseFlags;
     if (f[kNewMoon] || f[kFullMoon] || d.QuarterTime != 0) {
         s += "<b>";
-        if (f[kNewMoon]) s += HourMinute(d.NewFullTime) + " " + P(NewMoon) + " \u263B ";
-        if (f[kFullMoon]) s += HourMinute(d.NewFullTime) + " " + P(FullMoon) + " \u263A ";
-        if (d.QuarterTime != 0) s += HourMinute(d.QuarterTime) + " " + P(Quarter) + " ";
+        if (f[kNewMoon]) s += HourMinute(d.NewFullTime) + " " + GetPhrase(NewMoon) + " \u263B ";
+        if (f[kFullMoon]) s += HourMinute(d.NewFullTime) + " " + GetPhrase(FullMoon) + " \u263A ";
+        if (d.QuarterTime != 0) s += HourMinute(d.QuarterTime) + " " + GetPhrase(Quarter) + " ";
         s += "</b>";
     } else {
-        if (f[kWaxing]) s += P(Waxing) + " \u2191";
-        if (f[kWaning]) s += P(Waning) + " \u2193";
-        if (f[kAfterNewMoon]) s += P(AfterNew) + " \u2191";
-        if (f[kBeforeFullMoon]) s += P(BeforeFull) + " \u2191";
-        if (f[kAfterFullMoon]) s += P(AfterFull) + " \u2193";
-        if (f[kBeforeNewMoon]) s += P(BeforeNew) + " \u2193";
+        if (f[kWaxing]) s += GetPhrase(Waxing) + " \u2191";
+        if (f[kWaning]) s += GetPhrase(Waning) + " \u2193";
+        if (f[kAfterNewMoon]) s += GetPhrase(AfterNew) + " \u2191";
+        if (f[kBeforeFullMoon]) s += GetPhrase(BeforeFull) + " \u2191";
+        if (f[kAfterFullMoon]) s += GetPhrase(AfterFull) + " \u2193";
+        if (f[kBeforeNewMoon]) s += GetPhrase(BeforeNew) + " \u2193";
     }
     s += "<br>";
 
     // The course, after the time of its turn when it turns that day.
-    const std::string direction = d.Rising ? P(Rising) + " \u2191" : P(Falling) + " \u2193";
+    const std::string direction = d.Rising ? GetPhrase(Rising) + " \u2191" : GetPhrase(Falling) + " \u2193";
     if (d.TurnTime != 0) s += "<b>" + HourMinute(d.TurnTime) + " " + direction + "</b>";
     else s += direction;
     s += "<br>";
 
-    if (d.NodeTime != 0) s += "<b>" + HourMinute(d.NodeTime) + " " + P(Node) + "</b><br>";
-    if (d.Apogee) s += "<b>" + P(Apogee) + "</b>";
-    if (d.Perigee) s += "<b>" + P(Perigee) + "</b>";
+    if (d.NodeTime != 0) s += "<b>" + HourMinute(d.NodeTime) + " " + GetPhrase(Node) + "</b><br>";
+    if (d.Apogee) s += "<b>" + GetPhrase(Apogee) + "</b>";
+    if (d.Perigee) s += "<b>" + GetPhrase(Perigee) + "</b>";
     return s;
 }
 
@@ -84,7 +82,7 @@ std::function<bool(const db::Record&)> HasLunarText(const std::string& textField
 
 std::string LunarActivitiesCell(db::Dataset& luna, int month, const LunarDay& day, const std::string& textField,
                                 const UnsuitableRules& rules) {
-    if (IsUnsuitableDay(day, rules)) return "<b>" + P(lunarphrase::Unsuitable) + "</b>";
+    if (IsUnsuitableDay(day, rules)) return "<b>" + GetPhrase(lunarphrase::Unsuitable) + "</b>";
     std::string s;
     if (!luna.isOpen() || !luna.hasField(textField)) return s;
     luna.setFiltered(false);
