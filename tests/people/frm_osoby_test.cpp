@@ -34,6 +34,7 @@
 #include "shell/Hlavni.h"
 #include "shell/Panels.h"
 #include "shell/Pipeline.h"
+#include "shell/Popups.h"
 #include "shell/Slots.h"
 #include "shell/Tables.h"
 #include "ui/DateTimeEdit.h"
@@ -619,7 +620,10 @@ TEST_F(FrmOsobyTest, OpeningOnTheEventOfTheTransitSlot) {
         shownEvent = DB.TableEvent->asInt("ID");
         tab = w.TabControl1->currentIndex();
     };
-    ShowPersonsWindowOnEvent();
+    // The transit section's event detail, as the main window's popups connect it.
+    TMainPopups* popups = Form1->findChild<TMainPopups*>();
+    ASSERT_NE(popups, nullptr);
+    popups->ButtEventDetailClick();
     TFrmOsoby::ModalSeam = nullptr;
     ChartSlots[kTransitSlot] = keep;
     EXPECT_EQ(tab, 1);

@@ -271,14 +271,17 @@ TEST_F(FrameUlozOsobyTest, TheDetailAndNewPersonButtonsOpenThePersonsWindow) {
     const int id = AddPerson("Detailed");
     Natal(id);
     std::vector<PersonWindowStateT> opened;
-    RegisterWindowOpener("FrmOsoby", [&] {
+    WindowRegistration persons;
+    persons.showModal = [&] {
         opened.push_back(PersonWindowState);
         EXPECT_EQ(DB.TableOsoby->state(), PersonWindowState.NewPerson ? db::DatasetState::Insert : db::DatasetState::Browse);
-    });
+        return 0;
+    };
+    RegisterWindow("FrmOsoby", persons);
     form->FrameUlozOsoby1->CornerButton15->click();
     form->FrameUlozOsoby1->CornerButton16->click();
     form->FrameUlozOsoby1->CornerButton17->click();
-    RegisterWindowOpener("FrmOsoby", nullptr);
+    UnregisterWindow("FrmOsoby");
     ASSERT_EQ(opened.size(), 3u);
     EXPECT_EQ(opened[0].PersonId, id);
     EXPECT_TRUE(opened[0].CloseAfterSave);
