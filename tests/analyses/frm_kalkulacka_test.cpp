@@ -2,6 +2,7 @@
 // its pages and the two chart buttons (its rules: kalkulacka_rules_test.cpp).
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -118,6 +119,22 @@ TEST_F(CalculatorWindow, TheWindowKeepsItsPlace) {
     WriteSetting("KalkulTop", "70");
     W().show();
     EXPECT_EQ(W().pos(), QPoint(60, 70));
+}
+
+TEST_F(CalculatorWindow, EscapeClosesTheWindowFromItsControlsAndKeepsItsPlace) {
+    W().show();
+    QWidget* controls[] = {&W(), W().NumberBox[kDays], W().DateEdit1};
+    for (QWidget* focus : controls) {
+        SCOPED_TRACE(focus->objectName().toStdString());
+        if (!W().isVisible()) W().show();
+        if (focus == W().NumberBox[kDays]) W().TabControl1->setCurrentWidget(W().TabItem2);
+        QApplication::setActiveWindow(&W());
+        focus->setFocus();
+        W().move(120, 80);
+        QTest::keyClick(focus, Qt::Key_Escape);
+        EXPECT_FALSE(W().isVisible());
+        EXPECT_EQ(ReadIntSetting(keys::KalkulLeft), 120);
+    }
 }
 
 TEST_F(CalculatorWindow, TheDifferencePageFollowsTheUsersEdits) {
