@@ -64,7 +64,8 @@ bool Open() {
     ApplyLanguage();
     FollowMainWindowZoneTables();
     AppReady = true;
-    CreatePersonsWindows(nullptr);
+    CreatePersonsWindow(nullptr);
+    CreateBirthdaysWindow(nullptr);
     state = 1;
     return true;
 }

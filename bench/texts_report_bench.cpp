@@ -46,7 +46,7 @@ void Prepare() {
     DB.TableKelt = std::make_unique<db::Dataset>(DB.kelt, "Kelt", false);
     DB.TableKelt->open();
     CurrentChartSlot = 2;
-    ReportMode = 1;
+    ReportMode = kChartReport;
     for (int i = 0; i <= 9; ++i) WriteBoolSetting("Vyklad" + std::to_string(i), i != 8);
 }
 

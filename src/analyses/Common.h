@@ -4,6 +4,7 @@
 // sidereal note of titles, the placement of windows over the main window.
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <QWidget>
 
@@ -49,6 +50,9 @@ QString SiderealNote();
 // TForm1::SelectSection of the main window by default; tests may replace it.
 extern std::function<void(int section)> SelectSectionHook;
 void SelectSection(int section);
+
+// "Arial" of the analyses' pictures at a pixel size: Liberation Sans, which has its metrics.
+QFont PictureFont(int pixels, bool bold = false);
 
 // Moves a window to a whole-pixel place; nothing without a main window.
 void PlaceAtTopLeftOfChart(QWidget* w);      // period windows: chart area, below the tool bar

@@ -93,6 +93,12 @@ public:
     static kalkulacka::Moment MomentOf(const DateTimeEdit* date, const DateTimeEdit* time);
     // Sets a date edit and its time edit to a moment (no change signal).
     static void SetMoment(DateTimeEdit* date, DateTimeEdit* time, kalkulacka::Moment m);
+    // The result line: the weekday's phrase (1106 + weekday), ", ", the date in
+    // the short form of the program's language, and its long time unless the
+    // moment is exactly midnight.
+    static QString ResultText(kalkulacka::Moment m);
+    // The separators of numbers in the program's language (the default locale).
+    static kalkulacka::NumberSeparators LocaleSeparators();
 
 protected:
     void Translate() override { TranslateCalculatorForm(); }

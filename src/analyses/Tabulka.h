@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Konstanty.h"
+#include "texts/Texty.h"
 #include "ui/Window.h"
 #include "ui/grid/StringGrid.h"
 
@@ -72,22 +73,13 @@ private:
 // The result window opened last.
 extern TFrmTabulka* FrmTabulka;
 
-// One text of the interpretation listing.
-struct InterpretationEntry {
-    std::string title;  // Titul + " (" + begin + " - " + end + ")"
-    std::string text;   // Vyklad
-};
 // The texts of the active set (TableAstro) for the aspect rows of a window of
-// aspects over a period, in row order and table order.
+// aspects over a period, in row order and table order; each title is Titul +
+// " (" + begin + " - " + end + ")".
 std::vector<InterpretationEntry> CollectAspectTexts(const TFrmTabulka& w);
-// The listing written as the whole text of the report window FrmTextyVykladu
-// (closed first when open, shown with ReportMode 3): the heading 24 bold, the
-// title 18, each entry's title 18 bold and its text.
-void WriteInterpretationListing(const std::string& heading, const std::string& title,
-                                const std::vector<InterpretationEntry>& entries);
-// The set choice FrmVyberSady, shown modally.
-void ChooseInterpretationSet();
-// Where ButtVyklady and ButtSada go: the two above unless a test sets its own.
+// Where ButtVyklady and ButtSada go: the report window's listing
+// (ShowInterpretationListing) and the set choice (OpenSetChoice) unless a test
+// sets its own.
 extern std::function<void(const std::string& heading, const std::string& title,
                           const std::vector<InterpretationEntry>& entries)>
     InterpretationListingHook;

@@ -97,7 +97,7 @@ void TFrmAspektyObdobi::FormShow() {
     // Of the transit objects, the Moon is left out here.
     for (int n = 1; n <= kBodySlots; ++n) {
         const int code = BodySlots[n].Cislo;
-        if (BodyActive[kTransitSlot][n] && code != 2 && analyses::IsTransitObject(code))
+        if (BodyActive[kTransitSlot][n] && code != kMoonCode && analyses::IsTransitObject(code))
             CheckTranzit->AddItem(Q(BodySlots[n].Nazev), code, n);
     }
     ShadowTranzit->setEnabled(false);

@@ -113,4 +113,12 @@ void PlaceBesideRightPanel(QWidget* w) {
     w->move(origin.x() + right.x() - w->width(), origin.y() + chart.y());
 }
 
+QFont PictureFont(int pixels, bool bold) {
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(pixels);
+    f.setBold(bold);
+    f.setStyleStrategy(QFont::PreferAntialias);
+    return f;
+}
+
 }  // namespace analyses

@@ -168,7 +168,7 @@ void TFrmKonstelace::FormShow() {
     ComboZnameni->clear();
     for (int s = 1; s <= 12; ++s) ComboZnameni->addItem(Q(SignNames[s]));
     ComboZnameni->setCurrentIndex(0);
-    CheckPlodne->setEnabled(ChartSlots[kNatalSlot].Sex == 0);
+    CheckPlodne->setEnabled(ChartSlots[kNatalSlot].Sex == kFemale);
     RadioRevoluce->setChecked(true);
     if (ComboAspekt->count() == 0) Panel1->setEnabled(false);
     else ComboAspekt->setCurrentIndex(0);

@@ -31,8 +31,8 @@
 ResultSource ResultTableSource = ResultSource::None;
 TFrmTabulka* FrmTabulka = nullptr;
 std::function<void(const std::string&, const std::string&, const std::vector<InterpretationEntry>&)>
-    InterpretationListingHook = WriteInterpretationListing;
-std::function<void()> ChooseInterpretationSetHook = ChooseInterpretationSet;
+    InterpretationListingHook = ShowInterpretationListing;
+std::function<void()> ChooseInterpretationSetHook = [] { OpenSetChoice(); };
 
 TFrmTabulka::TFrmTabulka(QWidget* owner)
     : Window(owner, Qt::Tool | Qt::WindowStaysOnTopHint, "FrmTabulka", FrmTabulka) {
@@ -116,9 +116,9 @@ bool TFrmTabulka::PersonCheck(int question) {
         return false;
     }
     CurrentChartSlot = kNatalSlot;
-    LoadPersonIntoSlot();
+    ShowPersonInChart();
     CurrentChartSlot = kTransitSlot;
-    analyses::SelectSection(3);
+    analyses::SelectSection(kTransitSection);
     return true;
 }
 
@@ -136,13 +136,13 @@ void TFrmTabulka::Grid1CellClick(int col, int row) {
         LocalFromJulianDay(t, n.Zona, n.Datum, n.Cas);
         n.NameKind = ChartName::Ephemeris;
         n.Jmeno = OwnChartName(n);
-        n.ID = -3;
-        n.Sex = 2;
+        n.ID = kMomentId;
+        n.Sex = kSexNotGiven;
         n.CasNeznamy = false;
         CurrentChartSlot = kNatalSlot;
         BuildBodyMasks();
         ComputeChart(kNatalSlot);
-        analyses::SelectSection(1);
+        analyses::SelectSection(kNatalSection);
         SetCheckTadyTed(false);
         DrawChartWheel();
         ShowCurrentSlot();
@@ -182,7 +182,7 @@ void TFrmTabulka::Grid1CellClick(int col, int row) {
         s.Jmeno = OwnChartName(s);
         if (CurrentChartSlot != kTransitSlot) {
             CurrentChartSlot = kTransitSlot;
-            analyses::SelectSection(3);
+            analyses::SelectSection(kTransitSection);
         }
         ShowCurrentSlot();
     }

@@ -32,9 +32,9 @@ enum class ChartName : Byte {
 
 // The person, event or moment of one chart slot.
 struct Clovek {
-    int ID = 0;             // >= 0 row ID in "Osoby"/"Event"; -1 no row; -2 combined; -3 a moment
+    int ID = 0;             // >= 0 row ID in "Osoby"/"Event", else kNoRowId, kCombinedChartId, kMomentId
     std::string Jmeno;      // name
-    Byte Sex = 0;           // 0 female, 1 male, 2 not given
+    Byte Sex = 0;           // kFemale, kMale, kSexNotGiven
     double Datum = 0;       // local date (days since 1899-12-30)
     double Cas = 0;         // local time of day (fraction of a day)
     double Zona = 0;        // hours east of universal time
@@ -59,6 +59,10 @@ std::string OwnChartName(const Clovek& c);
 void RenameChart(int slot);
 // The same for every slot, the natal chart before the charts named after it.
 void RenameCharts();
+// Clovek::ID of a slot without a row of its own: none, the combined chart, a moment.
+constexpr int kNoRowId = -1, kCombinedChartId = -2, kMomentId = -3;
+// Clovek::Sex.
+constexpr Byte kFemale = 0, kMale = 1, kSexNotGiven = 2;
 
 // The place of one slot record into another: house system, place row, name,
 // coordinates and state (the time zone is left to the caller).
@@ -140,6 +144,8 @@ struct Objekt {
     int Cislo = 0;         // object code, 0 = empty
     std::string Nazev;     // display name
 };
+// The Moon's object code (1 the Sun, 3 Mercury .. 10 Pluto).
+constexpr int kMoonCode = 2;
 
 // Object counts by kind.
 struct PocetO {
@@ -351,6 +357,19 @@ bool IsObjectInSlot(int code, int slot);
 // Rounds halves to even, as every Round of the program does.
 double RoundHalfEven(double x);
 int RoundHalfEvenInt(double x);
+
+// Integer division rounding towards minus infinity, and its remainder, which has
+// the sign of b (0 .. b - 1 for a positive b).
+template <class I>
+constexpr I FloorDiv(I a, I b) {
+    I q = a / b;
+    if (a % b != 0 && (a < 0) != (b < 0)) --q;
+    return q;
+}
+template <class I>
+constexpr I FloorMod(I a, I b) {
+    return a - FloorDiv(a, b) * b;
+}
 
 // An angle in degrees by whole turns into [0, 360]: a hair below 0 gives 360.
 // Anything not finite gives 0.

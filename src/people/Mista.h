@@ -125,7 +125,8 @@ private:
     void EnsureEditing();
     void LocatePlaceState();
     void PlaceGeometry();
-    bool WriteThrough();
+    // Writes the places table's pending changes; the window's panel says when the file refused them.
+    bool WritePlaces();
     void PlaceMessagePanel();
     struct AfterCall;
 

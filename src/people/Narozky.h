@@ -65,5 +65,3 @@ extern TFrmNarozky* FrmNarozky;
 
 // Creates the birthdays window (once).
 void CreateBirthdaysWindow(QWidget* parent);
-// Shows the birthdays window (not modal) when it is not visible.
-void ShowBirthdaysWindow();

@@ -209,12 +209,8 @@ extern TFrmOsoby* FrmOsoby;
 
 // Creates the persons window (once, at start).
 void CreatePersonsWindow(QWidget* parent);
-// The persons window and the birthdays window.
-void CreatePersonsWindows(QWidget* parent);
 
 // The persons window, modally, with the request of PersonWindowState as it stands.
 void ShowPersonsWindow();
-// The main window's event detail: the events tab on the event of chart slot 4.
-void ShowPersonsWindowOnEvent();
 // The places button's first use: the persons window's opening and closing only.
 void RunPersonsWindowOnce();

@@ -344,7 +344,3 @@ void CreateBirthdaysWindow(QWidget* parent) {
     if (!FrmNarozky) FrmNarozky = new TFrmNarozky(parent);
 }
 
-void ShowBirthdaysWindow() {
-    CreateBirthdaysWindow(Form1);
-    if (!FrmNarozky->isVisible()) FrmNarozky->show();
-}

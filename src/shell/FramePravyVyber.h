@@ -6,7 +6,6 @@
 #pragma once
 
 #include <QWidget>
-#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -80,11 +79,6 @@ public:
     void CornerButton12Click();  // the aspects popup
     // The name icon: the name field of the shown slot's panel starts editing.
     void ImageControl1Click();
-
-    // The persons window's show-and-close run (its show and close handling, off
-    // screen) and the places window, shown modally; set when those windows exist.
-    static std::function<void()> RunPersonsWindowOnce;
-    static std::function<void()> ShowPlacesWindow;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;

@@ -39,6 +39,9 @@ class TSideSplitter;
 class TTitleLabel;
 class TForm1;
 
+// The left sections of TForm1::SelectSection and CurrentSection.
+constexpr int kNatalSection = 1, kPartnerSection = 2, kTransitSection = 3, kSettingsSection = 4;
+
 // The wheel picture Image1: shows the image the wheel is drawn into.
 class TWheelImage : public QWidget {
     Q_OBJECT
@@ -79,8 +82,8 @@ public:
     void ApplyVisualStyle();
 
     // ---- sections -------------------------------------------------------------------
-    // Opens left section n (1 natal, 2 partner, 3 transit, 4 settings) and, but for 4,
-    // the matching right section.
+    // Opens left section n (kNatalSection .. kSettingsSection) and, but for the
+    // settings, the matching right section.
     void SelectSection(int n);
     void Label3Click();  // natal title (also Label7)
     void Label4Click();  // partner title (also Label8)
@@ -190,8 +193,8 @@ public:
     // The save dialog of the picture (tests replace it): the chosen path, empty when cancelled.
     std::function<QString(const QString& folder, const QString& filter, const QString& suffix)> SaveDialog1;
 
-    // Open left section: 1 natal, 2 partner, 3 transit, 4 settings.
-    Byte CurrentSection = 1;
+    // Open left section: kNatalSection .. kSettingsSection.
+    Byte CurrentSection = kNatalSection;
 
     // Windows of other parts of the program that these handlers close or open;
     // each is set by its window when it exists.

@@ -68,7 +68,6 @@ std::optional<int> OpenWindow(const std::string& objectName, OpenMode mode);
 bool RunWindowOnce(const std::string& objectName);
 
 // The short forms for the windows the main window's panels open modally.
-void RegisterWindowOpener(const std::string& objectName, std::function<void()> show);
 bool HasWindowOpener(const std::string& objectName);
 // Opens a registered window modally; false when it is not registered.
 bool OpenRegisteredWindow(const std::string& objectName);

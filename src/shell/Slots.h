@@ -13,13 +13,20 @@ void FillPlaceFields(Clovek& c, const db::Dataset& m, const db::Record& r);
 // language too; any other slot without a row keeps its name.
 void RenameSlotPlaces();
 
-// Sets Zona by ZoneOffsetAt and JD by the moment rule.
-void ApplyMomentRule(int slot);
+// The moment rule: Zona := ZoneOffsetAt(the state `stat`, the local moment Datum +
+// Cas; 0 for a state "Stat" does not have), then JD := the Julian day of that
+// local moment in Zona.
+void ApplyMomentRule(Clovek& c);
 
 // The fillers below return false when they refused: a coordinate or a moment that
 // is not finite or out of range (latitude -90..90, longitude -180..180, years
 // MinYear..MaxYear) is refused with a notice before anything is computed, and the
 // slot keeps what it held.
+
+// The notice of that refusal: "The chart cannot be computed: ...".
+constexpr int kSlotInputRefused = 1521;
+// Shows it; returns false, for `return RefuseSlotInput();` in a filler.
+bool RefuseSlotInput();
 
 // A row of "Osoby" into a slot record: ID, name, sex, the birth-time flag, the
 // date and time of day as the codec splits the stored Datum, the place of Misto
@@ -29,8 +36,9 @@ void ApplyMomentRule(int slot);
 // stored moment or the place cannot be computed (the record is then partly written).
 bool TakePersonPlaceAndMoment(Clovek& c, const db::Record& person);
 
-// Current row of the persons table into the natal slot or the shown outer slot.
-bool LoadPersonIntoSlot();
+// Current row of the persons table as the shown chart: into the natal slot or the
+// shown outer slot, then shown (the slot of one person is LoadPersonToSlot).
+bool ShowPersonInChart();
 // Current row of the places table becomes the place of the shown slot.
 bool SetPlaceOfShownSlot();
 // Current row of the events table into slot 4.

@@ -53,6 +53,6 @@ void RecalcEditZone();
 
 // The persons window (object "FrmOsoby") while it is open, else null.
 class QWidget;
-QWidget* OpenPersonsWindow();
+QWidget* PersonsWindowIfOpen();
 // The tab the persons window shows: 0 persons, 1 events, 2 notes; -1 without it.
 int PersonsWindowTab();

@@ -125,8 +125,6 @@ void TForm1::ConnectCommands() {
         OpenWindow("FrmInfo", OpenMode::Modal);
     };
     StartupNewsCheck = [this] { StartNewsCheck(this); };
-    TFramePravy::RunPersonsWindowOnce = [] { RunWindowOnce("FrmOsoby"); };
-    TFramePravy::ShowPlacesWindow = [] { OpenWindow("FrmMista", OpenMode::Modal); };
 }
 
 // ---- left sections -------------------------------------------------------------------
@@ -155,12 +153,12 @@ void TForm1::CornerSymbolClick() { RunCommandOpener("CornerSymbolClick"); }
 void TForm1::Button7Click() { RunCommandOpener("Button7Click"); }
 
 void TForm1::CornerButton13Click() {
-    if (MakeCombinedChart()) SelectSection(1);
+    if (MakeCombinedChart()) SelectSection(kNatalSection);
 }
 
 void TForm1::CornerButton14Click() {
     MakeComposite();
-    SelectSection(1);
+    SelectSection(kNatalSection);
 }
 
 void TForm1::CornerButton15Click() { SwapNatalPartner(); }
@@ -173,7 +171,7 @@ void TForm1::CornerButton7Click() {
     BuildBodyMasks();
     CurrentChartSlot = std::min<Byte>(CurrentChartSlot, kNatalSlot);
     ComputeChart(CurrentChartSlot);
-    SelectSection(1);
+    SelectSection(kNatalSection);
 }
 
 // ---- top bar -------------------------------------------------------------------------

@@ -24,10 +24,11 @@
 #include "shell/Databases.h"
 #include "shell/Dotaz.h"
 #include "shell/Hlavni.h"
+#include "shell/Openers.h"
 #include "shell/Panels.h"
 #include "shell/Pipeline.h"
 #include "shell/PlaceLists.h"
-#include "shell/Zone.h"
+#include "shell/Slots.h"
 #include "shell/hlavni/widgets.h"
 #include "ui/DateTimeEdit.h"
 #include "ui/Handler.h"
@@ -160,18 +161,10 @@ void TFramePravy::SetTimeValue(double cas) { TimeNativita->setTime(cas); }
 
 // ---- handlers -----------------------------------------------------------------------
 
-std::function<void()> TFramePravy::RunPersonsWindowOnce;
-std::function<void()> TFramePravy::ShowPlacesWindow;
 
 namespace {
 
 Clovek& Shown() { return ChartSlots[CurrentChartSlot]; }
-
-// The slot's moment from its date and time: zone (0 without a state) and Julian day.
-void TakeMoment(Clovek& c) {
-    c.Zona = c.stat < 0 ? 0 : ZoneOffsetAt(c.stat, CombineStoredDateTime(c.Datum, c.Cas));
-    c.JD = JulianDayOfLocal(c.Datum, c.Cas, c.Zona);
-}
 
 void SetBox(QCheckBox* box, bool on) {
     QSignalBlocker block(box);
@@ -228,7 +221,7 @@ void TFramePravy::DateNativitaChange(bool byUser) {
     Clovek& c = Shown();
     c.Datum = DateValue();
     c.Cas = TimeValue();
-    TakeMoment(c);
+    ApplyMomentRule(c);
     ShowCurrentSlot();
 }
 
@@ -257,7 +250,7 @@ void TFramePravy::CheckCasNeznamyNativitaChange() {
     for (QWidget* w : std::initializer_list<QWidget*>{p->TimeNativita, p->ComboDomyNativita, p->CheckDomyNativita})
         w->setEnabled(!c.CasNeznamy);
     c.Cas = p->TimeValue();
-    TakeMoment(c);
+    ApplyMomentRule(c);
     ShowCurrentSlot();
     HousesValid[slot] = !c.CasNeznamy;
     ComputeChart(slot);
@@ -265,7 +258,7 @@ void TFramePravy::CheckCasNeznamyNativitaChange() {
 
 void TFramePravy::ComboSexChange() {
     const int i = ComboSex->currentIndex();
-    Shown().Sex = static_cast<Byte>(i >= 0 && i <= 2 ? i : 2);
+    Shown().Sex = static_cast<Byte>(i >= kFemale && i <= kSexNotGiven ? i : kSexNotGiven);
 }
 
 void TFramePravy::ComboDomyNativitaChange() {
@@ -334,9 +327,10 @@ void TFramePravy::CornerButton9Click() {
 void TFramePravy::CornerButton10Click() {
     PersonWindowState.PlaceId = Shown().MistoID;
     if (Form1) Form1->HidePopupPanels();
-    if (!EditorOpenFlags[1] && RunPersonsWindowOnce) RunPersonsWindowOnce();
+    // The persons window's show and close handling once, then the places window.
+    if (!EditorOpenFlags[1]) RunWindowOnce("FrmOsoby");
     PlaceSyncEnabled = false;
-    if (ShowPlacesWindow) ShowPlacesWindow();
+    OpenWindow("FrmMista", OpenMode::Modal);
 }
 
 void TFramePravy::CornerButton11Click() {

@@ -67,7 +67,7 @@ TForm1::TForm1(QWidget* parent, bool openData) : QMainWindow(parent) {
         for (int n = 1; n <= kAspectKinds; ++n) CheckAspekty->SetChecked(n - 1, shown[n]);
     };
     Form1 = this;
-    SelectSection(1);
+    SelectSection(kNatalSection);
     if (openData) RunHandler([&] { FormCreate(); }, this);
 }
 

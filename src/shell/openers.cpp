@@ -204,19 +204,6 @@ bool RunWindowOnce(const std::string& objectName) {
     return true;
 }
 
-void RegisterWindowOpener(const std::string& objectName, std::function<void()> show) {
-    if (!show) {
-        UnregisterWindow(objectName);
-        return;
-    }
-    WindowRegistration r;
-    r.showModal = [show = std::move(show)] {
-        show();
-        return 0;
-    };
-    RegisterWindow(objectName, std::move(r));
-}
-
 bool HasWindowOpener(const std::string& objectName) { return IsWindowRegistered(objectName); }
 
 bool OpenRegisteredWindow(const std::string& objectName) {

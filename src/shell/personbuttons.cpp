@@ -91,7 +91,7 @@ int SaveShownChartAsNewPerson() {
     c.NameKind = ChartName::Given;  // the person's name from now on
     if (slot <= kCompositeSlot) {
         if (t->filtered()) t->setFiltered(false);
-        if (t->locate("ID", db::Value(id))) LoadPersonIntoSlot();
+        if (t->locate("ID", db::Value(id))) ShowPersonInChart();
     }
     return id;
 }

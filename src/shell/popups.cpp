@@ -183,7 +183,7 @@ void TMainPopups::Connect() {
     click(f.ButtEventDelete, [this] { ButtEventDeleteClick(); });
     click(f.ButtEventDetail, [this] { ButtEventDetailClick(); });
     // The invisible OK buttons run the loaders.
-    click(f.Button1, [] { LoadPersonIntoSlot(); });
+    click(f.Button1, [] { ShowPersonInChart(); });
     click(f.ButtonOKMisto, [] { SetPlaceOfShownSlot(); });
     click(f.ButtOKEvent, [] { LoadEventIntoSlot4(); });
 
@@ -268,7 +268,7 @@ bool TMainPopups::SearchOsobaKeyDown(int key) {
 
 bool TMainPopups::GridOsobyPopupKeyDown(int key) {
     if (IsEnter(key)) {
-        LoadPersonIntoSlot();  // nothing when the list is empty
+        ShowPersonInChart();  // nothing when the list is empty
         HidePopup(form_->PanelOsoby);
         return true;
     }
@@ -279,7 +279,7 @@ bool TMainPopups::GridOsobyPopupKeyDown(int key) {
     return false;
 }
 
-void TMainPopups::GridOsobyPopupDblClick() { LoadPersonIntoSlot(); }
+void TMainPopups::GridOsobyPopupDblClick() { ShowPersonInChart(); }
 
 void TMainPopups::ButtonOsobyCloseClick() {
     {

@@ -21,16 +21,14 @@ namespace {
 
 double LocalMoment(const Clovek& c) { return CombineStoredDateTime(c.Datum, c.Cas); }
 
-// Writes a posted row of a cached table to its file at once.
-bool WriteThrough(db::Dataset& t) {
+// Writes a posted row of a cached table to its file at once; false when the file refused it.
+bool WritePostedRow(db::Dataset& t) {
     if (!t.cachedUpdates() || !t.UpdatesPending()) return true;
     db::ApplyResult r = t.ApplyUpdates();
     t.CommitUpdates();
     return r.ok;
 }
 
-// Notice of a slot filler that refuses its coordinates or moment.
-constexpr int kSlotInputRefused = 1521;
 // Status-bar text when "Domov" names no usable place row.
 constexpr int kHomePlaceMissing = 1520;
 
@@ -128,21 +126,10 @@ bool SlotComputable(const Clovek& c) {
     return PlaceUsable(c) && MomentUsable(c.Datum, c.Cas) && std::isfinite(c.Zona) && std::isfinite(c.JD);
 }
 
-// The usual refusal: the notice, and the slot is left as it was.
-bool RefuseSlotInput() {
-    ShowNotice(GetPhrase(kSlotInputRefused));  // "The chart cannot be computed: ..."
-    return false;
-}
-
-void ApplyMomentRuleTo(Clovek& c) {
-    c.Zona = ZoneOffsetAt(c.stat, LocalMoment(c));
-    c.JD = JulianDayOfLocal(c.Datum, c.Cas, c.Zona);
-}
-
 // Place and moment first (the zone lookup reads the moment), then the whole slot.
 bool FillMoment(Clovek& c) {
     if (!PlaceUsable(c) || !MomentUsable(c.Datum, c.Cas)) return false;
-    ApplyMomentRuleTo(c);
+    ApplyMomentRule(c);
     return SlotComputable(c);
 }
 
@@ -187,7 +174,15 @@ void SplitNow(double& date, double& time) {
 
 }  // namespace
 
-void ApplyMomentRule(int slot) { ApplyMomentRuleTo(ChartSlots[slot]); }
+bool RefuseSlotInput() {
+    ShowNotice(GetPhrase(kSlotInputRefused));  // "The chart cannot be computed: ..."
+    return false;
+}
+
+void ApplyMomentRule(Clovek& c) {
+    c.Zona = ZoneOffsetAt(c.stat, LocalMoment(c));
+    c.JD = JulianDayOfLocal(c.Datum, c.Cas, c.Zona);
+}
 
 bool TakePersonPlaceAndMoment(Clovek& c, const db::Record& person) {
     // Every field of the row is read before the places table moves.
@@ -204,7 +199,7 @@ bool TakePersonPlaceAndMoment(Clovek& c, const db::Record& person) {
     return FillMoment(c);
 }
 
-bool LoadPersonIntoSlot() {
+bool ShowPersonInChart() {
     db::Dataset* t = DB.TableOsoby.get();
     if (!t || t->isEmpty()) return false;
     const int slot = CurrentChartSlot <= kNatalSlot ? kNatalSlot : CurrentChartSlot;
@@ -253,7 +248,7 @@ bool LoadEventIntoSlot4() {
     c.ID = static_cast<int>(e->asInt("ID"));
     c.Jmeno = e->asText("Nazev");
     c.NameKind = ChartName::Given;
-    c.Sex = 2;
+    c.Sex = kSexNotGiven;
     const double stored = e->asDouble("Datum");
     if (!std::isfinite(stored)) return RefuseSlotInput();
     SplitStoredDateTime(stored, c.Datum, c.Cas);
@@ -271,9 +266,9 @@ bool LoadEventIntoSlot4() {
 
 bool SetSlotToNow(bool homePlace) {
     Clovek c = ChartSlots[kNowSlot];
-    c.ID = -1;
+    c.ID = kNoRowId;
     SplitNow(c.Datum, c.Cas);
-    c.Sex = 2;
+    c.Sex = kSexNotGiven;
     if (!MomentUsable(c.Datum, c.Cas)) return RefuseSlotInput();
     if (homePlace) {
         c.MistoID = ReadIntSetting(keys::Domov);
@@ -293,8 +288,10 @@ bool SetSlotToNow(bool homePlace) {
     }
     if (!PlaceUsable(c)) return RefuseSlotInput();
     // While the places or the state-rule window is open the zone stays as it was.
-    if (!EditorOpenFlags[3] && !EditorOpenFlags[0]) c.Zona = ZoneOffsetAt(c.stat, LocalMoment(c));
-    c.JD = JulianDayOfLocal(c.Datum, c.Cas, c.Zona);
+    if (EditorOpenFlags[3] || EditorOpenFlags[0])
+        c.JD = JulianDayOfLocal(c.Datum, c.Cas, c.Zona);
+    else
+        ApplyMomentRule(c);
     if (!SlotComputable(c)) return RefuseSlotInput();
     c.NameKind = ChartName::HereAndNow;
     c.Jmeno = OwnChartName(c);  // "Here and now: <moment>"
@@ -310,15 +307,14 @@ bool SetTransitToNow() {
     Clovek c = ChartSlots[kTransitSlot];
     const Clovek& natal = ChartSlots[kNatalSlot];
     c.ID = 0;
-    c.Sex = 0;
+    c.Sex = kFemale;
     SplitNow(c.Datum, c.Cas);
     c.CasNeznamy = false;
     CopyPlaceFields(natal, c);
     c.NameKind = ChartName::Transit;
     c.Jmeno = OwnChartName(c);  // "Transits: <natal name>"
     if (!PlaceUsable(c) || !MomentUsable(c.Datum, c.Cas)) return RefuseSlotInput();
-    c.Zona = c.stat < 0 ? 0 : ZoneOffsetAt(c.stat, LocalMoment(c));
-    c.JD = JulianDayOfLocal(c.Datum, c.Cas, c.Zona);
+    ApplyMomentRule(c);
     if (!SlotComputable(c)) return RefuseSlotInput();
     ChartSlots[kTransitSlot] = c;
     return true;
@@ -332,8 +328,8 @@ bool MakeCombinedChart() {
     n.NameKind = ChartName::Combined;
     n.NameParts = natal.Jmeno + " - " + p.Jmeno;
     n.Jmeno = OwnChartName(n);  // "Combined chart: natal - partner"
-    n.ID = -2;
-    n.Sex = 2;
+    n.ID = kCombinedChartId;
+    n.Sex = kSexNotGiven;
     LocalFromJulianDay(m, 0, n.Datum, n.Cas);
     n.CasNeznamy = false;
     n.Zona = 0;
@@ -355,11 +351,11 @@ bool MakeCombinedChart() {
 
 void MakeComposite() {
     Clovek& c = ChartSlots[kCompositeSlot];
-    c.ID = -1;
+    c.ID = kNoRowId;
     c.NameKind = ChartName::Composite;
     c.NameParts = ChartSlots[kNatalSlot].Jmeno + " - " + ChartSlots[kPartnerSlot].Jmeno;
     c.Jmeno = OwnChartName(c);  // "Composite: natal - partner"
-    c.Sex = 2;
+    c.Sex = kSexNotGiven;
     c.Datum = 1;  // 31 December 1899
     c.CasNeznamy = true;
     c.Cas = c.Zona = c.JD = 0;
@@ -416,7 +412,7 @@ bool SaveSlotAsPerson(bool asNew, int* newId) {
     t->setValue("Necas", c.CasNeznamy);
     t->setValue("Datum", CombineStoredDateTime(c.Datum, c.Cas));
     if (!PostOrCancel(*t)) return false;
-    if (!WriteThrough(*t)) return false;
+    if (!WritePostedRow(*t)) return false;
     if (newId) *newId = static_cast<int>(t->asInt("ID"));
     return true;
 }
@@ -443,7 +439,7 @@ bool SaveSlotAsEvent(bool asNew) {
         e->setValue("ID", static_cast<long long>(maxId + 1));
     }
     if (!PostOrCancel(*e)) return false;
-    return WriteThrough(*e);
+    return WritePostedRow(*e);
 }
 
 void FilterEventsOfNatal() {

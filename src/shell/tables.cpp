@@ -205,7 +205,7 @@ bool StoredMoment(const QWidget* win, const char* dateName, const char* timeName
     return true;
 }
 
-QWidget* OpenPlacesWindow() { return EditorOpenFlags[3] ? FindWindow(mista::Window) : nullptr; }
+QWidget* PlacesWindowIfOpen() { return EditorOpenFlags[3] ? FindWindow(mista::Window) : nullptr; }
 
 QWidget* ShownLunarEditor() {
     QWidget* w = FindWindow("FrmLunarEdit");
@@ -289,7 +289,7 @@ void PlaceTableOn(long long placeId) {
 }
 
 void TableOsobyBeforeEdit(db::Dataset&) {
-    QWidget* win = OpenPersonsWindow();
+    QWidget* win = PersonsWindowIfOpen();
     if (!win || PersonsWindowTab() != 0) return;
     Enable(win, {osoby::Panel1, osoby::BtnOprav, osoby::BtnNova, osoby::BtnSmaz, osoby::TabItem2, osoby::TabItem3},
            false);
@@ -300,7 +300,7 @@ void TableOsobyBeforeEdit(db::Dataset&) {
 
 void TableOsobyBeforePost(db::Dataset& t) {
     g_postedPerson = t.asInt("ID");
-    QWidget* win = OpenPersonsWindow();
+    QWidget* win = PersonsWindowIfOpen();
     StoreSingleLineNames(t, {"Jmeno"});
     if (t.asText("Jmeno").empty()) {
         // A person without a name is never stored.
@@ -320,7 +320,7 @@ void TableOsobyBeforePost(db::Dataset& t) {
 }
 
 void TableOsobyAfterPost(db::Dataset& t, bool posted) {
-    if (QWidget* win = OpenPersonsWindow()) {
+    if (QWidget* win = PersonsWindowIfOpen()) {
         Enable(win, {osoby::Panel1, osoby::BtnOprav, osoby::BtnNova, osoby::BtnSmaz, osoby::TabItem2, osoby::TabItem3},
                true);
         Enable(win, {osoby::BtnZrus, osoby::BtnUlozit}, false);
@@ -338,7 +338,7 @@ void TableOsobyAfterPost(db::Dataset& t, bool posted) {
     if (shown > kPartnerSlot || ChartSlots[shown].ID != id) return;
     if (t.asInt("ID") != id && !t.locate("ID", db::Value(id))) return;
     try {
-        LoadPersonIntoSlot();
+        ShowPersonInChart();
     } catch (const SilentAbort&) {
     }
 }
@@ -379,11 +379,11 @@ long long NextEventId(db::Dataset& e) {
     return maxId + 1;
 }
 
-bool OnEventsTab() { return OpenPersonsWindow() && PersonsWindowTab() == 1; }
+bool OnEventsTab() { return PersonsWindowIfOpen() && PersonsWindowTab() == 1; }
 
 void TableEventBeforeEdit(db::Dataset&) {
     if (!OnEventsTab()) return;
-    QWidget* win = OpenPersonsWindow();
+    QWidget* win = PersonsWindowIfOpen();
     GlowOn(win, osoby::ShadowEUloz, osoby::ButtEUlozit, true);
     GlowOn(win, osoby::ShadowEZrusit, osoby::ButtEZrusit, true);
     GlowOn(win, osoby::ShadowENova, osoby::ButtENova, false);
@@ -392,7 +392,7 @@ void TableEventBeforeEdit(db::Dataset&) {
 }
 
 void TableEventBeforePost(db::Dataset& e) {
-    QWidget* win = OnEventsTab() ? OpenPersonsWindow() : nullptr;
+    QWidget* win = OnEventsTab() ? PersonsWindowIfOpen() : nullptr;
     StoreSingleLineNames(e, {"Nazev"});
     if (win && e.asText("Nazev").empty()) {
         GlowRed(win, osoby::ShadowEdutEvent, osoby::EditEvent);
@@ -414,7 +414,7 @@ void TableEventBeforePost(db::Dataset& e) {
 
 void TableEventAfterPost(db::Dataset& e, bool posted) {
     if (OnEventsTab()) {
-        QWidget* win = OpenPersonsWindow();
+        QWidget* win = PersonsWindowIfOpen();
         GlowOn(win, osoby::ShadowEUloz, osoby::ButtEUlozit, false);
         GlowOn(win, osoby::ShadowEZrusit, osoby::ButtEZrusit, false);
         Enable(win, {osoby::ButtENova, osoby::TabItem1, osoby::TabItem2}, true);
@@ -440,7 +440,7 @@ void TableEventAfterScroll(db::Dataset& e) {
     if (e.isEmpty()) return;
     if (IfOpen(DB.TableMista)) DB.TableMista->locate("ID", db::Value(e.asInt("Misto")));
     if (!OnEventsTab()) return;
-    QWidget* win = OpenPersonsWindow();
+    QWidget* win = PersonsWindowIfOpen();
     double date = 0, time = 0;
     SplitStoredDateTime(e.asDouble("Datum"), date, time);
     if (DateTimeEdit* d = DateControl(win, osoby::DateEditEvent)) d->setDate(date);
@@ -474,8 +474,8 @@ void RefuseCoordinate(const QWidget* win, int phrase, const char* glow, const ch
 
 void TableMistaBeforePost(db::Dataset& m) {
     g_postedPlace = m.asInt("ID");
+    QWidget* win = PlacesWindowIfOpen();
     StoreSingleLineNames(m, {"NazevCZ", "NazevSK", "NazevEN"});
-    QWidget* win = OpenPlacesWindow();
     if (!win) return;
     const std::string name = SingleLineName(TextOf(win, mista::EditNazev).toStdString());
     if (name.empty()) {
@@ -505,8 +505,7 @@ void SlotsFollowPlace(const db::Record& r) {
         const double lat = r.asDouble("Sirka"), lon = r.asDouble("Delka");
         if (!std::isfinite(lat) || !std::isfinite(lon) || std::fabs(lat) > 90 || std::fabs(lon) > 180) continue;
         FillPlaceFields(c, *DB.TableMista, r);
-        c.Zona = ZoneOffsetAt(c.stat, CombineStoredDateTime(c.Datum, c.Cas));
-        c.JD = JulianDayOfLocal(c.Datum, c.Cas, c.Zona);
+        ApplyMomentRule(c);
         if (s == CurrentChartSlot) shownChanged = true;
         if (s == kNatalSlot) natalChanged = true;
     }
@@ -534,7 +533,7 @@ void TableMistaAfterPost(db::Dataset& m) {
 
 // The state of the place and the zone of the moment edited in the persons window.
 void ShowStateInPersonsWindow(const std::string& stateName) {
-    QWidget* win = OpenPersonsWindow();
+    QWidget* win = PersonsWindowIfOpen();
     const int tab = PersonsWindowTab();
     if (!win || (tab != 0 && tab != 1)) return;
     SetText(win, tab == 0 ? osoby::LabelStat : osoby::LabelEventStat, QString::fromStdString(stateName));
@@ -617,16 +616,16 @@ bool WriteChangesThrough(db::Dataset& t, const std::function<bool(db::Connection
     return false;
 }
 
-QWidget* OpenPersonsWindow() { return EditorOpenFlags[2] ? FindWindow(osoby::Window) : nullptr; }
+QWidget* PersonsWindowIfOpen() { return EditorOpenFlags[2] ? FindWindow(osoby::Window) : nullptr; }
 
 int PersonsWindowTab() {
-    QWidget* win = OpenPersonsWindow();
+    QWidget* win = PersonsWindowIfOpen();
     auto* tabs = WindowControlAs<QTabWidget>(win, osoby::TabControl1);
     return tabs ? tabs->currentIndex() : -1;
 }
 
 void RecalcEditZone() {
-    QWidget* win = OpenPersonsWindow();
+    QWidget* win = PersonsWindowIfOpen();
     const int tab = PersonsWindowTab();
     if (!win || (tab != 0 && tab != 1)) return;
     double moment = 0;

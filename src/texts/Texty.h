@@ -8,6 +8,7 @@
 #include <QSize>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/Konstanty.h"
 #include "texts/texty/document_window.h"
@@ -22,8 +23,9 @@ class EditToolBar;
 }  // namespace richtext
 class ReportWriter;
 
-// 1 the astrological report of the shown chart, 2 the numerology report,
-// 3 the caller has filled the document (showing builds nothing).
+// What the report window shows: the astrological report of the shown chart, the
+// numerology report, or the document the caller has filled (showing builds nothing).
+constexpr Byte kChartReport = 1, kNumerologyReport = 2, kCallersDocument = 3;
 extern Byte ReportMode;
 // The numbers of the last numerology: 0 the life number, 1..9 the digit counts, 10..17 the lines.
 extern Byte NumerologyNumbers[18];
@@ -86,6 +88,16 @@ extern TFrmTextyVykladu* FrmTextyVykladu;
 void CreateTextWindows(QWidget* parent);
 // Shows the report window without blocking: closed first when it is visible, so showing rebuilds it.
 void ShowReportWindow();
+// One text of a listing in the report window.
+struct InterpretationEntry {
+    std::string title;
+    std::string text;
+};
+// The report window with a listing as its whole document, closed first when it
+// is visible and shown with ReportMode kCallersDocument (showing builds no report): the heading
+// 24 bold, the title 18, each entry's title 18 bold and its text.
+void ShowInterpretationListing(const std::string& heading, const std::string& title,
+                               const std::vector<InterpretationEntry>& entries);
 // The main window's report command: the report sections dialog, modally.
 void OpenReportSections();
 // The set choice, modally (also from the result table and the object detail window); true for OK.

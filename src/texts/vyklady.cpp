@@ -140,7 +140,7 @@ void TFrmVyklady::CheckVyberCheckBoxChange(int a) {
 
 void TFrmVyklady::Button1Click() {
     for (int i = 1; i <= 9; ++i) WriteBoolSetting(keys::Vyklad(i), items_[i]->isChecked());
-    ReportMode = 1;
+    ReportMode = kChartReport;
     ShowReportWindow();
     accept();
 }

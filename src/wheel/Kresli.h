@@ -50,6 +50,9 @@ extern Byte HoverObject;
 constexpr int kHoverOuter = 100;
 // Start-up finished; until then the redraw does nothing. Set by the main window.
 extern bool AppReady;
+// The date of a day count in a header's moment line. The main window sets the
+// program's short date (ui/Language.h); without it the line writes d.m.yyyy.
+extern QString (*WheelDateText)(double dayCount);
 
 // ---- the picture -----------------------------------------------------------
 

@@ -5,9 +5,11 @@
 
 #include <QColor>
 #include <QImage>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "analyses/bio/picture.h"
 #include "analyses/bio/rules.h"
@@ -288,6 +290,43 @@ TEST_F(BiorhythmPicture, TheFirstOfAMonthHasASolidLine) {
             EXPECT_LT(inked, rows * 2 / 3 + axisRows) << c;  // dotted
         EXPECT_GT(inked, rows / 5) << c;
     }
+}
+
+TEST_F(BiorhythmPicture, DayNumbersThatWouldRunIntoEachOtherAreLeftOut) {
+    // The numbers stand in the strip below the grid: H - 50 down to the legend.
+    const double H = 400;
+    auto numberRuns = [&](double width, int days) {
+        const Biorhythms b = ComputeBiorhythms(100, days);
+        PictureInput in = Input(width, H, b);
+        for (int i = 1; i <= kCycles; ++i) in.cycleShown[i] = false;
+        QImage img;
+        DrawBiorhythms(img, in);
+        // Widths of the runs of inked columns; a single white column (between
+        // the digits of one number) does not end a run.
+        std::vector<int> runs;
+        int run = 0, white = 0;
+        for (int x = 0; x < img.width(); ++x) {
+            if (Inked(img, x, int(H) - 48, int(H) - 38) > 0) {
+                if (run > 0) run += white;
+                ++run;
+                white = 0;
+            } else if (run > 0 && ++white == 2) {
+                runs.push_back(run);
+                run = white = 0;
+            }
+        }
+        if (run > 0) runs.push_back(run);
+        return runs;
+    };
+    // 40 units a day: every number, each apart from the next.
+    const std::vector<int> wide = numberRuns(20 + 39 * 40, 40);
+    ASSERT_EQ(wide.size(), 40u);
+    const int widest = *std::max_element(wide.begin(), wide.end());
+    // 3 units a day: some numbers left out, none touching another.
+    const std::vector<int> narrow = numberRuns(20 + 89 * 3, 90);
+    EXPECT_LT(narrow.size(), 45u);
+    EXPECT_GT(narrow.size(), 10u);
+    for (int w : narrow) EXPECT_LE(w, widest);
 }
 
 TEST_F(BiorhythmPicture, TheDayOfARowIsMarkedOnTheAxis) {

@@ -99,7 +99,7 @@ protected:
     static void ShowNatal(int id) {
         ASSERT_TRUE(DB.TableOsoby->locate("ID", db::Value(id)));
         CurrentChartSlot = kNatalSlot;
-        ASSERT_TRUE(LoadPersonIntoSlot());
+        ASSERT_TRUE(ShowPersonInChart());
     }
     // The transits of this moment around the natal chart, shown.
     static void ShowTransits() {

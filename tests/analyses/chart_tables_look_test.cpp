@@ -94,7 +94,7 @@ TEST_F(ChartTablesLook, Screenshots) {
         QApplication::processEvents();
         ASSERT_TRUE(osoby.locate("Jmeno", db::Value(std::string("Marie Nováková"))));
         CurrentChartSlot = kNatalSlot;
-        ASSERT_TRUE(LoadPersonIntoSlot());
+        ASSERT_TRUE(ShowPersonInChart());
         const QString p = dir + "/" + lang[l] + "-";
         for (int tab = 0; tab < 3; ++tab)
             Shoot<TFrmPolohy>(ShowPositionsWindow, p + "polohy-natal-tab" + QString::number(tab),

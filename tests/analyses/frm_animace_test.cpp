@@ -109,7 +109,7 @@ protected:
         TFrmDotaz::ShownTexts.clear();
         ASSERT_TRUE(DB.TableOsoby->locate("ID", db::Value(personId)));
         CurrentChartSlot = kNatalSlot;
-        ASSERT_TRUE(LoadPersonIntoSlot());
+        ASSERT_TRUE(ShowPersonInChart());
         W().show();
     }
     void TearDown() override {

@@ -75,7 +75,7 @@ protected:
     static void Load(int person) {
         ASSERT_TRUE(DB.TableOsoby->locate("ID", db::Value(person)));
         CurrentChartSlot = kNatalSlot;
-        ASSERT_TRUE(LoadPersonIntoSlot());
+        ASSERT_TRUE(ShowPersonInChart());
     }
     static TFrmBio& W() { return *FrmBio; }
     static ui::StringGrid& Cells() { return W().BioCells; }

@@ -66,7 +66,7 @@ protected:
         FrmDirekce = new TFrmDirekce(form);
         ASSERT_TRUE(DB.TableOsoby->locate("ID", db::Value(personId)));
         CurrentChartSlot = kNatalSlot;
-        ASSERT_TRUE(LoadPersonIntoSlot());
+        ASSERT_TRUE(ShowPersonInChart());
         // The transit section, as the directions are used there.
         form->Label5Click();
         ASSERT_EQ(CurrentChartSlot, kTransitSlot);

@@ -171,6 +171,33 @@ TEST_F(SunWindow, EightyDegreesNorthHasAPolarDayAndAPolarNight) {
     EXPECT_EQ(W().LastComputed.date, EncodeDate(MinYear, 6, 21));
 }
 
+TEST_F(SunWindow, TheDayButtonsStopAtTheProgramsFirstAndLastDay) {
+    struct Case {
+        CivilDate day;
+        bool forward;
+        CivilDate after;  // the same day where the step would leave the program's years
+    };
+    const Case cases[] = {
+        {{MinYear, 1, 1}, false, {MinYear, 1, 1}},
+        {{MinYear, 1, 1}, true, {MinYear, 1, 2}},
+        {{MaxYear, 12, 31}, true, {MaxYear, 12, 31}},
+        {{MaxYear, 12, 31}, false, {MaxYear, 12, 30}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.day.year) + (c.forward ? " forward" : " back"));
+        StartFrom(kPraha, c.day, EncodeTime(12, 0));
+        W().show();
+        const double day = EncodeDate(c.day.year, c.day.month, c.day.day);
+        ASSERT_EQ(W().DateEdit1->date(), day);
+        ASSERT_EQ(W().LastComputed.date, day);
+        (c.forward ? W().SpeedButton1 : W().SpeedButton2)->click();
+        const double after = EncodeDate(c.after.year, c.after.month, c.after.day);
+        EXPECT_EQ(W().DateEdit1->date(), after);
+        EXPECT_EQ(W().LastComputed.date, after);  // computed for the day shown, never past it
+        W().close();
+    }
+}
+
 TEST_F(SunWindow, ATimeChangeMovesOnlyTheAltitudeAndThePicture) {
     W().show();
     std::string before[kVychodRows], twilights[4][3];

@@ -91,7 +91,7 @@ protected:
     static void LoadPerson() {
         ASSERT_TRUE(DB.TableOsoby->locate("ID", db::Value(personId)));
         CurrentChartSlot = 2;
-        LoadPersonIntoSlot();
+        ShowPersonInChart();
         ASSERT_EQ(ChartSlots[2].ID, personId);
     }
     static void SetPeriod(TPeriodWindow* w, int fm, int fy, int tm, int ty) {
@@ -520,7 +520,7 @@ TEST_F(PeriodWindows, ListingReadsTheActiveSetWithTheNatalConditions) {
     };
     t->FrameTabUloz1->LabelJmeno->setText("Listing");
     t->ButtVykladyClick();
-    InterpretationListingHook = WriteInterpretationListing;
+    InterpretationListingHook = ShowInterpretationListing;
     EXPECT_EQ(heading, GetPhrase(577));
     EXPECT_EQ(title, "Listing");
     std::vector<std::string> titles;

@@ -61,7 +61,7 @@ TEST_F(BioLook, Screenshots) {
         form->Label3Click();
         ASSERT_TRUE(DB.TableOsoby->locate("ID", db::Value(person)));
         CurrentChartSlot = kNatalSlot;
-        ASSERT_TRUE(LoadPersonIntoSlot());
+        ASSERT_TRUE(ShowPersonInChart());
         form->HidePopupPanels();
 
         form->CornerButtonBioClick();

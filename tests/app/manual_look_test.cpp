@@ -123,7 +123,7 @@ TEST_F(ManualLook, Screenshots) {
         form->Label3Click();
         ASSERT_TRUE(DB.TableOsoby->locate("ID", db::Value(natal)));
         CurrentChartSlot = kNatalSlot;
-        ASSERT_TRUE(LoadPersonIntoSlot());
+        ASSERT_TRUE(ShowPersonInChart());
         form->HidePopupPanels();
         mainShot("main-natal");
         form->MenuItem1Click();
@@ -131,7 +131,7 @@ TEST_F(ManualLook, Screenshots) {
         form->HidePopupPanels();
         form->Label4Click();
         ASSERT_TRUE(DB.TableOsoby->locate("ID", db::Value(partner)));
-        ASSERT_TRUE(LoadPersonIntoSlot());
+        ASSERT_TRUE(ShowPersonInChart());
         form->HidePopupPanels();
         mainShot("main-partner");
         form->Label5Click();

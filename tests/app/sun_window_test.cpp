@@ -51,7 +51,7 @@ protected:
     static void LoadPerson() {
         ASSERT_TRUE(DB.TableOsoby->locate("ID", db::Value(person)));
         CurrentChartSlot = kNatalSlot;
-        ASSERT_TRUE(LoadPersonIntoSlot());
+        ASSERT_TRUE(ShowPersonInChart());
     }
     static int person;
 };

@@ -181,13 +181,13 @@ TEST_F(EphemerisSun, Refraction) {
 
 TEST_F(EphemerisSun, AltitudeAtNoonAndMidnight) {
     // Greenwich, June solstice 2024 (June 20): noon altitude about 90 - 51.48 + 23.44.
-    const double noon = CalcSunAltitude(EncodeDate(2024, 6, 20) + 12.03 / 24, 51.48, 0.0, 0.0);
+    const double day = EncodeDate(2024, 6, 20);
+    const double noon = SunAltitudeAtJulianDay(JulianDayOfLocal(day, 12.03 / 24, 0.0), 51.48, 0.0);
     EXPECT_NEAR(noon, 90 - 51.48 + 23.44 + 0.18, 0.1);  // refraction 0.18
-    const double night = CalcSunAltitude(EncodeDate(2024, 6, 20) + 0.03 / 24, 51.48, 0.0, 0.0);
+    const double night = SunAltitudeAtJulianDay(JulianDayOfLocal(day, 0.03 / 24, 0.0), 51.48, 0.0);
     EXPECT_NEAR(night, -(90 - 51.48 - 23.44), 0.1);
     // The zone offset shifts the local clock only.
-    const double noonLocal =
-        CalcSunAltitude(EncodeDate(2024, 6, 20) + 14.03 / 24, 51.48, 0.0, 2.0);
+    const double noonLocal = SunAltitudeAtJulianDay(JulianDayOfLocal(day, 14.03 / 24, 2.0), 51.48, 0.0);
     EXPECT_NEAR(noonLocal, noon, 1e-9);
 }
 

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QGraphicsDropShadowEffect>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -419,7 +418,6 @@ protected:
     // opener table, through which the birth-data panels' place buttons open it.
     static void PlugPlacesWindow() {
         RegisterProgramWindows();
-        TFramePravy::ShowPlacesWindow = [] { OpenWindow("FrmMista", OpenMode::Modal); };
     }
 };
 
@@ -850,12 +848,15 @@ TEST_F(FrmMistaMap, OutOfTheBoxTheMapAndTheSearchUseOpenStreetMapAndNominatim) {
     EXPECT_EQ(w->GMap->tileUrlTemplate(), "https://tile.openstreetmap.org/{z}/{x}/{y}.png");
     EXPECT_EQ(w->GMap->attribution(), u"© OpenStreetMap contributors");
     EXPECT_EQ(ReadSetting(keys::GeocodeUrl), "https://nominatim.openstreetmap.org");
-    // The tests reach nothing beyond this machine: the search is refused at once.
+    // The tests reach nothing beyond this machine: the search is refused at once,
+    // before it waits for anything (a wait would run the event loop, and the
+    // timer with it).
     w->Edit1->setText("Praha");
-    QElapsedTimer t;
-    t.start();
+    bool waited = false;
+    QObject guard;
+    QTimer::singleShot(0, &guard, [&] { waited = true; });
     w->Button7->click();
-    EXPECT_LT(t.elapsed(), 1000);
+    EXPECT_FALSE(waited);
     EXPECT_TRUE(PanelSays(1349));
     EXPECT_TRUE(server.requests.isEmpty());
 }

@@ -28,6 +28,7 @@
 #include "shell/AppState.h"
 #include "shell/Databases.h"
 #include "shell/Dotaz.h"
+#include "shell/Openers.h"
 #include "ui/DateTimeEdit.h"
 #include "ui/grid/StringGrid.h"
 
@@ -36,11 +37,14 @@ namespace {
 using peopletest::MainWindowTables;
 using peopletest::Stored;
 
+// The birthdays window as the main window's menu command opens it.
+void OpenBirthdays() { RunCommandOpener("MenuItem12Click"); }
+
 class FrmNarozkyTest : public MainWindowTables {
 protected:
     void SetUp() override {
         MainWindowTables::SetUp();
-        ShowBirthdaysWindow();
+        OpenBirthdays();
         QApplication::setActiveWindow(FrmNarozky);
         (void)QTest::qWaitForWindowActive(FrmNarozky, 1000);
     }
@@ -220,7 +224,7 @@ TEST_F(FrmNarozkyTest, ThePlaceOfTheWindowIsKeptOnAScreen) {
     EXPECT_EQ(ReadIntSetting("NarozkyTop", 0), W().y());
     WriteSetting("NarozkyLeft", "-30000");
     WriteSetting("NarozkyTop", "25000");
-    ShowBirthdaysWindow();
+    OpenBirthdays();
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_TRUE(screen.intersects(W().frameGeometry())) << W().x() << "," << W().y();
     // Shown again: today, an empty list, both buttons off.

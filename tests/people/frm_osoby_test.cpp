@@ -34,6 +34,7 @@
 #include "shell/Hlavni.h"
 #include "shell/Panels.h"
 #include "shell/Pipeline.h"
+#include "shell/Popups.h"
 #include "shell/Slots.h"
 #include "shell/Tables.h"
 #include "ui/DateTimeEdit.h"
@@ -387,10 +388,10 @@ TEST_F(FrmOsobyTest, SavingReloadsTheChartsThatShowThePerson) {
     // The natal person in slot 2, the partner in slot 3, the here-and-now chart shown.
     CurrentChartSlot = kNatalSlot;
     ASSERT_TRUE(DB.TableOsoby->locate("ID", db::Value(natal)));
-    ASSERT_TRUE(LoadPersonIntoSlot());
+    ASSERT_TRUE(ShowPersonInChart());
     CurrentChartSlot = kPartnerSlot;
     ASSERT_TRUE(DB.TableOsoby->locate("ID", db::Value(partner)));
-    ASSERT_TRUE(LoadPersonIntoSlot());
+    ASSERT_TRUE(ShowPersonInChart());
     CurrentChartSlot = kNowSlot;
     draws = 0;
 
@@ -646,7 +647,10 @@ TEST_F(FrmOsobyTest, OpeningOnTheEventOfTheTransitSlot) {
         shownEvent = DB.TableEvent->asInt("ID");
         tab = w.TabControl1->currentIndex();
     };
-    ShowPersonsWindowOnEvent();
+    // The transit section's event detail, as the main window's popups connect it.
+    TMainPopups* popups = Form1->findChild<TMainPopups*>();
+    ASSERT_NE(popups, nullptr);
+    popups->ButtEventDetailClick();
     TFrmOsoby::ModalSeam = nullptr;
     ChartSlots[kTransitSlot] = keep;
     EXPECT_EQ(tab, 1);

@@ -13,6 +13,7 @@
 #include "core/DateCodec.h"
 #include "core/Konstanty.h"
 #include "people/Narozky.h"
+#include "shell/Openers.h"
 #include "people/Osoby.h"
 #include "people/support/persons_fixture.h"
 #include "shell/Databases.h"
@@ -67,7 +68,7 @@ TEST_F(PersonsLook, Screenshots) {
         w.grab().save(QString("%1/FrmOsoby-%2-notes.png").arg(dir, lang[l]));
         w.close();
 
-        ShowBirthdaysWindow();
+        RunCommandOpener("MenuItem12Click");  // the birthdays command
         TFrmNarozky& b = *FrmNarozky;
         b.TranslateBirthdaysForm();
         b.DateEdit1->setCivilDate(2024, 5, 10);

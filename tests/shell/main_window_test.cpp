@@ -384,7 +384,7 @@ TEST_F(Form1Layout, TheNatalTitleBringsTheNatalPersonBack) {
         HereAndNowWithoutPerson();
         ASSERT_TRUE(DB.TableOsoby->locate("ID", db::Value(natalId)));
         CurrentChartSlot = kNatalSlot;
-        ASSERT_TRUE(LoadPersonIntoSlot());
+        ASSERT_TRUE(ShowPersonInChart());
         ChartSlots[kNatalSlot].ID = natalId;
         ChartSlots[kPartnerSlot] = ChartSlots[kNowSlot];
         ChartSlots[kPartnerSlot].ID = 8;

@@ -68,7 +68,7 @@ protected:
     static void Natal(int id) {
         if (form->CheckTadyTed->isChecked()) CurrentChartSlot = kNatalSlot;
         ASSERT_TRUE(DB.TableOsoby->locate("ID", db::Value(id)));
-        ASSERT_TRUE(LoadPersonIntoSlot());
+        ASSERT_TRUE(ShowPersonInChart());
         ASSERT_EQ(CurrentChartSlot, kNatalSlot);
         form->Label3Click();
     }
@@ -208,7 +208,7 @@ TEST_F(FrameUlozOsobyTest, DeletingInThePartnerSection) {
     form->Label4Click();  // the partner section, slot 3 a copy of the natal chart
     ASSERT_EQ(CurrentChartSlot, kPartnerSlot);
     ASSERT_TRUE(DB.TableOsoby->locate("ID", db::Value(partner)));
-    ASSERT_TRUE(LoadPersonIntoSlot());
+    ASSERT_TRUE(ShowPersonInChart());
     ASSERT_EQ(ChartSlots[kPartnerSlot].ID, partner);
     // The partner who is not the natal person: back to the natal section only.
     TFrmDotaz::QueuedAnswers = {6};
@@ -222,7 +222,7 @@ TEST_F(FrameUlozOsobyTest, DeletingInThePartnerSection) {
     form->Label4Click();
     ASSERT_EQ(CurrentChartSlot, kPartnerSlot);
     ASSERT_TRUE(DB.TableOsoby->locate("ID", db::Value(natal)));
-    ASSERT_TRUE(LoadPersonIntoSlot());
+    ASSERT_TRUE(ShowPersonInChart());
     TFrmDotaz::QueuedAnswers = {6};
     form->FrameUlozOsoby2->CornerButton18->click();
     EXPECT_EQ(Persons("ID = " + std::to_string(natal)), 0);
@@ -271,14 +271,17 @@ TEST_F(FrameUlozOsobyTest, TheDetailAndNewPersonButtonsOpenThePersonsWindow) {
     const int id = AddPerson("Detailed");
     Natal(id);
     std::vector<PersonWindowStateT> opened;
-    RegisterWindowOpener("FrmOsoby", [&] {
+    WindowRegistration persons;
+    persons.showModal = [&] {
         opened.push_back(PersonWindowState);
         EXPECT_EQ(DB.TableOsoby->state(), PersonWindowState.NewPerson ? db::DatasetState::Insert : db::DatasetState::Browse);
-    });
+        return 0;
+    };
+    RegisterWindow("FrmOsoby", persons);
     form->FrameUlozOsoby1->CornerButton15->click();
     form->FrameUlozOsoby1->CornerButton16->click();
     form->FrameUlozOsoby1->CornerButton17->click();
-    RegisterWindowOpener("FrmOsoby", nullptr);
+    UnregisterWindow("FrmOsoby");
     ASSERT_EQ(opened.size(), 3u);
     EXPECT_EQ(opened[0].PersonId, id);
     EXPECT_TRUE(opened[0].CloseAfterSave);

@@ -257,7 +257,7 @@ TEST_F(PipelineTest, MomentRuleOfABirthBefore1900) {
     c.stat = 2;
     c.Datum = EncodeDate(1850, 1, 1);
     c.Cas = EncodeTime(10, 0);
-    ApplyMomentRule(2);
+    ApplyMomentRule(ChartSlots[2]);
     EXPECT_DOUBLE_EQ(c.Zona, 1.0);
     EXPECT_NEAR(c.JD, 2396758.875, 1e-9);  // 1 January 1850, 09:00 UT
 }

@@ -121,7 +121,7 @@ protected:
     static void NatalPerson(int id) {
         ASSERT_TRUE(DB.TableOsoby->locate("ID", db::Value(id)));
         CurrentChartSlot = kNatalSlot;
-        ASSERT_TRUE(LoadPersonIntoSlot());
+        ASSERT_TRUE(ShowPersonInChart());
     }
     static long long EventsInFile(const std::string& where = "1") {
         return QueryValue(home->File("personal"), "SELECT COUNT(*) FROM Event WHERE " + where).toInt();

@@ -228,7 +228,7 @@ TEST_F(SlotsTest, FillersRefuseCoordinatesAndMomentsOutOfRangeBeforeComputing) {
             {"person", kNatalSlot,
              [&] {
                  EXPECT_TRUE(osoby.locate("ID", db::Value(person)));
-                 return LoadPersonIntoSlot();
+                 return ShowPersonInChart();
              }},
             {"event", kTransitSlot,
              [&] {
@@ -307,7 +307,7 @@ TEST_F(SlotsTest, PersonBornIn1850GetsTheJulianDayOfNineUniversalTime) {
     CurrentChartSlot = 0;
     SetCheckTadyTed(true);
     PersonLoaded = false;
-    LoadPersonIntoSlot();
+    ShowPersonInChart();
     EXPECT_EQ(CurrentChartSlot, 2);
     EXPECT_FALSE(form->CheckTadyTed->isChecked());
     EXPECT_TRUE(PersonLoaded);
@@ -342,7 +342,7 @@ TEST_F(SlotsTest, APersonOrEventWhosePlaceIsGoneGetsNoPlace) {
         CurrentChartSlot = static_cast<Byte>(slot);
         if (slot == kNatalSlot) {
             ASSERT_TRUE(osoby.locate("ID", db::Value(person)));
-            ASSERT_TRUE(LoadPersonIntoSlot());
+            ASSERT_TRUE(ShowPersonInChart());
         } else {
             ASSERT_TRUE(ev.locate("ID", db::Value(777)));
             ASSERT_TRUE(LoadEventIntoSlot4());
@@ -513,7 +513,7 @@ TEST_F(SlotsTest, APolarPersonOrEventIsComputedInTheSystemTheSelectorShows) {
             ASSERT_TRUE(LoadEventIntoSlot4());
         } else {
             ASSERT_TRUE(osoby.locate("ID", db::Value(person)));
-            ASSERT_TRUE(LoadPersonIntoSlot());
+            ASSERT_TRUE(ShowPersonInChart());
         }
         EXPECT_EQ(ChartSlots[slot].Dum, 7);  // the header names the system of the cusps
         EXPECT_EQ(PanelHouseIndex(slot), 6);

@@ -416,7 +416,7 @@ TEST_F(TableHooksTest, TheChartOfAPostedPersonFollowsItsRow) {
     db::Dataset& o = *DB.TableOsoby;
     ASSERT_TRUE(o.locate("ID", db::Value(id)));
     CurrentChartSlot = kNatalSlot;
-    ASSERT_TRUE(LoadPersonIntoSlot());
+    ASSERT_TRUE(ShowPersonInChart());
     ASSERT_EQ(ChartSlots[kNatalSlot].ID, id);
     o.edit();
     o.setValue("Datum", EncodeDate(1971, 2, 3) + 0.5);

@@ -376,6 +376,35 @@ TEST_F(FrmLunarTest, ClosingTheEditorSavesAValidChangeAndDropsAnInvalidOne) {
     EXPECT_EQ(Luna().state(), db::DatasetState::Browse);
 }
 
+TEST_F(FrmLunarTest, ASaveTheFileRefusesKeepsTheChangeForTheNextSave) {
+    OpenEditor();
+    ASSERT_TRUE(SelectActivity("Pletí"));
+    const int64_t row = Luna().rowid();
+    FrmLunarEdit->ShowCurrentActivity();
+    auto januaryInFile = [&] {
+        const db::QueryResult r = DB.lunar.query("SELECT M1 FROM Luna WHERE rowid = ?", {db::Value(row)});
+        return r.ok && r.rows.size() == 1 ? r.rows[0][0].toInt() : -1;
+    };
+    ASSERT_EQ(januaryInFile(), 0);
+    ASSERT_TRUE(DB.lunar.exec("CREATE TRIGGER refuse BEFORE UPDATE ON Luna BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    FrmLunarEdit->MesicBoxes[0]->click();  // January as well
+    FrmLunarEdit->ButtUloz->click();
+    // The refusal is said; the change stays on the screen, still to be saved.
+    ASSERT_EQ(TFrmDotaz::ShownTexts.size(), 1u);
+    EXPECT_NE(TFrmDotaz::ShownTexts[0].find("refused"), std::string::npos) << TFrmDotaz::ShownTexts[0];
+    EXPECT_EQ(januaryInFile(), 0);
+    EXPECT_TRUE(FrmLunarEdit->ButtUloz->isEnabled());
+    EXPECT_TRUE(FrmLunarEdit->MesicBoxes[0]->isChecked());
+    EXPECT_EQ(Luna().rowid(), row);
+    // With the file writable again the next save writes it.
+    ASSERT_TRUE(DB.lunar.exec("DROP TRIGGER refuse"));
+    FrmLunarEdit->ButtUloz->click();
+    EXPECT_EQ(januaryInFile(), 1);
+    EXPECT_FALSE(FrmLunarEdit->ButtUloz->isEnabled());
+    EXPECT_FALSE(Luna().UpdatesPending());
+    EXPECT_EQ(TFrmDotaz::ShownTexts.size(), 1u);
+}
+
 TEST_F(FrmLunarTest, TheSearchIsLiteralAndCaseFoldedAndTheDownKeyGoesToTheList) {
     OpenEditor();
     struct Case {

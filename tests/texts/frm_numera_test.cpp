@@ -178,7 +178,7 @@ TEST_F(NumerologyWindow, OtherLanguagesAndTheReportOfTheNumbersShown) {
         w.Button2->click();
         QApplication::processEvents();
         QApplication::processEvents();
-        EXPECT_EQ(ReportMode, 2);
+        EXPECT_EQ(ReportMode, kNumerologyReport);
         ASSERT_TRUE(FrmTextyVykladu->isVisible());
         // Over this modal window the report stands modal itself, and only for this showing.
         EXPECT_EQ(FrmTextyVykladu->windowModality(), Qt::ApplicationModal);

@@ -32,7 +32,7 @@ protected:
         Aspects[2][1][2].Cislo = Aspects[2][2][1].Cislo = 4;
         Aspects[2][1][2].Orbis = Aspects[2][2][1].Orbis = 0.25;
         CurrentChartSlot = 2;
-        ReportMode = 1;
+        ReportMode = kChartReport;
         for (int i = 0; i <= 9; ++i) WriteBoolSetting("Vyklad" + std::to_string(i), false);
     }
     void On(std::initializer_list<int> sections) {
@@ -202,7 +202,7 @@ TEST_F(Report, CelticTree) {
 }
 
 TEST_F(Report, NumerologyReport) {
-    ReportMode = 2;
+    ReportMode = kNumerologyReport;
     NumerologyNumbers[0] = 9;
     for (int d = 1; d <= 9; ++d) NumerologyNumbers[d] = Byte(d % 3);
     for (int k = 10; k <= 17; ++k) NumerologyNumbers[k] = Byte(k - 9);

@@ -350,23 +350,11 @@ TEST_F(SeedTexts, ComputedChartsFindTheirTexts) {
     for (auto& s : ObjectShown)
         for (bool& b : s) b = true;
     std::mt19937 rng(7);
-    auto randomMoment = [&](int slot) {
-        Clovek& c = ChartSlots[slot];
-        c.Datum = EncodeDate(1900 + int(rng() % 150), 1 + int(rng() % 12), 1 + int(rng() % 28));
-        c.Cas = EncodeTime(int(rng() % 24), int(rng() % 60));
-        c.Zona = 1;
-        c.JD = JulianDayOfLocal(c.Datum, c.Cas, c.Zona);
-        c.MistoSirka = -55.0 + double(rng() % 11000) / 100.0;
-        c.MistoDelka = -180.0 + double(rng() % 36000) / 100.0;
-        c.CasNeznamy = false;
-        c.Dum = 1;
-        c.ID = 1;
-    };
     for (const char* set : {"AstroCZ", "AstroEN"}) {
         OpenSet(set);
         for (int chart = 0; chart < 150; ++chart) {
             SCOPED_TRACE(chart);
-            for (int s : {2, 3, 4}) randomMoment(s);
+            for (int s : {2, 3, 4}) textcoverage::RandomMoment(rng, s);
             BuildBodyMasks();
             for (int s : {2, 3, 4}) {
                 HousesValid[s] = true;  // as the pipeline sets it for a known birth time

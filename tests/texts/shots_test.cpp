@@ -91,11 +91,13 @@ TEST_F(Shots, DISABLED_Windows) {
 
         struct Report {
             const char* name;
-            int slot, mode;
+            int slot;
+            Byte mode;
         };
-        for (const Report r : {Report{"natal", 2, 1}, Report{"transit", 4, 1}, Report{"numerology", 2, 2}}) {
+        for (const Report r : {Report{"natal", 2, kChartReport}, Report{"transit", 4, kChartReport},
+                               Report{"numerology", 2, kNumerologyReport}}) {
             CurrentChartSlot = Byte(r.slot);
-            ReportMode = Byte(r.mode);
+            ReportMode = r.mode;
             NumerologyNumbers[0] = 9;
             for (int d = 1; d <= 9; ++d) NumerologyNumbers[d] = Byte(d % 4);
             for (int k = 10; k <= 15; ++k) NumerologyNumbers[k] = Byte(k - 8);

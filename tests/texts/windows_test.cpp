@@ -40,7 +40,7 @@ protected:
         Cusps(2, 15);
         Place(2, 1, 340.5, 11);
         CurrentChartSlot = 2;
-        ReportMode = 1;
+        ReportMode = kChartReport;
         CreateTextWindows(nullptr);
         wheel = QImage(800, 700, QImage::Format_RGB32);
         wheel.fill(QColor(20, 40, 160));
@@ -130,13 +130,13 @@ TEST_F(Windows, ShowingBuildsTheReportWithThePictureAndCaptions) {
 }
 
 TEST_F(Windows, NumerologyReportHidesThePictureButtonAndModeThreeBuildsNothing) {
-    ReportMode = 2;
+    ReportMode = kNumerologyReport;
     ShowReport();
     EXPECT_FALSE(FrmTextyVykladu->ButtObr->isVisibleTo(FrmTextyVykladu));
     EXPECT_TRUE(FrmTextyVykladu->RTF1->toPlainText().startsWith(QString::fromStdString(GetPhrase(557))));
     FrmTextyVykladu->close();
     FrmTextyVykladu->RTF1->setPlainText(QStringLiteral("filled by the caller"));
-    ReportMode = 3;
+    ReportMode = kCallersDocument;
     ShowReport();
     EXPECT_EQ(FrmTextyVykladu->RTF1->toPlainText(), QStringLiteral("filled by the caller"));
     EXPECT_FALSE(QFile::exists(QString::fromStdString(DataFolder + "sghd.jpg")));
@@ -340,9 +340,9 @@ TEST_F(Windows, OkStoresTheItemsAndOpensTheReport) {
     FrmVyklady->FormShow();
     FrmVyklady->Item(1)->setChecked(false);  // a change the OK button stores
     FrmVyklady->Item(8)->setChecked(false);
-    ReportMode = 2;
+    ReportMode = kNumerologyReport;
     FrmVyklady->Button1->click();
-    EXPECT_EQ(ReportMode, 1);
+    EXPECT_EQ(ReportMode, kChartReport);
     EXPECT_FALSE(ReadBoolSetting("Vyklad1", true));
     EXPECT_FALSE(ReadBoolSetting("Vyklad8", true));
     EXPECT_TRUE(FrmTextyVykladu->isVisible());

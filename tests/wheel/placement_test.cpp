@@ -76,13 +76,13 @@ TEST_F(Placement, OuterOrderIsByScreenAngleThenBodySlot) {
 }
 
 TEST_F(Placement, CrowdedChartsEndAndStayOnTheWheel) {
-    struct Case { int slot; const char* zoom; double w, h; } cases[] = {
-        {2, "10", 600, 700}, {2, "15", 600, 700}, {4, "10", 600, 700}, {4, "15", 600, 700},
-        {4, "15", 300, 300}, {2, "15", 300, 300}};
+    struct Case { int slot, zoom; double w, h; } cases[] = {
+        {2, 10, 600, 700}, {2, 15, 600, 700}, {4, 10, 600, 700}, {4, 15, 600, 700},
+        {4, 15, 300, 300}, {2, 15, 300, 300}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.slot) + " zoom " + c.zoom);
+        SCOPED_TRACE(std::to_string(c.slot) + " zoom " + std::to_string(c.zoom));
         ResetWheelState();
-        WriteSetting("ZoomObjektu", c.zoom);
+        WriteIntSetting(keys::ZoomObjektu, c.zoom);
         CurrentChartSlot = static_cast<Byte>(c.slot);
         for (int n = 1; n <= kBodySlots; ++n) {
             const int code = n <= 20 ? n : 80 + n;  // asteroids 101..110
@@ -206,7 +206,7 @@ TEST_F(Placement, OuterHousesAndTheCentralCircle) {
         }
     EXPECT_TRUE(six);
 
-    WriteBoolSetting("VnitrniKruh", false);
+    WriteBoolSetting(keys::VnitrniKruh, false);
     rec = Render();
     std::vector<WheelOp> off(rec.ops.begin() + IndexOfMark(rec, "houses-slot", 1) + 1, rec.ops.end());
     EXPECT_TRUE(OfKind(Section(rec, "houses-slot"), WheelOp::Ellipse).empty());

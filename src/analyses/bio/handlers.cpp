@@ -203,7 +203,7 @@ void TFrmBio::FillBioTable() {
         BioCells.SetCell(1, c, QString::number(t));
         for (int i = 1; i <= bio::kCycles; ++i)
             BioCells.SetCell(1 + i, c, QString::fromLatin1(bio::MarkText(static_cast<bio::Mark>(Bio.marks[i][c]))));
-        const int remark = Sex == 0 ? bio::WomanRemark(t) : 0;
+        const int remark = Sex == kFemale ? bio::WomanRemark(t) : 0;
         BioCells.SetCell(5, c, remark ? P(remark) : QStringLiteral("?"));
     }
     BioCells.EndUpdate();

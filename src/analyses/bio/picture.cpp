@@ -8,6 +8,7 @@
 #include <QPolygonF>
 #include <cmath>
 
+#include "analyses/Common.h"
 #include "core/DateCodec.h"
 #include "core/Konstanty.h"
 #include "ui/Language.h"
@@ -17,13 +18,7 @@ namespace bio {
 
 namespace {
 
-// "Arial" of the picture: Liberation Sans has the same metrics.
-QFont PictureFont(int pixels, bool bold = false) {
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    return f;
-}
+using analyses::PictureFont;
 
 QPen Pen(std::uint32_t argb, double width, Qt::PenStyle style = Qt::SolidLine) {
     QPen p(QColor::fromRgba(argb), width, style, Qt::FlatCap, Qt::RoundJoin);

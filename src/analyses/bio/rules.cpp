@@ -10,15 +10,10 @@
 
 namespace bio {
 
-namespace {
-// t mod p for any t, always 0 to p - 1.
-int Mod(int t, int p) { return ((t % p) + p) % p; }
-}  // namespace
-
 Mark MarkOf(int cycle, int t) {
     if (cycle < 1 || cycle > kCycles) return kNoMark;
     const int p = kBioPeriods[cycle];
-    const int d = Mod(t, p), h = p / 2;
+    const int d = FloorMod(t, p), h = p / 2;
     if (d == 0 || d == h) return kCritical;
     if (d == 1 || d == h - 1 || d == h + 1 || d == p - 1) return kNextToCritical;
     return d < h ? kPlus : kMinus;
@@ -52,7 +47,7 @@ Biorhythms ComputeBiorhythms(int daysLived, int dayCount) {
         for (int q = 0; q < kKeptDays; ++q) {
             const int t = b.DaysLivedOn(q);
             // The phase from t mod p keeps the sine exact however long the life.
-            b.values[i][q] = std::sin(2 * std::numbers::pi * Mod(t, p) / p);
+            b.values[i][q] = std::sin(2 * std::numbers::pi * FloorMod(t, p) / p);
             b.marks[i][q] = MarkOf(i, t);
         }
     }
@@ -68,7 +63,7 @@ double StartNotBeforeBirth(double birthDate, double startDate) {
 }
 
 int WomanRemark(int t) {
-    const int v = Mod(t, kBioPeriods[1]), o = Mod(t, kBioPeriods[2]);
+    const int v = FloorMod(t, kBioPeriods[1]), o = FloorMod(t, kBioPeriods[2]);
     if (v >= 2 && v <= 9 && o >= 16 && o <= 26) return kRemarkBoy;
     if (v >= 13 && v <= 21 && o >= 2 && o <= 12) return kRemarkGirl;
     return 0;

@@ -1,6 +1,7 @@
 // The date and time calculator's handlers: the two computations and what
 // starts them.
 #include <QButtonGroup>
+#include <QLocale>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -99,7 +100,7 @@ void TFrmKalkulacka::Radio1RadioButtonChange() { ComputeDateSum(); }
 
 void TFrmKalkulacka::NumberBox1Change(int unit) {
     NumberEdit* box = NumberBox[unit];
-    const std::optional<std::int64_t> v = AmountOf(box->text(), unit);
+    const std::optional<std::int64_t> v = AmountOf(box->text().toStdString(), unit);
     if (!v) return;  // not a whole number (yet): the last result stays
     // Typing past the box's largest amount stops at it.
     if (box->text().trimmed().toLongLong() > kAmountMax[unit]) box->setText(QString::number(kAmountMax[unit]));
@@ -166,20 +167,21 @@ void TFrmKalkulacka::ComputeDateDifference() {
     CutToSeconds(TimeEdit1);
     CutToSeconds(TimeEdit2);
     const Difference d = DateDifference(MomentOf(DateEdit1, TimeEdit1), MomentOf(DateEdit2, TimeEdit2));
-    const QLocale locale;
-    Grid1->SetCell(1, 0, FormatFigure(d.years, locale));
-    Grid1->SetCell(1, 1, FormatFigure(d.days, locale));
-    Grid1->SetCell(1, 2, FormatFigure(d.hours, locale));
-    Grid1->SetCell(1, 3, FormatFigure(d.minutes, locale));
-    Grid1->SetCell(1, 4, FormatSeconds(d.seconds, locale));
+    const NumberSeparators s = LocaleSeparators();
+    Grid1->SetCell(1, 0, Q(FormatFigure(d.years, s)));
+    Grid1->SetCell(1, 1, Q(FormatFigure(d.days, s)));
+    Grid1->SetCell(1, 2, Q(FormatFigure(d.hours, s)));
+    Grid1->SetCell(1, 3, Q(FormatFigure(d.minutes, s)));
+    Grid1->SetCell(1, 4, Q(FormatSeconds(d.seconds, s)));
 }
 
 void TFrmKalkulacka::ComputeDateSum() {
     CutToSeconds(TimeEdit3);
     Amounts a;
     for (int u = 0; u < kAmountUnits; ++u) {
-        a.value[u] = AmountForSum(NumberBox[u]->text(), u, lastAmount_[u]);
-        if (AmountOf(NumberBox[u]->text(), u)) lastAmount_[u] = a.value[u];
+        const std::string text = NumberBox[u]->text().toStdString();
+        a.value[u] = AmountForSum(text, u, lastAmount_[u]);
+        if (AmountOf(text, u)) lastAmount_[u] = a.value[u];
     }
     const bool subtract = Radio1Items->checkedId() == 1;
     CalculatorResult = DateSum(MomentOf(DateEdit3, TimeEdit3), a, subtract);
@@ -197,4 +199,23 @@ void TFrmKalkulacka::ComputeDateSum() {
     }
     Button2->setEnabled(sendable);
     Button3->setEnabled(sendable);
+}
+
+// ---- the texts -----------------------------------------------------------------------
+
+QString TFrmKalkulacka::ResultText(Moment m) {
+    double date = 0, time = 0;
+    DayCountOf(m, date, time);
+    QString text = Q(GetPhrase(1106 + Weekday(m))) + QStringLiteral(", ") + analyses::ShortDate(date);
+    CivilDate d;
+    CivilTime t;
+    CivilOf(m, d, t);
+    if (t.hour != 0 || t.minute != 0 || t.second != 0)
+        text += QLatin1Char(' ') + analyses::LongTime(date + EncodeTime(t.hour, t.minute, t.second));
+    return text;
+}
+
+NumberSeparators TFrmKalkulacka::LocaleSeparators() {
+    const QLocale locale;
+    return {QString(locale.groupSeparator()).toStdString(), QString(locale.decimalPoint()).toStdString()};
 }

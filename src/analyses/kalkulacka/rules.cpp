@@ -8,21 +8,13 @@
 #include <cstring>
 #include <string>
 
-#include "analyses/Common.h"
-#include "core/Phrases.h"
+#include "core/Konstanty.h"
 
 namespace kalkulacka {
 
 namespace {
 
 const long kDayZeroJdn = JulianDayNumber(1899, 12, 30);
-
-// Division rounding towards minus infinity.
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
-    std::int64_t q = a / b;
-    if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
-    return q;
-}
 
 }  // namespace
 
@@ -95,22 +87,42 @@ std::optional<Moment> DateSum(Moment base, const Amounts& amounts, bool subtract
     return r;
 }
 
-std::optional<std::int64_t> AmountOf(const QString& text, int unit) {
-    const QString t = text.trimmed();
-    if (t.isEmpty() || t.size() > 15) return std::nullopt;
-    for (QChar c : t)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
-    const std::int64_t v = t.toLongLong();
+namespace {
+
+bool Blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+// The digits of a whole part with a separator before every group of three from the right.
+std::string Grouped(const std::string& digits, const std::string& group) {
+    std::string out;
+    const int n = static_cast<int>(digits.size());
+    for (int i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0) out += group;
+        out += digits[size_t(i)];
+    }
+    return out;
+}
+
+}  // namespace
+
+std::optional<std::int64_t> AmountOf(const std::string& text, int unit) {
+    size_t b = 0, e = text.size();
+    while (b < e && Blank(text[b])) ++b;
+    while (e > b && Blank(text[e - 1])) --e;
+    const std::string t = text.substr(b, e - b);
+    if (t.empty() || t.size() > 15) return std::nullopt;
+    for (char c : t)
+        if (c < '0' || c > '9') return std::nullopt;
+    const std::int64_t v = std::stoll(t);
     return v > kAmountMax[unit] ? kAmountMax[unit] : v;
 }
 
-std::int64_t AmountForSum(const QString& text, int unit, std::int64_t last) {
-    if (text.trimmed().isEmpty()) return 0;
+std::int64_t AmountForSum(const std::string& text, int unit, std::int64_t last) {
+    if (text.find_first_not_of(" \t\n\r\f\v") == std::string::npos) return 0;
     if (std::optional<std::int64_t> v = AmountOf(text, unit)) return *v;
     return last;
 }
 
-QString FormatFigure(long double value, const QLocale& locale) {
+std::string FormatFigure(long double value, const NumberSeparators& separators) {
     if (!std::isfinite(static_cast<double>(value)) || value < 0) value = 0;
     // Digits before the point, then as many decimals as 14 significant digits
     // leave (at most 7), rounded there; the rest of the 7 decimals are zeros.
@@ -126,35 +138,12 @@ QString FormatFigure(long double value, const QLocale& locale) {
     std::string whole = text.substr(0, point);
     std::string fraction = point == std::string::npos ? std::string() : text.substr(point + 1);
     fraction.resize(7, '0');
-    // Group separators from the right of the whole part.
-    QString out;
-    const QString group = locale.groupSeparator();
-    const int n = static_cast<int>(whole.size());
-    for (int i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) out += group;
-        out += QLatin1Char(whole[i]);
-    }
-    return out + locale.decimalPoint() + QString::fromLatin1(fraction.c_str());
+    return Grouped(whole, separators.group) + separators.decimal + fraction;
 }
 
-QString FormatSeconds(std::int64_t seconds, const QLocale& locale) {
-    QLocale l = locale;
-    QLocale::NumberOptions options = l.numberOptions();
-    options.setFlag(QLocale::OmitGroupSeparator, false);
-    l.setNumberOptions(options);
-    return l.toString(static_cast<qlonglong>(seconds));
-}
-
-QString ResultText(Moment m) {
-    double date = 0, time = 0;
-    DayCountOf(m, date, time);
-    QString text = Q(GetPhrase(1106 + Weekday(m))) + QStringLiteral(", ") + analyses::ShortDate(date);
-    CivilDate d;
-    CivilTime t;
-    CivilOf(m, d, t);
-    if (t.hour != 0 || t.minute != 0 || t.second != 0)
-        text += QLatin1Char(' ') + analyses::LongTime(date + EncodeTime(t.hour, t.minute, t.second));
-    return text;
+std::string FormatSeconds(std::int64_t seconds, const NumberSeparators& separators) {
+    const std::string digits = std::to_string(seconds < 0 ? -seconds : seconds);
+    return (seconds < 0 ? "-" : "") + Grouped(digits, separators.group);
 }
 
 }  // namespace kalkulacka

@@ -4,10 +4,9 @@
 // texts the window shows of them. No widgets here.
 #pragma once
 
-#include <QLocale>
-#include <QString>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "core/DateCodec.h"
 
@@ -57,21 +56,23 @@ struct Amounts {
 // years 1 to 9999.
 std::optional<Moment> DateSum(Moment base, const Amounts& amounts, bool subtract);
 
-// The whole number of a box's text: its digits, at most the box's maximum;
-// none for a text that is no whole number (empty, a separator, a sign).
-std::optional<std::int64_t> AmountOf(const QString& text, int unit);
+// The whole number of a box's text (UTF-8; blanks around it left out): its
+// digits, at most the box's maximum; none for a text that is no whole number
+// (empty, a separator, a sign).
+std::optional<std::int64_t> AmountOf(const std::string& text, int unit);
 // The amount a sum takes from a box another control started it from: an
 // empty box counts as 0, a box with other text keeps its last whole number.
-std::int64_t AmountForSum(const QString& text, int unit, std::int64_t last);
+std::int64_t AmountForSum(const std::string& text, int unit, std::int64_t last);
 
-// A figure of the difference: group separators, 7 decimals, at most 14
-// significant digits (the rest written as zeros), in the locale's separators.
-QString FormatFigure(long double value, const QLocale& locale);
-// Whole seconds with group separators.
-QString FormatSeconds(std::int64_t seconds, const QLocale& locale);
-// The result line: the weekday's phrase (1106 + weekday), ", ", the date in
-// the short form of the program's language, and its long time unless the
-// moment is exactly midnight.
-QString ResultText(Moment m);
+// The separators of the language's numbers, UTF-8.
+struct NumberSeparators {
+    std::string group = ",";
+    std::string decimal = ".";
+};
+// A figure of the difference: group separators every three digits, 7 decimals,
+// at most 14 significant digits (the rest written as zeros).
+std::string FormatFigure(long double value, const NumberSeparators& separators);
+// Whole seconds with group separators every three digits.
+std::string FormatSeconds(std::int64_t seconds, const NumberSeparators& separators);
 
 }  // namespace kalkulacka

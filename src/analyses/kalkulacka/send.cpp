@@ -5,9 +5,10 @@
 #include "core/DateCodec.h"
 #include "core/Konstanty.h"
 #include "core/Phrases.h"
+#include "shell/Hlavni.h"
 #include "shell/Panels.h"
 #include "shell/Pipeline.h"
-#include "shell/Zone.h"
+#include "shell/Slots.h"
 #include "wheel/Kresli.h"
 
 namespace kalkulacka {
@@ -17,8 +18,7 @@ void PutLocalMoment(Clovek& c, Moment m) {
     DayCountOf(m, date, time);
     c.Datum = date;
     c.Cas = time;
-    c.Zona = ZoneOffsetAt(c.stat, CombineStoredDateTime(date, time));
-    c.JD = JulianDayOfLocal(date, time, c.Zona);
+    ApplyMomentRule(c);
 }
 
 void SendToTransit(Moment m) {
@@ -30,7 +30,7 @@ void SendToTransit(Moment m) {
     t.Jmeno = OwnChartName(t);  // "Transits: <natal name>"
     if (CurrentChartSlot != kTransitSlot) {
         CurrentChartSlot = kTransitSlot;
-        analyses::SelectSection(3);
+        analyses::SelectSection(kTransitSection);
     }
     ShowCurrentSlot();
 }
@@ -41,12 +41,12 @@ void SendToNatal(Moment m) {
     PutLocalMoment(n, m);
     n.NameKind = ChartName::Calculator;
     n.Jmeno = OwnChartName(n);
-    n.ID = -3;  // a moment without a person
-    n.Sex = 2;
+    n.ID = kMomentId;
+    n.Sex = kSexNotGiven;
     n.CasNeznamy = false;
     CurrentChartSlot = kNatalSlot;
     ComputeChart(kNatalSlot);
-    analyses::SelectSection(1);
+    analyses::SelectSection(kNatalSection);
     SetCheckTadyTed(false);
     DrawChartWheel();
     ShowCurrentSlot();

@@ -368,7 +368,7 @@ void TFrmKalkulacka::SizeGrid() {
     const QFontMetrics m(f);
     int captions = 0;
     for (int r = 0; r < 5; ++r) captions = std::max(captions, m.horizontalAdvance(Grid1->Cell(0, r)));
-    const int values = m.horizontalAdvance(FormatFigure(5'259'487'500.0L, QLocale()));
+    const int values = m.horizontalAdvance(Q(FormatFigure(5'259'487'500.0L, LocaleSeparators())));
     const int pad = 2 * m.averageCharWidth() + 8;
     Grid1View->setColumnWidth(0, captions + pad);
     Grid1View->setColumnWidth(1, values + pad);

@@ -7,6 +7,7 @@
 #include <QPolygonF>
 #include <cmath>
 
+#include "analyses/Common.h"
 #include "ui/Language.h"
 #include "core/NumberFormat.h"
 #include "ui/Phrases.h"
@@ -15,16 +16,20 @@ namespace slunce {
 
 using namespace sunpath;
 
+// The bands of the civil, nautical and astronomical twilight, TwilightAltitude(1..3).
+const QColor kTwilightColours[kTwilights + 1] = {kDay, kCivil, kNautical, kAstronomical};
+
 QColor SkyColour(double a) {
     if (a >= 0) return kDay;
-    if (a >= -6) return kCivil;
-    if (a >= -12) return kNautical;
-    if (a >= -18) return kAstronomical;
+    for (int i = 1; i <= kTwilights; ++i)
+        if (a >= TwilightAltitude(i)) return kTwilightColours[i];
     return kNight;
 }
 
 SunPathGeometry::SunPathGeometry(QSizeF size)
-    : pw(size.width() - 35), ph(size.height() - 25), yh((size.height() - 25) / 2 + 20) {}
+    : pw(size.width() - kPlotLeft - kPlotRight),
+      ph(size.height() - kPlotTop - kPlotBottom),
+      yh(ph / 2 + kPlotTop) {}
 
 QString SunPathCaption(const QString& place, double date, double timeOfDay, double zone) {
     return place + QStringLiteral(", ") + ShortDate(date) + QStringLiteral(", ") +
@@ -42,14 +47,7 @@ QImage ClearSunImage(QSizeF size, qreal pixelRatio) {
 
 namespace {
 
-// "Arial" of the picture.
-QFont PictureFont(int pixels, bool bold) {
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPixelSize(pixels);
-    f.setBold(bold);
-    f.setStyleStrategy(QFont::PreferAntialias);
-    return f;
-}
+using analyses::PictureFont;
 
 void Label(QPainter& p, const QRectF& box, const QString& text) {
     p.drawText(box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text);
@@ -66,26 +64,26 @@ bool DrawSunPath(QImage& image, const SunPathScene& s) {
     p.setRenderHint(QPainter::Antialiasing, false);
 
     // Sky above the horizon, night below with the three twilight bands over it.
-    p.fillRect(QRectF(QPointF(30, 20), QPointF(30 + g.pw, g.yh)), SkyColour(s.altitudeNow));
-    p.fillRect(QRectF(QPointF(30, g.yh), QPointF(30 + g.pw, g.ph + 20)), kNight);
-    const double band = g.ph * 6 / 180;
-    const QColor bands[3] = {kCivil, kNautical, kAstronomical};
-    for (int i = 0; i < 3; ++i) p.fillRect(QRectF(30, g.yh + i * band, g.pw, band), bands[i]);
+    const double left = kPlotLeft, right = kPlotLeft + g.pw, top = kPlotTop, bottom = kPlotTop + g.ph;
+    p.fillRect(QRectF(QPointF(left, top), QPointF(right, g.yh)), SkyColour(s.altitudeNow));
+    p.fillRect(QRectF(QPointF(left, g.yh), QPointF(right, bottom)), kNight);
+    const double band = g.ph * -TwilightAltitude(1) / 180;
+    for (int i = 1; i <= kTwilights; ++i) p.fillRect(QRectF(left, g.yh + (i - 1) * band, g.pw, band), kTwilightColours[i]);
 
     // Axes and ticks.
     QPen axis(kScale, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
     p.setPen(axis);
-    p.drawLine(QPointF(30, g.yh), QPointF(30 + g.pw, g.yh));
-    p.drawLine(QPointF(30, 20), QPointF(30, 20 + g.ph));
+    p.drawLine(QPointF(left, g.yh), QPointF(right, g.yh));
+    p.drawLine(QPointF(left, top), QPointF(left, bottom));
     p.setFont(PictureFont(10, false));
     p.setRenderHint(QPainter::TextAntialiasing, true);
     for (int n = -9; n <= 9; ++n) {
         const double y = g.yh - n * 10 * g.ph / 180;
-        p.drawLine(QPointF(25, y), QPointF(30, y));
+        p.drawLine(QPointF(left - 5, y), QPointF(left, y));
         Label(p, QRectF(QPointF(2, y - 5), QPointF(23, y + 5)), QString::number(n * 10));
     }
     for (int h = 1; h <= 23; ++h) {
-        const double x = 30 + h * g.pw / 24;
+        const double x = left + h * g.pw / 24;
         p.drawLine(QPointF(x, g.yh - 3), QPointF(x, g.yh + 3));
         Label(p, QRectF(QPointF(x - 10, g.yh + 4), QPointF(x + 10, g.yh + 14)), QString::number(h));
     }
@@ -93,7 +91,7 @@ bool DrawSunPath(QImage& image, const SunPathScene& s) {
     // The curve: each sample at its own time of day.
     p.setRenderHint(QPainter::Antialiasing, true);
     QPolygonF curve;
-    for (int k = 0; k < kSamples; ++k) curve << QPointF(30 + k * g.pw / (kSamples - 1), g.Y(s.samples[k]));
+    for (int k = 0; k < kSamples; ++k) curve << QPointF(left + k * g.pw / (kSamples - 1), g.Y(s.samples[k]));
     p.setPen(QPen(kSun, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     p.drawPolyline(curve);
 
@@ -109,7 +107,7 @@ bool DrawSunPath(QImage& image, const SunPathScene& s) {
     // The caption over the plot.
     p.setPen(kScale);
     p.setFont(PictureFont(16, true));
-    p.drawText(QRectF(0, 0, W, 20), Qt::AlignHCenter | Qt::AlignTop, s.caption);
+    p.drawText(QRectF(0, 0, W, kPlotTop), Qt::AlignHCenter | Qt::AlignTop, s.caption);
     p.end();
     image = picture;
     return true;

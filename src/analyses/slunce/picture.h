@@ -41,12 +41,17 @@ constexpr double kMinimumSize = 100;
 // The sky's colour above the horizon for the Sun's altitude at the chosen time.
 QColor SkyColour(double altitudeNow);
 
-// The plot's geometry in layout units (y downwards).
+// The plot's margins in layout units: the altitude scale on the left, the
+// caption above, a strip right and below.
+constexpr double kPlotLeft = 30, kPlotTop = 20, kPlotRight = 5, kPlotBottom = 5;
+
+// The plot's geometry in layout units (y downwards): its width and height
+// inside the margins and the horizon's y.
 struct SunPathGeometry {
     double pw, ph, yh;
     explicit SunPathGeometry(QSizeF size);
     double Y(double altitude) const { return yh - ph * altitude / 180.0; }
-    double X(double timeOfDay) const { return 30 + timeOfDay * pw; }
+    double X(double timeOfDay) const { return kPlotLeft + timeOfDay * pw; }
 };
 
 // The caption: the place's name, the date in the locale's short form, the

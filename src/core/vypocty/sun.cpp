@@ -245,8 +245,3 @@ double SunAltitudeAtJulianDay(double jd, double latitude, double longitude) {
     return SunAltitudeRefraction(h);
 }
 
-double CalcSunAltitude(double localDateTime, double latitude, double longitude, double zone) {
-    double date = 0, time = 0;
-    SplitStoredDateTime(localDateTime, date, time);
-    return SunAltitudeAtJulianDay(JulianDayOfLocal(date, time, zone), latitude, longitude);
-}

@@ -58,13 +58,9 @@ void CalcSunRiseSet(double date, double longitude, double latitude, double zone,
 // on which the Sun neither rises nor sets too. Changes no chart state.
 double CalcSunTransit(double date, double longitude, double zone);
 
-// Altitude of the Sun in degrees, refraction included, at a local moment (a
-// day count with the time of day, in the codec's stored form) for a latitude,
-// an east longitude (degrees) and a zone offset (hours). Overwrites the Sun of
-// kScratchSlot.
-double CalcSunAltitude(double localDateTime, double latitude, double longitude, double zone);
-
-// The same for a Julian day in universal time.
+// Altitude of the Sun in degrees, refraction included, at a Julian day in
+// universal time for a latitude and an east longitude (degrees). Overwrites the
+// Sun of kScratchSlot.
 double SunAltitudeAtJulianDay(double jd, double latitude, double longitude);
 
 // Refraction of the altitude routine: a geometric altitude (degrees) above

@@ -71,14 +71,23 @@ bool LocateRule(db::Dataset& lc, int state, int year) {
     });
 }
 
-bool WriteRule(db::Dataset& lc, int state, int year, const ColumnValues& values, std::string* error) {
+namespace {
+
+// The row of a state and year in edit, or a new one with its key.
+void EditOrInsertRule(db::Dataset& lc, int state, int year) {
     if (LocateRule(lc, state, year)) {
         lc.edit();
-    } else {
-        lc.insert();
-        lc.setValue("Stat", db::Value(state));
-        lc.setValue("Rok", db::Value(year));
+        return;
     }
+    lc.insert();
+    lc.setValue("Stat", db::Value(state));
+    lc.setValue("Rok", db::Value(year));
+}
+
+}  // namespace
+
+bool WriteRule(db::Dataset& lc, int state, int year, const ColumnValues& values, std::string* error) {
+    EditOrInsertRule(lc, state, year);
     SetAll(lc, values);
     if (!lc.post()) {
         if (error) *error = DescribeDbFailure(lc);
@@ -110,13 +119,7 @@ bool SaveEuGroupYear(const db::Dataset& stat, db::Dataset& lc, int year, std::st
             double z = s.at(size_t(zona)).toDouble();
             if (!std::isfinite(z)) z = 0;
             const RulePeriod p = EuSummerPeriod(year, z);
-            if (LocateRule(lc, state, year)) {
-                lc.edit();
-            } else {
-                lc.insert();
-                lc.setValue("Stat", db::Value(state));
-                lc.setValue("Rok", db::Value(year));
-            }
+            EditOrInsertRule(lc, state, year);
             SetAll(lc, {{"Typ", db::Value(1)},
                         {"Standard", db::Value(z)},
                         {"Start1", db::Value(p.start)},

@@ -56,7 +56,7 @@ void RefreshSlotsOfPlace(const db::Dataset& m) {
         Clovek& c = ChartSlots[slot];
         if (c.MistoID != id) continue;
         FillPlaceFields(c, m, row);
-        ApplyMomentRule(slot);
+        ApplyMomentRule(ChartSlots[slot]);
         if (slot == CurrentChartSlot || (slot == kNatalSlot && CurrentChartSlot >= kPartnerSlot)) shown = true;
     }
     if (shown && AppReady) ShowCurrentSlot();
@@ -82,7 +82,7 @@ void TFrmMista::InstallTableHooks() {
     m->hooks.afterPost = [this, prev](db::Dataset& d) {
         stateChosen_ = true;
         if (prev.afterPost) prev.afterPost(d);
-        WriteThrough();
+        WritePlaces();
         if (!prev.afterPost) RefreshSlotsOfPlace(d);
         ShowPlaceFields();
     };
@@ -112,7 +112,7 @@ void TFrmMista::RemoveTableHooks() {
     saved_ = nullptr;
 }
 
-bool TFrmMista::WriteThrough() {
+bool TFrmMista::WritePlaces() {
     db::Dataset* m = IfOpen(DB.TableMista);
     if (!m) return true;
     std::string err;
@@ -380,6 +380,6 @@ void TFrmMista::ButtAnoClick() {
         return;
     }
     // Written at once, like every post.
-    if (!WriteThrough()) return;
+    if (!WritePlaces()) return;
     StringGrid1SelChanged();
 }

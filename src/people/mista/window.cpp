@@ -26,9 +26,9 @@
 #include "core/Settings.h"
 #include "db/Dataset.h"
 #include "people/Mista.h"
+#include "people/Osoby.h"
 #include "shell/AppState.h"
 #include "shell/Databases.h"
-#include "shell/FramePravyVyber.h"
 #include "shell/Hlavni.h"
 #include "shell/Openers.h"
 #include "shell/PlaceLists.h"
@@ -510,7 +510,7 @@ void ShowPlacesWindow() {
 void OpenPlacesWindow() {
     if (Form1) Form1->HidePopupPanels();
     PersonWindowState.PlaceId = 0;
-    if (!EditorOpenFlags[1] && TFramePravy::RunPersonsWindowOnce) TFramePravy::RunPersonsWindowOnce();
+    if (!EditorOpenFlags[1]) RunPersonsWindowOnce();
     PlaceSyncEnabled = false;
     ShowPlacesWindow();
 }

@@ -508,7 +508,7 @@ void TFrmOsoby::BtnUlozitClick() {
     if (id == ChartSlots[kNatalSlot].ID && CurrentChartSlot >= kPartnerSlot) {
         const Byte shown = CurrentChartSlot;
         CurrentChartSlot = kNatalSlot;
-        const bool loaded = LoadPersonIntoSlot();
+        const bool loaded = ShowPersonInChart();
         CurrentChartSlot = shown;
         if (loaded) {
             ShowCurrentSlot();
@@ -521,7 +521,7 @@ void TFrmOsoby::BtnUlozitClick() {
         if (id == ChartSlots[kPartnerSlot].ID) LoadPersonToSlot(kPartnerSlot);
     }
     // Step 7: a new person becomes the chart shown.
-    if (PersonWindowState.NewPerson) LoadPersonIntoSlot();
+    if (PersonWindowState.NewPerson) ShowPersonInChart();
     ShowPerson();
     if (PersonWindowState.CloseAfterSave) close();
 }

@@ -496,19 +496,9 @@ void CreatePersonsWindow(QWidget* parent) {
     if (!FrmOsoby) FrmOsoby = new TFrmOsoby(parent);
 }
 
-void CreatePersonsWindows(QWidget* parent) {
-    CreatePersonsWindow(parent);
-    CreateBirthdaysWindow(parent);
-}
-
 void ShowPersonsWindow() {
     CreatePersonsWindow(Form1);
     FrmOsoby->ShowModal();
-}
-
-void ShowPersonsWindowOnEvent() {
-    PersonWindowState.OpenOnEvent = true;
-    ShowPersonsWindow();
 }
 
 void RunPersonsWindowOnce() {

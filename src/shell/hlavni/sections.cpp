@@ -69,7 +69,7 @@ void TForm1::SelectSection(int n) {
         const Left& l = left[k - 1];
         OpenOrClose(l.s, l.content, l.disc, k == n, l.open);
     }
-    if (n == 4) return;  // the settings leave the right panel as it is
+    if (n == kSettingsSection) return;  // the settings leave the right panel as it is
     const Left right[] = {{PanelPravyNativita, PanelPravyNat, Circle1, kRightOpen[0]},
                           {PanelPravyPartner, PanelPravyPar, Circle2, kRightOpen[1]},
                           {PanelPravyTranzit, PanelPravyTran, Circle3, kRightOpen[2]}};
@@ -83,7 +83,7 @@ void TForm1::Label3Click() {
     if (CloseDirectionsWindow) CloseDirectionsWindow();
     if (CurrentChartSlot == kNowSlot && ChartSlots[kNatalSlot].ID == -1) {
         // Nothing to show yet: choose a person, in the natal section when the settings were open.
-        if (CurrentSection == 4) SelectSection(1);
+        if (CurrentSection == kSettingsSection) SelectSection(kNatalSection);
         CornerButton[8]->click();
         return;
     }
@@ -96,20 +96,20 @@ void TForm1::Label3Click() {
             // then switches to it below.
             const Byte shown = CurrentChartSlot;
             CurrentChartSlot = kNatalSlot;
-            LoadPersonIntoSlot();
+            ShowPersonInChart();
             if (shown > kNatalSlot) CurrentChartSlot = shown;
         }
     }
     if (CurrentChartSlot == kCompositeSlot) {
         CurrentChartSlot = kNatalSlot;
-        SelectSection(1);
+        SelectSection(kNatalSection);
         SetCheckTadyTed(false);
         ShowCurrentSlot();
         DrawChartWheel();
     }
-    if (CurrentChartSlot > kNatalSlot || CurrentSection == 4) {
+    if (CurrentChartSlot > kNatalSlot || CurrentSection == kSettingsSection) {
         if (CurrentChartSlot > kNatalSlot) CurrentChartSlot = kNatalSlot;
-        SelectSection(1);
+        SelectSection(kNatalSection);
         // The here-and-now chart stays what the box says it is.
         if (CurrentChartSlot != kNowSlot) SetCheckTadyTed(false);
         ShowCurrentSlot();
@@ -136,23 +136,23 @@ void MakeTemporaryPerson() {
 }  // namespace
 
 void TForm1::Label4Click() {
-    if (CurrentChartSlot == kPartnerSlot && CurrentSection != 4) return;
+    if (CurrentChartSlot == kPartnerSlot && CurrentSection != kSettingsSection) return;
     if (CloseDirectionsWindow) CloseDirectionsWindow();
     if (CloseAnimationWindow) CloseAnimationWindow();
     MakeTemporaryPerson();
     CurrentChartSlot = kPartnerSlot;
-    SelectSection(2);
+    SelectSection(kPartnerSection);
     // The partner starts as a copy of the natal chart; once it is there the user's changes to it stay.
     if (PartnerSlotEmpty()) StartPartnerFromNatal();
     ShowCurrentSlot();
 }
 
 void TForm1::Label5Click() {
-    if (CurrentChartSlot == kTransitSlot && CurrentSection != 4) return;
+    if (CurrentChartSlot == kTransitSlot && CurrentSection != kSettingsSection) return;
     if (CloseAnimationWindow) CloseAnimationWindow();
     MakeTemporaryPerson();
     CurrentChartSlot = kTransitSlot;
-    SelectSection(3);
+    SelectSection(kTransitSection);
     if (ChartSlots[kTransitSlot].ID == -1 || EventsPersonId != ChartSlots[kNatalSlot].ID) SetTransitToNow();
     FilterEventsOfNatal();
     UpdateEventButtons();
@@ -160,7 +160,7 @@ void TForm1::Label5Click() {
     ShowCurrentSlot();
 }
 
-void TForm1::Label6Click() { SelectSection(4); }
+void TForm1::Label6Click() { SelectSection(kSettingsSection); }
 
 void TForm1::CornerButton6Click() {
     HidePopupPanels();

@@ -9,6 +9,7 @@
 #include "shell/Hlavni.h"
 #include "shell/Panels.h"
 #include "ui/Handler.h"
+#include "ui/Language.h"
 #include "ui/Phrases.h"
 #include "wheel/Kresli.h"
 
@@ -50,6 +51,8 @@ void TForm1::SetWheelPicture() {
     pic.panelWidth = Panel1->width();
     pic.panelHeight = Panel1->height();
     SetWheelTarget(&Image1->image, pic, [this] { Image1->update(); });
+    // The header's dates in the short date form every window uses.
+    WheelDateText = ShortDate;
 }
 
 void TForm1::ShowStatus() {

@@ -12,13 +12,12 @@
 
 namespace {
 
-std::string P(int n) { return GetPhrase(n); }
-std::string Label(int phrase) { return P(phrase) + ":"; }
+std::string Label(int phrase) { return GetPhrase(phrase) + ":"; }
 
 // A distance label without the unit its phrase names for the tables: here the
 // value carries its own (the Moon's is in kilometres).
 std::string DistanceLabel(int phrase) {
-    std::string t = P(phrase);
+    std::string t = GetPhrase(phrase);
     const std::string unit = " (AU)";
     if (t.size() > unit.size() && t.compare(t.size() - unit.size(), unit.size(), unit) == 0) t.resize(t.size() - unit.size());
     return t + ":";
@@ -30,7 +29,7 @@ bool Active(int slot, int bodySlot) {
 
 // The name of an index of a chart: its body slot's object or "IV house".
 std::string IndexName(int own) {
-    if (own > kBodySlots) return RomanNumeral(own - kBodySlots) + " " + P(162);
+    if (own > kBodySlots) return RomanNumeral(own - kBodySlots) + " " + GetPhrase(162);
     return BodySlots[own].Nazev;
 }
 
@@ -110,9 +109,9 @@ DetailObject DetailOf(int index, int shown) {
 }
 
 std::string DetailTitle(const DetailObject& o) {
-    if (o.slot == kPartnerSlot) return o.name + " (" + P(1260) + ")";
+    if (o.slot == kPartnerSlot) return o.name + " (" + GetPhrase(1260) + ")";
     if (o.slot == kTransitSlot) {
-        std::string word = P(534);
+        std::string word = GetPhrase(534);
         for (char& c : word)
             if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
         return o.name + " (" + word + ")";

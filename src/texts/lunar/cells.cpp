@@ -14,8 +14,6 @@ namespace {
 // "hh:nn" of a local moment.
 std::string HourMinute(double local) { return FormatTimeShort(local - std::floor(local)); }
 
-std::string P(int phrase) { return GetPhrase(phrase); }
-
 bool Flag(const db::Record& row, const char* prefix, int k) { return row.asBool(prefix + std::to_string(k)); }
 
 }  // namespace
@@ -40,38 +38,38 @@ std::string LunarMoonCell(const LunarDay& d) {
     s += "<br>";
 
     const auto& f = d.PhaseFlags;
-    if (f[2] || f[6] || d.QuarterTime != 0) {
+    if (f[kNewMoon] || f[kFullMoon] || d.QuarterTime != 0) {
         s += "<b>";
-        if (f[2]) s += HourMinute(d.NewFullTime) + " " + P(NewMoon) + " \u263B ";
-        if (f[6]) s += HourMinute(d.NewFullTime) + " " + P(FullMoon) + " \u263A ";
-        if (d.QuarterTime != 0) s += HourMinute(d.QuarterTime) + " " + P(Quarter) + " ";
+        if (f[kNewMoon]) s += HourMinute(d.NewFullTime) + " " + GetPhrase(NewMoon) + " \u263B ";
+        if (f[kFullMoon]) s += HourMinute(d.NewFullTime) + " " + GetPhrase(FullMoon) + " \u263A ";
+        if (d.QuarterTime != 0) s += HourMinute(d.QuarterTime) + " " + GetPhrase(Quarter) + " ";
         s += "</b>";
     } else {
-        if (f[4]) s += P(Waxing) + " \u2191";
-        if (f[8]) s += P(Waning) + " \u2193";
-        if (f[3]) s += P(AfterNew) + " \u2191";
-        if (f[5]) s += P(BeforeFull) + " \u2191";
-        if (f[7]) s += P(AfterFull) + " \u2193";
-        if (f[1]) s += P(BeforeNew) + " \u2193";
+        if (f[kWaxing]) s += GetPhrase(Waxing) + " \u2191";
+        if (f[kWaning]) s += GetPhrase(Waning) + " \u2193";
+        if (f[kAfterNewMoon]) s += GetPhrase(AfterNew) + " \u2191";
+        if (f[kBeforeFullMoon]) s += GetPhrase(BeforeFull) + " \u2191";
+        if (f[kAfterFullMoon]) s += GetPhrase(AfterFull) + " \u2193";
+        if (f[kBeforeNewMoon]) s += GetPhrase(BeforeNew) + " \u2193";
     }
     s += "<br>";
 
     // The course, after the time of its turn when it turns that day.
-    const std::string direction = d.Rising ? P(Rising) + " \u2191" : P(Falling) + " \u2193";
+    const std::string direction = d.Rising ? GetPhrase(Rising) + " \u2191" : GetPhrase(Falling) + " \u2193";
     if (d.TurnTime != 0) s += "<b>" + HourMinute(d.TurnTime) + " " + direction + "</b>";
     else s += direction;
     s += "<br>";
 
-    if (d.NodeTime != 0) s += "<b>" + HourMinute(d.NodeTime) + " " + P(Node) + "</b><br>";
-    if (d.Apogee) s += "<b>" + P(Apogee) + "</b>";
-    if (d.Perigee) s += "<b>" + P(Perigee) + "</b>";
+    if (d.NodeTime != 0) s += "<b>" + HourMinute(d.NodeTime) + " " + GetPhrase(Node) + "</b><br>";
+    if (d.Apogee) s += "<b>" + GetPhrase(Apogee) + "</b>";
+    if (d.Perigee) s += "<b>" + GetPhrase(Perigee) + "</b>";
     return s;
 }
 
 bool ActivitySuitsDay(const db::Record& row, int month, const LunarDay& d, const std::string& textField) {
     if (month < 1 || month > 12 || !Flag(row, "M", month)) return false;
     if (d.Sign >= 1 && d.Sign <= 12 && !Flag(row, "Z", d.Sign)) return false;
-    for (int k = 1; k <= 8; ++k)
+    for (int k = 1; k <= kLunarPhases; ++k)
         if (d.PhaseFlags[k] && !Flag(row, "Faze", k)) return false;
     const auto direction = row.asInt("Sestup");
     if (direction != 0 && direction != (d.Rising ? 1 : 2)) return false;
@@ -84,7 +82,7 @@ std::function<bool(const db::Record&)> HasLunarText(const std::string& textField
 
 std::string LunarActivitiesCell(db::Dataset& luna, int month, const LunarDay& day, const std::string& textField,
                                 const UnsuitableRules& rules) {
-    if (IsUnsuitableDay(day, rules)) return "<b>" + P(lunarphrase::Unsuitable) + "</b>";
+    if (IsUnsuitableDay(day, rules)) return "<b>" + GetPhrase(lunarphrase::Unsuitable) + "</b>";
     std::string s;
     if (!luna.isOpen() || !luna.hasField(textField)) return s;
     luna.setFiltered(false);

@@ -127,11 +127,13 @@ void CalcLunarMonth(int M, int Y, int margin) {
                         else if (c.month == MonthAfter(M)) g = c.day + P + D;
                         if (g >= 1 && g <= kLunarRecords) {
                             const bool isNew = b == 0;
-                            const int at = isNew ? 2 : 6, before = isNew ? 1 : 5, after = isNew ? 3 : 7;
-                            const int grows = isNew ? 4 : 8, wanes = isNew ? 8 : 4;
+                            const int at = isNew ? kNewMoon : kFullMoon;
+                            const int before = isNew ? kBeforeNewMoon : kBeforeFullMoon;
+                            const int after = isNew ? kAfterNewMoon : kAfterFullMoon;
+                            const int grows = isNew ? kWaxing : kWaning, wanes = isNew ? kWaning : kWaxing;
                             LunarDays[g].NewFullTime = T;
                             LunarDays[g].PhaseFlags[at] = true;
-                            LunarDays[g].PhaseFlags[4] = LunarDays[g].PhaseFlags[8] = false;
+                            LunarDays[g].PhaseFlags[kWaxing] = LunarDays[g].PhaseFlags[kWaning] = false;
                             if (g > P) SetFlag(g - P, g - 1, before, true);
                             if (g < P + D) SetFlag(g + 1, g + P, after, true);
                             // Before the first phase of the window the Moon waned towards a new

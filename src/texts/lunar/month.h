@@ -12,14 +12,20 @@
 
 #include <array>
 
+// The phase classes of a day, the indexes of LunarDay::PhaseFlags and of the
+// columns "Faze1".."Faze8".
+enum LunarPhase {
+    kBeforeNewMoon = 1, kNewMoon, kAfterNewMoon, kWaxing,
+    kBeforeFullMoon, kFullMoon, kAfterFullMoon, kWaning,
+};
+constexpr int kLunarPhases = 8;
+
 struct LunarDay {
     unsigned char Sign = 0;    // 1 Aries .. 12 Pisces; 0 while unknown
     double IngressTime = 0;    // the Moon enters Sign that day
     double NewFullTime = 0;    // new or full moon that day
-    // Phase classes 1..8 (index 0 unused): 1 before new moon, 2 new moon,
-    // 3 after new moon, 4 waxing, 5 before full moon, 6 full moon, 7 after
-    // full moon, 8 waning.
-    std::array<bool, 9> PhaseFlags{};
+    // By LunarPhase (index 0 unused).
+    std::array<bool, kLunarPhases + 1> PhaseFlags{};
     bool Rising = false;       // the latitude increases at local noon
     double TurnTime = 0;       // the latitude turns (rising <-> falling) that day
     double NodeTime = 0;       // the latitude changes sign that day

@@ -93,7 +93,7 @@ void TFrmNumera::ShowWeekdayAndHour(bool valid, int year, int month, int day) {
 }
 
 void TFrmNumera::Button2Click() {
-    ReportMode = 2;
+    ReportMode = kNumerologyReport;
     if (!FrmTextyVykladu) return;
     if (FrmTextyVykladu->isVisible()) FrmTextyVykladu->close();
     // Behind this modal window the report could not be used: it stands modal

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "core/Konstanty.h"
 #include "core/astrocalcul/chart.h"
 #include "core/astrocalcul/searches.h"
 #include "core/vypocty/time.h"
@@ -16,18 +17,6 @@ namespace {
 constexpr long long kMsPerDay = 86400000LL;
 // The day scan for the new moon after 21 January: a lunation is under 30 days.
 constexpr int kNewMoonScanDays = 40;
-
-// Non-negative remainder.
-int Mod(int a, int m) {
-    const int r = a % m;
-    return r < 0 ? r + m : r;
-}
-
-long long FloorDiv(long long a, long long b) {
-    long long q = a / b;
-    if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
-    return q;
-}
 
 // A moment from a day count in universal time, rounded to the millisecond so
 // that 00:00 never reads as 23:59:59.999 of the day before.
@@ -113,8 +102,8 @@ CivilDate LunarNewYearDate(int year) {
     return DateOfJulianDay(nm == kNotFound ? j0 + d : nm);
 }
 
-int YearBranch(int year) { return Mod(year + 56, 12) + 1; }
-int YearStem(int year) { return Mod(year + 56, 10) + 1; }
+int YearBranch(int year) { return FloorMod(year + 56, 12) + 1; }
+int YearStem(int year) { return FloorMod(year + 56, 10) + 1; }
 
 void CalcYearPillar(const Moment& m, Chart& c) {
     const CivilDate nm = LunarNewYearDate(m.Y);
@@ -140,7 +129,7 @@ int MonthBranch(int month, int day) {
 
 int MonthStem(int yearStem, int monthBranch) {
     const int g = yearStem > 5 ? yearStem - 5 : yearStem;
-    return Mod(2 * g + Mod(monthBranch - 3, 12), 10) + 1;
+    return FloorMod(2 * g + FloorMod(monthBranch - 3, 12), 10) + 1;
 }
 
 void CalcMonthPillar(const Moment& m, Chart& c) {
@@ -178,7 +167,7 @@ void CalcHourPillar(const Moment& m, Chart& c) {
 }
 
 int StemRelation(int dayStem, int stem) {
-    const int k = Mod((stem - 1) / 2 - (dayStem - 1) / 2, 5);
+    const int k = FloorMod((stem - 1) / 2 - (dayStem - 1) / 2, 5);
     return (stem % 2 == dayStem % 2) ? 2 * k + 1 : 2 * k + 2;
 }
 

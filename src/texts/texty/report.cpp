@@ -15,13 +15,11 @@
 #include "texts/Texty.h"
 #include "texts/texty/filters.h"
 
-Byte ReportMode = 1;
+Byte ReportMode = kChartReport;
 Byte NumerologyNumbers[18] = {};
 bool BuildingReport = false;
 
 namespace {
-
-std::string P(int n) { return GetPhrase(n); }
 
 std::string TrimRight(std::string s) {
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.pop_back();
@@ -35,13 +33,13 @@ std::string DateText(double date) {
 
 std::string DateTimeText(double date, double time) { return DateText(date) + ", " + FormatTimeShort(time); }
 
-std::string CuspName(int index) { return RomanNumeral(index - kBodySlots) + " " + P(162); }
+std::string CuspName(int index) { return RomanNumeral(index - kBodySlots) + " " + GetPhrase(162); }
 
 // Name of a matrix index: the body slot's object or the cusp.
 std::string IndexName(int index) { return index > kBodySlots ? CuspName(index) : BodySlots[index].Nazev; }
 
 std::string AspectLine(const Aspekt& a, const std::string& other) {
-    return AspectList[a.Cislo].Nazev + " " + other + " (" + P(127) + " " + FormatDegrees(a.Orbis) + ")";
+    return AspectList[a.Cislo].Nazev + " " + other + " (" + GetPhrase(127) + " " + FormatDegrees(a.Orbis) + ")";
 }
 
 double LongitudeOf(int slot, int code) {
@@ -52,12 +50,12 @@ double LongitudeOf(int slot, int code) {
 // The texts section: its heading, then the rows that each filter finds, or one line when the set cannot be read.
 void WriteTexts(ReportWriter& w, int slot, bool natal) {
     w.Rule();
-    w.Text(RunFormat::Heading, P(326) + ":");
+    w.Text(RunFormat::Heading, GetPhrase(326) + ":");
     w.Break();
     w.Break();
     db::Dataset* astro = DB.TableAstro.get();
     if (!astro || !IsReadableTextSet(*astro)) {
-        w.Text(RunFormat::Plain, P(1911));
+        w.Text(RunFormat::Plain, GetPhrase(1911));
         w.Break();
         return;
     }
@@ -94,23 +92,24 @@ void WriteChartHeader(ReportWriter& w, int slot) {
         w.Text(RunFormat::Line, s);
         w.Break();
     };
-    if (slot <= kNatalSlot) line(P(151) + ": " + c.Jmeno);
+    if (slot <= kNatalSlot) line(GetPhrase(151) + ": " + c.Jmeno);
     if (slot == kCompositeSlot) return;
     const int label = slot == kTransitSlot ? 152 : c.CasNeznamy ? 253 : 460;
-    line(P(label) + ": " + DateTimeText(c.Datum, c.Cas) + ", " + TrimRight(P(222)) + " " + FormatZoneOffset(c.Zona) +
-         " " + P(100));
-    line(P(slot <= kPartnerSlot ? 458 : 154) + ": " + c.MistoNazev + " (" + FormatDegrees(c.MistoSirka) + " / " +
-         FormatDegrees(c.MistoDelka) + ")");
-    if (HousesValid[slot] && c.Dum >= 1 && c.Dum <= 16) line(P(155) + ": " + HouseSystemNames[c.Dum]);
-    if (ReadBoolSetting(keys::Sider)) line(P(533) + ", " + P(530) + ": " + FormatDegrees(Ayanamsa[slot]));
+    line(GetPhrase(label) + ": " + DateTimeText(c.Datum, c.Cas) + ", " + TrimRight(GetPhrase(222)) + " " +
+         FormatZoneOffset(c.Zona) + " " + GetPhrase(100));
+    line(GetPhrase(slot <= kPartnerSlot ? 458 : 154) + ": " + c.MistoNazev + " (" + FormatDegrees(c.MistoSirka) +
+         " / " + FormatDegrees(c.MistoDelka) + ")");
+    if (HousesValid[slot] && c.Dum >= 1 && c.Dum <= 16) line(GetPhrase(155) + ": " + HouseSystemNames[c.Dum]);
+    if (ReadBoolSetting(keys::Sider))
+        line(GetPhrase(533) + ", " + GetPhrase(530) + ": " + FormatDegrees(Ayanamsa[slot]));
 }
 
 void WritePositionList(ReportWriter& w, int slot) {
     w.Rule();
-    std::string heading = P(1103);
+    std::string heading = GetPhrase(1103);
     if (slot == kNatalSlot && CurrentChartSlot > kNatalSlot) heading += ": " + ChartSlots[kNatalSlot].Jmeno;
     if (slot == kPartnerSlot) heading += ": " + ChartSlots[kPartnerSlot].Jmeno;
-    if (slot == kTransitSlot) heading += ": " + P(534);
+    if (slot == kTransitSlot) heading += ": " + GetPhrase(534);
     w.Text(RunFormat::Heading, heading + ":");
     w.Break();
     for (int i = 1; i <= kBodySlots; ++i) {
@@ -120,7 +119,7 @@ void WritePositionList(ReportWriter& w, int slot) {
     }
     if (!HousesValid[slot]) return;
     w.Break();
-    w.Text(RunFormat::Heading, P(160) + ":");
+    w.Text(RunFormat::Heading, GetPhrase(160) + ":");
     w.Break();
     for (int k = 1; k <= 12; ++k) {
         w.Text(RunFormat::Plain, RomanNumeral(k) + ": " + FormatEclipticPosition(Houses[slot][k].delka));
@@ -128,64 +127,66 @@ void WritePositionList(ReportWriter& w, int slot) {
     }
 }
 
+namespace {
+
+// One object's block of an aspect list: its name, then a line for each aspect
+// that `aspectWith` gives for the indexes 1..range (null where none is listed),
+// or phrase 1105 when there is none.
+void WriteAspectBlock(ReportWriter& w, const std::string& name, int range,
+                      const std::function<const Aspekt*(int j)>& aspectWith) {
+    w.Break();
+    w.Text(RunFormat::Line, name + ":");
+    w.Break();
+    bool any = false;
+    for (int j = 1; j <= range; ++j) {
+        const Aspekt* a = aspectWith(j);
+        if (!a || a->Cislo == 0 || a->Cislo > kAspectKinds) continue;
+        w.Text(RunFormat::Plain, AspectLine(*a, IndexName(j)));
+        w.Break();
+        any = true;
+    }
+    if (!any) {
+        w.Text(RunFormat::Plain, GetPhrase(1105));
+        w.Break();
+    }
+}
+
+}  // namespace
+
 void WriteAspectList(ReportWriter& w, int slot) {
     w.Rule();
-    w.Text(RunFormat::Heading, P(1104) + ":");
+    w.Text(RunFormat::Heading, GetPhrase(1104) + ":");
     const int n = HousesValid[slot] ? kMatrix : kBodySlots;
     for (int i = 1; i <= kBodySlots; ++i) {
         if (!ActiveBodySlot(slot, i)) continue;
-        w.Break();
-        w.Text(RunFormat::Line, BodySlots[i].Nazev + ":");
-        w.Break();
-        bool any = false;
-        for (int j = 1; j <= n; ++j) {
-            const Aspekt& a = Aspects[slot][i][j];
-            if (j == i || a.Cislo == 0 || a.Cislo > kAspectKinds) continue;
-            if (j <= kBodySlots && !ActiveBodySlot(slot, j)) continue;
-            w.Text(RunFormat::Plain, AspectLine(a, IndexName(j)));
-            w.Break();
-            any = true;
-        }
-        if (!any) {
-            w.Text(RunFormat::Plain, P(1105));
-            w.Break();
-        }
+        WriteAspectBlock(w, BodySlots[i].Nazev, n, [&](int j) -> const Aspekt* {
+            if (j == i || (j <= kBodySlots && !ActiveBodySlot(slot, j))) return nullptr;
+            return &Aspects[slot][i][j];
+        });
     }
 }
 
 void WriteCrossAspectList(ReportWriter& w, int slot) {
     w.Rule();
-    w.Text(RunFormat::Heading, P(1104) + ":");
+    w.Text(RunFormat::Heading, GetPhrase(1104) + ":");
     w.Break();
-    const std::string outerName = slot == kPartnerSlot ? ChartSlots[kPartnerSlot].Jmeno : P(534);
+    const std::string outerName = slot == kPartnerSlot ? ChartSlots[kPartnerSlot].Jmeno : GetPhrase(534);
     w.Text(RunFormat::Note, "(" + outerName + " - " + ChartSlots[kNatalSlot].Jmeno + ")");
     w.Break();
     const int outerRange = HousesValid[slot] ? kMatrix : kBodySlots;
     const int natalRange = HousesValid[kNatalSlot] ? kMatrix : kBodySlots;
     for (int i = 1; i <= outerRange; ++i) {
         if (i <= kBodySlots && !ActiveBodySlot(slot, i)) continue;
-        w.Break();
-        w.Text(RunFormat::Line, IndexName(i) + ":");
-        w.Break();
-        bool any = false;
-        for (int j = 1; j <= natalRange; ++j) {
-            if (j <= kBodySlots && !ActiveBodySlot(kNatalSlot, j)) continue;
-            const Aspekt& a = CrossAspect(slot, i, j);
-            if (a.Cislo == 0 || a.Cislo > kAspectKinds) continue;
-            w.Text(RunFormat::Plain, AspectLine(a, IndexName(j)));
-            w.Break();
-            any = true;
-        }
-        if (!any) {
-            w.Text(RunFormat::Plain, P(1105));
-            w.Break();
-        }
+        WriteAspectBlock(w, IndexName(i), natalRange, [&](int j) -> const Aspekt* {
+            if (j <= kBodySlots && !ActiveBodySlot(kNatalSlot, j)) return nullptr;
+            return &CrossAspect(slot, i, j);
+        });
     }
 }
 
 void WriteChartSummary(ReportWriter& w, int slot) {
     w.Rule();
-    w.Text(RunFormat::Heading, P(165) + ":");
+    w.Text(RunFormat::Heading, GetPhrase(165) + ":");
     w.Break();
     w.Text(RunFormat::Plain, SummaryCodes[slot]);
     w.Break();
@@ -204,7 +205,7 @@ void WriteFilteredInterpretations(ReportWriter& w, const std::string& titul, con
 
 void WriteDegreeSymbolism(ReportWriter& w, int slot) {
     w.Rule();
-    w.Text(RunFormat::Heading, P(1085) + ":");
+    w.Text(RunFormat::Heading, GetPhrase(1085) + ":");
     w.Break();
     w.Break();
     db::Dataset* sym = DB.TableSymbol.get();
@@ -215,12 +216,12 @@ void WriteDegreeSymbolism(ReportWriter& w, int slot) {
         w.Break();
         for (int t = 1; t <= 3; ++t) {
             if (!ReadBoolSetting(keys::Vyklad(t + 4))) continue;
-            w.Text(RunFormat::Plain, QString::fromStdString(P(560 + t)).toUpper().toStdString() + ":");
+            w.Text(RunFormat::Plain, QString::fromStdString(GetPhrase(560 + t)).toUpper().toStdString() + ":");
             w.Break();
             std::string text;
             if (LocateInts(sym, {"Typ", "Uhel"}, {t, int64_t(std::floor(x))})) text = FieldText(sym, SymbolTextField);
             if (text.empty())
-                w.Text(RunFormat::Plain, P(1106));
+                w.Text(RunFormat::Plain, GetPhrase(1106));
             else
                 w.MultiLine(text);
             w.Break();
@@ -233,10 +234,10 @@ void WriteCelticTreeText(ReportWriter& w) {
     const int tree = CelticTreeSign(ChartSlots[CurrentChartSlot].Datum);
     db::Dataset* kelt = DB.TableKelt.get();
     if (!LocateInts(kelt, {"ID"}, {tree})) {
-        ShowNotice(P(1265));
+        ShowNotice(GetPhrase(1265));
         return;
     }
-    w.Text(RunFormat::Heading, P(1124));
+    w.Text(RunFormat::Heading, GetPhrase(1124));
     w.Break();
     w.Text(RunFormat::LargeLine, FieldText(kelt, KeltTreeField));
     w.Break();
@@ -247,17 +248,17 @@ bool WriteCelticTreeDocument(ReportWriter& w) {
     const Clovek& c = ChartSlots[CurrentChartSlot];
     db::Dataset* kelt = DB.TableKelt.get();
     if (!LocateInts(kelt, {"ID"}, {CelticTreeSign(c.Datum)})) {
-        ShowNotice(P(1265));
+        ShowNotice(GetPhrase(1265));
         return false;
     }
     w.Clear();
     w.BeginUpdate();
-    w.Text(RunFormat::Title, P(1124));
+    w.Text(RunFormat::Title, GetPhrase(1124));
     w.Break();
     w.Break();
-    w.Text(RunFormat::Line, P(151) + " " + c.Jmeno);
+    w.Text(RunFormat::Line, GetPhrase(151) + " " + c.Jmeno);
     w.Break();
-    w.Text(RunFormat::Line, P(253) + ": " + DateText(c.Datum));
+    w.Text(RunFormat::Line, GetPhrase(253) + ": " + DateText(c.Datum));
     w.Break();
     w.Break();
     w.Text(RunFormat::Heading, FieldText(kelt, KeltTreeField));
@@ -269,24 +270,24 @@ bool WriteCelticTreeDocument(ReportWriter& w) {
 
 void WriteNumerologyHeader(ReportWriter& w) {
     const Clovek& c = ChartSlots[CurrentChartSlot];
-    w.Text(RunFormat::Line, P(151) + ": " + c.Jmeno);
+    w.Text(RunFormat::Line, GetPhrase(151) + ": " + c.Jmeno);
     w.Break();
-    w.Text(RunFormat::Line, P(253) + ": " + DateText(c.Datum));
+    w.Text(RunFormat::Line, GetPhrase(253) + ": " + DateText(c.Datum));
     w.Break();
 }
 
 void WriteNumerologyLines(ReportWriter& w) {
-    const std::string note = "(" + P(168) + "=0, " + P(169) + "=9)";
+    const std::string note = "(" + GetPhrase(168) + "=0, " + GetPhrase(169) + "=9)";
     w.Rule();
     for (int block = 0; block < 2; ++block) {
         const int heading = block == 0 ? 167 : 173, labels = block == 0 ? 169 : 173, first = block == 0 ? 9 : 12;
         if (block == 1) w.Break();
-        w.Text(RunFormat::Subheading, P(heading));
+        w.Text(RunFormat::Subheading, GetPhrase(heading));
         w.Break();
         w.Text(RunFormat::Note, note);
         w.Break();
         for (int k = 1; k <= 3; ++k) {
-            w.Text(RunFormat::Plain, P(labels + k) + ": " + std::to_string(NumerologyNumbers[first + k]));
+            w.Text(RunFormat::Plain, GetPhrase(labels + k) + ": " + std::to_string(NumerologyNumbers[first + k]));
             w.Break();
         }
     }
@@ -305,8 +306,8 @@ void BuildReport(ReportWriter& w, const std::function<void()>& picture) {
     w.Clear();
     w.BeginUpdate();
     BuildingReport = true;
-    if (ReportMode == 2) {
-        w.Text(RunFormat::Title, P(557));
+    if (ReportMode == kNumerologyReport) {
+        w.Text(RunFormat::Title, GetPhrase(557));
         w.Break();
         w.Break();
         WriteNumerologyHeader(w);
@@ -319,7 +320,7 @@ void BuildReport(ReportWriter& w, const std::function<void()>& picture) {
     } else {
         const int s = CurrentChartSlot;
         auto on = [](int n) { return ReadBoolSetting(keys::Vyklad(n)); };
-        w.Text(RunFormat::Title, P(s <= kNatalSlot ? 364 : s == kPartnerSlot ? 422 : 1102));
+        w.Text(RunFormat::Title, GetPhrase(s <= kNatalSlot ? 364 : s == kPartnerSlot ? 422 : 1102));
         w.Break();
         w.Break();
         auto pictureSection = [&] {
@@ -341,7 +342,7 @@ void BuildReport(ReportWriter& w, const std::function<void()>& picture) {
             w.Text(RunFormat::Heading, ChartSlots[kNatalSlot].Jmeno);
             if (s == kPartnerSlot) {
                 w.Break();
-                w.Text(RunFormat::Note, "(" + P(423) + ")");
+                w.Text(RunFormat::Note, "(" + GetPhrase(423) + ")");
             }
             w.Break();
             WriteChartHeader(w, kNatalSlot);
@@ -349,9 +350,9 @@ void BuildReport(ReportWriter& w, const std::function<void()>& picture) {
             if (s == kPartnerSlot) {
                 w.Text(RunFormat::Heading, ChartSlots[kPartnerSlot].Jmeno);
                 w.Break();
-                w.Text(RunFormat::Note, "(" + P(424) + ")");
+                w.Text(RunFormat::Note, "(" + GetPhrase(424) + ")");
             } else {
-                w.Text(RunFormat::Heading, P(534) + ":");
+                w.Text(RunFormat::Heading, GetPhrase(534) + ":");
             }
             w.Break();
             WriteChartHeader(w, s);

@@ -150,8 +150,8 @@ void TFrmTextyVykladu::FormShow() {
         QSignalBlocker b(CheckBox1);
         CheckBox1->setChecked(ReadBoolSetting(keys::RTFOpen));
     }
-    ButtObr->setVisible(ReportMode != 2);
-    if (ReportMode == 3) return;
+    ButtObr->setVisible(ReportMode != kNumerologyReport);
+    if (ReportMode == kCallersDocument) return;
     EditorReportWriter writer(RTF1);
     BuildReport(writer, [this] { ButtObrClick(); });
 }
@@ -202,4 +202,30 @@ void ShowReportWindow() {
     if (FrmTextyVykladu->isVisible()) FrmTextyVykladu->close();
     FrmTextyVykladu->show();
     FrmTextyVykladu->raise();
+}
+
+void ShowInterpretationListing(const std::string& heading, const std::string& title,
+                               const std::vector<InterpretationEntry>& entries) {
+    if (!FrmTextyVykladu) return;
+    if (FrmTextyVykladu->isVisible()) FrmTextyVykladu->close();
+    richtext::RichEditor* e = FrmTextyVykladu->RTF1;
+    e->BeginUpdate();
+    e->Clear();
+    e->AddText(Q(heading), 24, {}, {true, false, false});
+    e->AddLineBreak();
+    e->AddLineBreak();
+    e->AddText(Q(title), 18, {}, {});
+    e->AddLineBreak();
+    e->AddLineBreak();
+    for (const InterpretationEntry& x : entries) {
+        e->AddText(Q(x.title), 18, {}, {true, false, false});
+        e->AddLineBreak();
+        e->AddMultiLineText(Q(x.text));
+        e->AddLineBreak();
+        e->AddLineBreak();
+    }
+    e->EndUpdate();
+    // The document is the caller's: showing the window builds no report.
+    ReportMode = kCallersDocument;
+    FrmTextyVykladu->show();
 }

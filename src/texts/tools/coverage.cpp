@@ -17,19 +17,6 @@ namespace {
 bool Listed(int code) { return (code >= 1 && code <= 11) || code == 17; }
 bool ListedPartner(int code) { return (code >= 1 && code <= 11) || code == 13 || code == 15; }
 
-void RandomMoment(std::mt19937& rng, int slot) {
-    Clovek& c = ChartSlots[slot];
-    c.Datum = EncodeDate(1900 + int(rng() % 150), 1 + int(rng() % 12), 1 + int(rng() % 28));
-    c.Cas = EncodeTime(int(rng() % 24), int(rng() % 60));
-    c.Zona = 1;
-    c.JD = JulianDayOfLocal(c.Datum, c.Cas, c.Zona);
-    c.MistoSirka = -55.0 + double(rng() % 11000) / 100.0;
-    c.MistoDelka = -180.0 + double(rng() % 36000) / 100.0;
-    c.CasNeznamy = false;
-    c.Dum = 1;
-    c.ID = 1;
-}
-
 // The passing rows' (Znameni1, Dum1) of one filter.
 std::vector<std::pair<int64_t, int64_t>> Passing(db::Dataset& table, const InterpretationFilter& f) {
     std::vector<std::pair<int64_t, int64_t>> out;
@@ -98,6 +85,19 @@ void Outer(db::Dataset& table, int slot, Figures& fig) {
 }
 
 }  // namespace
+
+void RandomMoment(std::mt19937& rng, int slot) {
+    Clovek& c = ChartSlots[slot];
+    c.Datum = EncodeDate(1900 + int(rng() % 150), 1 + int(rng() % 12), 1 + int(rng() % 28));
+    c.Cas = EncodeTime(int(rng() % 24), int(rng() % 60));
+    c.Zona = 1;
+    c.JD = JulianDayOfLocal(c.Datum, c.Cas, c.Zona);
+    c.MistoSirka = -55.0 + double(rng() % 11000) / 100.0;
+    c.MistoDelka = -180.0 + double(rng() % 36000) / 100.0;
+    c.CasNeznamy = false;
+    c.Dum = 1;
+    c.ID = 1;
+}
 
 std::map<std::string, Figures> Measure(const std::string& seedDir, const std::vector<std::string>& sets,
                                        int charts, unsigned seed, std::string* error) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,10 @@ struct Figures {
     std::map<std::pair<std::string, int>, Share> listedByFirst;  // `listed` by kind and Planeta1
     Share natal, partner, transit;             // every look-up of that report
 };
+
+// Chart slot `slot` := a random moment of 1900..2049 (zone +1) at a random place
+// between 55° south and 55° north, with the birth time known, Placidus and ID 1.
+void RandomMoment(std::mt19937& rng, int slot);
 
 // Computes `charts` random natal, partner and transit charts (seeded by `seed`)
 // with the settings of <seedDir>/personal.dbm and looks their texts up in each

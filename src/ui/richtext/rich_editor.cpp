@@ -97,26 +97,29 @@ void RichEditor::AddRule(const QColor& color, double width) {
     c.insertBlock(QTextBlockFormat(), QTextCharFormat());
 }
 
-bool RichEditor::AddPicture(const QByteArray& encoded, double width, double height) {
-    const QString name = richtext::AddPicture(document(), encoded);
+namespace {
+
+// The picture added to the document's resources and put in at the cursor in the given size.
+bool InsertPicture(QTextDocument* document, QTextCursor cursor, const QByteArray& encoded, double width,
+                   double height) {
+    const QString name = richtext::AddPicture(document, encoded);
     if (name.isEmpty()) return false;
     QTextImageFormat f;
     f.setName(name);
     f.setWidth(width);
     f.setHeight(height);
-    EndCursor().insertImage(f);
+    cursor.insertImage(f);
     return true;
 }
 
+}  // namespace
+
+bool RichEditor::AddPicture(const QByteArray& encoded, double width, double height) {
+    return InsertPicture(document(), EndCursor(), encoded, width, height);
+}
+
 bool RichEditor::InsertPictureAtCaret(const QByteArray& encoded, double width, double height) {
-    const QString name = richtext::AddPicture(document(), encoded);
-    if (name.isEmpty()) return false;
-    QTextImageFormat f;
-    f.setName(name);
-    f.setWidth(width);
-    f.setHeight(height);
-    textCursor().insertImage(f);
-    return true;
+    return InsertPicture(document(), textCursor(), encoded, width, height);
 }
 
 RtfReadResult RichEditor::LoadRtf(const QByteArray& data) {

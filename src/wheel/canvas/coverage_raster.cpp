@@ -323,7 +323,7 @@ __attribute__((target("avx2"))) void SegmentPlan::drawRowsAvx2(const Target& t) 
                  v255 = _mm256_set1_ps(255.f), v0 = _mm256_setzero_ps(),
                  vabs = _mm256_castsi256_ps(_mm256_set1_epi32(0x7fffffff)),
                  vsteps = _mm256_mul_ps(_mm256_set_ps(7.f, 6.f, 5.f, 4.f, 3.f, 2.f, 1.f, 0.f), _mm256_set1_ps(fkp)),
-                 vkp4 = _mm256_set1_ps(8 * fkp);
+                 vkp8 = _mm256_set1_ps(8 * fkp);
     const __m256i lanes = _mm256_set_epi32(7, 6, 5, 4, 3, 2, 1, 0);
 #endif
     for (int j = rb; j < re; ++j) {
@@ -332,11 +332,11 @@ __attribute__((target("avx2"))) void SegmentPlan::drawRowsAvx2(const Target& t) 
         const auto [row, fY, s0, s1, f0, f1, q] = r;
         int i = f0;
 #ifdef __SSE2__
-        // Four pixels at a time; the last group may reach past f1 (not past
+        // Eight pixels at a time; the last group may reach past f1 (not past
         // the row), its extra pixels taking no ink and keeping their value.
         __m256 vd = _mm256_add_ps(_mm256_set1_ps(q), vsteps);
         const __m256i last = _mm256_set1_epi32(f1 - 1);
-        for (; i < f1 && i + 8 <= t.width; i += 8, vd = _mm256_add_ps(vd, vkp4)) {
+        for (; i < f1 && i + 8 <= t.width; i += 8, vd = _mm256_add_ps(vd, vkp8)) {
             const __m256 d = _mm256_and_ps(vd, vabs);
             __m256i al = _mm256_cvttps_epi32(_mm256_min_ps(_mm256_max_ps(_mm256_sub_ps(vK, _mm256_mul_ps(d, v255)), v0), vM));
             al = _mm256_andnot_si256(_mm256_cmpgt_epi32(_mm256_add_epi32(_mm256_set1_epi32(i), lanes), last), al);

@@ -1,6 +1,4 @@
 // The wheel frame: sizes, drawing order, the zodiac ring, decans and header.
-#include <QDate>
-#include <QLocale>
 #include <QTime>
 
 #include <algorithm>
@@ -10,7 +8,6 @@
 #include "core/DateCodec.h"
 #include "core/NumberFormat.h"
 #include "core/Phrases.h"
-#include "ui/Phrases.h"
 #include "wheel/kresli/internal.h"
 #include "wheel/kresli/layers.h"
 
@@ -61,7 +58,7 @@ WheelCanvas* ActiveWheelCanvas() { return g_canvas; }
 void SetActiveWheelCanvas(WheelCanvas* canvas) { g_canvas = canvas; }
 
 QColor ReadColorSetting(const std::string& key, const char* def) {
-    QColor c = QColor::fromString(QString::fromStdString(ReadSetting(key, def)).trimmed());
+    QColor c = QColor::fromString(Q(ReadSetting(key, def)).trimmed());
     if (!c.isValid()) c = QColor::fromString(QString::fromLatin1(def));
     if (!c.isValid()) c = QColor(0, 0, 0);
     return c;
@@ -138,7 +135,7 @@ bool Redraw(WheelCanvas& canvas, const WheelPicture& picture) {
         canvas.setBold(true);
         canvas.setFillColor(QColor(0, 0, 0));
         canvas.fillText(QRectF(QPointF(5, 5), QPointF(PictureWidth, PictureHeight)),
-                        QString::fromStdString(GetPhrase(1187)));  // "too small to draw the chart"
+                        Q(GetPhrase(1187)));  // "too small to draw the chart"
         canvas.endScene();
         return false;
     }
@@ -341,23 +338,25 @@ void DrawDecans() {
 
 namespace {
 
-// The local moment of a slot: its date in the short date format (always with
-// a four-digit year: birth dates span centuries) and its time as hh:mm.
+QString PlainDate(double dayCount) {
+    const CivilDate d = DecodeDate(dayCount);
+    return QString::number(d.day) + u'.' + QString::number(d.month) + u'.' + QString::number(d.year);
+}
+
+}  // namespace
+
+QString (*WheelDateText)(double dayCount) = PlainDate;
+
+namespace {
+
+// The local moment of a slot: its date (WheelDateText) and its time as hh:mm.
 QString MomentText(const Clovek& c) {
     const double date = std::trunc(c.Datum);
     double frac = std::fabs(c.Cas - std::trunc(c.Cas));
     if (!std::isfinite(frac)) frac = 0;
-    const CivilDate d = DecodeDate(std::isfinite(date) ? date : 0);
+    const double day = std::isfinite(date) ? date : 0;
+    const QString dateText = WheelDateText(day);
     const CivilTime t = DecodeTime(frac);
-    const QDate qd(d.year, d.month, d.day);
-    QString dateText;
-    if (qd.isValid()) {
-        QString fmt = QLocale().dateFormat(QLocale::ShortFormat);
-        if (!fmt.contains(QLatin1String("yyyy"))) fmt.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-        dateText = QLocale().toString(qd, fmt);
-    } else {
-        dateText = QString::number(d.day) + u'.' + QString::number(d.month) + u'.' + QString::number(d.year);
-    }
     const QString timeText = QTime(std::clamp(t.hour, 0, 23), std::clamp(t.minute, 0, 59)).toString(QStringLiteral("hh:mm"));
     return dateText + QStringLiteral(", ") + timeText + QStringLiteral(" (UT") + Q(FormatZoneOffset(c.Zona)) +
            u')';

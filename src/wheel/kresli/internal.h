@@ -18,6 +18,9 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kDeg = kPi / 180.0;
 constexpr double kSin45 = 0.70710678118654752440;
 
+// A UTF-8 string of the core as a QString.
+inline QString Q(const std::string& s) { return QString::fromStdString(s); }
+
 // Round half to even.
 inline double r(double v) { return RoundHalfEven(v); }
 

@@ -166,7 +166,7 @@ void CuspDisc(int slot, int i) {
     c.setFillColor(Color(keys::ColorP0(6)));
     c.fillEllipse(sq);
     c.setFillColor(Color(keys::ColorC0(6)));
-    c.fillText(sq, QString::fromStdString(RomanNumeral(i)));
+    c.fillText(sq, Q(RomanNumeral(i)));
 }
 
 QPointF CuspPoint(int slot, int i) { return QPointF(CuspPoints[slot][i].x, CuspPoints[slot][i].y); }
@@ -224,8 +224,8 @@ void DrawHouses(int slot) {
             const double F = b > a ? std::fabs(a - b) / 2 : (360 - a + b) / 2;
             double phi = ScreenAngle(a + F);
             if (phi > 2 * kPi) phi -= 2 * kPi;
-            TextCentredOn(Polar(m, phi), QString::fromStdString(RomanNumeral(i)));
-            TextCentredOn(Polar(m, phi + kPi), QString::fromStdString(RomanNumeral(i + 6)));
+            TextCentredOn(Polar(m, phi), Q(RomanNumeral(i)));
+            TextCentredOn(Polar(m, phi + kPi), Q(RomanNumeral(i + 6)));
         }
     }
 }
@@ -247,9 +247,9 @@ QString BodyName(int code) {
     const int i = ObjectIndexOf(code);
     if (i == 0) return QString();
     switch (ObjectKindOf(code)) {
-    case ObjectKind::Asteroid: return QString::fromStdString(AsteroidNames[i]);
-    case ObjectKind::Part: return QString::fromStdString(PartNames[i]);
-    case ObjectKind::Star: return QString::fromStdString(FixedStars[i].Nazev);
+    case ObjectKind::Asteroid: return Q(AsteroidNames[i]);
+    case ObjectKind::Part: return Q(PartNames[i]);
+    case ObjectKind::Star: return Q(FixedStars[i].Nazev);
     default: return QString();
     }
 }

@@ -139,7 +139,7 @@ void FillSampleState() {
     FillSampleBodySlots();
     FillSampleChart(kNatalSlot, 84.7, "Jana Nováková");
     FillSampleChart(kTransitSlot, 213.9, "Transit");
-    ChartSlots[kTransitSlot].ID = -3;  // a moment
+    ChartSlots[kTransitSlot].ID = kMomentId;
     FillSampleAspects(kNatalSlot, 5);
     FillSampleAspects(kTransitSlot, 5);
     CurrentChartSlot = kNatalSlot;

@@ -7,6 +7,7 @@
 #include "core/Konstanty.h"
 #include "core/Phrases.h"
 #include "people/LC.h"
+#include "people/Narozky.h"
 #include "people/Osoby.h"
 #include "people/links/links.h"
 #include "shell/AppState.h"
@@ -46,7 +47,8 @@ void MainWindowTables::SetUpTestSuite() {
                                              .writeFailure = [](const std::string& t) { failures.push_back(t); }}));
     CurrentYear = 2026;
     CreateStatesWindows(form);
-    CreatePersonsWindows(form);
+    CreatePersonsWindow(form);
+    CreateBirthdaysWindow(form);
     RegisterProgramWindows();
 }
 
