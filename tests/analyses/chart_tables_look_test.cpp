@@ -104,10 +104,10 @@ TEST_F(ChartTablesLook, Screenshots) {
                               [](TFrmAspektyNat& w) { w.RadioTypAspektu->Button(1)->click(); });
         Shoot<TFrmSumar>(ShowSummaryWindow, p + "sumar-natal");
         ASSERT_TRUE(osoby.locate("Jmeno", db::Value(std::string("Dana Dlouhá"))));
-        ASSERT_TRUE(LoadPersonIntoSlot());
+        ASSERT_TRUE(ShowPersonInChart());
         Shoot<TFrmPolohy>(ShowPositionsWindow, p + "polohy-long-strength");
         ASSERT_TRUE(osoby.locate("Jmeno", db::Value(std::string("Marie Nováková"))));
-        ASSERT_TRUE(LoadPersonIntoSlot());
+        ASSERT_TRUE(ShowPersonInChart());
         ASSERT_TRUE(SetTransitToNow());
         CurrentChartSlot = kTransitSlot;
         ShowCurrentSlot();

@@ -220,7 +220,7 @@ TEST_F(AnimationWindow, AYearLimitStopsWithItsNoticeAtTheLocalLimit) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << *c.person << " " << c.start << " " << c.notice);
         ASSERT_TRUE(DB.TableOsoby->locate("ID", db::Value(*c.person)));
-        ASSERT_TRUE(LoadPersonIntoSlot());
+        ASSERT_TRUE(ShowPersonInChart());
         TFrmDotaz::ShownTexts.clear();
         Choose(c.unit, c.value);
         ChartSlots[kNatalSlot].JD = c.start;

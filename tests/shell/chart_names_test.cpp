@@ -82,7 +82,7 @@ protected:
     static void Natal(int id) {
         ASSERT_TRUE(DB.TableOsoby->locate("ID", db::Value(id)));
         CurrentChartSlot = kNatalSlot;
-        ASSERT_TRUE(LoadPersonIntoSlot());
+        ASSERT_TRUE(ShowPersonInChart());
         form->Label3Click();
     }
     // The header lines the wheel writes for the chart shown, left block first.

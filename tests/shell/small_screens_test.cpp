@@ -67,7 +67,7 @@ protected:
         ASSERT_TRUE(t.post());
         form->Label3Click();
         if (CurrentChartSlot == kNowSlot) CurrentChartSlot = kNatalSlot;
-        ASSERT_TRUE(LoadPersonIntoSlot());
+        ASSERT_TRUE(ShowPersonInChart());
         ASSERT_EQ(CurrentChartSlot, kNatalSlot);
         ASSERT_EQ(form->CurrentSection, 1);
     }
