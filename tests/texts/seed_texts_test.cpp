@@ -122,6 +122,20 @@ std::vector<std::string> Sentences(const std::string& text) {
     return out;
 }
 
+// The kinds whose rows must not open alike, and the largest share of a set's
+// rows of the kind that may open with one word ("Tranzitní Slunce ve vašem
+// 1. domě …", "Tranzitní Měsíc ve vašem 2. domě …" read as one frame).
+struct Opening {
+    const char* kind;
+    double most;
+};
+const Opening kOpenings[] = {{"transit-house", 0.25}};
+
+std::string FirstWord(const std::string& text) {
+    const QString t = QString::fromUtf8(text.c_str()).trimmed();
+    return t.left(t.indexOf(QLatin1Char(' '))).toLower().toStdString();
+}
+
 TEST_F(SeedTexts, WrittenKindsAreCompleteDistinctAndAlikeInTheThreeSets) {
     std::map<std::string, std::set<Key>> keysOfSet;
     for (const char* set : {"AstroCZ", "AstroSK", "AstroEN"}) {
@@ -143,6 +157,7 @@ TEST_F(SeedTexts, WrittenKindsAreCompleteDistinctAndAlikeInTheThreeSets) {
         }
         // Every key of every kind, in its length; sentences of those rows.
         std::map<std::string, std::set<std::string>> rowsOfSentence;  // sentence -> titles
+        std::map<std::string, std::map<std::string, int>> openings;   // kind -> first word -> rows
         long sentences = 0;
         for (const Kind& kind : WrittenKinds()) {
             for (const Key& key : kind.keys) {
@@ -155,6 +170,7 @@ TEST_F(SeedTexts, WrittenKindsAreCompleteDistinctAndAlikeInTheThreeSets) {
                     continue;
                 }
                 const auto& [title, text] = row->second;
+                ++openings[kind.name][FirstWord(text)];
                 EXPECT_FALSE(QString::fromUtf8(title.c_str()).trimmed().isEmpty());
                 const int words = Words(text);
                 EXPECT_GE(words, kind.minWords) << title;
@@ -173,6 +189,12 @@ TEST_F(SeedTexts, WrittenKindsAreCompleteDistinctAndAlikeInTheThreeSets) {
                 if (examples.size() < 600) examples += "\n  \"" + s + "\" in " + *titles.begin() + ", " + *titles.rbegin();
             }
         if (sentences > 0) EXPECT_LT(double(repeated) / double(sentences), 0.03) << examples;
+        for (const Opening& o : kOpenings) {
+            int rowsOfKind = 0;
+            for (const auto& [word, n] : openings[o.kind]) rowsOfKind += n;
+            for (const auto& [word, n] : openings[o.kind])
+                EXPECT_LE(n, o.most * rowsOfKind) << o.kind << ": " << n << " of " << rowsOfKind << " rows open with \"" << word << "\"";
+        }
     }
     EXPECT_EQ(keysOfSet["AstroCZ"], keysOfSet["AstroEN"]);
     EXPECT_EQ(keysOfSet["AstroSK"], keysOfSet["AstroEN"]);
