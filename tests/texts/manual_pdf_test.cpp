@@ -1,6 +1,6 @@
 // The user's manuals built with the seed: both PDFs open, carry the table of
 // contents with the right page numbers, a number on every page after the title,
-// every heading of their source, and the Czech letters; a fresh data folder gets
+// every heading of their source, no page nearly empty, and the Czech letters; a fresh data folder gets
 // them, and a data folder that lost one gets it back at the next start.
 #include <gtest/gtest.h>
 
@@ -145,6 +145,44 @@ TEST(ManualPdf, CarryEveryPictureWithItsCaption) {
         EXPECT_EQ(list.size() - 2, captions.size());  // two heading lines
         const QString all = Squeezed(Pages(m).join('\n'));
         for (const QString& c : captions) EXPECT_TRUE(all.contains(Squeezed(c))) << c.toStdString();
+    }
+}
+
+// How much of each page's text area (from 1) its text blocks and pictures fill,
+// from pdftotext's boxes and pdfimages' sizes; the page number is left out.
+std::vector<double> PageFill(const Manual& m) {
+    std::map<int, double> pictures;  // page -> points of height
+    const QStringList list = RunTool("pdfimages", {"-list", PdfFile(m)}).split('\n', Qt::SkipEmptyParts);
+    for (qsizetype i = 2; i < list.size(); ++i) {
+        const QStringList f = list[i].simplified().split(' ');
+        if (f.size() > 13) pictures[f[0].toInt()] += f[4].toDouble() / f[13].toDouble() * 72.0;
+    }
+    const QString xml = RunTool("pdftotext", {"-bbox-layout", PdfFile(m), "-"});
+    const QStringList pages = xml.split("<page ");
+    std::vector<double> fill{0.0};
+    const QRegularExpression height(R"re(height="([\d.]+)")re");
+    const QRegularExpression block(R"re(<block xMin="[\d.]+" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)")re");
+    const double margin = 20.0 / 25.4 * 72.0;
+    for (qsizetype n = 1; n < pages.size(); ++n) {
+        const double h = height.match(pages[n]).captured(1).toDouble();
+        double used = pictures[int(n)];
+        for (auto it = block.globalMatch(pages[n]); it.hasNext();) {
+            const QRegularExpressionMatch b = it.next();
+            if (b.captured(1).toDouble() < h - margin) used += b.captured(2).toDouble() - b.captured(1).toDouble();
+        }
+        fill.push_back(h > 2 * margin ? used / (h - 2 * margin) : 0.0);
+    }
+    return fill;
+}
+
+// No page after the title is left nearly empty: one line of the contents, one
+// short section or one small picture alone before the next chapter's page.
+TEST(ManualPdf, LeaveNoPageNearlyEmpty) {
+    for (const Manual& m : kManuals) {
+        SCOPED_TRACE(m.pdf);
+        const std::vector<double> fill = PageFill(m);
+        ASSERT_EQ(int(fill.size()) - 1, PageCount(m));
+        for (size_t p = 2; p < fill.size(); ++p) EXPECT_GE(fill[p], 0.15) << "page " << p << " is nearly empty";
     }
 }
 

@@ -162,13 +162,21 @@ struct Heading {
     int level;
     QString text;
     int block;  // its block number in the document
+    int line;   // its index in the source's lines
 };
 
 // What one pass of the layout found and the next pass uses.
 struct Plan {
     std::vector<int> pages;   // page number of each heading (empty: not known yet)
     std::set<int> newPage;    // source lines (sections, pictures) moved to the next page
+    std::set<int> runOn;      // source lines of chapters that go on below the one before
+    std::set<int> apart;      // chapters that ran on and lost their first picture to the next page
 };
+
+// A chapter normally begins a page; when the chapter before it would end on a
+// page filled less than this (of the text's height), a short section or a small
+// picture alone, the chapter runs on below it instead.
+constexpr double kThinPage = 0.22;
 
 // A block that must stand on one page with the block after it: a section
 // heading with its first paragraph, a picture with its caption.
@@ -178,12 +186,15 @@ struct KeepWithNext {
 };
 
 // The whole manual; `pages` holds the page number of each heading in order
-// (empty on the first pass: numbers are left blank at the same width).
+// (empty on the first pass: numbers are left blank at the same width); `pictures`
+// the source line and block of each picture.
 void Build(QTextDocument& doc, const Manual& m, double textWidth, double textHeight, const Plan& plan,
-           std::vector<Heading>& headings, std::vector<KeepWithNext>& keep) {
+           std::vector<Heading>& headings, std::vector<KeepWithNext>& keep,
+           std::vector<std::pair<int, int>>& pictures) {
     doc.clear();
     headings.clear();
     keep.clear();
+    pictures.clear();
     const std::vector<int>& pages = plan.pages;
     QTextCursor c(&doc);
     QTextCharFormat body;
@@ -228,7 +239,8 @@ void Build(QTextDocument& doc, const Manual& m, double textWidth, double textHei
     if (!heads.empty()) {
         QTextTableFormat tf;
         tf.setBorder(0);
-        tf.setCellPadding(textWidth * 0.003);
+        // Rows close enough that the contents do not spill a line or two onto a page of their own.
+        tf.setCellPadding(textWidth * 0.002);
         tf.setCellSpacing(0);
         tf.setWidth(QTextLength(QTextLength::PercentageLength, 100));
         tf.setColumnWidthConstraints({QTextLength(QTextLength::PercentageLength, 90),
@@ -266,10 +278,14 @@ void Build(QTextDocument& doc, const Manual& m, double textWidth, double textHei
             break;
         case Line::Chapter: {
             QTextBlockFormat b;
-            b.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            const bool runOn = plan.runOn.count(static_cast<int>(index)) > 0;
+            b.setPageBreakPolicy(runOn && !breakHere ? QTextFormat::PageBreak_Auto : QTextFormat::PageBreak_AlwaysBefore);
+            if (runOn && !breakHere) b.setTopMargin(textWidth * 0.06);
             b.setBottomMargin(textWidth * 0.02);
             c.insertBlock(b, h1);
-            headings.push_back({1, l.text, c.block().blockNumber()});
+            // A chapter that runs on keeps its heading with what follows.
+            if (runOn) keep.push_back({static_cast<int>(index), c.block().blockNumber()});
+            headings.push_back({1, l.text, c.block().blockNumber(), static_cast<int>(index)});
             c.insertText(l.text, h1);
             firstInChapter = true;
             break;
@@ -280,7 +296,7 @@ void Build(QTextDocument& doc, const Manual& m, double textWidth, double textHei
             b.setBottomMargin(textWidth * 0.01);
             b.setPageBreakPolicy(breakHere ? QTextFormat::PageBreak_AlwaysBefore : QTextFormat::PageBreak_Auto);
             c.insertBlock(b, h2);
-            headings.push_back({2, l.text, c.block().blockNumber()});
+            headings.push_back({2, l.text, c.block().blockNumber(), static_cast<int>(index)});
             keep.push_back({static_cast<int>(index), c.block().blockNumber()});
             c.insertText(l.text, h2);
             break;
@@ -317,6 +333,7 @@ void Build(QTextDocument& doc, const Manual& m, double textWidth, double textHei
             b.setPageBreakPolicy(breakHere ? QTextFormat::PageBreak_AlwaysBefore : QTextFormat::PageBreak_Auto);
             c.insertBlock(b, body);
             keep.push_back({static_cast<int>(index), c.block().blockNumber()});
+            pictures.emplace_back(static_cast<int>(index), c.block().blockNumber());
             QTextImageFormat img;
             img.setName(name.toString());
             // As wide as the text at most, never enlarged past 1 picture pixel per 0.25 mm.
@@ -402,10 +419,11 @@ int main(int argc, char** argv) {
     // with what the pass before found, until nothing changes.
     std::vector<Heading> headings;
     std::vector<KeepWithNext> keep;
+    std::vector<std::pair<int, int>> pictures;
     Plan plan;
     for (int pass = 0;; ++pass) {
-        if (pass == 12) Fail("the layout of the pages does not settle");
-        Build(doc, m, textRect.width(), textRect.height(), plan, headings, keep);
+        if (pass == 24) Fail("the layout of the pages does not settle");
+        Build(doc, m, textRect.width(), textRect.height(), plan, headings, keep, pictures);
         Plan found = plan;
         found.pages.clear();
         for (const Heading& h : headings) found.pages.push_back(PageOf(doc, h.block, textRect.height()));
@@ -413,7 +431,40 @@ int main(int argc, char** argv) {
             if (k.block + 1 < doc.blockCount() &&
                 LastPageOf(doc, k.block, textRect.height()) != PageOf(doc, k.block + 1, textRect.height()))
                 found.newPage.insert(k.line);
-        if (found.pages == plan.pages && found.newPage == plan.newPage) break;
+        // A chapter after one that ends high on a page of its own runs on, unless
+        // its first picture, the chapter's end, would then stand alone on the next page.
+        for (size_t i = 1; i < headings.size(); ++i) {
+            if (headings[i].level != 1 || found.apart.count(headings[i].line)) continue;
+            if (found.runOn.count(headings[i].line)) {
+                size_t next = i + 1;
+                while (next < headings.size() && headings[next].level != 1) ++next;
+                const int end = next < headings.size() ? headings[next].line : static_cast<int>(m.lines.size());
+                const int lastBlock = next < headings.size() ? headings[next].block - 1 : doc.blockCount() - 1;
+                for (const auto& [line, block] : pictures)
+                    if (line > headings[i].line && line < end) {
+                        // The picture and its caption end the chapter: they would stand alone.
+                        if (block + 1 == lastBlock &&
+                            PageOf(doc, block, textRect.height()) != PageOf(doc, headings[i].block, textRect.height())) {
+                            found.runOn.erase(headings[i].line);
+                            found.apart.insert(headings[i].line);
+                        }
+                        break;
+                    }
+                continue;
+            }
+            size_t before = i - 1;
+            while (before > 0 && headings[before].level != 1) --before;
+            const int last = headings[i].block - 1;
+            const int lastPage = LastPageOf(doc, last, textRect.height());
+            if (headings[before].level != 1 || lastPage == PageOf(doc, headings[before].block, textRect.height()))
+                continue;
+            const QRectF r = doc.documentLayout()->blockBoundingRect(doc.findBlockByNumber(last));
+            if (r.bottom() - (lastPage - 1) * textRect.height() < kThinPage * textRect.height())
+                found.runOn.insert(headings[i].line);
+        }
+        if (found.pages == plan.pages && found.newPage == plan.newPage && found.runOn == plan.runOn &&
+            found.apart == plan.apart)
+            break;
         plan = found;
     }
 
