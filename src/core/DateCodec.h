@@ -43,6 +43,8 @@ void LocalFromJulianDay(double jd, double zoneHours, double& date, double& time)
 
 // "hh:nn" text of a time of day; a time a hair below the next minute shows as that minute.
 std::string FormatTimeShort(double time);
+// "d.m.yyyy" text of a date (the year with at least four digits).
+std::string FormatDateShort(double date);
 // "d.m.yyyy hh:nn" text of a local date and time (the year with at least four digits).
 std::string FormatDateTimeShort(double date, double time);
 // True for a real calendar date in years 1..9999.

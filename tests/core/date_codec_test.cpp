@@ -51,6 +51,8 @@ TEST(DateCodec, ShortTextAndValidity) {
     EXPECT_EQ(FormatDateTimeShort(EncodeDate(1, 12, 31), EncodeTime(19, 0)), "31.12.0001 19:00");
     EXPECT_EQ(FormatDateTimeShort(EncodeDate(2, 1, 1), 0), "1.1.0002 00:00");
     EXPECT_EQ(FormatDateTimeShort(EncodeDate(999, 7, 9), EncodeTime(23, 59)), "9.7.0999 23:59");
+    EXPECT_EQ(FormatDateShort(EncodeDate(2, 3, 15)), "15.3.0002");
+    EXPECT_EQ(FormatDateShort(EncodeDate(2026, 12, 17) + 0.75), "17.12.2026");
     EXPECT_TRUE(IsValidDate(2024, 2, 29));
     EXPECT_FALSE(IsValidDate(2023, 2, 29));
     EXPECT_FALSE(IsValidDate(1900, 2, 29));

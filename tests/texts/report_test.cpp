@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "core/AstroCalcul.h"
+#include "core/DateCodec.h"
 #include "core/NumberFormat.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
@@ -92,6 +93,17 @@ TEST_F(Report, NoBirthTime) {
     // Texts with a house condition stay out; those of the sign come.
     EXPECT_TRUE(Has("Slunce v Rybách\n"));
     EXPECT_FALSE(Has("Slunce v domě"));
+}
+
+// A year below 1000 keeps four digits in every header, as everywhere else.
+TEST_F(Report, EarlyYearsKeepFourDigits) {
+    ChartSlots[2].Datum = EncodeDate(2, 3, 15);
+    On({0});
+    Build();
+    EXPECT_TRUE(Has(P(460) + ": 15.3.0002, 14:05, "));
+    ReportMode = kNumerologyReport;
+    Build();
+    EXPECT_TRUE(Has(P(253) + ": 15.3.0002\n"));
 }
 
 TEST_F(Report, AspectLinesStandUnderBothObjectsAndObjectsWithoutAspects) {

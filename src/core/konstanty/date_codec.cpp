@@ -95,12 +95,14 @@ std::string FormatTimeShort(double time) {
     return buf;
 }
 
-std::string FormatDateTimeShort(double date, double time) {
-    CivilDate d = DecodeDate(date);
+std::string FormatDateShort(double date) {
+    const CivilDate d = DecodeDate(date);
     char buf[48];
-    std::snprintf(buf, sizeof buf, "%d.%d.%04d ", d.day, d.month, d.year);
-    return buf + FormatTimeShort(time);
+    std::snprintf(buf, sizeof buf, "%d.%d.%04d", d.day, d.month, d.year);
+    return buf;
 }
+
+std::string FormatDateTimeShort(double date, double time) { return FormatDateShort(date) + " " + FormatTimeShort(time); }
 
 bool IsValidDate(int y, int m, int d) {
     if (y < 1 || y > 9999 || m < 1 || m > 12 || d < 1) return false;

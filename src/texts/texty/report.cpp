@@ -26,12 +26,7 @@ std::string TrimRight(std::string s) {
     return s;
 }
 
-std::string DateText(double date) {
-    const CivilDate d = DecodeDate(date);
-    return std::to_string(d.day) + "." + std::to_string(d.month) + "." + std::to_string(d.year);
-}
-
-std::string DateTimeText(double date, double time) { return DateText(date) + ", " + FormatTimeShort(time); }
+std::string DateTimeText(double date, double time) { return FormatDateShort(date) + ", " + FormatTimeShort(time); }
 
 std::string CuspName(int index) { return RomanNumeral(index - kBodySlots) + " " + GetPhrase(162); }
 
@@ -258,7 +253,7 @@ bool WriteCelticTreeDocument(ReportWriter& w) {
     w.Break();
     w.Text(RunFormat::Line, GetPhrase(151) + " " + c.Jmeno);
     w.Break();
-    w.Text(RunFormat::Line, GetPhrase(253) + ": " + DateText(c.Datum));
+    w.Text(RunFormat::Line, GetPhrase(253) + ": " + FormatDateShort(c.Datum));
     w.Break();
     w.Break();
     w.Text(RunFormat::Heading, FieldText(kelt, KeltTreeField));
@@ -272,7 +267,7 @@ void WriteNumerologyHeader(ReportWriter& w) {
     const Clovek& c = ChartSlots[CurrentChartSlot];
     w.Text(RunFormat::Line, GetPhrase(151) + ": " + c.Jmeno);
     w.Break();
-    w.Text(RunFormat::Line, GetPhrase(253) + ": " + DateText(c.Datum));
+    w.Text(RunFormat::Line, GetPhrase(253) + ": " + FormatDateShort(c.Datum));
     w.Break();
 }
 

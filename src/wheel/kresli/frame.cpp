@@ -338,10 +338,7 @@ void DrawDecans() {
 
 namespace {
 
-QString PlainDate(double dayCount) {
-    const CivilDate d = DecodeDate(dayCount);
-    return QString::number(d.day) + u'.' + QString::number(d.month) + u'.' + QString::number(d.year);
-}
+QString PlainDate(double dayCount) { return Q(FormatDateShort(dayCount)); }
 
 }  // namespace
 
