@@ -12,6 +12,7 @@
 class QLabel;
 class QPushButton;
 class TFrameNumera;
+class FitScrollArea;
 
 // ShowModal (from the skeleton) opens it modally; every show computes the
 // numbers of the chart shown afresh.
@@ -38,12 +39,16 @@ public:
     QLabel *Label1, *Label2, *Label3;
     QLabel *LabelDenTyden, *LabelVladce, *LabelHodina, *LabelVladceHodiny;
     QPushButton *Button2, *Button1;
+    // The matrix and the side column, in a scroll area for a small screen.
+    FitScrollArea* Body;
 
     // The cell that shows number i (0..17) of NumerologyNumbers.
     TFrameNumera* CellOfNumber(int i) const;
 
 protected:
     void Translate() override { TranslateNumerologyWindow(); }
+    // As large as the whole matrix asks, within the screen.
+    void PlaceWindow() override;
 
 private:
     void BuildControls();

@@ -13,6 +13,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class TFrameTabUloz;
+class FitScrollArea;
 namespace ui {
 class StringGrid;
 class StringGridView;
@@ -39,6 +40,8 @@ public:
     // --- controls ---
     TFrameTabUloz* FrameTabUloz1;
     ui::StringGrid* Grid1;
+    // The table, in a scroll area for a screen too small for it.
+    FitScrollArea* GridScroll;
     ui::StringGridView* Grid1View;
     QLabel* Label1;
     QComboBox* ComboTattva;
@@ -55,6 +58,8 @@ public:
 
 protected:
     void Translate() override { TranslateTattvaWindow(); }
+    // As large as the whole table asks, within the screen.
+    void PlaceWindow() override;
 
 private:
     void BuildControls();

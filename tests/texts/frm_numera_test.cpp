@@ -16,7 +16,9 @@
 #include "texts/Texty.h"
 #include "shell/AppState.h"
 #include "shell/Captions.h"
+#include "support/screen_runs.h"
 #include "texts/support/screen_fit.h"
+#include "ui/FitScrollArea.h"
 #include "texts/support/systems_fixture.h"
 #include "ui/ElidedLabel.h"
 #include "ui/richtext/RichEditor.h"
@@ -67,6 +69,37 @@ TEST_F(NumerologyWindow, ShowsTheNumbersOfTheBirthDateInTheirCells) {
     });
 }
 
+// On a small screen (run by NumerologyScreens.OnSmallScreens) the window
+// stands inside it in every language and with any name, its buttons in view,
+// and every cell and label of the matrix and the side column scrolls into view whole.
+TEST_F(NumerologyWindow, FitsASmallScreen) {
+    if (!testsupport::InScreenRun()) GTEST_SKIP() << "run by NumerologyScreens.OnSmallScreens";
+    for (int l = 0; l < 3; ++l) {
+        UseLanguage(l);
+        for (const std::string& name : {textstest::SixtyWordName(), textstest::FiveHundredLetterName()}) {
+            SCOPED_TRACE(testing::Message() << "language " << l << ", name of " << name.size());
+            ChartSlots[kNatalSlot].Jmeno = name;
+            Open([&](TFrmNumera& w) {
+                textstest::ExpectOnTheScreen(w, {w.LabelJmeno, w.Body, w.Button1, w.Button2});
+                textstest::ExpectWhole({w.Button1, w.Button2, w.Label1, w.Label2, w.Label3, w.LabelDenTyden,
+                                        w.LabelVladce, w.LabelHodina, w.LabelVladceHodiny});
+                EXPECT_TRUE(w.LabelJmeno->isElided());
+                std::vector<QWidget*> cells;
+                for (int i = 0; i <= 17; ++i) cells.push_back(w.CellOfNumber(i));
+                for (QWidget* c : cells) textstest::ExpectScrollsIntoView(*w.Body, {c});
+                textstest::ExpectScrollsIntoView(*w.Body, {w.FrameNumeraTyden, w.Label1, w.Label2, w.Label3,
+                                                           w.LabelDenTyden, w.LabelVladce, w.LabelHodina,
+                                                           w.LabelVladceHodiny});
+            });
+        }
+    }
+}
+
+TEST(NumerologyScreens, OnSmallScreens) {
+    if (testsupport::InScreenRun()) GTEST_SKIP();
+    testsupport::RunOnScreens("NumerologyWindow.FitsASmallScreen", testsupport::kSmallScreens);
+}
+
 TEST_F(NumerologyWindow, AnyNameLeavesTheWindowOnTheScreenWithItsCellsApart) {
     QSize usual;
     Open([&](TFrmNumera& w) { usual = w.size(); });
@@ -88,9 +121,11 @@ TEST_F(NumerologyWindow, AnyNameLeavesTheWindowOnTheScreenWithItsCellsApart) {
             for (QWidget* l : {static_cast<QWidget*>(w.LabelJmeno), static_cast<QWidget*>(w.LabelDenTyden),
                                static_cast<QWidget*>(w.LabelVladce), static_cast<QWidget*>(w.Label1)})
                 parts.push_back(l);
+            // Compared where they stand in the window (the cells lie in the scroll area's contents).
+            auto inWindow = [&w](const QWidget* c) { return QRect(c->mapTo(&w, QPoint(0, 0)), c->size()); };
             for (size_t i = 0; i < parts.size(); ++i)
                 for (size_t j = i + 1; j < parts.size(); ++j)
-                    EXPECT_FALSE(parts[i]->geometry().intersects(parts[j]->geometry()))
+                    EXPECT_FALSE(inWindow(parts[i]).intersects(inWindow(parts[j])))
                         << parts[i]->objectName().toStdString() << " meets " << parts[j]->objectName().toStdString();
         });
     }

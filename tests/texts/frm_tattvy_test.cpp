@@ -20,7 +20,9 @@
 #include "texts/Tattva.h"
 #include "shell/AppState.h"
 #include "shell/Captions.h"
+#include "support/screen_runs.h"
 #include "texts/support/screen_fit.h"
+#include "ui/FitScrollArea.h"
 #include "texts/support/systems_fixture.h"
 #include "ui/grid/StringGrid.h"
 
@@ -97,6 +99,34 @@ TEST_F(TattvaWindow, AnyNameLeavesTheWindowOnTheScreenAndTheTitleOnOneLine) {
             EXPECT_GE(w.RadioSystem->mapTo(&w, QPoint(0, 0)).y() - gridBottom, 8);
         });
     }
+}
+
+// On a small screen (run by TattvaScreens.OnSmallScreens) the window stands
+// inside it in every language and with any name, its controls whole and in
+// view, and the table, too large for it, scrolls into view to its far corner.
+TEST_F(TattvaWindow, FitsASmallScreen) {
+    if (!testsupport::InScreenRun()) GTEST_SKIP() << "run by TattvaScreens.OnSmallScreens";
+    for (int l = 0; l < 3; ++l) {
+        UseLanguage(l);
+        for (const std::string& name : {textstest::SixtyWordName(), textstest::FiveHundredLetterName()}) {
+            SCOPED_TRACE(testing::Message() << "language " << l << ", name of " << name.size());
+            ChartSlots[kNatalSlot].Jmeno = name;
+            Open([&](TFrmTattvy& w) {
+                TFrameTabUloz& top = *w.FrameTabUloz1;
+                textstest::ExpectOnTheScreen(w, {top.LabelJmeno, top.Button2, top.Button3, w.GridScroll, w.Label1,
+                                                 w.ComboTattva, w.RadioSystem, w.Button1});
+                textstest::ExpectWhole({top.Button2, top.Button3, w.Label1, w.ComboTattva, w.RadioItems[0],
+                                        w.RadioItems[1], w.Button1});
+                EXPECT_TRUE(top.LabelJmeno->isElided());
+                textstest::ExpectScrollsIntoView(*w.GridScroll, {w.Grid1View});
+            });
+        }
+    }
+}
+
+TEST(TattvaScreens, OnSmallScreens) {
+    if (testsupport::InScreenRun()) GTEST_SKIP();
+    testsupport::RunOnScreens("TattvaWindow.FitsASmallScreen", testsupport::kSmallScreens);
 }
 
 TEST_F(TattvaWindow, TheLabelsBelowTheTableKeepClearOfItsBorder) {

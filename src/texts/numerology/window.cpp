@@ -10,6 +10,7 @@
 #include "texts/Numerolog.h"
 #include "ui/Controls.h"
 #include "ui/ElidedLabel.h"
+#include "ui/FitScrollArea.h"
 #include "ui/Handler.h"
 #include "ui/Phrases.h"
 
@@ -124,16 +125,23 @@ void TFrmNumera::BuildControls() {
     buttons->addWidget(Button2);
     buttons->addWidget(Button1);
 
-    auto* middle = new QHBoxLayout();
+    // The matrix and the side column scroll on a screen too small for them.
+    Body = new FitScrollArea(this);
+    Body->setObjectName(QStringLiteral("Body"));
+    auto* content = new QWidget(Body);
+    auto* middle = new QHBoxLayout(content);
+    middle->setContentsMargins(0, 0, 0, 0);
     middle->setSpacing(24);
     middle->addLayout(matrix, 3);
     middle->addLayout(side, 2);
+    Body->setWidget(content);
+    content->setAutoFillBackground(false);
 
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(14, 12, 14, 12);
     v->setSpacing(12);
     v->addWidget(LabelJmeno);
-    v->addLayout(middle, 1);
+    v->addWidget(Body, 1);
     v->addLayout(buttons);
 }
 
@@ -175,6 +183,8 @@ void TFrmNumera::TranslateNumerologyWindow() {
     Button2->setText(Q(GetPhrase(326)));
     Button1->setText(Q(GetPhrase(1029)));
 }
+
+void TFrmNumera::PlaceWindow() { SizeWindowToContents(this); }
 
 void CreateNumerologyWindow(QWidget* parent) {
     if (!FrmNumera) FrmNumera = new TFrmNumera(parent);

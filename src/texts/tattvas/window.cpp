@@ -15,6 +15,7 @@
 #include "shell/FrameTabulkuUlozit.h"
 #include "texts/Tattva.h"
 #include "ui/Controls.h"
+#include "ui/FitScrollArea.h"
 #include "ui/Handler.h"
 #include "ui/Phrases.h"
 #include "ui/grid/StringGrid.h"
@@ -52,7 +53,10 @@ void TFrmTattvy::BuildControls() {
         const tattvas::Cell c = tattvas::CellOfPeriod(Day.current);
         if (Day.sunrise && col == c.col && row == c.row) l.background = QColor::fromRgba(0xFF87CEEB);
     });
-    Grid1View = new ui::StringGridView(this);
+    // The table keeps its size; on a screen too small for it, it scrolls.
+    GridScroll = new FitScrollArea(this);
+    GridScroll->setObjectName(QStringLiteral("GridScroll"));
+    Grid1View = new ui::StringGridView(GridScroll);
     Grid1View->setObjectName(QStringLiteral("Grid1View"));
     Grid1View->SetGrid(Grid1);
     Grid1View->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -67,6 +71,7 @@ void TFrmTattvy::BuildControls() {
     signs.setBold(true);
     Grid1View->horizontalHeader()->setFont(signs);
     Grid1View->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    GridScroll->setWidget(Grid1View);
 
     Label1 = Named<QLabel>(this, "Label1");
     ComboTattva = Named<QComboBox>(this, "ComboTattva");
@@ -97,7 +102,7 @@ void TFrmTattvy::BuildControls() {
     v->setContentsMargins(12, 8, 12, 12);
     v->setSpacing(10);
     v->addWidget(FrameTabUloz1);
-    v->addWidget(Grid1View);
+    v->addWidget(GridScroll);
     v->addLayout(bottom);
     v->addStretch(1);
 }
@@ -141,6 +146,8 @@ void TFrmTattvy::SizeGrid() {
     for (int r = 1; r < Grid1->RowCount(); ++r) h += Grid1View->rowHeight(r);
     Grid1View->setFixedSize(w, h);
 }
+
+void TFrmTattvy::PlaceWindow() { SizeWindowToContents(this); }
 
 void CreateTattvaWindow(QWidget* parent) {
     if (!FrmTattvy) FrmTattvy = new TFrmTattvy(parent);

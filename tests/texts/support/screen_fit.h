@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QScreen>
+#include <QScrollArea>
 #include <QWidget>
 
 #include <initializer_list>
@@ -38,6 +40,42 @@ inline void ExpectOnTheScreen(QWidget& window, std::initializer_list<QWidget*> c
             << c->objectName().toStdString() << " at " << r.x() << "," << r.y() << " " << r.width() << "x"
             << r.height() << " in " << window.width() << "x" << window.height();
     }
+}
+
+// Each control at least as large as its layout would make it at the least:
+// no text of it cut off.
+inline void ExpectWhole(std::initializer_list<QWidget*> controls) {
+    for (QWidget* c : controls) {
+        ASSERT_TRUE(c);
+        const QSize hint = c->sizeHint(), least = c->minimumSizeHint();
+        const QSizePolicy p = c->sizePolicy();
+        int w = (p.horizontalPolicy() & QSizePolicy::ShrinkFlag) && least.isValid() ? least.width() : hint.width();
+        int h = (p.verticalPolicy() & QSizePolicy::ShrinkFlag) && least.isValid() ? least.height() : hint.height();
+        if (auto* l = qobject_cast<QLabel*>(c); l && l->wordWrap()) h = l->heightForWidth(l->width());
+        EXPECT_GE(c->width(), w) << c->objectName().toStdString();
+        EXPECT_GE(c->height(), h) << c->objectName().toStdString();
+    }
+}
+
+// Each control inside the scroll area can be scrolled into its view, every
+// corner of it (a table larger than the view, too).
+inline void ExpectScrollsIntoView(QScrollArea& area, std::initializer_list<QWidget*> controls) {
+    QWidget* content = area.widget();
+    ASSERT_TRUE(content);
+    for (QWidget* c : controls) {
+        ASSERT_TRUE(c);
+        const QRect r(c->mapTo(content, QPoint(0, 0)), c->size());
+        for (const QPoint& corner : {r.topLeft(), r.bottomRight(), r.topRight(), r.bottomLeft()}) {
+            area.ensureVisible(corner.x(), corner.y(), 1, 1);
+            QApplication::processEvents();
+            const QPoint seen = content->mapTo(area.viewport(), corner);
+            EXPECT_TRUE(area.viewport()->rect().contains(seen))
+                << c->objectName().toStdString() << " corner " << corner.x() << "," << corner.y() << " seen at "
+                << seen.x() << "," << seen.y() << " in " << area.viewport()->width() << "x"
+                << area.viewport()->height();
+        }
+    }
+    area.ensureVisible(0, 0, 0, 0);
 }
 
 }  // namespace textstest
