@@ -23,6 +23,7 @@
 #include "shell/support/main_window_suite.h"
 #include "shell/support/shell_test_util.h"
 #include "ui/DateTimeEdit.h"
+#include "ui/Language.h"
 #include "wheel/Kresli.h"
 #include "wheel/WheelCanvas.h"
 
@@ -214,6 +215,32 @@ TEST_F(ChartNames, OwnNamesFollowTheLanguageAndGivenNamesStay) {
     f.FramePravy1->TimeNativita->setTime(EncodeTime(8, 0));
     f.FramePravy1->DateNativitaChange(true);
     EXPECT_EQ(ChartSlots[kNowSlot].Jmeno, "Můj okamžik");
+}
+
+// The date in the wheel's header is written in the form of the language chosen
+// (the short date of the date edits), on the picture the window shows too.
+TEST_F(ChartNames, TheHeaderDateFollowsTheLanguage) {
+    TForm1& f = *form;
+    Natal(AddPerson("Jana Nováková"));
+    const double date = ChartSlots[kNatalSlot].Datum;
+    std::vector<QString> dates;
+    QImage before = f.Image1->image.copy();
+    for (Language l : {Czech, Slovak, English}) {
+        SCOPED_TRACE(l);
+        Switch(l);
+        const QString expected = ShortDate(date);
+        dates.push_back(expected);
+        const std::vector<std::string> header = HeaderLines();
+        ASSERT_GE(header.size(), 2u);
+        EXPECT_EQ(header[0], "Jana Nováková");
+        EXPECT_EQ(QString::fromStdString(header[1]).left(expected.size()), expected) << header[1];
+        // The window's picture was drawn again with it.
+        if (l != Czech) EXPECT_NE(f.Image1->image, before);
+        before = f.Image1->image.copy();
+    }
+    // Each language writes it in a form of its own.
+    EXPECT_NE(dates[0], dates[1]);
+    EXPECT_NE(dates[1], dates[2]);
 }
 
 }  // namespace
