@@ -8,6 +8,7 @@
 // a save; the state and zone of the chosen place).
 #pragma once
 
+#include "ui/ElidedLabel.h"
 #include "ui/Window.h"
 #include <functional>
 #include <memory>
@@ -129,8 +130,9 @@ public:
     QPushButton *ButtMail, *ButtWeb;
     QPushButton *BtnOprav, *BtnZrus, *BtnUlozit, *BtnNova, *BtnSmaz, *Button4;
 
-    // Events tab.
-    QLabel* Label3;
+    // Events tab. The person's name heads the tab and the notes tab on one
+    // line (a long one cut short, whole in its tool tip).
+    ElidedLabel* Label3;
     QTableView* GridEvent;
     QWidget* Panel12;
     QLabel* Label19;
@@ -149,7 +151,7 @@ public:
     QPushButton *ButtEOpravit, *ButtEUlozit, *ButtEZrusit, *ButtENova, *ButtESmaz, *ButtEZavrit;
 
     // Notes tab.
-    QLabel* Label18;
+    ElidedLabel* Label18;
     QPlainTextEdit* MemoPozn;
     QPushButton *Button2, *Button5;
 

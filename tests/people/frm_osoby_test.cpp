@@ -161,6 +161,30 @@ TEST_F(FrmOsobyTest, BadStoredDatesAreShownWithinTheYearsAndNothingBreaks) {
     }
 }
 
+// A name of any length heads the events and notes tabs on one line, cut
+// short with the whole name in the tool tip: the window keeps its width
+// (a long name made it wider than any screen).
+TEST_F(FrmOsobyTest, ALongNameLeavesTheWindowItsWidth) {
+    Open(AddPerson("Jana Nováková", Stored(1980, 1, 1)));
+    QApplication::processEvents();
+    const int usual = W().frameGeometry().width();
+    W().close();
+    std::string words;
+    for (int i = 0; i < 60; ++i) words += (i ? " " : "") + std::string(i % 2 ? "Nováková" : "Marie");
+    for (const std::string& name : {words, std::string(500, 'W')}) {
+        SCOPED_TRACE(name.size());
+        Open(AddPerson(name, Stored(1980, 1, 1)));
+        QApplication::processEvents();
+        EXPECT_EQ(W().frameGeometry().width(), usual);
+        for (ElidedLabel* heading : {W().Label3, W().Label18}) {
+            EXPECT_EQ(heading->text().toStdString(), name);
+            EXPECT_TRUE(heading->isElided()) << heading->objectName().toStdString();
+            EXPECT_EQ(heading->toolTip(), heading->text());
+        }
+        W().close();
+    }
+}
+
 TEST_F(FrmOsobyTest, OpeningSelectsTheFirstPersonOrTheOneAskedFor) {
     AddPerson("zuzana", Stored(1980, 1, 1));
     const int aaron = AddPerson("Aaron", Stored(1980, 1, 1));

@@ -56,8 +56,9 @@ QTableView* ListView(QWidget* parent, const char* name) {
     return v;
 }
 
-QLabel* Heading(QWidget* parent, const char* name) {
-    auto* l = Named<QLabel>(parent, name);
+template <class Label = QLabel>
+Label* Heading(QWidget* parent, const char* name) {
+    auto* l = Named<Label>(parent, name);
     QFont f = l->font();
     f.setBold(true);
     f.setPointSizeF(f.pointSizeF() * 1.15);
@@ -244,7 +245,7 @@ void TFrmOsoby::BuildPersonsTab() {
 void TFrmOsoby::BuildEventsTab() {
     auto* tab = new QVBoxLayout(TabItem3);
     tab->setContentsMargins(8, 8, 8, 8);
-    Label3 = Heading(TabItem3, "Label3");
+    Label3 = Heading<ElidedLabel>(TabItem3, "Label3");
     tab->addWidget(Label3);
     auto* row = new QHBoxLayout();
     row->setSpacing(16);
@@ -330,7 +331,7 @@ void TFrmOsoby::BuildEventsTab() {
 void TFrmOsoby::BuildNotesTab() {
     auto* tab = new QVBoxLayout(TabItem2);
     tab->setContentsMargins(8, 8, 8, 8);
-    Label18 = Heading(TabItem2, "Label18");
+    Label18 = Heading<ElidedLabel>(TabItem2, "Label18");
     tab->addWidget(Label18);
     MemoPozn = Named<QPlainTextEdit>(TabItem2, "MemoPozn");
     tab->addWidget(MemoPozn, 1);
