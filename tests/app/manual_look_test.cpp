@@ -3,12 +3,22 @@
 // person's chart. Written only when ORBELUN_SCREENSHOT_DIR names a folder, into
 // <dir>/<cz|en>/<name>.png; run under a real display (xvfb-run with
 // QT_QPA_PLATFORM=xcb, scripts/manual_shots.sh).
+//
+// For a look at the windows in hard cases, not for the manual:
+// ORBELUN_SHOTS_LANGS ("cz sk en") the languages, chosen in the program panel
+// with the charts loaded; ORBELUN_SHOTS_NAME "words" (sixty words) or
+// "letters" (five hundred without a space) the natal person's name, born on
+// 17.12.2026 at 12:00 in Praha (a Sun of a long strength text), with a polar
+// and a southern chart besides; ORBELUN_SHOTS_SCREEN=1 the whole screen in
+// each picture, and each window's frame against the screen in <dir>/frames.txt.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QBuffer>
+#include <QComboBox>
 #include <QImage>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPushButton>
@@ -18,6 +28,8 @@
 #include <QTest>
 #include <QTimer>
 #include <cstdlib>
+#include <cstring>
+#include <vector>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -58,6 +70,24 @@ QWidget* ShownTopLevel(const QString& name) {
     return nullptr;
 }
 
+bool WholeScreen() {
+    const char* v = std::getenv("ORBELUN_SHOTS_SCREEN");
+    return v && *v == '1';
+}
+
+// The whole screen into `file`, and the window's frame against the screen's
+// available area as a line of frames.txt beside the folder of `file`.
+void SaveWholeScreen(const QString& file, const QWidget* w) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    EXPECT_TRUE(screen->grabWindow(0).save(file)) << file.toStdString();
+    if (!w) return;
+    const QRect area = screen->availableGeometry(), frame = w->frameGeometry();
+    std::ofstream log((QFileInfo(file).absolutePath() + "/../frames.txt").toStdString(), std::ios::app);
+    log << QFileInfo(file).absoluteFilePath().toStdString() << " " << w->objectName().toStdString() << " frame "
+        << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height() << " area " << area.width()
+        << "x" << area.height() << (area.contains(frame) ? " inside" : " OUTSIDE") << "\n";
+}
+
 // Runs `command` and saves the window `name` that it opens: a modal one from
 // inside its own loop, a modeless one once the command has returned. `prepare`
 // plays the user in the window before the picture; the window is closed after.
@@ -68,7 +98,8 @@ void Take(const QString& file, const QString& name, const std::function<void()>&
         if (prepare) prepare(w);
         QTest::qWait(300);
         if (QWidget* again = ShownTopLevel(w->objectName())) w = again;  // the prepare step may have swapped it
-        EXPECT_TRUE(w->grab().save(file)) << file.toStdString();
+        if (WholeScreen()) SaveWholeScreen(file, w);
+        else EXPECT_TRUE(w->grab().save(file)) << file.toStdString();
         *taken = true;
     };
     QTimer::singleShot(600, [name, grab, taken] {
@@ -96,28 +127,58 @@ TEST_F(ManualLook, Screenshots) {
     form->show();
     QApplication::setActiveWindow(form);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
-    const int natal = shelltest::AddStoredPerson("Alžběta Nováková", 0, EncodeDate(1985, 8, 20) + EncodeTime(9, 12), 479);
+    const std::string kind = std::getenv("ORBELUN_SHOTS_NAME") ? std::getenv("ORBELUN_SHOTS_NAME") : "";
+    std::string name = "Alžběta Nováková";
+    double born = EncodeDate(1985, 8, 20) + EncodeTime(9, 12);
+    if (kind == "words") {
+        name.clear();
+        for (int i = 0; i < 60; ++i) name += (i ? " " : "") + std::string(i % 2 ? "Nováková" : "Marie");
+    } else if (kind == "letters") {
+        name = std::string(500, 'W');
+    }
+    const bool hardCases = !kind.empty();
+    if (hardCases) born = EncodeDate(2026, 12, 17) + EncodeTime(12, 0);
+    const int natal = shelltest::AddStoredPerson(name, 0, born, 479);
     const int partner = shelltest::AddStoredPerson("Tomáš Dvořák", 1, EncodeDate(1983, 2, 11) + EncodeTime(17, 40), 479);
+    // Far in the north (houses that cannot be drawn there) and in the south.
+    const int polar = shelltest::AddStoredPerson("Polar Longyearbyen", 0, EncodeDate(1990, 6, 21) + EncodeTime(12, 0), 2142);
+    const int southern = shelltest::AddStoredPerson("South Sydney", 1, EncodeDate(1990, 1, 5) + EncodeTime(8, 30), 224);
     ASSERT_GT(natal, 0);
     ASSERT_GT(partner, 0);
-    const char* langs[2] = {"cz", "en"};
-    const int index[2] = {0, 2};
-    for (int k = 0; k < 2; ++k) {
+    std::vector<const char*> langs = {"cz", "en"};
+    if (const char* chosen = std::getenv("ORBELUN_SHOTS_LANGS")) {
+        langs.clear();
+        for (const char* l : {"cz", "sk", "en"})
+            if (std::strstr(chosen, l)) langs.push_back(l);
+    }
+    for (size_t k = 0; k < langs.size(); ++k) {
         const QString out = QString("%1/%2").arg(dir, langs[k]);
         QDir().mkpath(out);
         auto file = [&](const char* what) { return QString("%1/%2.png").arg(out, what); };
         auto mainShot = [&](const char* what) {
             QTest::qWait(300);
-            EXPECT_TRUE(form->grab().save(file(what)));
+            if (WholeScreen()) SaveWholeScreen(file(what), form);
+            else EXPECT_TRUE(form->grab().save(file(what)));
         };
-        const int l = index[k];
-        LanguageIndex = static_cast<Byte>(l);
-        ApplyLanguage();
-        ApplyToolkitLanguage(l);
-        FillBodySlotNames();
-        form->TranslateMainForm();
-        // The reports and details in the texts of the manual's language.
-        SelectInterpretationSet(l == 2 ? "AstroEN" : "AstroCZ");
+        const int l = std::string(langs[k]) == "cz" ? 0 : std::string(langs[k]) == "sk" ? 1 : 2;
+        if (hardCases) {
+            // Chosen as the user chooses it, over the charts of the language before.
+            {
+                QSignalBlocker block(form->ComboStat);
+                form->ComboStat->setCurrentIndex(l);
+            }
+            emit form->ComboStat->activated(l);
+            QApplication::processEvents();
+            mainShot("main-switched");
+        } else {
+            LanguageIndex = static_cast<Byte>(l);
+            ApplyLanguage();
+            ApplyToolkitLanguage(l);
+            FillBodySlotNames();
+            form->TranslateMainForm();
+            // The reports and details in the texts of the manual's language.
+            SelectInterpretationSet(l == 2 ? "AstroEN" : "AstroCZ");
+        }
 
         // The main window: natal, partner, transits, settings.
         form->Label3Click();
@@ -125,6 +186,17 @@ TEST_F(ManualLook, Screenshots) {
         CurrentChartSlot = kNatalSlot;
         ASSERT_TRUE(ShowPersonInChart());
         form->HidePopupPanels();
+        if (hardCases) {
+            for (const auto& [id, what] : {std::pair{polar, "main-polar"}, std::pair{southern, "main-southern"}}) {
+                ASSERT_TRUE(DB.TableOsoby->locate("ID", db::Value(id)));
+                ASSERT_TRUE(ShowPersonInChart());
+                form->HidePopupPanels();
+                mainShot(what);
+            }
+            ASSERT_TRUE(DB.TableOsoby->locate("ID", db::Value(natal)));
+            ASSERT_TRUE(ShowPersonInChart());
+            form->HidePopupPanels();
+        }
         mainShot("main-natal");
         form->MenuItem1Click();
         mainShot("popup-persons");
