@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <functional>
 
 #include "core/Phrases.h"
@@ -93,6 +94,9 @@ TEST_F(TattvaWindow, AnyNameLeavesTheWindowOnTheScreenAndTheTitleOnOneLine) {
             // Cut in the middle: the date and the place at its end stay in view.
             EXPECT_TRUE(title->shownText().endsWith(QStringLiteral(", Praha"))) << title->shownText().toStdString();
             EXPECT_LE(title->height(), 2 * title->fontMetrics().height());
+            // On a screen with room for it the table stands whole, without scroll bars.
+            EXPECT_FALSE(w.GridScroll->horizontalScrollBar()->isVisible());
+            EXPECT_FALSE(w.GridScroll->verticalScrollBar()->isVisible());
             // The table keeps its place: nothing below it is pushed onto it.
             const int gridBottom = w.Grid1View->mapTo(&w, QPoint(0, w.Grid1View->height())).y();
             EXPECT_GE(w.Label1->mapTo(&w, QPoint(0, 0)).y() - gridBottom, 8);

@@ -56,7 +56,7 @@ void TFrmTattvy::BuildControls() {
     // The table keeps its size; on a screen too small for it, it scrolls.
     GridScroll = new FitScrollArea(this);
     GridScroll->setObjectName(QStringLiteral("GridScroll"));
-    Grid1View = new ui::StringGridView(GridScroll);
+    Grid1View = new ui::StringGridView(this);
     Grid1View->setObjectName(QStringLiteral("Grid1View"));
     Grid1View->SetGrid(Grid1);
     Grid1View->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -71,7 +71,14 @@ void TFrmTattvy::BuildControls() {
     signs.setBold(true);
     Grid1View->horizontalHeader()->setFont(signs);
     Grid1View->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-    GridScroll->setWidget(Grid1View);
+    // The table stands in a holder of no fixed size: a scroll area keeps its
+    // scroll bars for contents of a fixed size smaller than its view.
+    auto* holder = new QWidget(GridScroll);
+    auto* holderLayout = new QHBoxLayout(holder);
+    holderLayout->setContentsMargins(0, 0, 0, 0);
+    holderLayout->addWidget(Grid1View, 0, Qt::AlignLeft | Qt::AlignTop);
+    GridScroll->setWidget(holder);
+    holder->setAutoFillBackground(false);
 
     Label1 = Named<QLabel>(this, "Label1");
     ComboTattva = Named<QComboBox>(this, "ComboTattva");
