@@ -66,12 +66,11 @@ TFrmAspektyObdobi::TFrmAspektyObdobi(QWidget* parent) : Window(parent, "FrmAspek
 
     CheckTranzit->OnItemClick = [this](int) { CheckTranzitCheckBoxClick(); };
     CheckNat->OnItemClick = [this](int) { CheckNatCheckBoxClick(); };
-    connect(Button1, &QPushButton::clicked, this, [this] { RunHandler([this] { Button1Click(); }, this); });
-    connect(Button2, &QPushButton::clicked, this, [this] { RunHandler([this] { Button2Click(); }, this); });
-    connect(Button3, &QPushButton::clicked, this, [this] { RunHandler([this] { Button3Click(); }, this); });
-    connect(Button4, &QPushButton::clicked, this, [this] { RunHandler([this] { Button4Click(); }, this); });
-    connect(FrameObdobi1->Button1, &QPushButton::clicked, this,
-            [this] { RunHandler([this] { FrameObdobi1Button1Click(); }, this); });
+    On(Button1, &QPushButton::clicked, &TFrmAspektyObdobi::Button1Click);
+    On(Button2, &QPushButton::clicked, &TFrmAspektyObdobi::Button2Click);
+    On(Button3, &QPushButton::clicked, &TFrmAspektyObdobi::Button3Click);
+    On(Button4, &QPushButton::clicked, &TFrmAspektyObdobi::Button4Click);
+    On(FrameObdobi1->Button1, &QPushButton::clicked, &TFrmAspektyObdobi::FrameObdobi1Button1Click);
 }
 
 void TFrmAspektyObdobi::TranslatePeriodAspectsForm() {

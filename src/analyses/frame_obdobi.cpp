@@ -128,7 +128,7 @@ std::string PeriodCheckText(PeriodCheck c, bool spaced) {
 
 TPeriodWindow::TPeriodWindow(QWidget* parent) : FormDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint) {
     FrameObdobi1 = new TFrameObdobi(this);
-    connect(FrameObdobi1->Button2, &QPushButton::clicked, this, [this] { close(); });
+    On(this, FrameObdobi1->Button2, &QPushButton::clicked, [this] { close(); });
 }
 
 void TPeriodWindow::ShowPeriodWindow() {

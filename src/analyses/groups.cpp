@@ -34,8 +34,8 @@ void ItemGroup::AddItem(const QString& text, int value, int bodySlot) {
     items_.push_back({b, value, bodySlot});
     if (group_) group_->addButton(b, i);
     grid_->addWidget(b, i / columns_, i % columns_);
-    connect(b, &QAbstractButton::clicked, this, [this, i] {
-        if (OnItemClick) RunHandler([&] { OnItemClick(i); }, this);
+    On(this, b, &QAbstractButton::clicked, [this, i] {
+        if (OnItemClick) OnItemClick(i);
     });
 }
 

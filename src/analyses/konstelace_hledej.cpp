@@ -88,10 +88,9 @@ TFrmKonstelace::TFrmKonstelace(QWidget* parent) : Window(parent, "FrmKonstelace"
 
     for (QRadioButton* r : {RadioRevoluce, RadioAspekt, RadioDum, RadioZnameni}) chooser->addButton(r);
     for (QComboBox* c : {ComboNatObjekt, ComboAspekt, ComboDum, ComboZnameni, ComboRevoluce}) c->installEventFilter(this);
-    connect(CheckPlodne, &QCheckBox::clicked, this, [this] { RunHandler([this] { CheckPlodneChange(); }, this); });
+    On(CheckPlodne, &QCheckBox::clicked, &TFrmKonstelace::CheckPlodneChange);
     RadioTranzit->OnItemClick = [this](int) { RadioTranzitRadioButtonClick(); };
-    connect(FrameObdobi1->Button1, &QPushButton::clicked, this,
-            [this] { RunHandler([this] { FrameObdobi1Button1Click(); }, this); });
+    On(FrameObdobi1->Button1, &QPushButton::clicked, &TFrmKonstelace::FrameObdobi1Button1Click);
 }
 
 bool TFrmKonstelace::eventFilter(QObject* o, QEvent* e) {

@@ -68,9 +68,9 @@ TFrmTabulka::TFrmTabulka(QWidget* owner)
     h->addStretch(1);
     h->addWidget(Button1);
     v->addWidget(Panel1);
-    connect(ButtVyklady, &QPushButton::clicked, this, [this] { RunHandler([this] { ButtVykladyClick(); }, this); });
-    connect(ButtSada, &QPushButton::clicked, this, [this] { RunHandler([this] { ButtSadaClick(); }, this); });
-    connect(Button1, &QPushButton::clicked, this, [this] { RunHandler([this] { Button1Click(); }, this); });
+    On(ButtVyklady, &QPushButton::clicked, &TFrmTabulka::ButtVykladyClick);
+    On(ButtSada, &QPushButton::clicked, &TFrmTabulka::ButtSadaClick);
+    On(Button1, &QPushButton::clicked, &TFrmTabulka::Button1Click);
     FrameTabUloz1->OnButton2 = [this] { FrameTabUloz1Button2Click(); };
     FrameTabUloz1->OnButton3 = [this] { FrameTabUloz1Button3Click(); };
 }

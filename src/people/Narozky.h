@@ -56,7 +56,6 @@ protected:
 
 private:
     void SizeColumns();
-    void Handle(const std::function<void()>& body);
     bool searching_ = false;
     bool stop_ = false;
 };

@@ -136,20 +136,17 @@ TFrmNarozky::TFrmNarozky(QWidget* parent) : Window(parent, "FrmNarozky", FrmNaro
     v->addLayout(buttons);
     setFixedSize(520, 460);
 
-    connect(Button1, &QPushButton::clicked, this, [this] { Handle([&] { Button1Click(); }); });
-    connect(Button2, &QPushButton::clicked, this, [this] { Handle([&] { Button2Click(); }); });
-    connect(Button3, &QPushButton::clicked, this, [this] { Handle([&] { Button3Click(); }); });
-    connect(Button4, &QPushButton::clicked, this, [this] { Handle([&] { Button4Click(); }); });
-    connect(Grid1View->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this] { Handle([&] { Grid1SelectCell(); }); });
+    On(Button1, &QPushButton::clicked, &TFrmNarozky::Button1Click);
+    On(Button2, &QPushButton::clicked, &TFrmNarozky::Button2Click);
+    On(Button3, &QPushButton::clicked, &TFrmNarozky::Button3Click);
+    On(Button4, &QPushButton::clicked, &TFrmNarozky::Button4Click);
+    On(Grid1View->selectionModel(), &QItemSelectionModel::currentChanged, &TFrmNarozky::Grid1SelectCell);
     TranslateBirthdaysForm();
 }
 
 TFrmNarozky::~TFrmNarozky() {
     stop_ = true;
 }
-
-void TFrmNarozky::Handle(const std::function<void()>& body) { RunHandler(body, this); }
 
 void TFrmNarozky::TranslateBirthdaysForm() {
     setWindowTitle(P(1490));

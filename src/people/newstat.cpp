@@ -91,17 +91,15 @@ TFrmNewStat::TFrmNewStat(QWidget* parent) : Window(parent, "FrmNewStat", FrmNewS
     outer->setSizeConstraint(QLayout::SetMinimumSize);
 
     // Country codes are upper-case letters.
-    connect(EditKod, &QLineEdit::textEdited, this, [this](const QString& t) {
-        RunHandler([&] {
-            const QString up = t.toUpper();
-            if (up == t) return;
-            const int pos = EditKod->cursorPosition();
-            EditKod->setText(up);
-            EditKod->setCursorPosition(pos);
-        }, this);
+    On(EditKod, &QLineEdit::textEdited, [this](const QString& t) {
+        const QString up = t.toUpper();
+        if (up == t) return;
+        const int pos = EditKod->cursorPosition();
+        EditKod->setText(up);
+        EditKod->setCursorPosition(pos);
     });
-    connect(Button1, &QPushButton::clicked, this, [this] { RunHandler([&] { Button1Click(); }, this); });
-    connect(Button2, &QPushButton::clicked, this, [this] { RunHandler([&] { Button2Click(); }, this); });
+    On(Button1, &QPushButton::clicked, &TFrmNewStat::Button1Click);
+    On(Button2, &QPushButton::clicked, &TFrmNewStat::Button2Click);
     LabelEdit1->installEventFilter(this);
     CheckBox1->installEventFilter(this);
     TranslateStateForm();

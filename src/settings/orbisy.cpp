@@ -192,14 +192,13 @@ TFrmOrbisy::TFrmOrbisy(QWidget* parent) : Window(parent, "FrmOrbisy", FrmOrbisy)
     v->addLayout(bars);
     v->addLayout(buttons);
 
-    connect(ComboBox1, &QComboBox::currentIndexChanged, this, [this] { RunHandler([&] { ComboBox1Change(); }, this); });
-    connect(TrackBar1, &QSlider::valueChanged, this, [this] { RunHandler([&] { TrackBar1Change(); }, this); });
-    connect(TrackBar2, &QSlider::valueChanged, this, [this] { RunHandler([&] { TrackBar2Change(); }, this); });
-    connect(GridOrbis, &QTableWidget::itemChanged, this,
-            [this](QTableWidgetItem* item) { RunHandler([&] { cellChanged(item); }, this); });
-    connect(Button1, &QPushButton::clicked, this, [this] { RunHandler([&] { Button1Click(); }, this); });
-    connect(Button2, &QPushButton::clicked, this, [this] { RunHandler([&] { Button2Click(); }, this); });
-    connect(Button3, &QPushButton::clicked, this, [this] { RunHandler([&] { Button3Click(); }, this); });
+    On(ComboBox1, &QComboBox::currentIndexChanged, &TFrmOrbisy::ComboBox1Change);
+    On(TrackBar1, &QSlider::valueChanged, &TFrmOrbisy::TrackBar1Change);
+    On(TrackBar2, &QSlider::valueChanged, &TFrmOrbisy::TrackBar2Change);
+    On(GridOrbis, &QTableWidget::itemChanged, &TFrmOrbisy::cellChanged);
+    On(Button1, &QPushButton::clicked, &TFrmOrbisy::Button1Click);
+    On(Button2, &QPushButton::clicked, &TFrmOrbisy::Button2Click);
+    On(Button3, &QPushButton::clicked, &TFrmOrbisy::Button3Click);
 }
 
 void TFrmOrbisy::TranslateOrbForm() {

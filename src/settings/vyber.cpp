@@ -152,16 +152,15 @@ TFrmVyber::TFrmVyber(QWidget* parent) : Window(parent, "FrmVyber", FrmVyber) {
     for (QTableWidget* g : {Grid1, Grid2}) {
         g->installEventFilter(this);
         g->viewport()->installEventFilter(this);
-        connect(g->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-                [this, g] { RunHandler([&] { SelectionChanged(g); }, this); });
+        On(g->selectionModel(), &QItemSelectionModel::selectionChanged, [this, g] { SelectionChanged(g); });
     }
-    connect(Radio1Items, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
-        if (checked) RunHandler([&] { Radio1RadioButtonChange(id); }, this);
+    On(Radio1Items, &QButtonGroup::idToggled, [this](int id, bool checked) {
+        if (checked) Radio1RadioButtonChange(id);
     });
-    connect(ButtonTam, &QToolButton::clicked, this, [this] { RunHandler([&] { ButtonTamClick(); }, this); });
-    connect(ButtonZpet, &QToolButton::clicked, this, [this] { RunHandler([&] { ButtonZpetClick(); }, this); });
-    connect(Button1, &QPushButton::clicked, this, [this] { RunHandler([&] { Button1Click(); }, this); });
-    connect(Button2, &QPushButton::clicked, this, [this] { RunHandler([&] { Button2Click(); }, this); });
+    On(ButtonTam, &QToolButton::clicked, &TFrmVyber::ButtonTamClick);
+    On(ButtonZpet, &QToolButton::clicked, &TFrmVyber::ButtonZpetClick);
+    On(Button1, &QPushButton::clicked, &TFrmVyber::Button1Click);
+    On(Button2, &QPushButton::clicked, &TFrmVyber::Button2Click);
 }
 
 bool TFrmVyber::eventFilter(QObject* watched, QEvent* e) {

@@ -42,12 +42,6 @@ const char* const kPictureProbe = "pictureProbeRunning";
 }  // namespace
 
 void TForm1::ConnectCommands() {
-    auto on = [this](QAbstractButton* sender, void (TForm1::*handler)()) {
-        connect(sender, &QAbstractButton::clicked, this, [this, handler] { RunHandler([&] { (this->*handler)(); }, this); });
-    };
-    auto onAction = [this](QAction* sender, void (TForm1::*handler)()) {
-        connect(sender, &QAction::triggered, this, [this, handler] { RunHandler([&] { (this->*handler)(); }, this); });
-    };
     // Left sections; the partner and transit copies share the natal handlers.
     struct Bind {
         int button;
@@ -66,23 +60,24 @@ void TForm1::ConnectCommands() {
         {2, &TForm1::ButtInfoClick},        {3, &TForm1::CornerButton3Click},   {4, &TForm1::CornerButton4Click},
         {29, &TForm1::CornerButton29Click}, {34, &TForm1::CornerButton34Click},
     };
-    for (const Bind& b : binds) on(CornerButton[b.button], b.handler);
-    on(CornerButtonBio, &TForm1::CornerButtonBioClick);
-    on(CornerSymbol, &TForm1::CornerSymbolClick);
-    on(Button7, &TForm1::Button7Click);
+    for (const Bind& b : binds) On(this, CornerButton[b.button], &QAbstractButton::clicked, b.handler);
+    On(this, CornerButtonBio, &QAbstractButton::clicked, &TForm1::CornerButtonBioClick);
+    On(this, CornerSymbol, &QAbstractButton::clicked, &TForm1::CornerSymbolClick);
+    On(this, Button7, &QAbstractButton::clicked, &TForm1::Button7Click);
     // Top bar and the extra menu.
-    on(ButtJPG, &TForm1::ButtJPGClick);
-    on(CheckJPGOpen, &TForm1::CheckJPGOpenChange);  // clicks only: the program's own fill writes nothing
-    on(Button8, &TForm1::Button8Click);
-    on(ButtManual, &TForm1::ButtManualClick);
-    on(ButtRady, &TForm1::ButtRadyClick);
-    on(ButtInfoText, &TForm1::ButtInfoTextClick);
-    on(ButtNovinky, &TForm1::ButtNovinkyClick);
-    onAction(MenuItem11, &TForm1::Button4Click);
-    onAction(MenuItem15, &TForm1::MenuItem15Click);
-    onAction(MenuItem10, &TForm1::MenuItem10Click);
-    onAction(MenuItem12, &TForm1::MenuItem12Click);
-    onAction(MenuItem13, &TForm1::MenuItem13Click);
+    On(this, ButtJPG, &QAbstractButton::clicked, &TForm1::ButtJPGClick);
+    // Clicks only: the program's own fill writes nothing.
+    On(this, CheckJPGOpen, &QAbstractButton::clicked, &TForm1::CheckJPGOpenChange);
+    On(this, Button8, &QAbstractButton::clicked, &TForm1::Button8Click);
+    On(this, ButtManual, &QAbstractButton::clicked, &TForm1::ButtManualClick);
+    On(this, ButtRady, &QAbstractButton::clicked, &TForm1::ButtRadyClick);
+    On(this, ButtInfoText, &QAbstractButton::clicked, &TForm1::ButtInfoTextClick);
+    On(this, ButtNovinky, &QAbstractButton::clicked, &TForm1::ButtNovinkyClick);
+    On(this, MenuItem11, &QAction::triggered, &TForm1::Button4Click);
+    On(this, MenuItem15, &QAction::triggered, &TForm1::MenuItem15Click);
+    On(this, MenuItem10, &QAction::triggered, &TForm1::MenuItem10Click);
+    On(this, MenuItem12, &QAction::triggered, &TForm1::MenuItem12Click);
+    On(this, MenuItem13, &QAction::triggered, &TForm1::MenuItem13Click);
 
     // The shortcuts: a menu that is never shown, its items on the window.
     PopupMenu1 = new QMenu(this);
@@ -110,7 +105,7 @@ void TForm1::ConnectCommands() {
         a->setShortcut(it.key);
         a->setShortcutContext(Qt::WindowShortcut);
         addAction(a);
-        onAction(a, it.handler);
+        On(this, a, &QAction::triggered, it.handler);
         MenuItem[n] = a;
     }
 

@@ -52,9 +52,9 @@ TFrmDotaz::TFrmDotaz(QWidget* parent) : Window(parent, "FrmDotaz", FrmDotaz) {
     Button3->setGeometry(123, 126, 100, 30);
     for (QPushButton* b : {Button1, Button2, Button3}) b->setAutoDefault(false);
 
-    connect(Button1, &QPushButton::clicked, this, [this] { done(7); });
-    connect(Button2, &QPushButton::clicked, this, [this] { done(6); });
-    connect(Button3, &QPushButton::clicked, this, [this] { done(7); });
+    On(Button1, &QPushButton::clicked, [this] { done(7); });
+    On(Button2, &QPushButton::clicked, [this] { done(6); });
+    On(Button3, &QPushButton::clicked, [this] { done(7); });
 }
 
 void TFrmDotaz::TranslateQuestionForm() {

@@ -68,15 +68,11 @@ TFrameTabUloz::TFrameTabUloz(QWidget* parent) : QWidget(parent) {
     v->addWidget(Panel3);
 
     // The boxes write their settings only on the user's own change.
-    connect(CheckBox1, &QCheckBox::clicked, this, [this] { RunHandler([this] { CheckBox1Change(); }, this); });
-    connect(CheckBox2, &QCheckBox::clicked, this, [this] { RunHandler([this] { CheckBox2Change(); }, this); });
-    connect(CheckBox3, &QCheckBox::clicked, this, [this] { RunHandler([this] { CheckBox3Change(); }, this); });
-    connect(Button2, &QPushButton::clicked, this, [this] {
-        RunHandler([this] { OnButton2 ? OnButton2() : void(Button2Click()); }, this);
-    });
-    connect(Button3, &QPushButton::clicked, this, [this] {
-        RunHandler([this] { OnButton3 ? OnButton3() : void(Button3Click()); }, this);
-    });
+    On(this, CheckBox1, &QCheckBox::clicked, &TFrameTabUloz::CheckBox1Change);
+    On(this, CheckBox2, &QCheckBox::clicked, &TFrameTabUloz::CheckBox2Change);
+    On(this, CheckBox3, &QCheckBox::clicked, &TFrameTabUloz::CheckBox3Change);
+    On(this, Button2, &QPushButton::clicked, [this] { OnButton2 ? OnButton2() : void(Button2Click()); });
+    On(this, Button3, &QPushButton::clicked, [this] { OnButton3 ? OnButton3() : void(Button3Click()); });
     Translate();
 }
 

@@ -174,22 +174,20 @@ void SetBox(QCheckBox* box, bool on) {
 }  // namespace
 
 void TFramePravy::Connect() {
-    auto guard = [this](auto&& body) { return [this, body] { RunHandler(body, this); }; };
-    connect(LabelJmenoNativita, &TLabelEdit::editStop, this,
-            [this](const QString& text) { RunHandler([&] { LabelJmenoNativitaEditStop(text); }, this); });
+    On(this, LabelJmenoNativita, &TLabelEdit::editStop, &TFramePravy::LabelJmenoNativitaEditStop);
     // Only the user's own changes arrive: the program's writes send nothing.
-    connect(DateNativita, &DateTimeEdit::changed, this, guard([this] { DateNativitaChange(true); }));
-    connect(TimeNativita, &DateTimeEdit::changed, this, guard([this] { DateNativitaChange(true); }));
-    connect(CheckCasNeznamyNativita, &QCheckBox::toggled, this, guard([this] { CheckCasNeznamyNativitaChange(); }));
-    connect(ComboSex, &QComboBox::activated, this, guard([this] { ComboSexChange(); }));
-    connect(ComboDomyNativita, &QComboBox::activated, this, guard([this] { ComboDomyNativitaChange(); }));
-    connect(CheckDomyNativita, &QCheckBox::toggled, this, guard([this] { CheckDomyNativitaChange(); }));
-    connect(CheckKresliAspekty, &QCheckBox::toggled, this, guard([this] { CheckKresliAspektyChange(); }));
-    connect(CheckBox1, &QCheckBox::toggled, this, guard([this] { CheckBox1Change(); }));
-    connect(CornerButton9, &QPushButton::clicked, this, guard([this] { CornerButton9Click(); }));
-    connect(CornerButton10, &QPushButton::clicked, this, guard([this] { CornerButton10Click(); }));
-    connect(CornerButton11, &QPushButton::clicked, this, guard([this] { CornerButton11Click(); }));
-    connect(CornerButton12, &QPushButton::clicked, this, guard([this] { CornerButton12Click(); }));
+    On(this, DateNativita, &DateTimeEdit::changed, [this] { DateNativitaChange(true); });
+    On(this, TimeNativita, &DateTimeEdit::changed, [this] { DateNativitaChange(true); });
+    On(this, CheckCasNeznamyNativita, &QCheckBox::toggled, &TFramePravy::CheckCasNeznamyNativitaChange);
+    On(this, ComboSex, &QComboBox::activated, &TFramePravy::ComboSexChange);
+    On(this, ComboDomyNativita, &QComboBox::activated, &TFramePravy::ComboDomyNativitaChange);
+    On(this, CheckDomyNativita, &QCheckBox::toggled, &TFramePravy::CheckDomyNativitaChange);
+    On(this, CheckKresliAspekty, &QCheckBox::toggled, &TFramePravy::CheckKresliAspektyChange);
+    On(this, CheckBox1, &QCheckBox::toggled, &TFramePravy::CheckBox1Change);
+    On(this, CornerButton9, &QPushButton::clicked, &TFramePravy::CornerButton9Click);
+    On(this, CornerButton10, &QPushButton::clicked, &TFramePravy::CornerButton10Click);
+    On(this, CornerButton11, &QPushButton::clicked, &TFramePravy::CornerButton11Click);
+    On(this, CornerButton12, &QPushButton::clicked, &TFramePravy::CornerButton12Click);
     ImageControl1->installEventFilter(this);
 }
 

@@ -101,8 +101,7 @@ void TFrameUlozOsoby::Connect() {
         {CornerButton13, &TFrameUlozOsoby::CornerButton13Click}, {CornerButton14, &TFrameUlozOsoby::CornerButton14Click},
         {CornerButton15, &TFrameUlozOsoby::CornerButton15Click}, {CornerButton16, &TFrameUlozOsoby::CornerButton16Click},
         {CornerButton17, &TFrameUlozOsoby::CornerButton17Click}, {CornerButton18, &TFrameUlozOsoby::CornerButton18Click}};
-    for (const auto& [button, handler] : handlers)
-        connect(button, &QPushButton::clicked, this, [this, h = handler] { RunHandler([&] { (this->*h)(); }, this); });
+    for (const auto& [button, handler] : handlers) On(this, button, &QPushButton::clicked, handler);
 }
 
 void TFrameUlozOsoby::CornerButton13Click() {

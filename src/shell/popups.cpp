@@ -151,41 +151,32 @@ TMainPopups::~TMainPopups() {
 
 void TMainPopups::Connect() {
     TForm1& f = *form_;
-    // Every handler runs through the guard.
-    auto guarded = [this](std::function<void()> body) {
-        return [this, body] { RunHandler(body, form_); };
-    };
-    auto click = [&](QPushButton* b, std::function<void()> body) { connect(b, &QPushButton::clicked, this, guarded(body)); };
-    auto edited = [&](QLineEdit* e, void (TMainPopups::*tracking)(const QString&), void (TMainPopups::*change)()) {
-        connect(e, &QLineEdit::textEdited, this,
-                [this, tracking](const QString& t) { RunHandler([&] { (this->*tracking)(t); }, form_); });
-        if (change) connect(e, &QLineEdit::editingFinished, this, guarded([this, change] { (this->*change)(); }));
-    };
-    auto doubleClick = [&](QListView* v, void (TMainPopups::*handler)()) {
-        connect(v, &QListView::doubleClicked, this, guarded([this, handler] { (this->*handler)(); }));
-    };
-    click(f.CornerButton[8], [this] { CornerButton8Click(); });
-    click(f.CornerButton[9], [this] { CornerButton8Click(); });
-    edited(f.SearchOsoba, &TMainPopups::SearchOsobaChangeTracking, &TMainPopups::SearchOsobaChange);
-    doubleClick(f.GridOsobyPopup, &TMainPopups::GridOsobyPopupDblClick);
-    click(f.ButtonOsobyClose, [this] { ButtonOsobyCloseClick(); });
+    // Every handler runs through the guard, its notices over the main window.
+    const auto click = &QPushButton::clicked;
+    On(this, f.CornerButton[8], click, &TMainPopups::CornerButton8Click);
+    On(this, f.CornerButton[9], click, &TMainPopups::CornerButton8Click);
+    On(this, f.SearchOsoba, &QLineEdit::textEdited, &TMainPopups::SearchOsobaChangeTracking);
+    On(this, f.SearchOsoba, &QLineEdit::editingFinished, &TMainPopups::SearchOsobaChange);
+    On(this, f.GridOsobyPopup, &QListView::doubleClicked, &TMainPopups::GridOsobyPopupDblClick);
+    On(this, f.ButtonOsobyClose, click, &TMainPopups::ButtonOsobyCloseClick);
 
-    edited(f.SearchMistaPopup, &TMainPopups::SearchMistaPopupChangeTracking, &TMainPopups::SearchMistaPopupChange);
-    doubleClick(f.GridMistaPopup, &TMainPopups::GridMistaPopupDblClick);
-    click(f.ButtonMistaClose, [this] { ButtonMistaCloseClick(); });
+    On(this, f.SearchMistaPopup, &QLineEdit::textEdited, &TMainPopups::SearchMistaPopupChangeTracking);
+    On(this, f.SearchMistaPopup, &QLineEdit::editingFinished, &TMainPopups::SearchMistaPopupChange);
+    On(this, f.GridMistaPopup, &QListView::doubleClicked, &TMainPopups::GridMistaPopupDblClick);
+    On(this, f.ButtonMistaClose, click, &TMainPopups::ButtonMistaCloseClick);
 
-    click(f.ButtEventOpen, [this] { ButtEventOpenClick(); });
-    edited(f.SearchEvent, &TMainPopups::SearchEventChangeTracking, nullptr);
-    doubleClick(f.GridEvent, &TMainPopups::GridEventDblClick);
-    click(f.Button6, [this] { Button6Click(); });
-    click(f.ButtEventSave, [this] { ButtEventSaveClick(form_->ButtEventSave); });
-    click(f.ButtEventSaveAs, [this] { ButtEventSaveClick(form_->ButtEventSaveAs); });
-    click(f.ButtEventDelete, [this] { ButtEventDeleteClick(); });
-    click(f.ButtEventDetail, [this] { ButtEventDetailClick(); });
+    On(this, f.ButtEventOpen, click, &TMainPopups::ButtEventOpenClick);
+    On(this, f.SearchEvent, &QLineEdit::textEdited, &TMainPopups::SearchEventChangeTracking);
+    On(this, f.GridEvent, &QListView::doubleClicked, &TMainPopups::GridEventDblClick);
+    On(this, f.Button6, click, &TMainPopups::Button6Click);
+    On(this, f.ButtEventSave, click, [this] { ButtEventSaveClick(form_->ButtEventSave); });
+    On(this, f.ButtEventSaveAs, click, [this] { ButtEventSaveClick(form_->ButtEventSaveAs); });
+    On(this, f.ButtEventDelete, click, &TMainPopups::ButtEventDeleteClick);
+    On(this, f.ButtEventDetail, click, &TMainPopups::ButtEventDetailClick);
     // The invisible OK buttons run the loaders.
-    click(f.Button1, [] { ShowPersonInChart(); });
-    click(f.ButtonOKMisto, [] { SetPlaceOfShownSlot(); });
-    click(f.ButtOKEvent, [] { LoadEventIntoSlot4(); });
+    On(this, f.Button1, click, [] { ShowPersonInChart(); });
+    On(this, f.ButtonOKMisto, click, [] { SetPlaceOfShownSlot(); });
+    On(this, f.ButtOKEvent, click, [] { LoadEventIntoSlot4(); });
 
     for (QWidget* w : std::initializer_list<QWidget*>{f.SearchOsoba, f.GridOsobyPopup, f.SearchMistaPopup,
                                                       f.GridMistaPopup, f.SearchEvent, f.GridEvent})

@@ -355,7 +355,6 @@ void CheckObjektyCheckBoxChange(TForm1& f, int index) {
 void ConnectSettingsPanels(TForm1& f) {
     using namespace settingspanels;
     TForm1* w = &f;
-    auto guard = [w](auto body) { return [w, body](auto&&...) { RunHandler([&] { body(*w); }, w); }; };
     // Glyph size 0.5 .. 1.5 in hundredths, so that a size between two tenths rounds halves to even.
     f.TrackBar1->setRange(50, 150);
     f.TrackBar1->setSingleStep(5);
@@ -365,37 +364,35 @@ void ConnectSettingsPanels(TForm1& f) {
     for (QComboBox* c : {f.ComboNastavDomy, f.ComboNastavDomyKruh, f.ComboZnameniVladce, f.ComboVladce})
         c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
 
-    QObject::connect(f.ComboStat, &QComboBox::activated, w, guard(ComboStatChange));
-    QObject::connect(f.ComboVzhled, &QComboBox::activated, w, guard(ComboVzhledChange));
-    QObject::connect(f.ButtonZavriNastaveni, &QPushButton::clicked, w, guard(ButtonZavriNastaveniClick));
+    On(w, f.ComboStat, &QComboBox::activated, [w] { ComboStatChange(*w); });
+    On(w, f.ComboVzhled, &QComboBox::activated, [w] { ComboVzhledChange(*w); });
+    On(w, f.ButtonZavriNastaveni, &QPushButton::clicked, [w] { ButtonZavriNastaveniClick(*w); });
 
-    QObject::connect(f.CornerButton[20], &QPushButton::clicked, w, guard(CornerButton20Click));
-    QObject::connect(f.CheckBox1, &QCheckBox::toggled, w, guard(CheckBox1Change));
-    QObject::connect(f.CheckBox2, &QCheckBox::toggled, w, guard(CheckBox2Change));
-    QObject::connect(f.CheckDenNoc, &QCheckBox::toggled, w, guard(CheckDenNocChange));
-    QObject::connect(f.ComboNastavDomy, &QComboBox::activated, w, guard(ComboNastavDomyChange));
-    QObject::connect(f.ComboNastavDomyKruh, &QComboBox::activated, w, guard(ComboNastavDomyKruhChange));
-    QObject::connect(f.ComboZnameniVladce, &QComboBox::activated, w, guard(ComboZnameniVladceChange));
-    QObject::connect(f.ComboVladce, &QComboBox::activated, w, guard([](TForm1& t) { ComboVladceChange(t, true); }));
-    QObject::connect(f.RadioOrientace1Item[1], &QRadioButton::toggled, w, guard(RadioOrientace1RadioButtonChange));
-    QObject::connect(f.CheckSider, &QCheckBox::toggled, w, guard([](TForm1& t) { CheckSiderChange(t, false); }));
-    QObject::connect(f.SpinBoxJaro, &QSpinBox::valueChanged, w, guard([](TForm1& t) { CheckSiderChange(t, true); }));
-    QObject::connect(f.Button3, &QPushButton::clicked, w, guard(Button3Click));
+    On(w, f.CornerButton[20], &QPushButton::clicked, [w] { CornerButton20Click(*w); });
+    On(w, f.CheckBox1, &QCheckBox::toggled, [w] { CheckBox1Change(*w); });
+    On(w, f.CheckBox2, &QCheckBox::toggled, [w] { CheckBox2Change(*w); });
+    On(w, f.CheckDenNoc, &QCheckBox::toggled, [w] { CheckDenNocChange(*w); });
+    On(w, f.ComboNastavDomy, &QComboBox::activated, [w] { ComboNastavDomyChange(*w); });
+    On(w, f.ComboNastavDomyKruh, &QComboBox::activated, [w] { ComboNastavDomyKruhChange(*w); });
+    On(w, f.ComboZnameniVladce, &QComboBox::activated, [w] { ComboZnameniVladceChange(*w); });
+    On(w, f.ComboVladce, &QComboBox::activated, [w] { ComboVladceChange(*w, true); });
+    On(w, f.RadioOrientace1Item[1], &QRadioButton::toggled, [w] { RadioOrientace1RadioButtonChange(*w); });
+    On(w, f.CheckSider, &QCheckBox::toggled, [w] { CheckSiderChange(*w, false); });
+    On(w, f.SpinBoxJaro, &QSpinBox::valueChanged, [w] { CheckSiderChange(*w, true); });
+    On(w, f.Button3, &QPushButton::clicked, [w] { Button3Click(*w); });
 
-    QObject::connect(f.CornerButton[22], &QPushButton::clicked, w, guard(CornerButton22Click));
-    QObject::connect(f.TrackBar1, &QSlider::valueChanged, w, guard(TrackBar1Change));
-    QObject::connect(f.CheckBox4, &QCheckBox::toggled, w, guard(CheckBox4Change));
-    QObject::connect(f.CheckBox5, &QCheckBox::toggled, w, guard(CheckBox5Change));
-    QObject::connect(f.CheckBox6, &QCheckBox::toggled, w, guard(CheckBox6Change));
-    QObject::connect(f.CheckAspektSymbol, &QCheckBox::toggled, w, guard(CheckAspektSymbolChange));
-    QObject::connect(f.CheckAspektSymbolMys, &QCheckBox::toggled, w, guard(CheckAspektSymbolMysChange));
-    QObject::connect(f.CheckDekany, &QCheckBox::toggled, w, guard(CheckDekanyChange));
-    QObject::connect(f.CheckBox7, &QCheckBox::toggled, w, guard(CheckBox7Change));
-    QObject::connect(f.CheckBox8, &QCheckBox::toggled, w, guard(CheckBox8Change));
-    QObject::connect(f.Button5, &QPushButton::clicked, w, guard(Button5Click));
+    On(w, f.CornerButton[22], &QPushButton::clicked, [w] { CornerButton22Click(*w); });
+    On(w, f.TrackBar1, &QSlider::valueChanged, [w] { TrackBar1Change(*w); });
+    On(w, f.CheckBox4, &QCheckBox::toggled, [w] { CheckBox4Change(*w); });
+    On(w, f.CheckBox5, &QCheckBox::toggled, [w] { CheckBox5Change(*w); });
+    On(w, f.CheckBox6, &QCheckBox::toggled, [w] { CheckBox6Change(*w); });
+    On(w, f.CheckAspektSymbol, &QCheckBox::toggled, [w] { CheckAspektSymbolChange(*w); });
+    On(w, f.CheckAspektSymbolMys, &QCheckBox::toggled, [w] { CheckAspektSymbolMysChange(*w); });
+    On(w, f.CheckDekany, &QCheckBox::toggled, [w] { CheckDekanyChange(*w); });
+    On(w, f.CheckBox7, &QCheckBox::toggled, [w] { CheckBox7Change(*w); });
+    On(w, f.CheckBox8, &QCheckBox::toggled, [w] { CheckBox8Change(*w); });
+    On(w, f.Button5, &QPushButton::clicked, [w] { Button5Click(*w); });
 
-    QObject::connect(f.CheckAspekty, &TCheckGroup::itemChanged, w,
-                     [w](int index, bool) { RunHandler([&] { CheckAspektyCheckBoxChange(*w, index); }, w); });
-    QObject::connect(f.CheckObjekty, &TCheckGroup::itemChanged, w,
-                     [w](int index, bool) { RunHandler([&] { CheckObjektyCheckBoxChange(*w, index); }, w); });
+    On(w, f.CheckAspekty, &TCheckGroup::itemChanged, [w](int index) { CheckAspektyCheckBoxChange(*w, index); });
+    On(w, f.CheckObjekty, &TCheckGroup::itemChanged, [w](int index) { CheckObjektyCheckBoxChange(*w, index); });
 }

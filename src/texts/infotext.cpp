@@ -256,7 +256,7 @@ void TFrmInfoText::BuildControls() {
 }
 
 void TFrmInfoText::ConnectHandlers() {
-    connect(Button1, &QPushButton::clicked, this, [this] { RunHandler([this] { Button1Click(); }, this); });
+    On(Button1, &QPushButton::clicked, &TFrmInfoText::Button1Click);
     RTF1->viewport()->installEventFilter(this);
 }
 

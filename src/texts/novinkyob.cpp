@@ -26,7 +26,7 @@ void TFrmNovinky::BuildControls() {
 }
 
 void TFrmNovinky::ConnectHandlers() {
-    connect(Button1, &QPushButton::clicked, this, [this] { RunHandler([this] { Button1Click(); }, this); });
+    On(Button1, &QPushButton::clicked, &TFrmNovinky::Button1Click);
 }
 
 void TFrmNovinky::PlaceWindow() {

@@ -70,7 +70,7 @@ TFrmVyklady::TFrmVyklady(QWidget* parent) : Window(parent, "FrmVyklady", FrmVykl
             g->addWidget(items_[i]);
         }
         const int a = i;
-        connect(items_[i], &QCheckBox::toggled, this, [this, a] { RunHandler([&] { CheckVyberCheckBoxChange(a); }, this); });
+        On(items_[i], &QCheckBox::toggled, [this, a] { CheckVyberCheckBoxChange(a); });
     }
     Button3 = new QPushButton(Panel1);
     Button3->setObjectName(QStringLiteral("Button3"));
@@ -92,9 +92,9 @@ TFrmVyklady::TFrmVyklady(QWidget* parent) : Window(parent, "FrmVyklady", FrmVykl
     p2->addWidget(Button1);
     lay->addWidget(Panel1, 1);
     lay->addWidget(Panel2);
-    connect(Button1, &QPushButton::clicked, this, [this] { RunHandler([&] { Button1Click(); }, this); });
-    connect(Button2, &QPushButton::clicked, this, [this] { RunHandler([&] { Button2Click(); }, this); });
-    connect(Button3, &QPushButton::clicked, this, [this] { RunHandler([&] { Button3Click(); }, this); });
+    On(Button1, &QPushButton::clicked, &TFrmVyklady::Button1Click);
+    On(Button2, &QPushButton::clicked, &TFrmVyklady::Button2Click);
+    On(Button3, &QPushButton::clicked, &TFrmVyklady::Button3Click);
 }
 
 void TFrmVyklady::PlaceWindow() {
@@ -180,14 +180,12 @@ TFrmVyberSady::TFrmVyberSady(QWidget* parent) : Window(parent, "FrmVyberSady", F
     lay->addWidget(Grid1, 1);
     lay->addWidget(Memo1);
     lay->addLayout(buttons);
-    connect(Grid1, &QTableWidget::currentCellChanged, this, [this](int row) {
-        RunHandler([&] {
-            if (DB.TableSada && row >= 0) DB.TableSada->moveTo(row);
-            ShowCurrentSet();
-        }, this);
+    On(Grid1, &QTableWidget::currentCellChanged, [this](int row) {
+        if (DB.TableSada && row >= 0) DB.TableSada->moveTo(row);
+        ShowCurrentSet();
     });
-    connect(Button1, &QPushButton::clicked, this, [this] { RunHandler([&] { Button1Click(); }, this); });
-    connect(Button2, &QPushButton::clicked, this, [this] { RunHandler([&] { Button2Click(); }, this); });
+    On(Button1, &QPushButton::clicked, &TFrmVyberSady::Button1Click);
+    On(Button2, &QPushButton::clicked, &TFrmVyberSady::Button2Click);
 }
 
 void TFrmVyberSady::PlaceWindow() { CentreOnMainWindow(this); }

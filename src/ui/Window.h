@@ -23,8 +23,11 @@
 //   does only after the show, so a place given before counted for the inner
 //   area): the frame at the place the program gave, inside the screen
 //   (`PlaceFramedWindow`), so a stored place is always the frame's;
-// - the window's global pointer (`FrmLC`) cleared when the window is destroyed.
-// The hooks run through `RunHook`, which guards them with RunHandler.
+// - the window's global pointer (`FrmLC`) cleared when the window is destroyed;
+// - `On(sender, signal, &W::Handler)`, the one way the window connects a
+//   control's signal to its handler.
+// The hooks and the handlers run through `RunHook`, which guards them with
+// RunHandler.
 #pragma once
 
 #include <QCloseEvent>
@@ -203,4 +206,14 @@ public:
     // Shows the window modally (through the seam when one is set); the result
     // of the dialog, Rejected unless it was accepted.
     int ShowModal() { return ShowModalThroughSeam(static_cast<W&>(*this), ModalSeam); }
+
+protected:
+    // Connects `signal` of `sender` to the window's handler `&W::Handler` (or a
+    // small lambda), run through the window's guard `RunHook`; the handler
+    // takes none or the first of the signal's arguments (ui/Handler.h).
+    template <class Sender, class Signal, class Handler>
+    QMetaObject::Connection On(Sender* sender, Signal signal, Handler handler) {
+        return handlerconnect::Connect(static_cast<W*>(this), sender, signal, handler,
+                                       [this](const std::function<void()>& body) { this->RunHook(body); });
+    }
 };

@@ -27,3 +27,9 @@ bool RunHandler(const std::function<void()>& body, QWidget* parent) {
         return false;
     }
 }
+
+QWidget* NoticeParent(QObject* receiver) {
+    for (QObject* o = receiver; o; o = o->parent())
+        if (auto* w = qobject_cast<QWidget*>(o)) return w;
+    return nullptr;
+}

@@ -1,12 +1,19 @@
-// A window on the screen whatever its contents ask for, and the one-line
-// label that cuts a long text short and holds it whole in its tool tip.
+// A window on the screen whatever its contents ask for, its handlers
+// connected through its guard, and the one-line label that cuts a long text
+// short and holds it whole in its tool tip.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "ui/ElidedLabel.h"
+#include "ui/Handler.h"
 #include "ui/Window.h"
 
 namespace {
@@ -74,6 +81,77 @@ TEST(WindowFit, AWindowTheProgramSizedKeepsItsSize) {
     Settle();
     EXPECT_EQ(w.size(), QSize(420, 310));
     w.close();
+}
+
+// A window whose controls are connected with On: what each handler does is
+// set by the test, and the window counts the bodies its guard runs.
+class Handlers : public Window<Handlers> {
+public:
+    static inline Handlers* Global = nullptr;
+    Handlers() : Window(nullptr, "Handlers", Global) {
+        Button = new QPushButton(this);
+        Box = new QCheckBox(this);
+        Other = new QPushButton(this);
+        On(Button, &QPushButton::clicked, &Handlers::ButtonClick);
+        On(Box, &QCheckBox::toggled, &Handlers::BoxChange);
+        On(Other, &QPushButton::clicked, [this] { ran.push_back("lambda"); });
+    }
+    void ButtonClick() {
+        ran.push_back("ButtonClick");
+        if (throws == 1) throw SilentAbort();
+        if (throws == 2) throw std::runtime_error("the table is locked");
+    }
+    void BoxChange(bool on) { ran.push_back(on ? "BoxChange on" : "BoxChange off"); }
+    void RunHook(const std::function<void()>& body) override {
+        ++guarded;
+        Window::RunHook(body);
+    }
+    QPushButton *Button, *Other;
+    QCheckBox* Box;
+    int throws = 0, guarded = 0;
+    std::vector<std::string> ran;
+};
+
+// A handler connected with On runs through the window's guard: a silent abort
+// ends it quietly, any other exception shows one notice with its text; a
+// handler takes the signal's argument it names; a frame that is no window
+// connects its handlers the same way.
+TEST(WindowHandlers, AHandlerConnectedWithOnRunsThroughTheGuard) {
+    std::vector<std::string> notices;
+    HandlerErrorSink = [&](const std::string& m) { notices.push_back(m); };
+    struct Case {
+        int throws;
+        std::vector<std::string> notices;
+    };
+    for (const Case& c : {Case{0, {}}, Case{1, {}}, Case{2, {"the table is locked"}}}) {
+        notices.clear();
+        Handlers w;
+        w.throws = c.throws;
+        w.Button->click();
+        EXPECT_EQ(w.ran, std::vector<std::string>{"ButtonClick"}) << c.throws;
+        EXPECT_EQ(w.guarded, 1) << c.throws;
+        EXPECT_EQ(notices, c.notices) << c.throws;
+    }
+    {
+        Handlers w;
+        w.Box->setChecked(true);
+        w.Box->setChecked(false);
+        w.Other->click();
+        EXPECT_EQ(w.ran, (std::vector<std::string>{"BoxChange on", "BoxChange off", "lambda"}));
+        EXPECT_EQ(w.guarded, 3);
+    }
+    {
+        notices.clear();
+        QWidget frame;
+        auto* button = new QPushButton(&frame);
+        On(&frame, button, &QPushButton::clicked, [] { throw std::runtime_error("no disk"); });
+        auto* quiet = new QPushButton(&frame);
+        On(&frame, quiet, &QPushButton::clicked, [] { throw SilentAbort(); });
+        quiet->click();
+        button->click();
+        EXPECT_EQ(notices, std::vector<std::string>{"no disk"});
+    }
+    HandlerErrorSink = nullptr;
 }
 
 TEST(ElidedLabel, ALongTextIsCutShortAndWholeInTheToolTip) {

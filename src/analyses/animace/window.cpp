@@ -87,27 +87,23 @@ void TFrmAnimace::BuildControls() {
 }
 
 void TFrmAnimace::ConnectHandlers() {
-    connect(RadioKrokItems, &QButtonGroup::idToggled, this, [this](int id, bool on) {
-        if (on) RunHandler([&] { RadioKrokRadioButtonChange(id); }, this);
+    On(RadioKrokItems, &QButtonGroup::idToggled, [this](int id, bool on) {
+        if (on) RadioKrokRadioButtonChange(id);
     });
-    connect(TrackKrok, &QSlider::valueChanged, this, [this] { RunHandler([this] { TrackKrokChange(); }, this); });
-    connect(CheckKrokovat, &QCheckBox::clicked, this, [this] { RunHandler([this] { CheckKrokovatChange(); }, this); });
-    connect(Button2, &QPushButton::clicked, this, [this] { RunHandler([this] { Button2Click(); }, this); });
-    connect(Button3, &QPushButton::clicked, this, [this] { RunHandler([this] { Button3Click(); }, this); });
-    connect(Button4, &QPushButton::clicked, this, [this] { RunHandler([this] { Button4Click(); }, this); });
-    connect(Button1, &QPushButton::clicked, this, [this] { RunHandler([this] { Button1Click(); }, this); });
+    On(TrackKrok, &QSlider::valueChanged, &TFrmAnimace::TrackKrokChange);
+    On(CheckKrokovat, &QCheckBox::clicked, &TFrmAnimace::CheckKrokovatChange);
+    On(Button2, &QPushButton::clicked, &TFrmAnimace::Button2Click);
+    On(Button3, &QPushButton::clicked, &TFrmAnimace::Button3Click);
+    On(Button4, &QPushButton::clicked, &TFrmAnimace::Button4Click);
+    On(Button1, &QPushButton::clicked, &TFrmAnimace::Button1Click);
     // A tick that fails stops the animation, so its message comes once.
-    connect(Timer1, &QTimer::timeout, this, [this] {
-        RunHandler(
-            [this] {
-                try {
-                    Timer1Timer();
-                } catch (...) {
-                    Timer1->stop();
-                    throw;
-                }
-            },
-            this);
+    On(Timer1, &QTimer::timeout, [this] {
+        try {
+            Timer1Timer();
+        } catch (...) {
+            Timer1->stop();
+            throw;
+        }
     });
 }
 

@@ -50,7 +50,7 @@ void TFrmAspektyNat::ConnectHandlers() {
     Cells.SetLayoutCallback([this](int c, int r, ui::CellLayout& l) { GridAspektyGetCellLayout(c, r, l); });
     FrameTabUloz1->OnButton2 = [this] { FrameTabUloz1Button2Click(); };
     RadioTypAspektu->OnItemClick = [this](int i) { RadioTypAspektuRadioButtonChange(i); };
-    connect(Button1, &QPushButton::clicked, this, [this] { RunHandler([this] { Button1Click(); }, this); });
+    On(Button1, &QPushButton::clicked, &TFrmAspektyNat::Button1Click);
 }
 
 void CreateAspectGridWindow(QWidget* mainWindow) {

@@ -207,22 +207,18 @@ QWidget* TFrmBio::BuildControlPanel() {
 }
 
 void TFrmBio::ConnectHandlers() {
-    auto guard = [this](auto body) { return [this, body] { RunHandler(body, this); }; };
-    connect(Button2, &QPushButton::clicked, this, guard([this] { Button2Click(); }));
-    connect(ButtJPG, &QPushButton::clicked, this, guard([this] { ButtJPGClick(); }));
-    connect(ButtPred, &QPushButton::clicked, this, guard([this] { ButtPredClick(); }));
-    connect(ButtNext, &QPushButton::clicked, this, guard([this] { ButtNextClick(); }));
-    connect(DateEdit1, &DateTimeEdit::changed, this, guard([this] { DateEdit1Change(); }));
-    connect(SpinBox1, qOverload<int>(&QSpinBox::valueChanged), this, guard([this] { SpinBox1Change(); }));
+    On(Button2, &QPushButton::clicked, &TFrmBio::Button2Click);
+    On(ButtJPG, &QPushButton::clicked, &TFrmBio::ButtJPGClick);
+    On(ButtPred, &QPushButton::clicked, &TFrmBio::ButtPredClick);
+    On(ButtNext, &QPushButton::clicked, &TFrmBio::ButtNextClick);
+    On(DateEdit1, &DateTimeEdit::changed, &TFrmBio::DateEdit1Change);
+    On(SpinBox1, qOverload<int>(&QSpinBox::valueChanged), &TFrmBio::SpinBox1Change);
     for (int i = 0; i < bio::kCycles; ++i)
-        connect(CycleItems[i], &QCheckBox::clicked, this, guard([this, i] { CheckCyklusCheckBoxChange(i); }));
+        On(CycleItems[i], &QCheckBox::clicked, [this, i] { CheckCyklusCheckBoxChange(i); });
     BioCells.SetLayoutCallback([this](int c, int r, ui::CellLayout& l) { TabBioGetCellLayout(c, r, l); });
-    connect(TabBio->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& current, const QModelIndex&) {
-                if (!current.isValid()) return;
-                const int col = current.column(), row = current.row();
-                RunHandler([this, col, row] { TabBioSelectCell(col, row); }, this);
-            });
+    On(TabBio->selectionModel(), &QItemSelectionModel::currentChanged, [this](const QModelIndex& current) {
+        if (current.isValid()) TabBioSelectCell(current.column(), current.row());
+    });
     TabBio->installEventFilter(this);
     ImgBio->OnResize = [this] { ImgBioResize(); };
     ImgBio->OnMouseDown = [this](double x) { ImgBioMouseDown(x); };

@@ -75,9 +75,9 @@ int TitleBarWidth(const QWidget* w, const QString& title) {
 }  // namespace
 
 void TFrmDirekce::ConnectHandlers() {
-    connect(SpinBox1, &QSpinBox::valueChanged, this, [this] { RunHandler([this] { SpinBox1Change(); }, this); });
-    connect(DateEdit1, &DateTimeEdit::changed, this, [this] { RunHandler([this] { DateEdit1Change(); }, this); });
-    connect(Button1, &QPushButton::clicked, this, [this] { RunHandler([this] { Button1Click(); }, this); });
+    On(SpinBox1, &QSpinBox::valueChanged, &TFrmDirekce::SpinBox1Change);
+    On(DateEdit1, &DateTimeEdit::changed, &TFrmDirekce::DateEdit1Change);
+    On(Button1, &QPushButton::clicked, &TFrmDirekce::Button1Click);
 }
 
 void TFrmDirekce::TranslateDirectionsForm() {

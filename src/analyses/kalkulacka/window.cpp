@@ -302,32 +302,28 @@ QWidget* TFrmKalkulacka::BuildSumPage() {
 }
 
 void TFrmKalkulacka::ConnectHandlers() {
-    auto on = [this](auto* sender, auto signal, void (TFrmKalkulacka::*handler)()) {
-        connect(sender, signal, this, [this, handler] { RunHandler([&] { (this->*handler)(); }, this); });
-    };
     for (DateTimeEdit* e : {DateEdit1, DateEdit2, DateEdit3})
-        connect(e, &DateTimeEdit::changed, this, [this, e] { RunHandler([&] { DateEdit1Change(e); }, this); });
-    on(TimeEdit1, &DateTimeEdit::changed, &TFrmKalkulacka::TimeEdit1Change);
-    on(TimeEdit2, &DateTimeEdit::changed, &TFrmKalkulacka::TimeEdit1Change);
-    on(TimeEdit3, &DateTimeEdit::changed, &TFrmKalkulacka::TimeEdit3Change);
-    connect(Radio1Items, &QButtonGroup::idToggled, this, [this](int, bool checked) {
-        if (checked) RunHandler([this] { Radio1RadioButtonChange(); }, this);
+        On(e, &DateTimeEdit::changed, [this, e] { DateEdit1Change(e); });
+    On(TimeEdit1, &DateTimeEdit::changed, &TFrmKalkulacka::TimeEdit1Change);
+    On(TimeEdit2, &DateTimeEdit::changed, &TFrmKalkulacka::TimeEdit1Change);
+    On(TimeEdit3, &DateTimeEdit::changed, &TFrmKalkulacka::TimeEdit3Change);
+    On(Radio1Items, &QButtonGroup::idToggled, [this](int, bool checked) {
+        if (checked) Radio1RadioButtonChange();
     });
-    for (int u = 0; u < kAmountUnits; ++u)
-        connect(NumberBox[u], &QLineEdit::textEdited, this, [this, u] { RunHandler([&] { NumberBox1Change(u); }, this); });
-    on(SpeedButton1, &QToolButton::clicked, &TFrmKalkulacka::SpeedButton1Click);
-    on(SpeedButton2, &QToolButton::clicked, &TFrmKalkulacka::SpeedButton2Click);
-    on(SpeedButton3, &QToolButton::clicked, &TFrmKalkulacka::SpeedButton3Click);
-    on(SpeedButton4, &QToolButton::clicked, &TFrmKalkulacka::SpeedButton4Click);
-    on(SpeedButton5, &QToolButton::clicked, &TFrmKalkulacka::SpeedButton5Click);
-    on(SpeedButton6, &QToolButton::clicked, &TFrmKalkulacka::SpeedButton6Click);
-    on(SpeedButton7, &QToolButton::clicked, &TFrmKalkulacka::SpeedButton7Click);
-    on(SpeedButton8, &QToolButton::clicked, &TFrmKalkulacka::SpeedButton8Click);
-    on(SpeedButton9, &QToolButton::clicked, &TFrmKalkulacka::SpeedButton9Click);
-    on(SpeedButton10, &QToolButton::clicked, &TFrmKalkulacka::SpeedButton10Click);
-    on(Button1, &QPushButton::clicked, &TFrmKalkulacka::Button1Click);
-    on(Button2, &QPushButton::clicked, &TFrmKalkulacka::Button2Click);
-    on(Button3, &QPushButton::clicked, &TFrmKalkulacka::Button3Click);
+    for (int u = 0; u < kAmountUnits; ++u) On(NumberBox[u], &QLineEdit::textEdited, [this, u] { NumberBox1Change(u); });
+    On(SpeedButton1, &QToolButton::clicked, &TFrmKalkulacka::SpeedButton1Click);
+    On(SpeedButton2, &QToolButton::clicked, &TFrmKalkulacka::SpeedButton2Click);
+    On(SpeedButton3, &QToolButton::clicked, &TFrmKalkulacka::SpeedButton3Click);
+    On(SpeedButton4, &QToolButton::clicked, &TFrmKalkulacka::SpeedButton4Click);
+    On(SpeedButton5, &QToolButton::clicked, &TFrmKalkulacka::SpeedButton5Click);
+    On(SpeedButton6, &QToolButton::clicked, &TFrmKalkulacka::SpeedButton6Click);
+    On(SpeedButton7, &QToolButton::clicked, &TFrmKalkulacka::SpeedButton7Click);
+    On(SpeedButton8, &QToolButton::clicked, &TFrmKalkulacka::SpeedButton8Click);
+    On(SpeedButton9, &QToolButton::clicked, &TFrmKalkulacka::SpeedButton9Click);
+    On(SpeedButton10, &QToolButton::clicked, &TFrmKalkulacka::SpeedButton10Click);
+    On(Button1, &QPushButton::clicked, &TFrmKalkulacka::Button1Click);
+    On(Button2, &QPushButton::clicked, &TFrmKalkulacka::Button2Click);
+    On(Button3, &QPushButton::clicked, &TFrmKalkulacka::Button3Click);
 }
 
 void TFrmKalkulacka::TranslateCalculatorForm() {

@@ -102,7 +102,7 @@ void TFrmPolohy::ConnectHandlers() {
     BodyCells.SetLayoutCallback([this](int c, int r, ui::CellLayout& l) { GridDomyGetCellLayout(c, r, l); });
     FrameTabUloz1->OnButton2 = [this] { FrameTabUloz1Button2Click(); };
     FrameTabUloz1->OnButton3 = [this] { FrameTabUloz1Button3Click(); };
-    connect(Button1, &QPushButton::clicked, this, [this] { RunHandler([this] { Button1Click(); }, this); });
+    On(Button1, &QPushButton::clicked, &TFrmPolohy::Button1Click);
     connect(GridPLanety->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column) {
         if (column == polohy::kStrengthColumn) FitBodyRows();
     });

@@ -220,20 +220,17 @@ void TFrmSlunce::BuildControls() {
 }
 
 void TFrmSlunce::ConnectHandlers() {
-    auto on = [this](auto* sender, auto signal, void (TFrmSlunce::*handler)()) {
-        connect(sender, signal, this, [this, handler] { RunHandler([&] { (this->*handler)(); }, this); });
-    };
-    on(Button1, &QPushButton::clicked, &TFrmSlunce::Button1Click);
-    on(Button2, &QPushButton::clicked, &TFrmSlunce::Button2Click);
-    on(Button3, &QPushButton::clicked, &TFrmSlunce::Button3Click);
-    on(SpeedButton1, &QToolButton::clicked, &TFrmSlunce::SpeedButton1Click);
-    on(SpeedButton2, &QToolButton::clicked, &TFrmSlunce::SpeedButton2Click);
-    on(SpeedButton3, &QToolButton::clicked, &TFrmSlunce::SpeedButton3Click);
-    on(DateEdit1, &DateTimeEdit::changed, &TFrmSlunce::DateEdit1Change);
-    on(TimeEdit1, &DateTimeEdit::changed, &TFrmSlunce::TimeEdit1Change);
-    on(SearchEdit1, &QLineEdit::textChanged, &TFrmSlunce::SearchEdit1ChangeTracking);
+    On(Button1, &QPushButton::clicked, &TFrmSlunce::Button1Click);
+    On(Button2, &QPushButton::clicked, &TFrmSlunce::Button2Click);
+    On(Button3, &QPushButton::clicked, &TFrmSlunce::Button3Click);
+    On(SpeedButton1, &QToolButton::clicked, &TFrmSlunce::SpeedButton1Click);
+    On(SpeedButton2, &QToolButton::clicked, &TFrmSlunce::SpeedButton2Click);
+    On(SpeedButton3, &QToolButton::clicked, &TFrmSlunce::SpeedButton3Click);
+    On(DateEdit1, &DateTimeEdit::changed, &TFrmSlunce::DateEdit1Change);
+    On(TimeEdit1, &DateTimeEdit::changed, &TFrmSlunce::TimeEdit1Change);
+    On(SearchEdit1, &QLineEdit::textChanged, &TFrmSlunce::SearchEdit1ChangeTracking);
     SearchEdit1->installEventFilter(this);
-    Image1->Resized = [this] { RunHandler([this] { Image1Resized(); }, this); };
+    Image1->Resized = [this] { RunHook([this] { Image1Resized(); }); };
 }
 
 bool TFrmSlunce::eventFilter(QObject* watched, QEvent* event) {

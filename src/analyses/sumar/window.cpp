@@ -108,7 +108,7 @@ void TFrmSumar::BuildControls() {
 }
 
 void TFrmSumar::ConnectHandlers() {
-    connect(Button1, &QPushButton::clicked, this, [this] { RunHandler([this] { Button1Click(); }, this); });
+    On(Button1, &QPushButton::clicked, &TFrmSumar::Button1Click);
 }
 
 void CreateSummaryWindow(QWidget* mainWindow) {

@@ -216,22 +216,21 @@ void TFrmLC::BuildControls() {
     bounds_[4].edit = DateTimeEdit4;
 
     // The handlers, each through the guard.
-    connect(Edit1, &QLineEdit::textEdited, this, [this] { Handle([&] { Edit1ChangeTracking(); }); });
-    connect(Edit1, &QLineEdit::editingFinished, this, [this] { Handle([&] { Edit1Change(); }); });
-    connect(SpinBox1, &QSpinBox::valueChanged, this, [this] { Handle([&] { SpinBox1ChangeTracking(); }); });
-    connect(RadioGroup1Items, &QButtonGroup::idClicked, this,
-            [this] { Handle([&] { RadioGroup1RadioButtonChange(); }); });
-    connect(DateTimeEdit1, &DateTimeEdit::changed, this, [this] { Handle([&] { DateTimeEdit1Change(); }); });
-    connect(DateTimeEdit2, &DateTimeEdit::changed, this, [this] { Handle([&] { DateTimeEdit2Change(); }); });
-    connect(DateTimeEdit3, &DateTimeEdit::changed, this, [this] { Handle([&] { DateTimeEdit3Change(); }); });
-    connect(DateTimeEdit4, &DateTimeEdit::changed, this, [this] { Handle([&] { DateTimeEdit4Change(); }); });
-    connect(Button5, &QPushButton::clicked, this, [this] { Handle([&] { Button5Click(); }); });
-    connect(first_, &OffsetPair::userChanged, this, [this] { Handle([&] { SpinBox4ChangeTracking(); }); });
-    connect(Button7, &QPushButton::clicked, this, [this] { Handle([&] { Button7Click(); }); });
-    connect(Button1, &QPushButton::clicked, this, [this] { Handle([&] { Button1Click(); }); });
-    connect(Button2, &QPushButton::clicked, this, [this] { Handle([&] { Button2Click(); }); });
-    connect(Button3, &QPushButton::clicked, this, [this] { Handle([&] { Button3Click(); }); });
-    connect(Button6, &QPushButton::clicked, this, [this] { Handle([&] { Button4Click(); }); });
+    On(Edit1, &QLineEdit::textEdited, &TFrmLC::Edit1ChangeTracking);
+    On(Edit1, &QLineEdit::editingFinished, &TFrmLC::Edit1Change);
+    On(SpinBox1, &QSpinBox::valueChanged, &TFrmLC::SpinBox1ChangeTracking);
+    On(RadioGroup1Items, &QButtonGroup::idClicked, &TFrmLC::RadioGroup1RadioButtonChange);
+    On(DateTimeEdit1, &DateTimeEdit::changed, &TFrmLC::DateTimeEdit1Change);
+    On(DateTimeEdit2, &DateTimeEdit::changed, &TFrmLC::DateTimeEdit2Change);
+    On(DateTimeEdit3, &DateTimeEdit::changed, &TFrmLC::DateTimeEdit3Change);
+    On(DateTimeEdit4, &DateTimeEdit::changed, &TFrmLC::DateTimeEdit4Change);
+    On(Button5, &QPushButton::clicked, &TFrmLC::Button5Click);
+    On(first_, &OffsetPair::userChanged, &TFrmLC::SpinBox4ChangeTracking);
+    On(Button7, &QPushButton::clicked, &TFrmLC::Button7Click);
+    On(Button1, &QPushButton::clicked, &TFrmLC::Button1Click);
+    On(Button2, &QPushButton::clicked, &TFrmLC::Button2Click);
+    On(Button3, &QPushButton::clicked, &TFrmLC::Button3Click);
+    On(Button6, &QPushButton::clicked, &TFrmLC::Button4Click);
     for (QWidget* w : std::initializer_list<QWidget*>{Edit1, SpinBox2, SpinBox3, SpinBox4, SpinBox5, SpinBox6,
                                                       SpinBox7, Button7, Panel1})
         w->installEventFilter(this);
@@ -252,9 +251,10 @@ void TFrmLC::BindGrid() {
         ReleaseGrid();
         model_ = new DatasetModel(*stat, this);
         modelTable_ = stat;
-        connect(model_, &DatasetModel::currentRowChanged, this, [this] {
-            // Moves made by the window's own handlers show the rule themselves.
-            if (handling_ == 0) Handle([&] { SpinBox1ChangeTracking(); });
+        On(model_, &DatasetModel::currentRowChanged, [this] {
+            // Moves made by the window's own handlers show the rule themselves
+            // (the one handler running is this one).
+            if (handling_ == 1) SpinBox1ChangeTracking();
         });
     }
     model_->setColumns({DatasetColumn{StateNameField, {}, false, {}, {}}});

@@ -224,28 +224,26 @@ void TFrmMista::BuildControls() {
     Panel5->hide();
 
     // The handlers, each through the guard. Only the user's own changes count.
-    connect(SearchEdit1, &QLineEdit::textEdited, this, [this] { Handle([&] { SearchEdit1ChangeTracking(); }); });
-    connect(SearchEdit2, &QLineEdit::textEdited, this, [this] { Handle([&] { SearchEdit2ChangeTracking(); }); });
-    connect(EditNazev, &QLineEdit::textEdited, this, [this] { Handle([&] { EditNazevChangeTracking(); }); });
-    connect(EditSirka, &QLineEdit::textEdited, this, [this] { Handle([&] { EditSirkaChangeTracking(); }); });
-    connect(EditDelka, &QLineEdit::textEdited, this, [this] { Handle([&] { EditDelkaChangeTracking(); }); });
-    connect(GridStat, &QTableView::clicked, this, [this] { Handle([&] { GridStatClick(); }); });
-    connect(Button2, &QPushButton::clicked, this, [this] { Handle([&] { Button2Click(); }); });
-    connect(Button3, &QPushButton::clicked, this, [this] { Handle([&] { Button3Click(); }); });
-    connect(Button1, &QPushButton::clicked, this, [this] { Handle([&] { Button1Click(); }); });
-    connect(Button4, &QPushButton::clicked, this, [this] { Handle([&] { Button4Click(); }); });
-    connect(ButtAno, &QPushButton::clicked, this, [this] { Handle([&] { ButtAnoClick(); }); });
-    connect(ButtOK, &QPushButton::clicked, this, [this] { Handle([&] { ButtOKClick(); }); });
-    connect(ButtNe, &QPushButton::clicked, this, [this] { Handle([&] { ButtOKClick(); }); });
-    connect(Button5, &QPushButton::clicked, this, [this] { Handle([&] { Button5Click(); }); });
-    connect(Button7, &QPushButton::clicked, this, [this] { Handle([&] { Button7Click(); }); });
-    connect(Button8, &QPushButton::clicked, this, [this] { Handle([&] { Button8Click(); }); });
-    connect(Button9, &QPushButton::clicked, this, [this] { Handle([&] { Button9Click(); }); });
-    connect(GMap, &MapView::markerDragEnd, this,
-            [this](double la, double lo) { Handle([&] { GMapMarkerDragEnd(la, lo); }); });
-    connect(GMap, &MapView::mapDblClick, this,
-            [this](double la, double lo) { Handle([&] { GMapMapDblClick(la, lo); }); });
-    connect(GMap, &MapView::mapClick, this, [this](double la, double lo) { Handle([&] { GMapMapClick(la, lo); }); });
+    On(SearchEdit1, &QLineEdit::textEdited, &TFrmMista::SearchEdit1ChangeTracking);
+    On(SearchEdit2, &QLineEdit::textEdited, &TFrmMista::SearchEdit2ChangeTracking);
+    On(EditNazev, &QLineEdit::textEdited, &TFrmMista::EditNazevChangeTracking);
+    On(EditSirka, &QLineEdit::textEdited, &TFrmMista::EditSirkaChangeTracking);
+    On(EditDelka, &QLineEdit::textEdited, &TFrmMista::EditDelkaChangeTracking);
+    On(GridStat, &QTableView::clicked, &TFrmMista::GridStatClick);
+    On(Button2, &QPushButton::clicked, &TFrmMista::Button2Click);
+    On(Button3, &QPushButton::clicked, &TFrmMista::Button3Click);
+    On(Button1, &QPushButton::clicked, &TFrmMista::Button1Click);
+    On(Button4, &QPushButton::clicked, &TFrmMista::Button4Click);
+    On(ButtAno, &QPushButton::clicked, &TFrmMista::ButtAnoClick);
+    On(ButtOK, &QPushButton::clicked, &TFrmMista::ButtOKClick);
+    On(ButtNe, &QPushButton::clicked, &TFrmMista::ButtOKClick);
+    On(Button5, &QPushButton::clicked, &TFrmMista::Button5Click);
+    On(Button7, &QPushButton::clicked, &TFrmMista::Button7Click);
+    On(Button8, &QPushButton::clicked, &TFrmMista::Button8Click);
+    On(Button9, &QPushButton::clicked, &TFrmMista::Button9Click);
+    On(GMap, &MapView::markerDragEnd, &TFrmMista::GMapMarkerDragEnd);
+    On(GMap, &MapView::mapDblClick, &TFrmMista::GMapMapDblClick);
+    On(GMap, &MapView::mapClick, &TFrmMista::GMapMapClick);
     for (QWidget* w : std::initializer_list<QWidget*>{SearchEdit1, SearchEdit2, GridStat, EditNazev, EditSirka,
                                                       EditDelka, Edit1, Edit2, Edit3, Panel1})
         w->installEventFilter(this);
@@ -315,8 +313,7 @@ void TFrmMista::BindGrids() {
     if (m && m->hasField(PlaceNameField)) {
         if (!places_) {
             places_ = new DatasetModel(*m, this);
-            connect(places_, &DatasetModel::currentRowChanged, this,
-                    [this] { Handle([&] { StringGrid1SelChanged(); }); });
+            On(places_, &DatasetModel::currentRowChanged, &TFrmMista::StringGrid1SelChanged);
         }
         places_->setColumns({});
         places_->addColumn(PlaceNameField);

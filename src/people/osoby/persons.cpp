@@ -66,14 +66,14 @@ QString StateOfCurrentPlace() {
 void TFrmOsoby::Bind(QLineEdit* e, bool events, const char* field) {
     bindings_.push_back({e, events, field});
     const Binding b = bindings_.back();
-    connect(e, &QLineEdit::textEdited, this, [this, b] { Handle([&] { BoundControlEdited(b); }); });
+    On(e, &QLineEdit::textEdited, [this, b] { BoundControlEdited(b); });
 }
 
 void TFrmOsoby::Bind(QPlainTextEdit* e, bool events, const char* field) {
     bindings_.push_back({e, events, field});
     const Binding b = bindings_.back();
-    connect(e, &QPlainTextEdit::textChanged, this, [this, b] {
-        if (!filling_) Handle([&] { BoundControlEdited(b); });
+    On(e, &QPlainTextEdit::textChanged, [this, b] {
+        if (!filling_) BoundControlEdited(b);
     });
 }
 
@@ -136,9 +136,7 @@ void TFrmOsoby::BindTables() {
         personsModel_ = new DatasetModel(*t, this);
         personsModel_->addColumn("Jmeno");
         personsModel_->attachView(GridOsoby);
-        connect(personsModel_, &DatasetModel::currentRowChanged, this, [this] {
-            Handle([&] { GridOsobySelectCell(); });
-        });
+        On(personsModel_, &DatasetModel::currentRowChanged, &TFrmOsoby::GridOsobySelectCell);
         personNames_ = std::make_unique<FoldedPrefixIndex>(*t, "Jmeno");
     }
     if (db::Dataset* e = IfOpen(DB.TableEvent); e && !eventsModel_) {
@@ -155,9 +153,7 @@ void TFrmOsoby::BindTables() {
         GridEvent->setColumnWidth(0, 120);
         GridEvent->setColumnWidth(1, 285);
         GridEvent->horizontalHeader()->setStretchLastSection(true);
-        connect(eventsModel_, &DatasetModel::currentRowChanged, this, [this] {
-            Handle([&] { ShowEventEditors(); });
-        });
+        On(eventsModel_, &DatasetModel::currentRowChanged, &TFrmOsoby::ShowEventEditors);
     }
     PlaceListsFollow(true);
 }

@@ -346,42 +346,39 @@ void TFrmOsoby::BuildNotesTab() {
 }
 
 void TFrmOsoby::ConnectHandlers() {
-    auto on = [this](auto* sender, auto signal, void (TFrmOsoby::*handler)()) {
-        connect(sender, signal, this, [this, handler] { Handle([&] { (this->*handler)(); }); });
-    };
-    on(Button4, &QPushButton::clicked, &TFrmOsoby::Button4Click);
-    on(ButtEZavrit, &QPushButton::clicked, &TFrmOsoby::Button4Click);
-    on(Button5, &QPushButton::clicked, &TFrmOsoby::Button4Click);
-    on(SearchOsoba, &QLineEdit::textEdited, &TFrmOsoby::SearchOsobaChangeTracking);
-    on(SearchOsoba, &QLineEdit::editingFinished, &TFrmOsoby::SearchOsobaChange);
-    on(BtnOprav, &QPushButton::clicked, &TFrmOsoby::BtnOpravClick);
-    on(BtnZrus, &QPushButton::clicked, &TFrmOsoby::BtnZrusClick);
-    on(BtnNova, &QPushButton::clicked, &TFrmOsoby::BtnNovaClick);
-    on(BtnUlozit, &QPushButton::clicked, &TFrmOsoby::BtnUlozitClick);
-    on(BtnSmaz, &QPushButton::clicked, &TFrmOsoby::BtnSmazClick);
-    on(SexItems, &QButtonGroup::idClicked, &TFrmOsoby::TMSFMXRadioGroup1RadioButtonChange);
-    on(CheckBox1, &QCheckBox::clicked, &TFrmOsoby::CheckBox1Edited);
-    on(DateEdit1, &DateTimeEdit::changed, &TFrmOsoby::DateEdit1Change);
-    on(TimeEdit1, &DateTimeEdit::changed, &TFrmOsoby::TimeEdit1Change);
-    on(TMSFMXButton1, &QPushButton::clicked, &TFrmOsoby::TMSFMXButton1Click);
-    on(GridMista, &QTableView::clicked, &TFrmOsoby::GridMistaClick);
-    on(SearchMisto, &QLineEdit::textEdited, &TFrmOsoby::SearchMistoChangeTracking);
-    on(TMSFMXButton2, &QPushButton::clicked, &TFrmOsoby::TMSFMXButton2Click);
-    on(ButtMail, &QPushButton::clicked, &TFrmOsoby::ButtMailClick);
-    on(ButtWeb, &QPushButton::clicked, &TFrmOsoby::ButtWebClick);
-    on(Button2, &QPushButton::clicked, &TFrmOsoby::Button2Click);
-    on(TabControl1, &QTabWidget::currentChanged, &TFrmOsoby::TabControl1Change);
-    on(ButtENova, &QPushButton::clicked, &TFrmOsoby::ButtENovaClick);
-    on(ButtEOpravit, &QPushButton::clicked, &TFrmOsoby::ButtEOpravitClick);
-    on(ButtEUlozit, &QPushButton::clicked, &TFrmOsoby::ButtEUlozitClick);
-    on(ButtEZrusit, &QPushButton::clicked, &TFrmOsoby::ButtEZrusitClick);
-    on(ButtESmaz, &QPushButton::clicked, &TFrmOsoby::ButtESmazClick);
-    on(DateEditEvent, &DateTimeEdit::changed, &TFrmOsoby::DateEditEventChange);
-    on(TimeEditEvent, &DateTimeEdit::changed, &TFrmOsoby::TimeEditEventChange);
-    on(TMSFMXButton4, &QPushButton::clicked, &TFrmOsoby::TMSFMXButton4Click);
-    on(MistaEvent, &QTableView::clicked, &TFrmOsoby::MistaEventClick);
-    on(SearchMistaEvent, &QLineEdit::textEdited, &TFrmOsoby::SearchMistaEventChangeTracking);
-    on(TMSFMXButton5, &QPushButton::clicked, &TFrmOsoby::TMSFMXButton5Click);
+    On(Button4, &QPushButton::clicked, &TFrmOsoby::Button4Click);
+    On(ButtEZavrit, &QPushButton::clicked, &TFrmOsoby::Button4Click);
+    On(Button5, &QPushButton::clicked, &TFrmOsoby::Button4Click);
+    On(SearchOsoba, &QLineEdit::textEdited, &TFrmOsoby::SearchOsobaChangeTracking);
+    On(SearchOsoba, &QLineEdit::editingFinished, &TFrmOsoby::SearchOsobaChange);
+    On(BtnOprav, &QPushButton::clicked, &TFrmOsoby::BtnOpravClick);
+    On(BtnZrus, &QPushButton::clicked, &TFrmOsoby::BtnZrusClick);
+    On(BtnNova, &QPushButton::clicked, &TFrmOsoby::BtnNovaClick);
+    On(BtnUlozit, &QPushButton::clicked, &TFrmOsoby::BtnUlozitClick);
+    On(BtnSmaz, &QPushButton::clicked, &TFrmOsoby::BtnSmazClick);
+    On(SexItems, &QButtonGroup::idClicked, &TFrmOsoby::TMSFMXRadioGroup1RadioButtonChange);
+    On(CheckBox1, &QCheckBox::clicked, &TFrmOsoby::CheckBox1Edited);
+    On(DateEdit1, &DateTimeEdit::changed, &TFrmOsoby::DateEdit1Change);
+    On(TimeEdit1, &DateTimeEdit::changed, &TFrmOsoby::TimeEdit1Change);
+    On(TMSFMXButton1, &QPushButton::clicked, &TFrmOsoby::TMSFMXButton1Click);
+    On(GridMista, &QTableView::clicked, &TFrmOsoby::GridMistaClick);
+    On(SearchMisto, &QLineEdit::textEdited, &TFrmOsoby::SearchMistoChangeTracking);
+    On(TMSFMXButton2, &QPushButton::clicked, &TFrmOsoby::TMSFMXButton2Click);
+    On(ButtMail, &QPushButton::clicked, &TFrmOsoby::ButtMailClick);
+    On(ButtWeb, &QPushButton::clicked, &TFrmOsoby::ButtWebClick);
+    On(Button2, &QPushButton::clicked, &TFrmOsoby::Button2Click);
+    On(TabControl1, &QTabWidget::currentChanged, &TFrmOsoby::TabControl1Change);
+    On(ButtENova, &QPushButton::clicked, &TFrmOsoby::ButtENovaClick);
+    On(ButtEOpravit, &QPushButton::clicked, &TFrmOsoby::ButtEOpravitClick);
+    On(ButtEUlozit, &QPushButton::clicked, &TFrmOsoby::ButtEUlozitClick);
+    On(ButtEZrusit, &QPushButton::clicked, &TFrmOsoby::ButtEZrusitClick);
+    On(ButtESmaz, &QPushButton::clicked, &TFrmOsoby::ButtESmazClick);
+    On(DateEditEvent, &DateTimeEdit::changed, &TFrmOsoby::DateEditEventChange);
+    On(TimeEditEvent, &DateTimeEdit::changed, &TFrmOsoby::TimeEditEventChange);
+    On(TMSFMXButton4, &QPushButton::clicked, &TFrmOsoby::TMSFMXButton4Click);
+    On(MistaEvent, &QTableView::clicked, &TFrmOsoby::MistaEventClick);
+    On(SearchMistaEvent, &QLineEdit::textEdited, &TFrmOsoby::SearchMistaEventChangeTracking);
+    On(TMSFMXButton5, &QPushButton::clicked, &TFrmOsoby::TMSFMXButton5Click);
     for (QWidget* w : {static_cast<QWidget*>(EditJmeno), static_cast<QWidget*>(DateEdit1),
                        static_cast<QWidget*>(TimeEdit1), static_cast<QWidget*>(EditEvent),
                        static_cast<QWidget*>(SearchOsoba)})

@@ -16,7 +16,7 @@ ColorPicker::ColorPicker(QWidget* parent) : QPushButton(parent) {
     setIconSize(QSize(36, 16));
     setMinimumWidth(170);
     setColor(Qt::black);
-    connect(this, &QPushButton::clicked, this, [this] { RunHandler([&] { choose(); }, window()); });
+    On(this, this, &QPushButton::clicked, &ColorPicker::choose);
 }
 
 void ColorPicker::setColor(const QColor& c) {

@@ -178,22 +178,20 @@ TFrmColor::TFrmColor(QWidget* parent) : Window(parent, "FrmColor", FrmColor) {
     v->addLayout(columns, 1);
     v->addLayout(bottom);
 
-    connect(RadioTypItems, &QButtonGroup::idToggled, this, [this](int, bool on) {
-        if (on) RunHandler([&] { RadioTypRadioButtonChange(); }, this);
+    On(RadioTypItems, &QButtonGroup::idToggled, [this](int, bool on) {
+        if (on) RadioTypRadioButtonChange();
     });
-    connect(ListBox1, &QListWidget::currentRowChanged, this, [this] { RunHandler([&] { ListBox1Change(); }, this); });
-    connect(ColorCary, &color::ColorPicker::colorPicked, this, [this] { RunHandler([&] { ColorCaryChange(); }, this); });
-    connect(ColorPozadi, &color::ColorPicker::colorPicked, this,
-            [this] { RunHandler([&] { ColorPozadiChange(); }, this); });
-    connect(CheckBox1, &QCheckBox::toggled, this, [this] { RunHandler([&] { CheckBox1Change(); }, this); });
-    connect(Edit1, &QLineEdit::textChanged, this, [this] { RunHandler([&] { Edit1ChangeTracking(); }, this); });
-    connect(Button1, &QPushButton::clicked, this, [this] { RunHandler([&] { Button1Click(); }, this); });
-    connect(Button2, &QPushButton::clicked, this, [this] { RunHandler([&] { Button2Click(); }, this); });
-    connect(Button3, &QPushButton::clicked, this, [this] { RunHandler([&] { Button3Click(); }, this); });
-    connect(Button4, &QPushButton::clicked, this, [this] { RunHandler([&] { Button4Click(); }, this); });
+    On(ListBox1, &QListWidget::currentRowChanged, &TFrmColor::ListBox1Change);
+    On(ColorCary, &color::ColorPicker::colorPicked, &TFrmColor::ColorCaryChange);
+    On(ColorPozadi, &color::ColorPicker::colorPicked, &TFrmColor::ColorPozadiChange);
+    On(CheckBox1, &QCheckBox::toggled, &TFrmColor::CheckBox1Change);
+    On(Edit1, &QLineEdit::textChanged, &TFrmColor::Edit1ChangeTracking);
+    On(Button1, &QPushButton::clicked, &TFrmColor::Button1Click);
+    On(Button2, &QPushButton::clicked, &TFrmColor::Button2Click);
+    On(Button3, &QPushButton::clicked, &TFrmColor::Button3Click);
+    On(Button4, &QPushButton::clicked, &TFrmColor::Button4Click);
     // A cell editor closes after its text was handed to the table (or was discarded).
-    connect(Grid1->itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
-            [this] { RunHandler([&] { Grid1EditingDone(); }, this); });
+    On(Grid1->itemDelegate(), &QAbstractItemDelegate::closeEditor, &TFrmColor::Grid1EditingDone);
 
     FrmColor = this;
     RunHandler([&] { FormCreate(); }, this);

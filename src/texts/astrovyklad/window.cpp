@@ -189,32 +189,32 @@ void TFrmAstroVyklad::BuildControls() {
 }
 
 void TFrmAstroVyklad::ConnectHandlers() {
-    connect(RadioTypItems, &QButtonGroup::idToggled, this, [this](int, bool on) {
-        if (on && !filling_) RunHandler([&] { RadioTypRadioButtonChange(); }, this);
+    On(RadioTypItems, &QButtonGroup::idToggled, [this](int, bool on) {
+        if (on && !filling_) RadioTypRadioButtonChange();
     });
     for (QComboBox* c : {ComboPlaneta1, ComboZnameni1, ComboDum1, ComboAspekt, ComboPlaneta2, ComboZnameni2, ComboDum2})
-        connect(c, &QComboBox::currentIndexChanged, this, [this] {
-            if (!filling_) RunHandler([&] { ComboPlaneta1Change(); }, this);
+        On(c, &QComboBox::currentIndexChanged, [this] {
+            if (!filling_) ComboPlaneta1Change();
         });
-    connect(ButtNovy, &QPushButton::clicked, this, [this] { RunHandler([&] { ButtNovyClick(); }, this); });
-    connect(ButtUloz, &QPushButton::clicked, this, [this] { RunHandler([&] { ButtUlozClick(); }, this); });
-    connect(ButtZrus, &QPushButton::clicked, this, [this] { RunHandler([&] { ButtZrusClick(); }, this); });
-    connect(ButtSmaz, &QPushButton::clicked, this, [this] { RunHandler([&] { ButtSmazClick(); }, this); });
-    connect(Button7, &QPushButton::clicked, this, [this] { RunHandler([&] { Button7Click(); }, this); });
-    connect(Edit1, &QLineEdit::textEdited, this, [this] {
-        if (!filling_) RunHandler([&] { Edit1Change(); }, this);
+    On(ButtNovy, &QPushButton::clicked, &TFrmAstroVyklad::ButtNovyClick);
+    On(ButtUloz, &QPushButton::clicked, &TFrmAstroVyklad::ButtUlozClick);
+    On(ButtZrus, &QPushButton::clicked, &TFrmAstroVyklad::ButtZrusClick);
+    On(ButtSmaz, &QPushButton::clicked, &TFrmAstroVyklad::ButtSmazClick);
+    On(Button7, &QPushButton::clicked, &TFrmAstroVyklad::Button7Click);
+    On(Edit1, &QLineEdit::textEdited, [this] {
+        if (!filling_) Edit1Change();
     });
-    connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
-        if (!filling_) RunHandler([&] { Memo1Change(); }, this);
+    On(Memo1, &QPlainTextEdit::textChanged, [this] {
+        if (!filling_) Memo1Change();
     });
     ClearGlowOnLeave(Edit1);
     ClearGlowOnLeave(Memo1);
-    connect(ListBox1, &QListWidget::currentRowChanged, this, [this] {
-        if (!filling_) RunHandler([&] { ListBox1Change(); }, this);
+    On(ListBox1, &QListWidget::currentRowChanged, [this] {
+        if (!filling_) ListBox1Change();
     });
-    connect(Button1, &QPushButton::clicked, this, [this] { RunHandler([&] { Button1Click(); }, this); });
-    connect(Button2, &QPushButton::clicked, this, [this] { RunHandler([&] { Button2Click(); }, this); });
-    connect(Button3, &QPushButton::clicked, this, [this] { RunHandler([&] { Button3Click(); }, this); });
+    On(Button1, &QPushButton::clicked, &TFrmAstroVyklad::Button1Click);
+    On(Button2, &QPushButton::clicked, &TFrmAstroVyklad::Button2Click);
+    On(Button3, &QPushButton::clicked, &TFrmAstroVyklad::Button3Click);
 }
 
 void TFrmAstroVyklad::TranslateAstroEditor() {
@@ -324,10 +324,9 @@ void TFrmAstroVyklad::BindGrid() {
                                                   QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         filling_ = false;
     }
-    connect(Grid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) {
-                if (!filling_ && current.isValid()) RunHandler([&] { Grid1SelectCell(current.row()); }, this);
-            });
+    On(Grid1->selectionModel(), &QItemSelectionModel::currentRowChanged, [this](const QModelIndex& current) {
+        if (!filling_ && current.isValid()) Grid1SelectCell(current.row());
+    });
 }
 
 void TFrmAstroVyklad::ReleaseGrid() {
@@ -366,8 +365,8 @@ TFrmSada::TFrmSada(QWidget* parent) : Window(parent, "FrmSada", FrmSada) {
     buttons->addWidget(Button2);
     lay->addLayout(buttons);
     ClearGlowOnLeave(Edit1);
-    connect(Button1, &QPushButton::clicked, this, [this] { RunHandler([&] { Button1Click(); }, this); });
-    connect(Button2, &QPushButton::clicked, this, [this] { RunHandler([&] { Button2Click(); }, this); });
+    On(Button1, &QPushButton::clicked, &TFrmSada::Button1Click);
+    On(Button2, &QPushButton::clicked, &TFrmSada::Button2Click);
 }
 
 void CreateInterpretationEditor(QWidget* parent) {

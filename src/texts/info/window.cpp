@@ -113,9 +113,9 @@ void TFrmInfo::BuildControls() {
 }
 
 void TFrmInfo::ConnectHandlers() {
-    connect(Button1, &QPushButton::clicked, this, [this] { RunHandler([this] { Button1Click(); }, this); });
-    connect(Button2, &QPushButton::clicked, this, [this] { RunHandler([this] { Button2Click(); }, this); });
-    connect(TabControl1, &QTabWidget::currentChanged, this, [this] { RunHandler([this] { TabControl1Change(); }, this); });
+    On(Button1, &QPushButton::clicked, &TFrmInfo::Button1Click);
+    On(Button2, &QPushButton::clicked, &TFrmInfo::Button2Click);
+    On(TabControl1, &QTabWidget::currentChanged, &TFrmInfo::TabControl1Change);
 }
 
 void TFrmInfo::FitPositionColumns() {

@@ -77,12 +77,12 @@ void TFrmKeltMay::BuildControls() {
 }
 
 void TFrmKeltMay::ConnectHandlers() {
-    connect(Button1, &QPushButton::clicked, this, [this] { RunHandler([this] { Button1Click(); }, this); });
-    connect(Button2, &QPushButton::clicked, this, [this] { RunHandler([this] { Button2Click(); }, this); });
-    connect(CheckBox1, &QCheckBox::clicked, this, [this] { RunHandler([this] { CheckBox1Change(); }, this); });
-    connect(ButtRTF, &QPushButton::clicked, this, [this] { RunHandler([this] { ButtRTFClick(); }, this); });
-    connect(ButtTXT, &QPushButton::clicked, this, [this] { RunHandler([this] { ButtTXTClick(); }, this); });
-    connect(ButtPDF, &QPushButton::clicked, this, [this] { RunHandler([this] { ButtPDFClick(); }, this); });
+    On(Button1, &QPushButton::clicked, &TFrmKeltMay::Button1Click);
+    On(Button2, &QPushButton::clicked, &TFrmKeltMay::Button2Click);
+    On(CheckBox1, &QCheckBox::clicked, &TFrmKeltMay::CheckBox1Change);
+    On(ButtRTF, &QPushButton::clicked, &TFrmKeltMay::ButtRTFClick);
+    On(ButtTXT, &QPushButton::clicked, &TFrmKeltMay::ButtTXTClick);
+    On(ButtPDF, &QPushButton::clicked, &TFrmKeltMay::ButtPDFClick);
 }
 
 void TFrmKeltMay::TranslateKeltMay() {

@@ -61,9 +61,9 @@ void TFrmKelt::BuildControls() {
 }
 
 void TFrmKelt::ConnectHandlers() {
-    connect(Button1, &QPushButton::clicked, this, [this] { RunHandler([this] { Button1Click(); }, this); });
-    connect(Button2, &QPushButton::clicked, this, [this] { RunHandler([this] { Button2Click(); }, this); });
-    connect(Memo1, &QPlainTextEdit::textChanged, this, [this] { RunHandler([this] { Memo1Change(); }, this); });
+    On(Button1, &QPushButton::clicked, &TFrmKelt::Button1Click);
+    On(Button2, &QPushButton::clicked, &TFrmKelt::Button2Click);
+    On(Memo1, &QPlainTextEdit::textChanged, &TFrmKelt::Memo1Change);
 }
 
 void TFrmKelt::TranslateKelt() {
@@ -85,8 +85,7 @@ void TFrmKelt::FormShow() {
         if (kelt->hasField(KeltTreeField)) Grid1Model->addColumn(KeltTreeField, {}, true);
         Grid1Model->attachView(Grid1);
         Grid1->setColumnWidth(0, kTreeColumnWidth);
-        connect(Grid1Model, &DatasetModel::currentRowChanged, this,
-                [this] { RunHandler([this] { ShowCurrentText(); }, this); });
+        On(Grid1Model, &DatasetModel::currentRowChanged, &TFrmKelt::ShowCurrentText);
         if (kelt->currentIndex() < 0) kelt->first();
     } else {
         Grid1->setModel(nullptr);

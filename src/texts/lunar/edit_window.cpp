@@ -137,38 +137,33 @@ void TFrmLunarEdit::BuildControls() {
 }
 
 void TFrmLunarEdit::ConnectHandlers() {
-    auto on = [this](QPushButton* b, std::function<void()> handler) {
-        connect(b, &QPushButton::clicked, this, [this, handler] { RunHandler(handler, this); });
-    };
-    connect(Edit1, &QLineEdit::textEdited, this, [this] { RunHandler([&] { StartLunarEdit(); }, this); });
+    On(Edit1, &QLineEdit::textEdited, &TFrmLunarEdit::StartLunarEdit);
     for (int i = 0; i < 8; ++i) {
-        connect(FazeBoxes[i], &QCheckBox::toggled, this, [this, i] {
-            RunHandler([&] { CheckFazeCheckBoxChange(i); }, this);
-        });
-        connect(FazeBoxes[i], &QCheckBox::clicked, this, [this] { RunHandler([&] { CheckFazeCheckBoxClick(); }, this); });
+        On(FazeBoxes[i], &QCheckBox::toggled, [this, i] { CheckFazeCheckBoxChange(i); });
+        On(FazeBoxes[i], &QCheckBox::clicked, &TFrmLunarEdit::CheckFazeCheckBoxClick);
     }
     for (int i = 0; i < 12; ++i) {
-        connect(ZnameniBoxes[i], &QCheckBox::toggled, this, [this] { RunHandler([&] { StartLunarEdit(); }, this); });
-        connect(MesicBoxes[i], &QCheckBox::toggled, this, [this] { RunHandler([&] { StartLunarEdit(); }, this); });
-        connect(MesicBoxes[i], &QCheckBox::clicked, this, [this] { RunHandler([&] { CheckMesicCheckBoxClick(); }, this); });
+        On(ZnameniBoxes[i], &QCheckBox::toggled, &TFrmLunarEdit::StartLunarEdit);
+        On(MesicBoxes[i], &QCheckBox::toggled, &TFrmLunarEdit::StartLunarEdit);
+        On(MesicBoxes[i], &QCheckBox::clicked, &TFrmLunarEdit::CheckMesicCheckBoxClick);
     }
-    connect(RadioStoupaItems, &QButtonGroup::idToggled, this, [this](int, bool on) {
-        if (on) RunHandler([&] { StartLunarEdit(); }, this);
+    On(RadioStoupaItems, &QButtonGroup::idToggled, [this](int, bool on) {
+        if (on) StartLunarEdit();
     });
-    on(Button6, [this] { SignGroupClick(0); });
-    on(Button9, [this] { SignGroupClick(1); });
-    on(Button7, [this] { SignGroupClick(2); });
-    on(Button8, [this] { SignGroupClick(3); });
-    on(Button2, [this] { SetAllSigns(true); });
-    on(Button3, [this] { SetAllSigns(false); });
-    on(Button4, [this] { SetAllMonths(true); });
-    on(Button5, [this] { SetAllMonths(false); });
-    on(ButtNova, [this] { ButtNovaClick(); });
-    on(ButtUloz, [this] { ButtUlozClick(); });
-    on(ButtZrus, [this] { ButtZrusClick(); });
-    on(ButtSmaz, [this] { ButtSmazClick(); });
-    on(Button1, [this] { Button1Click(); });
-    connect(SearchEdit, &QLineEdit::textChanged, this, [this] { RunHandler([&] { SearchEditChangeTracking(); }, this); });
+    On(Button6, &QPushButton::clicked, [this] { SignGroupClick(0); });
+    On(Button9, &QPushButton::clicked, [this] { SignGroupClick(1); });
+    On(Button7, &QPushButton::clicked, [this] { SignGroupClick(2); });
+    On(Button8, &QPushButton::clicked, [this] { SignGroupClick(3); });
+    On(Button2, &QPushButton::clicked, [this] { SetAllSigns(true); });
+    On(Button3, &QPushButton::clicked, [this] { SetAllSigns(false); });
+    On(Button4, &QPushButton::clicked, [this] { SetAllMonths(true); });
+    On(Button5, &QPushButton::clicked, [this] { SetAllMonths(false); });
+    On(ButtNova, &QPushButton::clicked, [this] { ButtNovaClick(); });
+    On(ButtUloz, &QPushButton::clicked, [this] { ButtUlozClick(); });
+    On(ButtZrus, &QPushButton::clicked, [this] { ButtZrusClick(); });
+    On(ButtSmaz, &QPushButton::clicked, [this] { ButtSmazClick(); });
+    On(Button1, &QPushButton::clicked, [this] { Button1Click(); });
+    On(SearchEdit, &QLineEdit::textChanged, &TFrmLunarEdit::SearchEditChangeTracking);
     SearchEdit->installEventFilter(this);
 }
 
@@ -216,8 +211,8 @@ void TFrmLunarEdit::BindGrid() {
         delete model_;
         model_ = new DatasetModel(*luna, this);
         model_->attachView(Grid1);
-        connect(model_, &DatasetModel::currentRowChanged, this, [this] {
-            RunHandler([&] { if (!filling_) ShowCurrentActivity(); }, this);
+        On(model_, &DatasetModel::currentRowChanged, [this] {
+            if (!filling_) ShowCurrentActivity();
         });
     }
     DatasetColumn text;

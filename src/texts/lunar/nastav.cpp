@@ -36,8 +36,7 @@ TFrmLunarNastav::TFrmLunarNastav(QWidget* parent) : Window(parent, "FrmLunarNast
         NevhodneBoxes[i] = new QCheckBox(CheckNevhodne);
         NevhodneBoxes[i]->setObjectName(QStringLiteral("Nevhodne%1").arg(i));
         boxes->addWidget(NevhodneBoxes[i]);
-        connect(NevhodneBoxes[i], &QCheckBox::toggled, this,
-                [this, i] { RunHandler([&] { CheckNevhodneCheckBoxChange(i); }, this); });
+        On(NevhodneBoxes[i], &QCheckBox::toggled, [this, i] { CheckNevhodneCheckBoxChange(i); });
     }
     v->addWidget(CheckNevhodne);
     auto* bottom = new QHBoxLayout();
@@ -45,8 +44,8 @@ TFrmLunarNastav::TFrmLunarNastav(QWidget* parent) : Window(parent, "FrmLunarNast
     bottom->addStretch(1);
     bottom->addWidget(Button1);
     v->addLayout(bottom);
-    connect(SpinBox1, &QSpinBox::valueChanged, this, [this] { RunHandler([&] { SpinBox1ChangeTracking(); }, this); });
-    connect(Button1, &QPushButton::clicked, this, [this] { RunHandler([&] { Button1Click(); }, this); });
+    On(SpinBox1, &QSpinBox::valueChanged, &TFrmLunarNastav::SpinBox1ChangeTracking);
+    On(Button1, &QPushButton::clicked, &TFrmLunarNastav::Button1Click);
 }
 
 void TFrmLunarNastav::TranslateLunarSettings() {

@@ -91,15 +91,12 @@ void TFrmLunar::BuildControls() {
 }
 
 void TFrmLunar::ConnectHandlers() {
-    auto on = [this](QPushButton* b, void (TFrmLunar::*handler)()) {
-        connect(b, &QPushButton::clicked, this, [this, handler] { RunHandler([&] { (this->*handler)(); }, this); });
-    };
-    on(Button3, &TFrmLunar::Button3Click);
-    on(Button4, &TFrmLunar::Button4Click);
-    on(Button5, &TFrmLunar::Button5Click);
-    on(Button1, &TFrmLunar::Button1Click);
-    on(Button6, &TFrmLunar::Button6Click);
-    on(Button2, &TFrmLunar::Button2Click);
+    On(Button3, &QPushButton::clicked, &TFrmLunar::Button3Click);
+    On(Button4, &QPushButton::clicked, &TFrmLunar::Button4Click);
+    On(Button5, &QPushButton::clicked, &TFrmLunar::Button5Click);
+    On(Button1, &QPushButton::clicked, &TFrmLunar::Button1Click);
+    On(Button6, &QPushButton::clicked, &TFrmLunar::Button6Click);
+    On(Button2, &QPushButton::clicked, &TFrmLunar::Button2Click);
     FrameTabUloz1->OnButton2 = [this] { FrameTabUloz1Button2Click(); };
     FrameTabUloz1->OnButton3 = [this] { FrameTabUloz1Button3Click(); };
 }

@@ -141,11 +141,11 @@ void TFrmNasa::GetImageActionExecute() {
     }
     QNetworkReply* reply = Get(url, kPictureAnswerCap, IsPictureServiceAddress);
     answerReply_ = reply;
-    connect(reply, &QNetworkReply::finished, this, [this, reply] {
+    On(reply, &QNetworkReply::finished, [this, reply] {
         if (answerReply_ != reply) return;
         answerReply_ = nullptr;
         reply->deleteLater();
-        RunHandler([&] { TakeAnswer(reply); }, this);
+        TakeAnswer(reply);
     });
 }
 
@@ -219,11 +219,11 @@ void TFrmNasa::DownloadPicture(const QString& address) {
     }
     QNetworkReply* reply = Get(url, kPictureCap, IsPictureAddress);
     pictureReply_ = reply;
-    connect(reply, &QNetworkReply::finished, this, [this, reply] {
+    On(reply, &QNetworkReply::finished, [this, reply] {
         if (pictureReply_ != reply) return;
         pictureReply_ = nullptr;
         reply->deleteLater();
-        RunHandler([&] { TakePicture(reply); }, this);
+        TakePicture(reply);
     });
 }
 

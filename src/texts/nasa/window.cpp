@@ -111,18 +111,15 @@ void TFrmNasa::BuildControls() {
 }
 
 void TFrmNasa::ConnectHandlers() {
-    auto on = [this](QAbstractButton* b, void (TFrmNasa::*h)()) {
-        connect(b, &QAbstractButton::clicked, this, [this, h] { RunHandler([&] { (this->*h)(); }, this); });
-    };
-    on(Button2, &TFrmNasa::Button2Click);
-    on(SpeedPred, &TFrmNasa::ButtPredClick);
-    on(SpeedDalsi, &TFrmNasa::ButtDalsiClick);
-    on(Button3, &TFrmNasa::Button3Click);
-    on(Button1, &TFrmNasa::Button1Click);
-    on(Button4, &TFrmNasa::Button4Click);
-    on(Button5, &TFrmNasa::Button5Click);
-    connect(Edit1, &QLineEdit::textChanged, this, [this] { RunHandler([this] { Edit1Change(); }, this); });
-    connect(Calendar1, &DateTimeEdit::changed, this, [this] { RunHandler([this] { Calendar1Change(); }, this); });
+    On(Button2, &QAbstractButton::clicked, &TFrmNasa::Button2Click);
+    On(SpeedPred, &QAbstractButton::clicked, &TFrmNasa::ButtPredClick);
+    On(SpeedDalsi, &QAbstractButton::clicked, &TFrmNasa::ButtDalsiClick);
+    On(Button3, &QAbstractButton::clicked, &TFrmNasa::Button3Click);
+    On(Button1, &QAbstractButton::clicked, &TFrmNasa::Button1Click);
+    On(Button4, &QAbstractButton::clicked, &TFrmNasa::Button4Click);
+    On(Button5, &QAbstractButton::clicked, &TFrmNasa::Button5Click);
+    On(Edit1, &QLineEdit::textChanged, &TFrmNasa::Edit1Change);
+    On(Calendar1, &DateTimeEdit::changed, &TFrmNasa::Calendar1Change);
 }
 
 void TFrmNasa::Translate() {

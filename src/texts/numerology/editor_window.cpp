@@ -119,27 +119,24 @@ void TFrmNumVyklad::BuildControls() {
 }
 
 void TFrmNumVyklad::ConnectHandlers() {
-    auto on = [this](auto* sender, auto signal, void (TFrmNumVyklad::*handler)()) {
-        connect(sender, signal, this, [this, handler] { RunHandler([this, handler] { (this->*handler)(); }, this); });
-    };
-    connect(RadioTyp1Items, &QButtonGroup::idToggled, this, [this](int, bool checked) {
-        if (checked && !filling_) RunHandler([this] { RadioTyp1RadioButtonChange(); }, this);
+    On(RadioTyp1Items, &QButtonGroup::idToggled, [this](int, bool checked) {
+        if (checked && !filling_) RadioTyp1RadioButtonChange();
     });
     for (QComboBox* c : {ComboCislo, ComboKrat})
-        connect(c, &QComboBox::currentIndexChanged, this, [this] {
-            if (!filling_) RunHandler([this] { ComboCisloChange(); }, this);
+        On(c, &QComboBox::currentIndexChanged, [this] {
+            if (!filling_) ComboCisloChange();
         });
-    connect(Edit1, &QLineEdit::textEdited, this, [this] {
-        if (!filling_) RunHandler([this] { Edit1Change(); }, this);
+    On(Edit1, &QLineEdit::textEdited, [this] {
+        if (!filling_) Edit1Change();
     });
-    connect(Memo1, &QPlainTextEdit::textChanged, this, [this] {
-        if (!filling_) RunHandler([this] { Memo1Change(); }, this);
+    On(Memo1, &QPlainTextEdit::textChanged, [this] {
+        if (!filling_) Memo1Change();
     });
-    on(Button2, &QPushButton::clicked, &TFrmNumVyklad::Button2Click);
-    on(Button1, &QPushButton::clicked, &TFrmNumVyklad::Button1Click);
-    on(Button4, &QPushButton::clicked, &TFrmNumVyklad::Button4Click);
-    on(Button5, &QPushButton::clicked, &TFrmNumVyklad::Button5Click);
-    on(Button3, &QPushButton::clicked, &TFrmNumVyklad::Button3Click);
+    On(Button2, &QPushButton::clicked, &TFrmNumVyklad::Button2Click);
+    On(Button1, &QPushButton::clicked, &TFrmNumVyklad::Button1Click);
+    On(Button4, &QPushButton::clicked, &TFrmNumVyklad::Button4Click);
+    On(Button5, &QPushButton::clicked, &TFrmNumVyklad::Button5Click);
+    On(Button3, &QPushButton::clicked, &TFrmNumVyklad::Button3Click);
     new ExitWatcher(Edit1, this, [this] { Edit1Exit(); });
     new ExitWatcher(Memo1, this, [this] { Memo1Exit(); });
 }

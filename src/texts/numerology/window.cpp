@@ -146,8 +146,8 @@ void TFrmNumera::BuildControls() {
 }
 
 void TFrmNumera::ConnectHandlers() {
-    connect(Button2, &QPushButton::clicked, this, [this] { RunHandler([this] { Button2Click(); }, this); });
-    connect(Button1, &QPushButton::clicked, this, [this] { RunHandler([this] { Button1Click(); }, this); });
+    On(Button2, &QPushButton::clicked, &TFrmNumera::Button2Click);
+    On(Button1, &QPushButton::clicked, &TFrmNumera::Button1Click);
 }
 
 TFrameNumera* TFrmNumera::CellOfNumber(int i) const {

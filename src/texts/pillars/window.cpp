@@ -87,12 +87,11 @@ void TFrmTibet::BuildControls() {
 }
 
 void TFrmTibet::ConnectHandlers() {
-    connect(Button1, &QPushButton::clicked, this, [this] { RunHandler([this] { Button1Click(); }, this); });
+    On(Button1, &QPushButton::clicked, &TFrmTibet::Button1Click);
     for (TFrameTabUloz* f : {FrameTabUloz1, FrameTabUloz2}) {
         const QCheckBox* boxes[] = {f->CheckBox1, f->CheckBox2, f->CheckBox3};
         for (int i = 0; i < 3; ++i)
-            connect(boxes[i], &QCheckBox::clicked, this,
-                    [this, f, i] { RunHandler([&] { FrameCheckBoxChange(f, i + 1); }, this); });
+            On(boxes[i], &QCheckBox::clicked, [this, f, i] { FrameCheckBoxChange(f, i + 1); });
     }
     FrameTabUloz1->OnButton3 = [this] { FrameTabUloz1Button3Click(); };
     FrameTabUloz2->OnButton2 = [this] { FrameTabUloz2Button2Click(); };

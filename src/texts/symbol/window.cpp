@@ -71,11 +71,11 @@ void TFrmSymbol::BuildControls() {
 }
 
 void TFrmSymbol::ConnectHandlers() {
-    connect(SpinBox1, &QSpinBox::valueChanged, this, [this] { RunHandler([this] { SpinBox1ChangeTracking(); }, this); });
-    connect(Radio1Items, &QButtonGroup::idToggled, this, [this](int, bool on) {
-        if (on) RunHandler([this] { Radio1RadioButtonChange(); }, this);
+    On(SpinBox1, &QSpinBox::valueChanged, &TFrmSymbol::SpinBox1ChangeTracking);
+    On(Radio1Items, &QButtonGroup::idToggled, [this](int, bool on) {
+        if (on) Radio1RadioButtonChange();
     });
-    connect(Button1, &QPushButton::clicked, this, [this] { RunHandler([this] { Button1Click(); }, this); });
+    On(Button1, &QPushButton::clicked, &TFrmSymbol::Button1Click);
 }
 
 void TFrmSymbol::PlaceWindow() {

@@ -115,13 +115,12 @@ void TFrmTattvy::BuildControls() {
 }
 
 void TFrmTattvy::ConnectHandlers() {
-    connect(ComboTattva, &QComboBox::currentIndexChanged, this,
-            [this] { RunHandler([this] { ComboTattvaChange(); }, this); });
-    connect(RadioSystemItems, &QButtonGroup::idToggled, this, [this](int, bool checked) {
-        if (checked) RunHandler([this] { RadioSystemRadioButtonChange(); }, this);
+    On(ComboTattva, &QComboBox::currentIndexChanged, &TFrmTattvy::ComboTattvaChange);
+    On(RadioSystemItems, &QButtonGroup::idToggled, [this](int, bool checked) {
+        if (checked) RadioSystemRadioButtonChange();
     });
     FrameTabUloz1->OnButton3 = [this] { FrameTabUloz1Button3Click(); };
-    connect(Button1, &QPushButton::clicked, this, [this] { RunHandler([this] { Button1Click(); }, this); });
+    On(Button1, &QPushButton::clicked, &TFrmTattvy::Button1Click);
 }
 
 void TFrmTattvy::TranslateTattvaWindow() {

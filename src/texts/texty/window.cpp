@@ -126,12 +126,12 @@ TFrmTextyVykladu::TFrmTextyVykladu(QWidget* parent) : Window(parent, "FrmTextyVy
 
     SetUpEditorNotices(TMSFMXRichEditorEditToolBar1);
 
-    connect(Button1, &QPushButton::clicked, this, [this] { RunHandler([&] { Button1Click(); }, this); });
-    connect(CheckBox1, &QCheckBox::toggled, this, [this] { RunHandler([&] { CheckBox1Change(); }, this); });
-    connect(ButtRTF, &QPushButton::clicked, this, [this] { RunHandler([&] { ButtRTFClick(); }, this); });
-    connect(ButtTXT, &QPushButton::clicked, this, [this] { RunHandler([&] { ButtTXTClick(); }, this); });
-    connect(ButtPDF, &QPushButton::clicked, this, [this] { RunHandler([&] { ButtPDFClick(); }, this); });
-    connect(ButtObr, &QPushButton::clicked, this, [this] { RunHandler([&] { ButtObrClick(); }, this); });
+    On(Button1, &QPushButton::clicked, &TFrmTextyVykladu::Button1Click);
+    On(CheckBox1, &QCheckBox::toggled, &TFrmTextyVykladu::CheckBox1Change);
+    On(ButtRTF, &QPushButton::clicked, &TFrmTextyVykladu::ButtRTFClick);
+    On(ButtTXT, &QPushButton::clicked, &TFrmTextyVykladu::ButtTXTClick);
+    On(ButtPDF, &QPushButton::clicked, &TFrmTextyVykladu::ButtPDFClick);
+    On(ButtObr, &QPushButton::clicked, &TFrmTextyVykladu::ButtObrClick);
 }
 
 void TFrmTextyVykladu::TranslateTextWindow() {
