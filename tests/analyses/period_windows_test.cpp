@@ -2,6 +2,8 @@
 // started main window in a temporary home.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -629,16 +631,19 @@ TEST_F(PeriodWindows, AFailedWriteIsReportedWithItsCauseInTheLanguage) {
     t->Cells.SetRowCount(1);
     const Byte language = LanguageIndex;
     LanguageIndex = 0;
-    // PDF, then the workbook.
-    for (QString (TFrameTabUloz::*save)() : {&TFrameTabUloz::Button2Click, &TFrameTabUloz::Button3Click}) {
+    const auto checkFailedSave = [&](const std::function<QString()>& save) {
         TFrmDotaz::ShownTexts.clear();
         TFrameTabUloz::QueuedFileNames = {"/nonexistent-folder/x"};
-        EXPECT_EQ((t->FrameTabUloz1->*save)(), "");
+        EXPECT_EQ(save(), "");
         ASSERT_EQ(TFrmDotaz::ShownTexts.size(), 1u);
         const std::string& text = TFrmDotaz::ShownTexts.back();
         EXPECT_EQ(text.rfind(GetPhrase(1621), 0), 0u);
         EXPECT_NE(text.find("\nSložka „/nonexistent-folder“ neexistuje ("), std::string::npos) << text;
-    }
+    };
+    // PDF, then the workbook; each call is written out (a loop over member pointers is miscompiled by
+    // g++ 12 under -fsanitize=undefined).
+    checkFailedSave([&] { return t->FrameTabUloz1->Button2Click(); });
+    checkFailedSave([&] { return t->FrameTabUloz1->Button3Click(); });
     LanguageIndex = language;
     EXPECT_TRUE(opened.empty());
 }

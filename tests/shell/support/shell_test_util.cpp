@@ -7,6 +7,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "core/Konstanty.h"
 #include "core/Settings.h"
 #include "db/Connection.h"
@@ -23,8 +25,21 @@ namespace shelltest {
 
 std::string SeedDir() { return ORBELUN_SEED_DIR; }
 
+namespace {
+
+// Where the temporary homes go: $TMPDIR when it is set, else the memory-backed
+// /dev/shm when there is one. Every start copies and syncs the databases; on a
+// disk those syncs are most of a start-up test's time, in memory they cost nothing.
+fs::path TemporaryHomesFolder() {
+    const char* chosen = std::getenv("TMPDIR");
+    if ((!chosen || !*chosen) && access("/dev/shm", W_OK | X_OK) == 0) return "/dev/shm";
+    return fs::temp_directory_path();
+}
+
+}  // namespace
+
 TempHome::TempHome() {
-    std::string tmpl = (fs::temp_directory_path() / "orbelun-shell-XXXXXX").string();
+    std::string tmpl = (TemporaryHomesFolder() / "orbelun-shell-XXXXXX").string();
     char* made = mkdtemp(tmpl.data());
     if (!made) throw std::runtime_error("cannot create a temporary home");
     path_ = made;
