@@ -4,7 +4,7 @@
 #pragma once
 
 #include "ui/Window.h"
-#include "texts/tattvas/rules.h"
+#include "texts/tattva/rules.h"
 
 class QButtonGroup;
 class QComboBox;

@@ -3,12 +3,12 @@
 // from the universal moment), the balance of odd and even values, the
 // relations between the four branches, and the stems of the pillars and of the
 // branches with their relation to the day stem and its score. Everything is
-// computed anew at each show (texts/pillars/); both tables are exported
+// computed anew at each show (texts/tibethoroskop/); both tables are exported
 // through their own export frame, whose three switches follow each other.
 #pragma once
 
-#include "texts/pillars/pillars.h"
-#include "texts/pillars/tables.h"
+#include "texts/tibethoroskop/pillars.h"
+#include "texts/tibethoroskop/tables.h"
 #include "ui/Window.h"
 #include "ui/grid/StringGrid.h"
 

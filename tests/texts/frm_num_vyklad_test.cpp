@@ -18,7 +18,7 @@
 #include "shell/Databases.h"
 #include "shell/Dotaz.h"
 #include "texts/VykladyNumera.h"
-#include "texts/numerology/store.h"
+#include "texts/vykladynumera/store.h"
 #include "texts/support/systems_fixture.h"
 #include "ui/Glow.h"
 

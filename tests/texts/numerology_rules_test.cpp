@@ -6,8 +6,8 @@
 
 #include "core/Konstanty.h"
 #include "core/Phrases.h"
-#include "texts/numerology/editor.h"
-#include "texts/numerology/rules.h"
+#include "texts/vykladynumera/rules.h"
+#include "texts/numerolog/rules.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "core/Konstanty.h"
 #include "core/Phrases.h"
-#include "texts/pillars/pillars.h"
-#include "texts/pillars/tables.h"
+#include "texts/tibethoroskop/pillars.h"
+#include "texts/tibethoroskop/tables.h"
 #include "texts/support/texts_fixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/DateCodec.h"
-#include "texts/tattvas/rules.h"
+#include "texts/tattva/rules.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "texts/tattvas/rules.h"
+#include "texts/tattva/rules.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "texts/numerology/editor.h"
+#include "texts/vykladynumera/rules.h"
 
 #include <algorithm>
 #include <cctype>

@@ -13,7 +13,7 @@
 #include "texts/FrameNumeraBunka.h"
 #include "texts/Numerolog.h"
 #include "texts/Texty.h"
-#include "texts/numerology/rules.h"
+#include "texts/numerolog/rules.h"
 #include "ui/Phrases.h"
 
 namespace {

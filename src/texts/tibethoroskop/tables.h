@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "texts/pillars/pillars.h"
+#include "texts/tibethoroskop/pillars.h"
 
 namespace pillars {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "db/Dataset.h"
-#include "texts/numerology/editor.h"
+#include "texts/vykladynumera/rules.h"
 
 namespace numerology {
 

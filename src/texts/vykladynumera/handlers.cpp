@@ -12,8 +12,8 @@
 #include "shell/Databases.h"
 #include "shell/Dotaz.h"
 #include "texts/VykladyNumera.h"
-#include "texts/numerology/editor.h"
-#include "texts/numerology/store.h"
+#include "texts/vykladynumera/rules.h"
+#include "texts/vykladynumera/store.h"
 #include "ui/Glow.h"
 #include "ui/Phrases.h"
 

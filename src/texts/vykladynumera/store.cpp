@@ -1,4 +1,4 @@
-#include "texts/numerology/store.h"
+#include "texts/vykladynumera/store.h"
 
 #include "core/Phrases.h"
 #include "core/SingleLineName.h"

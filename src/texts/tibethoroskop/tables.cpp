@@ -1,4 +1,4 @@
-#include "texts/pillars/tables.h"
+#include "texts/tibethoroskop/tables.h"
 
 #include "core/Phrases.h"
 

@@ -1,4 +1,4 @@
-#include "texts/numerology/rules.h"
+#include "texts/numerolog/rules.h"
 
 #include <algorithm>
 #include <cmath>

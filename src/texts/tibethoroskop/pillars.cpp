@@ -1,4 +1,4 @@
-#include "texts/pillars/pillars.h"
+#include "texts/tibethoroskop/pillars.h"
 
 #include <algorithm>
 #include <cmath>
