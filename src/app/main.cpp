@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
     // The windows of the creation list in its order, then every window in the opener table.
     SetUpProgramWindows(&form);
     CloseOnTerminationSignals(&form);
+    ExitWhenShown(&form);
     form.show();
     return app.exec();
 }
