@@ -4,7 +4,7 @@ set -euo pipefail
 PKGS=(g++ cmake ninja-build ccache qt6-base-dev libsqlite3-dev libgtest-dev
       libgmock-dev libbenchmark-dev libxlsxwriter-dev fonts-dejavu-core
       fonts-liberation2 xvfb xauth locales unrtf poppler-utils python3-openpyxl
-      iso-codes qt6-translations-l10n
+      iso-codes qt6-translations-l10n desktop-file-utils
       python3-ephem)
 missing=()
 for p in "${PKGS[@]}"; do

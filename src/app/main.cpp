@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QLocale>
 
+#include "app/Icon.h"
 #include "app/Windows.h"
 #include "core/Konstanty.h"
 #include "core/NumberFormat.h"
@@ -12,6 +13,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    SetProgramIcon();
     // The program ends when the main window has closed, never with the last window.
     EndProgramWithMainWindow(true);
     InitKonstanty();
@@ -24,6 +26,7 @@ int main(int argc, char** argv) {
     // The windows of the creation list in its order, then every window in the opener table.
     SetUpProgramWindows(&form);
     CloseOnTerminationSignals(&form);
+    ExitWhenShown(&form);
     form.show();
     return app.exec();
 }

@@ -84,6 +84,16 @@ struct BackupResult {
 // is opened read-only as immutable, so a journal beside it is never played into it.
 BackupResult Backup(const std::string& from, const std::string& to, bool sourceImmutable = false);
 
+// True when `copy` already holds the database of `file` as Backup(file, copy) would
+// write it, so that the copy need not be written again: both are regular files of the
+// same size in rollback-journal mode whose bytes agree, apart from the four header
+// fields that every copy writes anew (change counter, schema cookie, version-valid-for
+// and the SQLite version). The bytes of `file` are read under a shared lock, so no
+// writer commits meanwhile. Whenever that cannot be told for sure (a journal or a
+// write-ahead log beside either, a lock not granted, a read that fails) the answer is
+// false. It says nothing of soundness: only a copy of a checked file is compared.
+bool CopyIsCurrent(const std::string& file, const std::string& copy);
+
 // The URI that opens a file read-only as immutable (for SQLITE_OPEN_URI).
 std::string ImmutableUri(const std::string& absolutePath);
 

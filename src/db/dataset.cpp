@@ -151,7 +151,9 @@ bool Dataset::open() {
         RowData d;
         d.key = nextKey_++;
         d.rowid = r[0].toInt();
-        d.values.assign(std::make_move_iterator(r.begin() + 1), std::make_move_iterator(r.end()));
+        // The row's own storage is kept: the rowid leaves it, the values stay.
+        r.erase(r.begin());
+        d.values = std::move(r);
         rows_.push_back(std::move(d));
     }
     open_ = true;
@@ -220,7 +222,9 @@ bool Dataset::Refresh() {
         d.rowid = r[0].toInt();
         auto k = keys.find(d.rowid);
         d.key = k != keys.end() ? k->second : nextKey_++;
-        d.values.assign(std::make_move_iterator(r.begin() + 1), std::make_move_iterator(r.end()));
+        // The row's own storage is kept: the rowid leaves it, the values stay.
+        r.erase(r.begin());
+        d.values = std::move(r);
         rows_.push_back(std::move(d));
     }
     log_.clear();
@@ -311,8 +315,10 @@ int Dataset::compareRows(const RowData& a, const RowData& b) const {
 }
 
 void Dataset::sortRows() {
-    std::stable_sort(rows_.begin(), rows_.end(),
-                     [this](const RowData& a, const RowData& b) { return compareRows(a, b) < 0; });
+    const auto less = [this](const RowData& a, const RowData& b) { return compareRows(a, b) < 0; };
+    // Rows read in the order asked for (rowid order, as a table is read) need no sort.
+    if (std::is_sorted(rows_.begin(), rows_.end(), less)) return;
+    std::stable_sort(rows_.begin(), rows_.end(), less);
 }
 
 void Dataset::placeRows(const std::vector<uint64_t>& keys) {

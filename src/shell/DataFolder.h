@@ -19,6 +19,15 @@ void TellStartup(const std::string& text);
 // false and the user was told), and seed files besides the five databases are in place.
 StartupOutcome PrepareDataFolder(bool& firstStart, bool& haveBackups);
 
+// The data folder of the user: the home folder + "/OB4/".
+std::string UserDataFolder();
+
+// Starts the checks of the five files of `folder` (and the comparison of each sound
+// one with its backup) in threads of their own, so that they run while the main
+// window is being built; CheckDatabaseFiles takes their results, or runs them itself
+// when none were started for its folder. Nothing is changed by them.
+void StartLookingAtDatabaseFiles(const std::string& folder);
+
 // Checks each of the five files in order: a sound one refreshes its backup copy, a missing
 // or damaged one is restored from its copy (restored := true). Exit: the user was told why.
 StartupOutcome CheckDatabaseFiles(bool firstStart, bool haveBackups, bool& restored);

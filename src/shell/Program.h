@@ -25,3 +25,10 @@ int ProgramExitCode();
 // handling writes every pending change). The signal handler only writes to a
 // pipe; the event loop reads it. False when the pipe cannot be made.
 bool CloseOnTerminationSignals(QWidget* mainWindow);
+
+// Only while the environment variable ORBELUN_EXIT_WHEN_SHOWN is set (to anything
+// but empty or "0"): once the main window is first on the screen and painted, the
+// program writes the line "shown" to its standard output and closes the main window
+// the normal way. The start-up benchmark times starts so; nothing else sets it.
+// True when the switch is on (the watch is then installed).
+bool ExitWhenShown(QWidget* mainWindow);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <system_error>
 
@@ -13,6 +14,8 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <QDir>
 
 #include "core/Phrases.h"
 #include "db/Connection.h"
@@ -31,6 +34,8 @@ void TellStartup(const std::string& text) {
 }
 
 std::string DatabaseFile(const std::string& name) { return DataFolder + name + ".dbm"; }
+
+std::string UserDataFolder() { return QDir::homePath().toStdString() + "/OB4/"; }
 
 namespace {
 
@@ -537,13 +542,67 @@ StartupOutcome PrepareDataFolder(bool& firstStart, bool& haveBackups) {
     return StartupOutcome::Ready;
 }
 
+namespace {
+
+// What can be learnt of one database's file before anything is changed: the files
+// are independent, so the five are looked at side by side, each in a thread of
+// its own with connections of its own. The walk in order then uses these results.
+struct FileLook {
+    bool looked = false;           // the file stood there and was checked
+    db::CheckResult check;
+    std::vector<UnreadableSet> unreadableSets;  // "texty" only
+    bool backupCurrent = false;    // the backup already holds this sound file
+};
+
+// The folder is given (the threads never read the DataFolder that start-up sets).
+FileLook LookAtFile(const std::string& folder, const std::string& name) {
+    FileLook look;
+    const std::string file = folder + name + ".dbm";
+    if (!PathTaken(file)) return look;
+    look.looked = true;
+    look.check = CheckDatabase(name, file);
+    if (look.check.status != db::CheckStatus::Ok) return look;
+    if (name == "texty") look.unreadableSets = UnreadableSets(file);
+    look.backupCurrent = db::CopyIsCurrent(file, folder + "BackUp/" + name + ".dbm");
+    return look;
+}
+
+// The looks started ahead, for the folder they look at.
+struct LookAhead {
+    std::string folder;
+    std::vector<std::future<FileLook>> looks;
+};
+LookAhead gLookAhead;
+
+std::vector<FileLook> TakeLooks(const std::string& folder) {
+    if (gLookAhead.folder != folder || gLookAhead.looks.empty()) StartLookingAtDatabaseFiles(folder);
+    std::vector<FileLook> looks;
+    for (std::future<FileLook>& f : gLookAhead.looks) looks.push_back(f.get());
+    gLookAhead = LookAhead{};
+    return looks;
+}
+
+}  // namespace
+
+void StartLookingAtDatabaseFiles(const std::string& folder) {
+    gLookAhead = LookAhead{};  // waits for looks that were never taken
+    gLookAhead.folder = folder;
+    for (const char* n : kStartupDatabases)
+        gLookAhead.looks.push_back(std::async(std::launch::async, [folder, name = std::string(n)] {
+            return LookAtFile(folder, name);
+        }));
+}
+
 StartupOutcome CheckDatabaseFiles(bool firstStart, bool haveBackups, bool& restored) {
     std::vector<std::string> createdFromSeed;
     std::vector<std::string> refreshFailures;
-    for (const char* n : kStartupDatabases) {
-        const std::string name = n;
+    std::vector<FileLook> looks = TakeLooks(DataFolder);
+    for (size_t index = 0; index < looks.size(); ++index) {
+        const std::string name = kStartupDatabases[index];
         const std::string file = DatabaseFile(name);
+        FileLook& look = looks[index];
         if (!PathTaken(file)) {
+            look.looked = false;  // gone meanwhile: what takes its place is checked anew
             if (HasBackupFile(name)) {
                 if (!RestoreDatabase(name)) return StartupOutcome::Exit;
                 restored = true;
@@ -563,7 +622,10 @@ StartupOutcome CheckDatabaseFiles(bool firstStart, bool haveBackups, bool& resto
                 return StartupOutcome::Exit;
             }
         }
-        db::CheckResult check = CheckDatabase(name, file);
+        // A file restored or made just now is checked here; only a file that stood
+        // there from the start was looked at.
+        if (!look.looked) look = LookAtFile(DataFolder, name);
+        db::CheckResult check = look.check;
         if (check.status == db::CheckStatus::Missing) {
             // A link that leads nowhere stands in the file's place.
             check.status = db::CheckStatus::Damaged;
@@ -577,7 +639,7 @@ StartupOutcome CheckDatabaseFiles(bool firstStart, bool haveBackups, bool& resto
         }
         if (check.status == db::CheckStatus::Ok) {
             // A set that cannot be read keeps the older copy of the texts as it is.
-            if (name == "texty") gUnreadableSets = UnreadableSets(file);
+            if (name == "texty") gUnreadableSets = look.unreadableSets;
             const bool refresh = haveBackups && !(name == "texty" && !gUnreadableSets.empty());
             if (refresh && !gDataFolderReadOnly) {
                 std::string standing;
@@ -586,7 +648,9 @@ StartupOutcome CheckDatabaseFiles(bool firstStart, bool haveBackups, bool& resto
                     continue;
                 }
             }
-            if (refresh) {
+            // A backup that already holds the file is left as it is: no copy is
+            // written, so the start does not wait for it to reach the disk.
+            if (refresh && !look.backupCurrent) {
                 db::BackupResult b = db::Backup(file, BackupPath(name));
                 if (!b.ok && !gDataFolderReadOnly)
                     refreshFailures.push_back(

@@ -37,6 +37,7 @@
 #include "shell/Program.h"
 #include "shell/Pipeline.h"
 #include "shell/Popups.h"
+#include "shell/DataFolder.h"
 #include "shell/Slots.h"
 #include "shell/Tables.h"
 #include "shell/Zone.h"
@@ -50,6 +51,8 @@
 TForm1* Form1 = nullptr;
 
 TForm1::TForm1(QWidget* parent, bool openData) : QMainWindow(parent) {
+    // The checks of the databases' files run while the window is built.
+    if (openData) StartLookingAtDatabaseFiles(UserDataFolder());
     setObjectName("Form1");
     setWindowTitle("Orbelun");
     // The window starts on its screen, never larger than the screen's free area;
@@ -79,7 +82,7 @@ TForm1::~TForm1() {
 }
 
 void TForm1::FormCreate() {
-    DataFolder = QDir::homePath().toStdString() + "/OB4/";
+    DataFolder = UserDataFolder();
     bool restored = false;
     if (OpenDatabases(restored) != StartupOutcome::Ready) return;
     // The rules of the tables, then the popups' lists over them.

@@ -332,3 +332,100 @@ TEST_F(IntegrityTest, RequiredColumnsAndAnImmutableReadOfACopyWithAJournalBeside
     ASSERT_TRUE(db::Backup(p, copy, true).ok);
     EXPECT_FALSE(std::filesystem::exists(copy + "-journal"));
 }
+
+// A copy written by Backup holds its file until the file changes; anything the
+// comparison cannot be sure of counts as a copy to write again.
+TEST_F(IntegrityTest, ACopyIsCurrentOnlyWhileItHoldsTheFileItself) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        std::function<void(const std::string& file, const std::string& copy)> change;
+        bool current;
+    };
+    const Case cases[] = {
+        {"a fresh copy", [](const std::string&, const std::string&) {}, true},
+        {"a copy of the copy's copy (written twice)",
+         [](const std::string& file, const std::string& copy) { ASSERT_TRUE(db::Backup(file, copy).ok); }, true},
+        {"a write that changes nothing but the change counter",
+         [](const std::string& file, const std::string&) {
+             db::Connection c;
+             ASSERT_TRUE(c.open(file, db::OpenMode::ReadWrite));
+             ASSERT_TRUE(c.exec("UPDATE Sets SET Value = Value"));
+         }, true},
+        {"a row changed in the file",
+         [](const std::string& file, const std::string&) {
+             db::Connection c;
+             ASSERT_TRUE(c.open(file, db::OpenMode::ReadWrite));
+             ASSERT_TRUE(c.exec("UPDATE Sets SET Value = '1' WHERE Klic = 'jazyk'"));
+         }, false},
+        {"a row added (the file grows)",
+         [](const std::string& file, const std::string&) {
+             db::Connection c;
+             ASSERT_TRUE(c.open(file, db::OpenMode::ReadWrite));
+             ASSERT_TRUE(c.exec("INSERT INTO Osoby (Jmeno) SELECT Jmeno || ' again' FROM Osoby"));
+         }, false},
+        {"bytes of a page of the copy changed", [](const std::string&, const std::string& copy) {
+             dbtest::Scribble(copy, 5 * 4096 + 100, 8);
+         }, false},
+        {"the copy cut short", [](const std::string&, const std::string& copy) {
+             fs::resize_file(copy, fs::file_size(copy) - 4096);
+         }, false},
+        {"a journal beside the file", [](const std::string& file, const std::string&) {
+             dbtest::WriteFile(file + "-journal", "");
+         }, false},
+        {"a write-ahead log beside the file", [](const std::string& file, const std::string&) {
+             dbtest::WriteFile(file + "-wal", "");
+         }, false},
+        {"a journal beside the copy", [](const std::string&, const std::string& copy) {
+             dbtest::WriteFile(copy + "-journal", "");
+         }, false},
+        {"the file in write-ahead-log mode",
+         [](const std::string& file, const std::string& copy) {
+             {
+                 db::Connection c;
+                 ASSERT_TRUE(c.open(file, db::OpenMode::ReadWrite));
+                 ASSERT_TRUE(c.query("PRAGMA journal_mode = WAL").ok);
+             }
+             fs::remove(file + "-wal");
+             fs::remove(file + "-shm");
+             // The copy has the same bytes, header included.
+             fs::copy_file(file, copy, fs::copy_options::overwrite_existing);
+         }, false},
+        {"a link to the file in the copy's place",
+         [](const std::string& file, const std::string& copy) {
+             fs::remove(copy);
+             fs::create_symlink(file, copy);
+         }, false},
+        {"no copy", [](const std::string&, const std::string& copy) { fs::remove(copy); }, false},
+        {"the file itself in the copy's place (a hard link)",
+         [](const std::string& file, const std::string& copy) {
+             fs::remove(copy);
+             fs::create_hard_link(file, copy);
+         }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        dbtest::TempDir own;
+        const std::string file = own.file("personal.dbm");
+        const std::string copy = own.file("copy.dbm");
+        dbtest::MakeDatabase(file, kSchema);
+        ASSERT_TRUE(db::Backup(file, copy).ok);
+        c.change(file, copy);
+        EXPECT_EQ(db::CopyIsCurrent(file, copy), c.current);
+    }
+}
+
+// The bytes of the file are compared under a read lock: while another connection
+// is writing (it holds the lock that keeps readers out), the copy is not taken as current.
+TEST_F(IntegrityTest, ACopyIsNotTakenAsCurrentWhileTheFileIsBeingWritten) {
+    const std::string file = sound("personal.dbm");
+    const std::string copy = dir.file("copy.dbm");
+    ASSERT_TRUE(db::Backup(file, copy).ok);
+    db::Connection writer;
+    ASSERT_TRUE(writer.open(file, db::OpenMode::ReadWrite));
+    ASSERT_TRUE(writer.exec("BEGIN EXCLUSIVE"));
+    EXPECT_FALSE(db::CopyIsCurrent(file, copy));
+    ASSERT_TRUE(writer.exec("ROLLBACK"));
+    writer.close();
+    EXPECT_TRUE(db::CopyIsCurrent(file, copy));
+}

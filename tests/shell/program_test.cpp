@@ -263,4 +263,41 @@ TEST(ProgramSignals, TerminationSignalsCloseTheProgramAndItsChangesAreWritten) {
     }
 }
 
+// The switch of the start-up benchmark: the program ends by itself once its main
+// window is on the screen, after saying so, and its close handling runs as usual.
+TEST(ProgramSignals, WithTheExitSwitchTheProgramEndsOnceItsWindowIsShown) {
+    const std::string binary = ORBELUN_BINARY;
+    ASSERT_TRUE(fs::exists(binary)) << binary;
+    std::string tmpl = (fs::temp_directory_path() / "orbelun-shown-XXXXXX").string();
+    ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+    struct RemoveAtEnd {
+        std::string dir;
+        ~RemoveAtEnd() {
+            std::error_code ec;
+            fs::remove_all(dir, ec);
+        }
+    } removeAtEnd{tmpl};
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", QString::fromStdString(tmpl));
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("ORBELUN_SEED_DIR", QString::fromStdString(shelltest::SeedDir()));
+    env.insert("ORBELUN_EXIT_WHEN_SHOWN", "1");
+    // A personal file without the panel width that only the close stores.
+    fs::create_directories(tmpl + "/OB4");
+    for (const char* n : {"personal", "program", "texty", "lunar", "kelt", "color"})
+        fs::copy_file(shelltest::SeedDir() + "/" + n + ".dbm", tmpl + "/OB4/" + n + ".dbm");
+    ASSERT_TRUE(Exec(tmpl + "/OB4/personal.dbm", "DELETE FROM Sets WHERE Klic IN ('PanelLevy', 'PanelPravy')"));
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProgram(QString::fromStdString(binary));
+    child.start();
+    ASSERT_TRUE(child.waitForStarted(10000));
+    ASSERT_TRUE(child.waitForFinished(60000));
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardError().toStdString();
+    EXPECT_EQ(child.readAllStandardOutput().toStdString(), "shown\n");
+    const db::Value width = QueryValue(tmpl + "/OB4/personal.dbm", "SELECT Value FROM Sets WHERE Klic = 'PanelLevy'");
+    EXPECT_FALSE(width.toText().empty()) << "the close handling did not run";
+}
+
 }  // namespace

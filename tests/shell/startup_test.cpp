@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <sys/stat.h>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 
 #include "core/DateCodec.h"
@@ -59,6 +61,62 @@ TEST_F(StartupTest, FreshHomeGetsDataFolderDatabasesAndBackups) {
     Stop();
     EXPECT_EQ(QueryValue(home->Backup("personal"), "SELECT Value FROM Sets WHERE Klic = 'ProbeKey'").toText(),
               "fresh");
+}
+
+// One write of a file: a copy takes its place by a rename (a new inode) and a
+// write in place changes its modification time.
+struct FileStamp {
+    ino_t inode = 0;
+    int64_t mtimeNs = 0;
+    bool operator==(const FileStamp& o) const { return inode == o.inode && mtimeNs == o.mtimeNs; }
+};
+FileStamp StampOf(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return {};
+    return {st.st_ino, int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
+TEST_F(StartupTest, ABackupThatHoldsItsFileIsNotWrittenAgain) {
+    auto stamps = [&] {
+        std::map<std::string, FileStamp> m;
+        for (const char* name : kStartupDatabases) m[name] = StampOf(home->Backup(name));
+        return m;
+    };
+    // The first start writes every copy; the close's own writes reach them at the next start.
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(Start().Created());
+        Stop();
+    }
+    std::map<std::string, FileStamp> before = stamps();
+    ASSERT_TRUE(Start().Created());
+    EXPECT_TRUE(messages.empty());
+    for (const char* name : kStartupDatabases) EXPECT_EQ(StampOf(home->Backup(name)), before[name]) << name;
+    Stop();
+
+    // A file changed since is copied again; the others stay as they are.
+    ASSERT_TRUE(Exec(home->File("personal"), "INSERT INTO Sets (Klic, Value) VALUES ('ProbeKey', 'changed')"));
+    before = stamps();
+    ASSERT_TRUE(Start().Created());
+    for (const char* name : kStartupDatabases)
+        EXPECT_EQ(StampOf(home->Backup(name)) == before[name], std::string(name) != "personal") << name;
+    EXPECT_EQ(QueryValue(home->Backup("personal"), "SELECT Value FROM Sets WHERE Klic = 'ProbeKey'").toText(),
+              "changed");
+    Stop();
+
+    // A copy equal to its file until the file was damaged (its size kept) stays as it was.
+    ASSERT_TRUE(Start().Created());
+    Stop();
+    const FileStamp copyStamp = StampOf(home->Backup("texty"));
+    const std::string goodCopy = shelltest::ReadAll(home->Backup("texty"));
+    shelltest::CorruptMiddle(home->File("texty"));
+    ASSERT_EQ(fs::file_size(home->File("texty")), goodCopy.size());
+    ASSERT_TRUE(Start().Created());
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind(SeedPhrase(1206), 0), 0u) << messages[0];
+    EXPECT_TRUE(IsSound(home->File("texty"), "texty"));
+    EXPECT_EQ(StampOf(home->Backup("texty")), copyStamp);
+    EXPECT_EQ(shelltest::ReadAll(home->Backup("texty")), goodCopy);
+    Stop();
 }
 
 TEST_F(StartupTest, MissingPhrase1455EndsWithTheUpdateAndTheNextStartIsNormal) {

@@ -1,0 +1,7 @@
+// The program's icon from its resource.
+#include "app/Icon.h"
+
+#include <QApplication>
+#include <QIcon>
+
+void SetProgramIcon() { QApplication::setWindowIcon(QIcon(QStringLiteral(":/orbelun/orbelun.png"))); }
