@@ -7,6 +7,7 @@
 
 #include <map>
 
+#include "ui/ElidedLabel.h"
 #include "ui/Window.h"
 
 class QLabel;
@@ -26,7 +27,8 @@ public:
     void Button1Click();
 
     // --- controls ---
-    QLabel* LabelJmeno;
+    // The chart's title on one line (a long one cut short, whole in its tool tip).
+    ElidedLabel* LabelJmeno;
     // The block headings (Label1, Label22, Label43, Label44, Label57) and the
     // cells of the tables (Label2 to Label21, Label23 to Label42, Label45 to
     // Label56, row by row), by their number.

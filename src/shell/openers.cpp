@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QDialog>
 #include <QEvent>
@@ -33,6 +34,8 @@ std::function<bool(std::string& key)> AskPictureServiceKey = [](std::string& key
     d.setLabelText(QString::fromStdString(GetPhrase(2210)));
     d.setTextEchoMode(QLineEdit::Password);
     d.setInputMode(QInputDialog::TextInput);
+    // The long request wraps: the prompt keeps to a small screen's width.
+    for (QLabel* l : d.findChildren<QLabel*>()) l->setWordWrap(true);
     if (d.exec() != QDialog::Accepted) return false;
     key = d.textValue().toStdString();
     return true;

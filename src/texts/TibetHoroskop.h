@@ -15,6 +15,7 @@
 class QLabel;
 class QPushButton;
 class QSplitter;
+class FitScrollArea;
 class QTableWidget;
 class TFrameTabUloz;
 
@@ -48,6 +49,8 @@ public:
     QTableWidget* Adv1;
     QTableWidget* Adv2;
     QSplitter* Splitter1;
+    // The splitter, in a scroll area for a small screen.
+    FitScrollArea* Body;
     QPushButton* Button1;
 
 protected:

@@ -1,6 +1,6 @@
 // FitScrollArea: the body of a window that can be larger than a small screen.
 // It asks for the whole size of its contents, so the window shows all of them
-// where the screen has room, and can shrink to a small part of them where it
+// where the screen has room, and can shrink to a few lines of them where it
 // has not, the rest scrolled into view. It draws no frame and no background.
 #pragma once
 

@@ -4,6 +4,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QFile>
 #include <QFont>
 #include <QFontMetrics>
@@ -347,6 +349,29 @@ TEST_F(ChartTableWindows, SummaryOfTheNatalChartAndOfTransits) {
         EXPECT_EQ(S(w.Label(57)->text()), GetPhrase(505) + ": " + std::to_string(p) + " %");
         EXPECT_TRUE(w.Memo1->toPlainText().isEmpty());
     });
+}
+
+// A name of any length: the title is cut short on one line with the whole
+// in its tool tip, and the blocks keep the window's width (a name of letters
+// without a space pushed them out of sight to the right).
+TEST_F(ChartTableWindows, SummaryWithALongName) {
+    ASSERT_NO_FATAL_FAILURE(ShowNatal(withTime));
+    std::string words;
+    for (int i = 0; i < 60; ++i) words += (i ? " " : "") + std::string(i % 2 ? "Nováková" : "Marie");
+    for (const std::string& name : {words, std::string(500, 'W')}) {
+        SCOPED_TRACE(name.size());
+        ChartSlots[CurrentChartSlot].Jmeno = name;
+        Open<TFrmSumar>(ShowSummaryWindow, [](TFrmSumar& w) {
+            QApplication::processEvents();
+            EXPECT_TRUE(w.screen()->availableGeometry().contains(w.frameGeometry()));
+            EXPECT_TRUE(w.LabelJmeno->isElided());
+            EXPECT_EQ(w.LabelJmeno->toolTip(), w.LabelJmeno->text());
+            auto* scroll = w.findChild<QScrollArea*>();
+            ASSERT_NE(scroll, nullptr);
+            EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+            EXPECT_LE(w.LabelJmeno->height(), 2 * w.LabelJmeno->fontMetrics().height());
+        });
+    }
 }
 
 TEST_F(ChartTableWindows, SummaryOfTransitsToAChartWithoutBirthTime) {

@@ -3,10 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QFile>
-#include <QProcess>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -29,6 +26,7 @@
 #include "settings/Orbisy.h"
 #include "shell/support/seeded_suite.h"
 #include "shell/support/shell_test_util.h"
+#include "support/screen_runs.h"
 #include "wheel/Kresli.h"
 
 namespace {
@@ -291,7 +289,7 @@ TEST_F(FrmOrbisyTest, TheOrbCommandOpensTheWindowModally) {
 // screen with its buttons in view, opened over a main window that fills the
 // screen. Run by OpensWithinEveryScreen in a program of its own on each screen.
 TEST_F(FrmOrbisyTest, OpensWithinItsScreen) {
-    if (!std::getenv("ORBELUN_SCREEN_CHILD")) GTEST_SKIP() << "run by OpensWithinEveryScreen";
+    if (!testsupport::InScreenRun()) GTEST_SKIP() << "run by OpensWithinEveryScreen";
     window->Button2Click();
     window.reset();
     for (int l : {0, 1, 2}) {
@@ -319,36 +317,10 @@ TEST_F(FrmOrbisyTest, OpensWithinItsScreen) {
 }
 
 TEST(FrmOrbisyScreens, OpensWithinEveryScreen) {
-    if (std::getenv("ORBELUN_SCREEN_CHILD")) GTEST_SKIP();
-    struct Screen { int width, height; const char* scale; } screens[] = {
+    if (testsupport::InScreenRun()) GTEST_SKIP();
+    const testsupport::FakeScreen screens[] = {
         {1600, 1000, "1"}, {1024, 700, "1"}, {1600, 1000, "2"}, {1280, 720, "2"}};
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    for (const Screen& sc : screens) {
-        SCOPED_TRACE(std::to_string(sc.width) + "x" + std::to_string(sc.height) + " scale " + sc.scale);
-        const QString config = dir.filePath(QString("screen-%1x%2.json").arg(sc.width).arg(sc.height));
-        QFile f(config);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(QString(R"({"screens": [{"name": "Screen", "x": 0, "y": 0, "width": %1, "height": %2,)"
-                        R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")
-                    .arg(sc.width)
-                    .arg(sc.height)
-                    .toUtf8());
-        f.close();
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen:configfile=" + config);
-        env.insert("QT_SCALE_FACTOR", sc.scale);
-        env.insert("ORBELUN_SCREEN_CHILD", "1");
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {"--gtest_filter=FrmOrbisyTest.OpensWithinItsScreen", "--gtest_also_run_disabled_tests"});
-        ASSERT_TRUE(child.waitForFinished(120000));
-        const QString out = QString::fromLocal8Bit(child.readAll());
-        EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
-        EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();
-    }
+    testsupport::RunOnScreens("FrmOrbisyTest.OpensWithinItsScreen", screens);
 }
 
 // Pictures of the window in each language, on the first group and on the trine

@@ -13,6 +13,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFrame>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -39,6 +42,7 @@
 #include "shell/Slots.h"
 #include "shell/support/main_window_suite.h"
 #include "shell/support/shell_test_util.h"
+#include "support/screen_runs.h"
 #include "ui/Animation.h"
 #include "ui/Handler.h"
 #include "wheel/Kresli.h"
@@ -822,6 +826,48 @@ TEST_F(HostProbe, PictureOfTheDayAsksForItsKeyFirst) {
     delete picture.data();
     AskPictureServiceKey = saved;
     WriteSetting("PictureServiceUrl", "");
+}
+
+// On a small screen (run by KeyPromptScreens.OnSmallScreens) the prompt for
+// the service's key stands inside it with its field and buttons, in every language.
+TEST_F(HostProbe, TheKeyPromptFitsASmallScreen) {
+    if (!testsupport::InScreenRun()) GTEST_SKIP() << "run by KeyPromptScreens.OnSmallScreens";
+    for (int language : {0, 1, 2}) {
+        SCOPED_TRACE(language);
+        LanguageIndex = static_cast<Byte>(language);
+        ApplyLanguage();
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            if (!d) return;
+            seen = true;
+            QApplication::processEvents();
+            const QRect area = d->screen()->availableGeometry();
+            EXPECT_TRUE(area.contains(d->frameGeometry()))
+                << d->frameGeometry().width() << "x" << d->frameGeometry().height() << " on " << area.width() << "x"
+                << area.height();
+            std::vector<QWidget*> controls;
+            for (QWidget* c : d->findChildren<QWidget*>())
+                if (qobject_cast<QAbstractButton*>(c) || qobject_cast<QLineEdit*>(c) || qobject_cast<QLabel*>(c))
+                    controls.push_back(c);
+            ASSERT_GE(controls.size(), 4u);
+            for (QWidget* c : controls) {
+                const QRect r(c->mapToGlobal(QPoint(0, 0)), c->size());
+                EXPECT_TRUE(area.contains(r)) << c->metaObject()->className();
+            }
+            d->reject();
+        });
+        std::string key;
+        EXPECT_FALSE(AskPictureServiceKey(key));
+        EXPECT_TRUE(seen);
+    }
+    LanguageIndex = 0;
+    ApplyLanguage();
+}
+
+TEST(KeyPromptScreens, OnSmallScreens) {
+    if (testsupport::InScreenRun()) GTEST_SKIP();
+    testsupport::RunOnScreens("HostProbe.TheKeyPromptFitsASmallScreen", testsupport::kSmallScreens);
 }
 
 TEST_F(HostProbe, PictureOfTheDayProbesOnlyAServiceItMayAsk) {

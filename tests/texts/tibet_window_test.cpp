@@ -19,7 +19,9 @@
 #include "shell/FrameTabulkuUlozit.h"
 #include "support/file_seams.h"
 #include "texts/TibetHoroskop.h"
+#include "support/screen_runs.h"
 #include "texts/support/screen_fit.h"
+#include "ui/FitScrollArea.h"
 #include "texts/support/texts_fixture.h"
 
 namespace {
@@ -164,6 +166,35 @@ TEST_F(TibetWindow, AnyNameLeavesTheWindowOnTheScreenAndTheTitleOnOneLine) {
             EXPECT_LE(title->height(), 2 * title->fontMetrics().height());
         });
     }
+}
+
+// On a small screen (run by TibetScreens.OnSmallScreens) the window stands
+// inside it in every language and with any name, the title and the close
+// button in view, and both tables scroll into view whole.
+TEST_F(TibetWindow, FitsASmallScreen) {
+    if (!testsupport::InScreenRun()) GTEST_SKIP() << "run by TibetScreens.OnSmallScreens";
+    for (int l = 0; l < 3; ++l) {
+        LanguageIndex = static_cast<Byte>(l);
+        ApplyLanguage();
+        for (const std::string& name : {textstest::SixtyWordName(), textstest::FiveHundredLetterName()}) {
+            SCOPED_TRACE(testing::Message() << "language " << l << ", name of " << name.size());
+            ChartSlots[2].Jmeno = name;
+            Show([](TFrmTibet& w) {
+                TFrameTabUloz& top = *w.FrameTabUloz1;
+                textstest::ExpectOnTheScreen(w, {top.LabelJmeno, top.Button2, top.Button3, w.Body, w.Button1});
+                textstest::ExpectWhole({top.Button2, top.Button3, w.Button1});
+                EXPECT_TRUE(top.LabelJmeno->isElided());
+                textstest::ExpectScrollsIntoView(*w.Body, {w.Label1, w.Adv1, w.Label2, w.FrameTabUloz2, w.Adv2});
+            });
+        }
+    }
+    LanguageIndex = 0;
+    ApplyLanguage();
+}
+
+TEST(TibetScreens, OnSmallScreens) {
+    if (testsupport::InScreenRun()) GTEST_SKIP();
+    testsupport::RunOnScreens("TibetWindow.FitsASmallScreen", testsupport::kSmallScreens);
 }
 
 TEST_F(TibetWindow, TheCloseButtonClosesIt) {

@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QThread>
@@ -31,7 +32,9 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
+#include "support/screen_runs.h"
 #include "ui/Files.h"
 #include "ui/Language.h"
 #include "ui/ToolkitTexts.h"
@@ -211,6 +214,44 @@ TEST_F(ToolkitTexts, TheSaveDialogAndTheKeyPromptSayCancelInTheLanguage) {
         Settle();
         EXPECT_TRUE(buttonTexts(prompt).contains(QString::fromUtf8(c.cancel))) << buttonTexts(prompt).join(", ").toStdString();
     }
+}
+
+// On a small screen (run by ToolkitScreens.OnSmallScreens) the program's save
+// dialog stands inside it with its name field and buttons.
+TEST_F(ToolkitTexts, TheSaveDialogFitsASmallScreen) {
+    if (!testsupport::InScreenRun()) GTEST_SKIP() << "run by ToolkitScreens.OnSmallScreens";
+    for (int language : {0, 1, 2}) {
+        SCOPED_TRACE(language);
+        ApplyToolkitLanguage(language);
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!d) return;
+            seen = true;
+            Settle();
+            const QRect area = d->screen()->availableGeometry();
+            EXPECT_TRUE(area.contains(d->frameGeometry()))
+                << d->frameGeometry().width() << "x" << d->frameGeometry().height() << " at " << d->x() << ","
+                << d->y() << " on " << area.width() << "x" << area.height();
+            std::vector<QWidget*> controls = {d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))};
+            for (QDialogButtonBox* box : d->findChildren<QDialogButtonBox*>())
+                for (QAbstractButton* b : box->buttons()) controls.push_back(b);
+            ASSERT_GE(controls.size(), 3u);
+            for (QWidget* c : controls) {
+                ASSERT_TRUE(c);
+                const QRect r(c->mapToGlobal(QPoint(0, 0)), c->size());
+                EXPECT_TRUE(area.contains(r)) << c->objectName().toStdString();
+            }
+            d->reject();
+        });
+        EXPECT_TRUE(ChooseSaveFile(nullptr, folder_.path(), QStringLiteral("PDF (*.pdf *.PDF)"), QStringLiteral("pdf")).isEmpty());
+        EXPECT_TRUE(seen);
+    }
+}
+
+TEST(ToolkitScreens, OnSmallScreens) {
+    if (testsupport::InScreenRun()) GTEST_SKIP();
+    testsupport::RunOnScreens("ToolkitTexts.TheSaveDialogFitsASmallScreen", testsupport::kSmallScreens);
 }
 
 TEST_F(ToolkitTexts, TheFileDialogWritesSizesAndDatesInTheLanguagesFormWithTheWholeYear) {

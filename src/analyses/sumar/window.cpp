@@ -41,10 +41,9 @@ void TFrmSumar::BuildControls() {
     v->setContentsMargins(16, 10, 16, 10);
     v->setSpacing(6);
 
-    LabelJmeno = Named<QLabel>(body, "LabelJmeno");
+    LabelJmeno = Named<ElidedLabel>(body, "LabelJmeno");
     sumar::SetFontSize(LabelJmeno, sumar::kTitleFontSize);
     LabelJmeno->setAlignment(Qt::AlignCenter);
-    LabelJmeno->setWordWrap(true);
     v->addWidget(LabelJmeno);
 
     int number = 1;

@@ -11,6 +11,7 @@
 #include "shell/AppState.h"
 #include "shell/FrameTabulkuUlozit.h"
 #include "texts/TibetHoroskop.h"
+#include "ui/FitScrollArea.h"
 
 TFrmTibet* FrmTibet = nullptr;
 
@@ -80,9 +81,16 @@ void TFrmTibet::BuildControls() {
     bottom->addStretch(1);
     bottom->addWidget(Button1);
 
+    // The tables scroll on a screen too small for them; the title and the
+    // close button stay in view.
+    Body = new FitScrollArea(this);
+    Body->setObjectName(QStringLiteral("Body"));
+    Body->setWidget(Splitter1);
+    Splitter1->setAutoFillBackground(false);
+
     auto* v = new QVBoxLayout(this);
     v->addWidget(FrameTabUloz1);
-    v->addWidget(Splitter1, 1);
+    v->addWidget(Body, 1);
     v->addLayout(bottom);
 }
 
