@@ -2,21 +2,19 @@
 #include "shell/Program.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSocketNotifier>
 #include <QTimer>
-#include <QWindow>
 
 #include <cerrno>
 #include <csignal>
-#include <cstdio>
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include "shell/Databases.h"
+#include "ui/FirstExposure.h"
 
 namespace {
 
@@ -51,39 +49,10 @@ void MainWindowClosed() {
 
 int ProgramExitCode() { return CloseWriteFailed ? 1 : 0; }
 
-namespace {
-
-// Waits for the first exposure of the main window's native window; the paint that
-// the exposure runs has happened when the posted call comes.
-class FirstExposureWatch : public QObject {
-public:
-    explicit FirstExposureWatch(QWidget* window) : QObject(window), window_(window) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        if (!done_ && e->type() == QEvent::Expose && window_->windowHandle() == watched &&
-            window_->windowHandle()->isExposed()) {
-            done_ = true;
-            QTimer::singleShot(0, window_, [w = window_] {
-                std::fputs("shown\n", stdout);
-                std::fflush(stdout);
-                w->close();
-            });
-        }
-        return false;
-    }
-
-private:
-    QWidget* window_;
-    bool done_ = false;
-};
-
-}  // namespace
-
 bool ExitWhenShown(QWidget* mainWindow) {
     const QByteArray v = qgetenv("ORBELUN_EXIT_WHEN_SHOWN");
     if (v.isEmpty() || v == "0" || !mainWindow || !qApp) return false;
-    qApp->installEventFilter(new FirstExposureWatch(mainWindow));
+    qApp->installEventFilter(new FirstExposureWatch(mainWindow, mainWindow));
     return true;
 }
 
