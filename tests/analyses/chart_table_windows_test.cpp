@@ -206,6 +206,19 @@ TEST_F(ChartTableWindows, PositionsOfANatalChartWithHouses) {
     });
 }
 
+// Before its first show a window's frame is not known; the size it is fixed at
+// still leaves room for the borders and the title bar the window manager adds.
+TEST_F(ChartTableWindows, ThePositionsWindowLeavesRoomForItsFrameOnAScreenNarrowerThanIt) {
+    QWidget w;
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    polohy::FixSizeOnScreen(&w, area.size() + QSize(500, 500));
+    EXPECT_LE(w.width() + polohy::kLeastFrame.width(), area.width());
+    EXPECT_LE(w.height() + polohy::kLeastFrame.height(), area.height());
+    EXPECT_GE(polohy::kLeastFrame.width(), 2);  // a border on each side
+    polohy::FixSizeOnScreen(&w, QSize(300, 200));
+    EXPECT_EQ(w.size(), QSize(300, 200));
+}
+
 TEST_F(ChartTableWindows, PositionsWithoutBirthTimeHaveNoHouses) {
     ASSERT_NO_FATAL_FAILURE(ShowNatal(withoutTime));
     Open<TFrmPolohy>(ShowPositionsWindow, [](TFrmPolohy& w) {

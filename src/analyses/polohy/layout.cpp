@@ -153,8 +153,8 @@ void FixSizeOnScreen(QWidget* w, QSize wanted) {
     QSize size = wanted;
     if (screen) {
         // Room for the frame and title the system adds around the window (not
-        // known before its first show: a title bar's worth then).
-        const QSize frame = (w->frameGeometry().size() - w->geometry().size()).expandedTo(QSize(0, 32));
+        // known before its first show: a title bar's and two borders' worth then).
+        const QSize frame = (w->frameGeometry().size() - w->geometry().size()).expandedTo(kLeastFrame);
         const QSize room = screen->availableGeometry().size() - frame;
         size = size.boundedTo(room);
     }

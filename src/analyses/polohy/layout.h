@@ -63,6 +63,8 @@ public:
 
 // Gives the window `wanted` as its fixed size, or as much of it as the
 // available area of its screen (its parent's, when shown) leaves.
+// The least the window manager is assumed to add around a window not yet shown.
+inline constexpr QSize kLeastFrame{8, 32};
 void FixSizeOnScreen(QWidget* window, QSize wanted);
 
 }  // namespace polohy
