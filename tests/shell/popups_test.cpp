@@ -79,17 +79,7 @@ protected:
         form->HidePopupPanels();
     }
 
-    static int AddPerson(const std::string& name) {
-        db::Dataset& t = *DB.TableOsoby;
-        t.setFiltered(false);
-        t.insert();
-        t.setValue("Jmeno", name);
-        t.setValue("Sex", 0);
-        t.setValue("Datum", EncodeDate(1980, 3, 5) + 0.5);
-        t.setValue("Misto", 479);
-        EXPECT_TRUE(t.post());
-        return static_cast<int>(t.asInt("ID"));
-    }
+    static int AddPerson(const std::string& name) { return shelltest::AddPendingPerson(name, 0, EncodeDate(1980, 3, 5) + 0.5, 479); }
     static int AddEvent(int person, const std::string& name, int day) {
         db::Dataset& e = *DB.TableEvent;
         e.setFiltered(false);

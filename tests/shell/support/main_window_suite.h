@@ -60,6 +60,12 @@ protected:
     static QString ShowOverTheScreen();
     // Saves the whole screen to `path` once what was just shown has been painted.
     static void SaveScreen(const QString& path, int waitMs = 200);
+    // Puts the program, Qt's own dialogs and the main window into a language
+    // (0 Czech, 1 Slovak, 2 English), as choosing it in the settings does.
+    static void ShowInLanguage(int language);
+    // Back to the here-and-now chart with no natal person, in the natal section;
+    // false when the chart of the moment could not be computed.
+    static bool HereAndNowWithoutPerson();
 
     static TForm1* form;
 
