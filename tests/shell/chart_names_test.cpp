@@ -32,15 +32,10 @@ namespace {
 
 enum Language { Czech, Slovak, English };
 
-class ChartNames : public shelltest::MainWindowSuite {
+class ChartNames : public shelltest::ActiveMainWindowSuite {
 protected:
-    static void SetUpTestSuite() {
-        StartMainWindow({.show = shelltest::MainWindowStart::Show::Active, .writeFailure = shelltest::FailOnWriteFailure});
-    }
     void SetUp() override {
-        ASSERT_NE(form, nullptr);
-        TFrmDotaz::ShownTexts.clear();
-        TFrmDotaz::QueuedAnswers.clear();
+        ASSERT_NO_FATAL_FAILURE(ActiveMainWindowSuite::SetUp());
         Switch(Czech);
         HereAndNow();
     }

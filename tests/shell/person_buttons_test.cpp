@@ -41,15 +41,10 @@ bool Editing(const TFramePravy* p) {
     return p->LabelJmenoNativita->isEditing() && QApplication::focusWidget() == p->LabelJmenoNativita->Editor();
 }
 
-class FrameUlozOsobyTest : public shelltest::MainWindowSuite {
+class FrameUlozOsobyTest : public shelltest::ActiveMainWindowSuite {
 protected:
-    static void SetUpTestSuite() {
-        StartMainWindow({.show = shelltest::MainWindowStart::Show::Active, .writeFailure = shelltest::FailOnWriteFailure});
-    }
     void SetUp() override {
-        ASSERT_NE(form, nullptr);
-        TFrmDotaz::ShownTexts.clear();
-        TFrmDotaz::QueuedAnswers.clear();
+        ASSERT_NO_FATAL_FAILURE(ActiveMainWindowSuite::SetUp());
         form->HidePopupPanels();
         told = std::make_unique<QSignalSpy>(form->PanelUlozeno, &FadingNotice::noticeShown);
     }

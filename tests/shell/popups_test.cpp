@@ -46,12 +46,11 @@ bool Editing(const TFramePravy* p) {
     return p->LabelJmenoNativita->isEditing() && QApplication::focusWidget() == p->LabelJmenoNativita->Editor();
 }
 
-class PopupsTest : public shelltest::MainWindowSuite {
+class PopupsTest : public shelltest::ActiveMainWindowSuite {
 protected:
     static void SetUpTestSuite() { Start(true); }
     static void Start(bool withFixture) {
-        ASSERT_NO_FATAL_FAILURE(StartMainWindow(
-            {.show = shelltest::MainWindowStart::Show::Active, .writeFailure = shelltest::FailOnWriteFailure}));
+        ASSERT_NO_FATAL_FAILURE(StartMainWindow(ActiveStart()));
         if (withFixture) AddFixture();
     }
     // Persons, and events of two persons; a person without a stored date.
@@ -73,9 +72,7 @@ protected:
         undated = static_cast<int>(t.asInt("ID"));
     }
     void SetUp() override {
-        ASSERT_NE(form, nullptr);
-        TFrmDotaz::ShownTexts.clear();
-        TFrmDotaz::QueuedAnswers.clear();
+        ASSERT_NO_FATAL_FAILURE(ActiveMainWindowSuite::SetUp());
         form->HidePopupPanels();
     }
 

@@ -109,6 +109,12 @@ void MainWindowSuite::ShowInLanguage(int language) {
     form->TranslateMainForm();
 }
 
+void ActiveMainWindowSuite::SetUp() {
+    ASSERT_NE(form, nullptr);
+    TFrmDotaz::ShownTexts.clear();
+    TFrmDotaz::QueuedAnswers.clear();
+}
+
 bool MainWindowSuite::HereAndNowWithoutPerson() {
     for (int s = 0; s < kChartSlots; ++s) ChartSlots[s].ID = -1;
     TempPersonId = 0;

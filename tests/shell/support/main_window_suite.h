@@ -74,4 +74,16 @@ private:
     static Chart* chart_;
 };
 
+// A suite whose main window is shown and active, and where a failed write
+// through fails the test; each test starts with no question text shown and no
+// answer queued.
+class ActiveMainWindowSuite : public MainWindowSuite {
+protected:
+    static MainWindowStart ActiveStart() {
+        return {.show = MainWindowStart::Show::Active, .writeFailure = FailOnWriteFailure};
+    }
+    static void SetUpTestSuite() { StartMainWindow(ActiveStart()); }
+    void SetUp() override;
+};
+
 }  // namespace shelltest
