@@ -1,7 +1,9 @@
 // Zone offset of a state at a local moment.
 #include "shell/Zone.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/DateCodec.h"
 #include "core/vypocty/time.h"
@@ -16,9 +18,20 @@ db::Connection* g_source = nullptr;
 bool g_followTables = false;  // built from DB.TableStat and DB.TableLC
 
 // Any change of "Stat" or "LC" through the main window's tables drops the index.
+// It lets go of the tables it still watches when it goes: at the program's exit
+// the tables (DB) may outlive it, and they must not call it then.
 struct IndexInvalidator : db::DatasetObserver {
+    std::vector<db::Dataset*> watched;
+    ~IndexInvalidator() override {
+        for (db::Dataset* t : watched) t->removeObserver(this);
+    }
+    void watch(db::Dataset& t) {
+        if (std::find(watched.begin(), watched.end(), &t) == watched.end()) watched.push_back(&t);
+        t.addObserver(this);
+    }
     void datasetReset(db::Dataset&) override { InvalidateZoneTables(); }
     void datasetRowChanged(db::Dataset&, int) override { InvalidateZoneTables(); }
+    void datasetDestroyed(db::Dataset& t) override { watched.erase(std::remove(watched.begin(), watched.end(), &t), watched.end()); }
 } g_invalidator;
 
 LCRule RuleOf(const std::vector<db::Value>& v) {
@@ -95,7 +108,7 @@ void FollowMainWindowZoneTables() {
     g_followTables = true;
     g_source = &DB.personal;
     for (db::Dataset* t : {DB.TableStat.get(), DB.TableLC.get()})
-        if (t) t->addObserver(&g_invalidator);
+        if (t) g_invalidator.watch(*t);
     g_tables.loaded = false;
 }
 

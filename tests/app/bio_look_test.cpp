@@ -17,6 +17,7 @@
 #include "analyses/Bio.h"
 #include "analyses/bio/picture.h"
 #include "app/Windows.h"
+#include "app/support/program_windows_suite.h"
 #include "core/DateCodec.h"
 #include "core/Phrases.h"
 #include "core/astrocalcul/aspect_kinds.h"
@@ -24,7 +25,6 @@
 #include "shell/Hlavni.h"
 #include "shell/Pipeline.h"
 #include "shell/Slots.h"
-#include "shell/support/main_window_suite.h"
 #include "ui/Files.h"
 #include "ui/Language.h"
 #include "ui/grid/StringGrid.h"
@@ -32,13 +32,7 @@
 
 namespace {
 
-class BioLook : public shelltest::MainWindowSuite {
-protected:
-    static void SetUpTestSuite() {
-        ASSERT_NO_FATAL_FAILURE(StartMainWindow({.show = shelltest::MainWindowStart::Show::Later}));
-        RegisterProgramWindows();
-    }
-};
+using BioLook = apptest::ProgramWindowsSuite;
 
 TEST_F(BioLook, Screenshots) {
     const char* dir = std::getenv("ORBELUN_SCREENSHOT_DIR");
@@ -53,11 +47,7 @@ TEST_F(BioLook, Screenshots) {
     const auto choose = ChooseSaveFile;
     const auto open = OpenWithSystem;
     for (int l = 0; l < 3; ++l) {
-        LanguageIndex = static_cast<Byte>(l);
-        ApplyLanguage();
-        ApplyToolkitLanguage(l);
-        FillBodySlotNames();
-        form->TranslateMainForm();
+        ShowInLanguage(l);
         form->Label3Click();
         ASSERT_TRUE(DB.TableOsoby->locate("ID", db::Value(person)));
         CurrentChartSlot = kNatalSlot;

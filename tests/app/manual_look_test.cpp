@@ -37,6 +37,7 @@
 #include "analyses/AspektyZaObdobi.h"
 #include "analyses/FrameObdobiVyber.h"
 #include "app/Windows.h"
+#include "app/support/program_windows_suite.h"
 #include "core/DateCodec.h"
 #include "core/Phrases.h"
 #include "core/astrocalcul/aspect_kinds.h"
@@ -47,7 +48,6 @@
 #include "shell/Pipeline.h"
 #include "shell/Hlavni.h"
 #include "shell/Slots.h"
-#include "shell/support/main_window_suite.h"
 #include "support/loopback_server.h"
 #include "texts/Nasa.h"
 #include "texts/Vyklady.h"
@@ -56,13 +56,7 @@
 
 namespace {
 
-class ManualLook : public shelltest::MainWindowSuite {
-protected:
-    static void SetUpTestSuite() {
-        ASSERT_NO_FATAL_FAILURE(StartMainWindow({.show = shelltest::MainWindowStart::Show::Later}));
-        RegisterProgramWindows();
-    }
-};
+using ManualLook = apptest::ProgramWindowsSuite;
 
 QWidget* ShownTopLevel(const QString& name) {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -171,11 +165,7 @@ TEST_F(ManualLook, Screenshots) {
             QApplication::processEvents();
             mainShot("main-switched");
         } else {
-            LanguageIndex = static_cast<Byte>(l);
-            ApplyLanguage();
-            ApplyToolkitLanguage(l);
-            FillBodySlotNames();
-            form->TranslateMainForm();
+            ShowInLanguage(l);
             // The reports and details in the texts of the manual's language.
             SelectInterpretationSet(l == 2 ? "AstroEN" : "AstroCZ");
         }

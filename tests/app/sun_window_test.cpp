@@ -16,6 +16,7 @@
 #include "analyses/Slunce.h"
 #include "analyses/slunce/rules.h"
 #include "app/Windows.h"
+#include "app/support/program_windows_suite.h"
 #include "core/DateCodec.h"
 #include "core/Phrases.h"
 #include "core/astrocalcul/aspect_kinds.h"
@@ -25,7 +26,6 @@
 #include "shell/Hlavni.h"
 #include "shell/Openers.h"
 #include "shell/Slots.h"
-#include "shell/support/main_window_suite.h"
 #include "ui/DateTimeEdit.h"
 #include "ui/Files.h"
 #include "ui/Language.h"
@@ -36,11 +36,10 @@ namespace {
 
 constexpr int kPolar = 90001;
 
-class SunWindowCommand : public shelltest::MainWindowSuite {
+class SunWindowCommand : public apptest::ProgramWindowsSuite {
 protected:
     static void SetUpTestSuite() {
-        ASSERT_NO_FATAL_FAILURE(StartMainWindow({.show = shelltest::MainWindowStart::Show::Later}));
-        RegisterProgramWindows();
+        ASSERT_NO_FATAL_FAILURE(ProgramWindowsSuite::SetUpTestSuite());
         ASSERT_TRUE(shelltest::Exec(DataFolder + "personal.dbm",
                                     "INSERT INTO Mista (ID, NazevCZ, NazevSK, NazevEN, Sirka, Delka, Stat) "
                                     "VALUES (?1, 'Polární stanice', 'Polárna stanica', 'Polar station', 80, 15, 233)",
@@ -91,11 +90,7 @@ TEST_F(SunWindowCommand, Screenshots) {
         SaveScreen(QString("%1/sun-%2-%3-%4.png").arg(dir, size, lang[l], what), 250);
     };
     for (int l = 0; l < 3; ++l) {
-        LanguageIndex = static_cast<Byte>(l);
-        ApplyLanguage();
-        ApplyToolkitLanguage(l);
-        FillBodySlotNames();
-        form->TranslateMainForm();
+        ShowInLanguage(l);
         ASSERT_NO_FATAL_FAILURE(LoadPerson());
         form->HidePopupPanels();
         form->MenuItem15Click();

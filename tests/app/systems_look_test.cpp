@@ -13,13 +13,13 @@
 #include <cstdlib>
 
 #include "app/Windows.h"
+#include "app/support/program_windows_suite.h"
 #include "core/DateCodec.h"
 #include "core/Phrases.h"
 #include "core/astrocalcul/aspect_kinds.h"
 #include "shell/AppState.h"
 #include "shell/Hlavni.h"
 #include "shell/Openers.h"
-#include "shell/support/main_window_suite.h"
 #include "texts/Numerolog.h"
 #include "texts/Tattva.h"
 #include "texts/TibetHoroskop.h"
@@ -29,13 +29,7 @@
 
 namespace {
 
-class SystemsLook : public shelltest::MainWindowSuite {
-protected:
-    static void SetUpTestSuite() {
-        ASSERT_NO_FATAL_FAILURE(StartMainWindow({.show = shelltest::MainWindowStart::Show::Later}));
-        RegisterProgramWindows();
-    }
-};
+using SystemsLook = apptest::ProgramWindowsSuite;
 
 TEST_F(SystemsLook, Screenshots) {
     const char* dir = std::getenv("ORBELUN_SCREENSHOT_DIR");
@@ -47,11 +41,7 @@ TEST_F(SystemsLook, Screenshots) {
     const std::pair<const char*, std::string> names[] = {
         {"words", words}, {"letters", std::string(500, 'W')}, {"empty", std::string()}};
     for (int l = 0; l < 3; ++l) {
-        LanguageIndex = static_cast<Byte>(l);
-        ApplyLanguage();
-        ApplyToolkitLanguage(l);
-        FillBodySlotNames();
-        form->TranslateMainForm();
+        ShowInLanguage(l);
         for (const auto& [what, name] : names) {
             ChartSlots[CurrentChartSlot].Jmeno = name;
             auto shot = [&](const char* window) {

@@ -22,26 +22,20 @@
 #include "analyses/Kalkulacka.h"
 #include "analyses/animace/rules.h"
 #include "app/Windows.h"
+#include "app/support/program_windows_suite.h"
 #include "core/DateCodec.h"
 #include "core/Phrases.h"
 #include "core/astrocalcul/aspect_kinds.h"
 #include "shell/Databases.h"
 #include "shell/Hlavni.h"
 #include "shell/Slots.h"
-#include "shell/support/main_window_suite.h"
 #include "ui/Language.h"
 #include "ui/NumberEdit.h"
 #include "wheel/Kresli.h"
 
 namespace {
 
-class ToolsLook : public shelltest::MainWindowSuite {
-protected:
-    static void SetUpTestSuite() {
-        ASSERT_NO_FATAL_FAILURE(StartMainWindow({.show = shelltest::MainWindowStart::Show::Later}));
-        RegisterProgramWindows();
-    }
-};
+using ToolsLook = apptest::ProgramWindowsSuite;
 
 TEST_F(ToolsLook, Screenshots) {
     const char* dir = std::getenv("ORBELUN_SCREENSHOT_DIR");
@@ -54,11 +48,7 @@ TEST_F(ToolsLook, Screenshots) {
     const int person = shelltest::AddStoredPerson("Alžběta Nováková", 0, EncodeDate(1985, 8, 20) + EncodeTime(9, 12), 479);
     ASSERT_GT(person, 0);
     for (int l = 0; l < 3; ++l) {
-        LanguageIndex = static_cast<Byte>(l);
-        ApplyLanguage();
-        ApplyToolkitLanguage(l);
-        FillBodySlotNames();
-        form->TranslateMainForm();
+        ShowInLanguage(l);
         form->Label3Click();
         ASSERT_TRUE(DB.TableOsoby->locate("ID", db::Value(person)));
         CurrentChartSlot = kNatalSlot;

@@ -33,15 +33,10 @@ namespace {
 
 enum Language { Czech, Slovak, English };
 
-class ChartNames : public shelltest::MainWindowSuite {
+class ChartNames : public shelltest::ActiveMainWindowSuite {
 protected:
-    static void SetUpTestSuite() {
-        StartMainWindow({.show = shelltest::MainWindowStart::Show::Active, .writeFailure = shelltest::FailOnWriteFailure});
-    }
     void SetUp() override {
-        ASSERT_NE(form, nullptr);
-        TFrmDotaz::ShownTexts.clear();
-        TFrmDotaz::QueuedAnswers.clear();
+        ASSERT_NO_FATAL_FAILURE(ActiveMainWindowSuite::SetUp());
         Switch(Czech);
         HereAndNow();
     }
@@ -59,26 +54,10 @@ protected:
         ASSERT_EQ(LanguageIndex, l);
     }
     // The here-and-now chart without a natal person, in the language of the moment.
-    static void HereAndNow() {
-        for (int s = 0; s < kChartSlots; ++s) ChartSlots[s].ID = -1;
-        TempPersonId = 0;
-        SetCheckTadyTed(true);
-        CurrentChartSlot = kNowSlot;
-        form->SelectSection(1);
-        ASSERT_TRUE(SetSlotToNow(true));
-    }
+    static void HereAndNow() { ASSERT_TRUE(HereAndNowWithoutPerson()); }
     static int AddPerson(const char* name) {
-        db::Dataset& t = *DB.TableOsoby;
-        t.setFiltered(false);
-        t.insert();
-        t.setValue("Jmeno", name);
-        t.setValue("Sex", 0);
-        t.setValue("Datum", EncodeDate(1975, 8, 9) + 0.25);
-        t.setValue("Misto", 479);
-        EXPECT_TRUE(t.post());
-        EXPECT_TRUE(t.ApplyUpdates().ok);
-        t.CommitUpdates();
-        return static_cast<int>(t.asInt("ID"));
+        DB.TableOsoby->setFiltered(false);
+        return shelltest::AddStoredPerson(name, 0, EncodeDate(1975, 8, 9) + 0.25, 479);
     }
     static void Natal(int id) {
         ASSERT_TRUE(DB.TableOsoby->locate("ID", db::Value(id)));

@@ -82,6 +82,21 @@ private:
     int answer_;
 };
 
+// Registers the window `name` as made anew at each opening, a stand-in each
+// time: `made` counts them and `last` follows the newest. The registration is
+// given back for a test that changes it.
+WindowRegistration RegisterNewEachOpening(const char* name, int& made, QPointer<StubWindow>& last) {
+    WindowRegistration r;
+    r.newEachOpening = true;
+    r.window = [name, &made, &last] {
+        ++made;
+        last = new StubWindow(name);
+        return last.data();
+    };
+    RegisterWindow(name, r);
+    return r;
+}
+
 // A window made for one opening that will not show: it throws, or stays hidden.
 class RefusingWindow : public QWidget {
 public:
@@ -388,14 +403,7 @@ TEST_F(Commands, AnUnregisteredWindowLeavesEverythingAsItWas) {
 TEST_F(Commands, AColourWindowIsMadeForEachOpeningAndFreedWhenItFails) {
     int made = 0;
     QPointer<StubWindow> last;
-    WindowRegistration r;
-    r.newEachOpening = true;
-    r.window = [&] {
-        ++made;
-        last = new StubWindow("FrmColor");
-        return last.data();
-    };
-    RegisterWindow("FrmColor", r);
+    WindowRegistration r = RegisterNewEachOpening("FrmColor", made, last);
     form->PanelKresli->show();
     form->Button7->click();
     ASSERT_TRUE(last);
@@ -790,14 +798,7 @@ TEST_F(HostProbe, PictureOfTheDayAsksForItsKeyFirst) {
     WriteSetting("NASAApiKey", "");
     int made = 0, asked = 0;
     QPointer<StubWindow> picture;
-    WindowRegistration r;
-    r.newEachOpening = true;
-    r.window = [&] {
-        ++made;
-        picture = new StubWindow("FrmNasa");
-        return picture.data();
-    };
-    RegisterWindow("FrmNasa", r);
+    RegisterNewEachOpening("FrmNasa", made, picture);
     const auto saved = AskPictureServiceKey;
     // Cancelled: no probe, no window, no key.
     AskPictureServiceKey = [&](std::string&) {
@@ -885,14 +886,7 @@ TEST_F(HostProbe, PictureOfTheDayProbesOnlyAServiceItMayAsk) {
     });
     int made = 0;
     QPointer<StubWindow> picture;
-    WindowRegistration r;
-    r.newEachOpening = true;
-    r.window = [&] {
-        ++made;
-        picture = new StubWindow("FrmNasa");
-        return picture.data();
-    };
-    RegisterWindow("FrmNasa", r);
+    RegisterNewEachOpening("FrmNasa", made, picture);
     const std::string port = std::to_string(open.serverPort());
     for (const std::string& service : {"http://localhost:" + port, "https://localhost:" + port,
                                        "ftp://127.0.0.1:" + port, "http://user@127.0.0.1:" + port}) {
@@ -926,14 +920,7 @@ TEST_F(HostProbe, PictureOfTheDayOpensOnlyWhenItsServiceAnswers) {
     WriteSetting("PictureServiceUrl", "http://127.0.0.1:" + std::to_string(closedPort));
     int made = 0;
     QPointer<StubWindow> picture;
-    WindowRegistration r;
-    r.newEachOpening = true;
-    r.window = [&] {
-        ++made;
-        picture = new StubWindow("FrmNasa");
-        return picture.data();
-    };
-    RegisterWindow("FrmNasa", r);
+    RegisterNewEachOpening("FrmNasa", made, picture);
     form->MenuItem13->trigger();
     ASSERT_TRUE(WaitFor([] { return !TFrmDotaz::ShownTexts.empty(); }, 2500));
     EXPECT_EQ(TFrmDotaz::ShownTexts[0], GetPhrase(1508) + "\r" + GetPhrase(1509));

@@ -61,15 +61,6 @@ protected:
         ASSERT_NE(form, nullptr);
         TFrmDotaz::ShownTexts.clear();
     }
-    // Back to the here-and-now chart with no natal person.
-    static void HereAndNowWithoutPerson() {
-        for (int s = 0; s < kChartSlots; ++s) ChartSlots[s].ID = -1;
-        TempPersonId = 0;
-        SetCheckTadyTed(true);
-        CurrentChartSlot = kNowSlot;
-        form->SelectSection(1);
-        SetSlotToNow(true);
-    }
     // A person in the persons table, written through; its ID.
     static int AddPerson(const char* name, double datum, double cas) {
         db::Dataset& osoby = *DB.TableOsoby;

@@ -41,30 +41,15 @@ bool Editing(const TFramePravy* p) {
     return p->LabelJmenoNativita->isEditing() && QApplication::focusWidget() == p->LabelJmenoNativita->Editor();
 }
 
-class FrameUlozOsobyTest : public shelltest::MainWindowSuite {
+class FrameUlozOsobyTest : public shelltest::ActiveMainWindowSuite {
 protected:
-    static void SetUpTestSuite() {
-        StartMainWindow({.show = shelltest::MainWindowStart::Show::Active, .writeFailure = shelltest::FailOnWriteFailure});
-    }
     void SetUp() override {
-        ASSERT_NE(form, nullptr);
-        TFrmDotaz::ShownTexts.clear();
-        TFrmDotaz::QueuedAnswers.clear();
+        ASSERT_NO_FATAL_FAILURE(ActiveMainWindowSuite::SetUp());
         form->HidePopupPanels();
         told = std::make_unique<QSignalSpy>(form->PanelUlozeno, &FadingNotice::noticeShown);
     }
 
-    static int AddPerson(const std::string& name) {
-        db::Dataset& t = *DB.TableOsoby;
-        t.setFiltered(false);
-        t.insert();
-        t.setValue("Jmeno", name);
-        t.setValue("Sex", 1);
-        t.setValue("Datum", EncodeDate(1975, 8, 9) + 0.25);
-        t.setValue("Misto", 479);
-        EXPECT_TRUE(t.post());
-        return static_cast<int>(t.asInt("ID"));
-    }
+    static int AddPerson(const std::string& name) { return shelltest::AddPendingPerson(name, 1, EncodeDate(1975, 8, 9) + 0.25, 479); }
     static void Natal(int id) {
         if (form->CheckTadyTed->isChecked()) CurrentChartSlot = kNatalSlot;
         ASSERT_TRUE(DB.TableOsoby->locate("ID", db::Value(id)));

@@ -46,12 +46,11 @@ bool Editing(const TFramePravy* p) {
     return p->LabelJmenoNativita->isEditing() && QApplication::focusWidget() == p->LabelJmenoNativita->Editor();
 }
 
-class PopupsTest : public shelltest::MainWindowSuite {
+class PopupsTest : public shelltest::ActiveMainWindowSuite {
 protected:
     static void SetUpTestSuite() { Start(true); }
     static void Start(bool withFixture) {
-        ASSERT_NO_FATAL_FAILURE(StartMainWindow(
-            {.show = shelltest::MainWindowStart::Show::Active, .writeFailure = shelltest::FailOnWriteFailure}));
+        ASSERT_NO_FATAL_FAILURE(StartMainWindow(ActiveStart()));
         if (withFixture) AddFixture();
     }
     // Persons, and events of two persons; a person without a stored date.
@@ -73,23 +72,11 @@ protected:
         undated = static_cast<int>(t.asInt("ID"));
     }
     void SetUp() override {
-        ASSERT_NE(form, nullptr);
-        TFrmDotaz::ShownTexts.clear();
-        TFrmDotaz::QueuedAnswers.clear();
+        ASSERT_NO_FATAL_FAILURE(ActiveMainWindowSuite::SetUp());
         form->HidePopupPanels();
     }
 
-    static int AddPerson(const std::string& name) {
-        db::Dataset& t = *DB.TableOsoby;
-        t.setFiltered(false);
-        t.insert();
-        t.setValue("Jmeno", name);
-        t.setValue("Sex", 0);
-        t.setValue("Datum", EncodeDate(1980, 3, 5) + 0.5);
-        t.setValue("Misto", 479);
-        EXPECT_TRUE(t.post());
-        return static_cast<int>(t.asInt("ID"));
-    }
+    static int AddPerson(const std::string& name) { return shelltest::AddPendingPerson(name, 0, EncodeDate(1980, 3, 5) + 0.5, 479); }
     static int AddEvent(int person, const std::string& name, int day) {
         db::Dataset& e = *DB.TableEvent;
         e.setFiltered(false);

@@ -25,20 +25,10 @@
 #include "shell/support/startup_suite.h"
 #include "wheel/Kresli.h"
 
-
 namespace fs = std::filesystem;
-using shelltest::Contains;
-using shelltest::Exec;
-using shelltest::HasColumn;
-using shelltest::IsSound;
-using shelltest::Joined;
-using shelltest::QueryValue;
-using shelltest::TempHome;
-using shelltest::TemporaryFilesIn;
+using namespace shelltest;
 
 namespace {
-
-using StartupTest = shelltest::StartupSuite;
 
 TEST_F(StartupTest, MissingFileIsRestoredAndReportedWithPhrase1206) {
     for (const char* name : {"personal", "program", "lunar", "kelt"}) {

@@ -28,20 +28,10 @@
 #include "shell/support/startup_suite.h"
 #include "wheel/Kresli.h"
 
-
 namespace fs = std::filesystem;
-using shelltest::Contains;
-using shelltest::Exec;
-using shelltest::HasColumn;
-using shelltest::IsSound;
-using shelltest::Joined;
-using shelltest::QueryValue;
-using shelltest::TempHome;
-using shelltest::TemporaryFilesIn;
+using namespace shelltest;
 
 namespace {
-
-using StartupTest = shelltest::StartupSuite;
 
 TEST_F(StartupTest, FreshHomeGetsDataFolderDatabasesAndBackups) {
     ASSERT_FALSE(fs::exists(home->DataFolder()));

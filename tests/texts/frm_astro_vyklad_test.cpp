@@ -313,16 +313,8 @@ TEST_F(FrmAstroVykladTest, AnEmptyTitleOrTextIsNeverWrittenOnTheWayOut) {
 TEST_F(FrmAstroVykladTest, ATextTheFileRefusedStaysAndTheNextSaveWritesIt) {
     ASSERT_NO_FATAL_FAILURE(UseEmptySet());
     AddRow(emptySet, "1, 1, 1, 0, 0, 0, 0, 0, 'Slunce v Beranu', 'původní'");
-    std::vector<std::string> told;
-    struct Restore {
-        std::function<void(const std::string&)> notice = WriteFailureNotice;
-        ~Restore() {
-            WriteFailureNotice = notice;
-            DB.texty.setBusyTimeout(2000);
-        }
-    } restore;
-    WriteFailureNotice = [&](const std::string& t) { told.push_back(t); };
-    DB.texty.setBusyTimeout(0);
+    shelltest::RefusedWrites refused(DB.texty);
+    const std::vector<std::string>& told = refused.told;
     db::Connection other;
     ASSERT_TRUE(other.open(home->File("texty")));
     Open();

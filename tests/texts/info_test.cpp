@@ -388,16 +388,8 @@ TEST_F(InfoWindow, ACuspAndAnOuterObjectOfABiWheel) {
 // shows again at the next show and is written at the next close, also unchanged.
 TEST_F(InfoWindow, ANoteTheFileRefusedIsWrittenAtTheNextClose) {
     ASSERT_TRUE(SaveObjectNote(*DB.TablePoznObjekt, 1, "staré"));
-    std::vector<std::string> told;
-    struct Restore {
-        std::function<void(const std::string&)> notice = WriteFailureNotice;
-        ~Restore() {
-            WriteFailureNotice = notice;
-            DB.personal.setBusyTimeout(2000);
-        }
-    } restore;
-    WriteFailureNotice = [&](const std::string& t) { told.push_back(t); };
-    DB.personal.setBusyTimeout(0);
+    shelltest::RefusedWrites refused(DB.personal);
+    const std::vector<std::string>& told = refused.told;
     db::Connection other;
     ASSERT_TRUE(other.open(home->path() + "/seed/personal.dbm"));
     ASSERT_TRUE(other.exec("BEGIN EXCLUSIVE"));

@@ -8,15 +8,19 @@
 #include <QTest>
 
 #include "core/Konstanty.h"
+#include "core/Phrases.h"
+#include "core/astrocalcul/aspect_kinds.h"
 #include "shell/AppState.h"
 #include "shell/Databases.h"
 #include "shell/Dotaz.h"
 #include "shell/Hlavni.h"
 #include "shell/Panels.h"
 #include "shell/Pipeline.h"
+#include "shell/Slots.h"
 #include "shell/Tables.h"
 #include "stand_ins.h"
 #include "ui/Animation.h"
+#include "ui/Language.h"
 
 namespace shelltest {
 
@@ -96,6 +100,29 @@ void MainWindowSuite::StopMainWindow() {
 }  // namespace shelltest
 
 namespace shelltest {
+
+void MainWindowSuite::ShowInLanguage(int language) {
+    LanguageIndex = static_cast<Byte>(language);
+    ApplyLanguage();
+    ApplyToolkitLanguage(language);
+    FillBodySlotNames();
+    form->TranslateMainForm();
+}
+
+void ActiveMainWindowSuite::SetUp() {
+    ASSERT_NE(form, nullptr);
+    TFrmDotaz::ShownTexts.clear();
+    TFrmDotaz::QueuedAnswers.clear();
+}
+
+bool MainWindowSuite::HereAndNowWithoutPerson() {
+    for (int s = 0; s < kChartSlots; ++s) ChartSlots[s].ID = -1;
+    TempPersonId = 0;
+    SetCheckTadyTed(true);
+    CurrentChartSlot = kNowSlot;
+    form->SelectSection(1);
+    return SetSlotToNow(true);
+}
 
 QString MainWindowSuite::ShowOverTheScreen() {
     QScreen* screen = QGuiApplication::primaryScreen();

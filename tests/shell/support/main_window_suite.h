@@ -60,12 +60,30 @@ protected:
     static QString ShowOverTheScreen();
     // Saves the whole screen to `path` once what was just shown has been painted.
     static void SaveScreen(const QString& path, int waitMs = 200);
+    // Puts the program, Qt's own dialogs and the main window into a language
+    // (0 Czech, 1 Slovak, 2 English), as choosing it in the settings does.
+    static void ShowInLanguage(int language);
+    // Back to the here-and-now chart with no natal person, in the natal section;
+    // false when the chart of the moment could not be computed.
+    static bool HereAndNowWithoutPerson();
 
     static TForm1* form;
 
 private:
     struct Chart;
     static Chart* chart_;
+};
+
+// A suite whose main window is shown and active, and where a failed write
+// through fails the test; each test starts with no question text shown and no
+// answer queued.
+class ActiveMainWindowSuite : public MainWindowSuite {
+protected:
+    static MainWindowStart ActiveStart() {
+        return {.show = MainWindowStart::Show::Active, .writeFailure = FailOnWriteFailure};
+    }
+    static void SetUpTestSuite() { StartMainWindow(ActiveStart()); }
+    void SetUp() override;
 };
 
 }  // namespace shelltest

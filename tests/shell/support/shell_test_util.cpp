@@ -16,6 +16,7 @@
 #include "shell/Dotaz.h"
 #include "shell/AppState.h"
 #include "shell/Panels.h"
+#include "shell/Tables.h"
 #include "shell/Zone.h"
 #include "wheel/Kresli.h"
 
@@ -145,6 +146,29 @@ void ResetShellState() {
     // A new program run: start-up has not finished yet.
     AppReady = false;
     StartupDone = false;
+}
+
+RefusedWrites::RefusedWrites(db::Connection& connection)
+    : connection_(connection), savedNotice_(WriteFailureNotice) {
+    WriteFailureNotice = [this](const std::string& t) { told.push_back(t); };
+    connection_.setBusyTimeout(0);
+}
+
+RefusedWrites::~RefusedWrites() {
+    WriteFailureNotice = savedNotice_;
+    connection_.setBusyTimeout(2000);  // as the start-up sets it
+}
+
+int AddPendingPerson(const std::string& name, int sex, double datum, int place) {
+    db::Dataset& t = *DB.TableOsoby;
+    t.setFiltered(false);
+    t.insert();
+    t.setValue("Jmeno", db::Value(name));
+    t.setValue("Sex", db::Value(sex));
+    t.setValue("Datum", db::Value(datum));
+    t.setValue("Misto", db::Value(place));
+    EXPECT_TRUE(t.post()) << name;
+    return static_cast<int>(t.asInt("ID"));
 }
 
 int AddStoredPerson(const std::string& name, int sex, double datum, int place) {

@@ -2,10 +2,15 @@
 // direct file access and the reset of the program's global state.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "db/Value.h"
+
+namespace db {
+class Connection;
+}
 
 namespace shelltest {
 
@@ -52,10 +57,30 @@ db::Value QueryValue(const std::string& file, const std::string& sql, const std:
 // the new row's ID, or 0 with the failure added to the test's record.
 int AddStoredPerson(const std::string& name, int sex, double datum, int place);
 
+// A person posted to the main window's persons table, unfiltered first, and left
+// for the table to write (through its hooks or at the close); the new row's ID.
+int AddPendingPerson(const std::string& name, int sex, double datum, int place);
+
 // Overwrites one page-sized block in the middle of a file with garbage.
 void CorruptMiddle(const std::string& file);
 // The whole content of a file ("" when it cannot be read).
 std::string ReadAll(const std::string& file);
+
+// While it lives, the notices of failed writes are recorded instead of shown,
+// and the connection gives up at once on a file that another program holds.
+class RefusedWrites {
+public:
+    explicit RefusedWrites(db::Connection& connection);
+    ~RefusedWrites();
+    RefusedWrites(const RefusedWrites&) = delete;
+    RefusedWrites& operator=(const RefusedWrites&) = delete;
+
+    std::vector<std::string> told;
+
+private:
+    db::Connection& connection_;
+    std::function<void(const std::string&)> savedNotice_;
+};
 
 // InitKonstanty once per test program.
 void InitOnce();

@@ -44,3 +44,6 @@ std::string Joined(const std::vector<std::string>& texts);
 bool HasColumn(const std::string& file, const std::string& table, const std::string& column);
 
 }  // namespace shelltest
+
+// The name the start-up tests go by.
+using StartupTest = shelltest::StartupSuite;
