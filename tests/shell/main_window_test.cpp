@@ -518,8 +518,12 @@ TEST_F(Form1Layout, EveryPopupStandsBesideTheButtonThatOpensIt) {
         }
     }
     EXPECT_TRUE(clamped);
-    f.hide();
+    // Left as tall as the sections' own heights need (as a window never shown
+    // behaves), laid out while shown: the other tests expect those heights.
+    f.setGeometry(QRect(0, 0, 1600, 1000));
+    QCoreApplication::processEvents();
     HereAndNowWithoutPerson();
+    f.hide();
 }
 
 TEST_F(Form1Layout, ThePlacesPopupHasThePlacesTableToItself) {
