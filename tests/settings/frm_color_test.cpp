@@ -501,7 +501,13 @@ TEST_F(FrmColorTest, AMissingFileIsMadeFromTheSeedOrEmpty) {
 }
 
 TEST_F(FrmColorTest, AnUnreadableFileIsSaidOnceAndTheColoursStayEditable) {
+    // A sound file first: a failure told by an earlier test is told again after it.
     fs::remove(ColorFile());
+    fs::copy_file(SeedFolder() + "/color.dbm", ColorFile());
+    ASSERT_TRUE(Open().SchemesOpen());
+    CloseWindow();
+    fs::remove(ColorFile());
+    TFrmDotaz::ShownTexts.clear();
     {
         FILE* f = std::fopen(ColorFile().c_str(), "wb");
         ASSERT_NE(f, nullptr);
