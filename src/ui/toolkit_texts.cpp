@@ -13,7 +13,6 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QTimer>
-#include <QWindow>
 #include <QTranslator>
 #include <QTreeView>
 
@@ -114,16 +113,9 @@ void FitFileDialog(QFileDialog& d) {
         if (d.width() < wide) d.resize(wide, d.height());
         // On a small screen no larger than the screen, its name field and
         // buttons on it; the frame, once known, inside it too.
-        const QRect area = screen->availableGeometry();
-        const QMargins m = d.windowHandle() ? d.windowHandle()->frameMargins() : QMargins();
-        const QSize frame(m.left() + m.right(), m.top() + m.bottom());
-        const QSize room = (area.size() - frame).expandedTo(d.minimumSize());
-        if (d.width() > room.width() || d.height() > room.height()) {
-            d.resize(d.size().boundedTo(room));
-            const QSize whole = d.size() + frame;
-            // move() places the frame of a window.
-            d.move(std::clamp(d.x(), area.left(), std::max(area.left(), area.right() + 1 - whole.width())),
-                   std::clamp(d.y(), area.top(), std::max(area.top(), area.bottom() + 1 - whole.height())));
+        const QSize room = screen->availableGeometry().size(), whole = d.frameGeometry().size();
+        if (whole.width() > room.width() || whole.height() > room.height()) {
+            FitWindowToScreen(&d);
             PlaceFrameOnceKnown(&d);
         }
     }
