@@ -48,7 +48,7 @@ void BM_EuGroupSave(benchmark::State& state) {
     const double moment = EncodeDate(2027, 7, 1) + 0.5;
     for (auto _ : state) {
         std::string err;
-        if (!SaveEuGroupYear(*DB.TableStat, *DB.TableLC, 2027, &err)) {
+        if (!SaveEuGroupYear(*DB.TableStat, *DB.LC(), 2027, &err)) {
             state.SkipWithError(err.c_str());
             break;
         }

@@ -18,6 +18,13 @@ struct Databases {
         TableOsoby, TableEvent, TableOrbis, TableFraze, TableAsteroid, TableSuma, TableSymbol,
         TableNumera, TableSada, TableAstro, TableLuna, TableKelt;
 
+    // "LC", the rules of every state by year to 2100 and by far the largest table, is
+    // read when it is first needed rather than at start (where it is only tried):
+    // the table, read now if it was not yet, or null when it cannot be read (the
+    // user was told) or the databases are closed. Every user of the rules goes
+    // through here; `TableLC` itself stays null until then.
+    db::Dataset* LC();
+
     // The 15 tables whose pending changes are written at close, in that order.
     std::vector<db::Dataset*> TablesWrittenAtClose();
     void CloseAll();

@@ -20,6 +20,8 @@ class Dataset;
 void InstallTableHooks();
 // The hooks of the active interpretation set's table, after it was replaced.
 void InstallTextSetHooks();
+// The write-through of "LC", installed when the table is read (Databases::LC).
+void InstallStateRuleHooks();
 
 // Writes the table's pending changes to its file in one transaction and clears
 // them from the log; `alongside` runs first in the same transaction. A change

@@ -24,7 +24,8 @@ struct ZoneTables {
 bool LoadZoneTables(db::Connection& personal);
 // From now on the lookup follows the main window's tables "Stat" and "LC":
 // built from all their rows (their filters ignored, posted changes included)
-// and built again after every change of either table.
+// and built again after every change of either table. Until "LC" is read
+// (Databases::LC), a state's rules come from the file when it is first asked for.
 void FollowMainWindowZoneTables();
 // Replaces the tables (tests) and marks them loaded.
 void SetZoneTables(ZoneTables tables);

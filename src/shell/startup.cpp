@@ -1,6 +1,7 @@
 // Start-up and close of the databases: connect, open the tables, write them back at close.
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "core/FileFailure.h"
@@ -11,6 +12,7 @@
 #include "shell/DataFolder.h"
 #include "shell/Databases.h"
 #include "shell/Tables.h"
+#include "shell/Zone.h"
 
 namespace fs = std::filesystem;
 
@@ -64,6 +66,16 @@ bool OpenTable(std::unique_ptr<db::Dataset>& slot, db::Connection& conn, const s
     return true;
 }
 
+// A table read when first needed is tried in its place: one that cannot be read
+// still ends the start there.
+bool TableReadable(db::Connection& conn, const std::string& table, std::string& failedTable) {
+    const std::optional<std::string> stored = conn.storedTableName(table);
+    if (stored && conn.query("SELECT rowid, * FROM " + db::Connection::quoteIdentifier(*stored) + " LIMIT 1").ok)
+        return true;
+    failedTable = table;
+    return false;
+}
+
 // Orders a text set by its key columns. A table that lacks one of the set's
 // columns stays unordered (the readers of the texts report it), never throws.
 void OrderTextSet(db::Dataset& set) {
@@ -99,7 +111,7 @@ StartupOutcome OpenMainTables() {
               OpenTable(DB.TableNastav, DB.personal, "Sets", {"Klic"}, true, failed) &&
               OpenTable(DB.TableStat, DB.personal, "Stat", {"StatCZ"}, true, failed) &&
               OpenTable(DB.TableMista, DB.personal, "Mista", {"NazevCZ"}, true, failed) &&
-              OpenTable(DB.TableLC, DB.personal, "LC", {}, true, failed) &&
+              TableReadable(DB.personal, "LC", failed) &&
               OpenTable(DB.TableOsoby, DB.personal, "Osoby", {"Jmeno"}, true, failed) &&
               OpenTable(DB.TableEvent, DB.personal, "Event", {"Datum"}, true, failed) &&
               OpenTable(DB.TableOrbis, DB.personal, "Orbis", {}, true, failed);
@@ -229,6 +241,21 @@ void MigrateOldColourKeys() {
     WriteSetting(keys::ColorP0(0).name, *old);
     DeleteSetting(keys::BarvaHoroskopu.name);
     DeleteSetting(keys::BarvaPlanet.name);
+}
+
+db::Dataset* Databases::LC() {
+    if (IfOpen(TableLC)) return TableLC.get();
+    if (!personal.isOpen()) return nullptr;
+    std::string failed;
+    if (!OpenTable(TableLC, personal, "LC", {}, true, failed)) {
+        TableLC.reset();
+        TellUnreadableTable("LC", personal);
+        return nullptr;
+    }
+    InstallStateRuleHooks();
+    // The zone lookup takes its rules from the table from now on.
+    InvalidateZoneTables();
+    return TableLC.get();
 }
 
 std::vector<db::Dataset*> Databases::TablesWrittenAtClose() {

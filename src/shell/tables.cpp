@@ -644,6 +644,10 @@ void InstallTextSetHooks() {
     Install(DB.TableAstro, [](db::DatasetHooks& h) { h.afterPost = h.afterDelete = WriteOrEnd; });
 }
 
+void InstallStateRuleHooks() {
+    Install(DB.TableLC, [](db::DatasetHooks& h) { h.afterPost = h.afterDelete = Write; });
+}
+
 void InstallTableHooks() {
     Install(DB.TableOsoby, [](db::DatasetHooks& h) {
         h.beforeEdit = h.beforeInsert = TableOsobyBeforeEdit;
@@ -668,8 +672,8 @@ void InstallTableHooks() {
         h.afterScroll = TableMistaAfterScroll;
     });
     // The zone lookup follows Stat and LC by its own observer.
-    for (auto* t : {&DB.TableStat, &DB.TableLC})
-        Install(*t, [](db::DatasetHooks& h) { h.afterPost = h.afterDelete = Write; });
+    Install(DB.TableStat, [](db::DatasetHooks& h) { h.afterPost = h.afterDelete = Write; });
+    InstallStateRuleHooks();
     Install(DB.TableNastav, [](db::DatasetHooks& h) {
         h.beforePost = TableNastavBeforePost;
         h.afterPost = h.afterDelete = TableNastavAfterPost;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <vector>
 
 #include "core/DateCodec.h"
@@ -16,6 +17,11 @@ namespace {
 ZoneTables g_tables;
 db::Connection* g_source = nullptr;
 bool g_followTables = false;  // built from DB.TableStat and DB.TableLC
+// While the main window's "LC" is not read yet, the rules of a state are read from
+// the file when the state is first asked for (an indexed query of its few rows);
+// the states whose rules are in g_tables then.
+bool g_rulesByState = false;
+std::set<int> g_statesRead;
 
 // Any change of "Stat" or "LC" through the main window's tables drops the index.
 // It lets go of the tables it still watches when it goes: at the program's exit
@@ -50,18 +56,22 @@ LCRule RuleOf(const std::vector<db::Value>& v) {
 const char* const kRuleColumns[8] = {"Typ", "Standard", "Start1", "Stop1", "Posun1", "Start2", "Stop2", "Posun2"};
 
 // Every row of both tables, whatever filter is on; false when a column is missing.
-bool BuildFromTables(const db::Dataset& stat, const db::Dataset& lc, ZoneTables& t) {
+// Without `lc` only the zones.
+bool BuildFromTables(const db::Dataset& stat, const db::Dataset* lcTable, ZoneTables& t) {
     const int id = stat.fieldIndex("ID"), zona = stat.fieldIndex("Zona");
-    const int state = lc.fieldIndex("Stat"), year = lc.fieldIndex("Rok");
-    int rule[8];
-    for (int k = 0; k < 8; ++k) rule[k] = lc.fieldIndex(kRuleColumns[k]);
-    if (id < 0 || zona < 0 || state < 0 || year < 0) return false;
-    for (int k = 0; k < 8; ++k)
-        if (rule[k] < 0) return false;
+    if (id < 0 || zona < 0) return false;
     for (int i = 0; i < stat.totalCount(); ++i) {
         const db::Record r = stat.anyRecordAt(i);
         t.zones[static_cast<int>(r.at(size_t(id)).toInt())] = r.at(size_t(zona)).toDouble();
     }
+    if (!lcTable) return true;
+    const db::Dataset& lc = *lcTable;
+    const int state = lc.fieldIndex("Stat"), year = lc.fieldIndex("Rok");
+    int rule[8];
+    for (int k = 0; k < 8; ++k) rule[k] = lc.fieldIndex(kRuleColumns[k]);
+    if (state < 0 || year < 0) return false;
+    for (int k = 0; k < 8; ++k)
+        if (rule[k] < 0) return false;
     std::vector<db::Value> v(8);
     for (int i = 0; i < lc.totalCount(); ++i) {
         const db::Record r = lc.anyRecordAt(i);
@@ -75,14 +85,33 @@ bool BuildFromTables(const db::Dataset& stat, const db::Dataset& lc, ZoneTables&
 }
 
 bool Rebuild() {
-    if (g_followTables && IfOpen(DB.TableStat) && IfOpen(DB.TableLC)) {
+    if (g_followTables && IfOpen(DB.TableStat)) {
+        db::Dataset* lc = IfOpen(DB.TableLC);
+        if (lc) g_invalidator.watch(*lc);
         ZoneTables t;
-        if (!BuildFromTables(*DB.TableStat, *DB.TableLC, t)) return false;
+        if (!BuildFromTables(*DB.TableStat, lc, t)) return false;
         t.loaded = true;
         g_tables = std::move(t);
+        g_rulesByState = !lc;
+        g_statesRead.clear();
         return true;
     }
     return g_source && LoadZoneTables(*g_source);
+}
+
+// The rules of one state from the file, the first row of each year (in rowid
+// order, as the table reads them); a failed read is tried again next time.
+void ReadStateRules(int stateId) {
+    if (!g_rulesByState || g_statesRead.count(stateId) || !g_source) return;
+    db::QueryResult r = g_source->query(
+        "SELECT Rok, Typ, Standard, Start1, Stop1, Posun1, Start2, Stop2, Posun2 FROM LC WHERE Stat = ?1 ORDER BY rowid",
+        {db::Value(stateId)});
+    if (!r.ok) return;
+    for (const db::Row& row : r.rows) {
+        std::pair<int, int> key{stateId, static_cast<int>(row[0].toInt())};
+        if (!g_tables.rules.count(key)) g_tables.rules[key] = RuleOf(std::vector<db::Value>(row.begin() + 1, row.end()));
+    }
+    g_statesRead.insert(stateId);
 }
 }  // namespace
 
@@ -101,6 +130,7 @@ bool LoadZoneTables(db::Connection& personal) {
     }
     t.loaded = true;
     g_tables = std::move(t);
+    g_rulesByState = false;
     return true;
 }
 
@@ -117,6 +147,7 @@ void SetZoneTables(ZoneTables tables) {
     g_tables.loaded = true;
     g_source = nullptr;
     g_followTables = false;
+    g_rulesByState = false;
 }
 
 void InvalidateZoneTables() {
@@ -133,6 +164,7 @@ double ZoneOffsetAt(int stateId, double localMoment) {
     SplitStoredDateTime(localMoment, date, time);
     int y = DecodeDate(date).year;
     if (y < 1900 || y > CurrentYear + 5) return result;
+    ReadStateRules(stateId);
     auto r = g_tables.rules.find({stateId, y});
     if (r == g_tables.rules.end()) return result;
     const LCRule& rule = r->second;

@@ -189,7 +189,7 @@ TEST_F(FrmLCEuRule, ButtonGivesTheShippedRowOfEveryGroupState) {
     // Saving one state alone over its removed row writes the shipped row again.
     const db::Row shipped = FileRow(2, 2027);
     std::string err;
-    ASSERT_TRUE(DeleteRule(*DB.TableLC, 2, 2027, &err)) << err;
+    ASSERT_TRUE(DeleteRule(*DB.LC(), 2, 2027, &err)) << err;
     Select(2, 2027);
     lc->Button5->click();
     lc->CheckBox1->click();
@@ -393,7 +393,7 @@ TEST_F(FrmLCSave, UntouchedShippedRowsStayAsStored) {
 TEST_F(FrmLCSave, StoredValuesThatAreNoNumbersReadAsZero) {
     const int id = NewState("Poškozený", 1.0);
     std::string err;
-    ASSERT_TRUE(WriteRule(*DB.TableLC, id, 1970,
+    ASSERT_TRUE(WriteRule(*DB.LC(), id, 1970,
                           {{"Typ", db::Value(1)}, {"Start1", db::Value()}, {"Stop1", db::Value("abc")},
                            {"Posun1", db::Value()}},
                           &err));
@@ -427,7 +427,7 @@ TEST_F(FrmLCStates, DeleteRefusedWhenLockedOrUsedThenConfirmed) {
     ExpectOneText(1292);
 
     const int id = NewState("Smazaný", 4.0);
-    ASSERT_TRUE(WriteRule(*DB.TableLC, id, 1990, {{"Typ", db::Value(0)}, {"Standard", db::Value(5.0)}}, &err));
+    ASSERT_TRUE(WriteRule(*DB.LC(), id, 1990, {{"Typ", db::Value(0)}, {"Standard", db::Value(5.0)}}, &err));
     Select(id, 1990);
     TFrmDotaz::QueuedAnswers = {7};
     lc->Button3->click();

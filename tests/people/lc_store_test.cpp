@@ -49,16 +49,16 @@ TEST_F(RulesStore, EuGroupSaveWritesExactlyTheShippedRows) {
         ASSERT_EQ(shipped.size(), static_cast<size_t>(FileValue("SELECT count(*) FROM Stat WHERE Skupina = 1").toInt()));
         // Over the shipped rows: nothing changes.
         std::string err;
-        ASSERT_TRUE(SaveEuGroupYear(*DB.TableStat, *DB.TableLC, year, &err)) << err;
+        ASSERT_TRUE(SaveEuGroupYear(*DB.TableStat, *DB.LC(), year, &err)) << err;
         EXPECT_EQ(GroupRowsInFile(Personal(), year), shipped);
         // Into a year without rows: the same rows again.
         for (const auto& [state, row] : shipped) {
-            ASSERT_TRUE(LocateRule(*DB.TableLC, int(state), year));
-            ASSERT_TRUE(DB.TableLC->remove());
+            ASSERT_TRUE(LocateRule(*DB.LC(), int(state), year));
+            ASSERT_TRUE(DB.LC()->remove());
         }
-        ASSERT_TRUE(WriteTableThrough(*DB.TableLC, &err)) << err;
+        ASSERT_TRUE(WriteTableThrough(*DB.LC(), &err)) << err;
         ASSERT_TRUE(GroupRowsInFile(Personal(), year).empty());
-        ASSERT_TRUE(SaveEuGroupYear(*DB.TableStat, *DB.TableLC, year, &err)) << err;
+        ASSERT_TRUE(SaveEuGroupYear(*DB.TableStat, *DB.LC(), year, &err)) << err;
         EXPECT_EQ(GroupRowsInFile(Personal(), year), shipped);
     }
 }
@@ -68,7 +68,7 @@ TEST_F(RulesStore, EuGroupSaveUsesEachStatesOwnZone) {
     // year of the group is written whole, each row at its own times.
     const int year = 1901;
     std::string err;
-    ASSERT_TRUE(SaveEuGroupYear(*DB.TableStat, *DB.TableLC, year, &err)) << err;
+    ASSERT_TRUE(SaveEuGroupYear(*DB.TableStat, *DB.LC(), year, &err)) << err;
     db::Connection c;
     ASSERT_TRUE(c.open(Personal(), db::OpenMode::ReadOnly));
     db::QueryResult r = c.query(
@@ -100,16 +100,16 @@ TEST_F(RulesStore, EuGroupSaveUsesEachStatesOwnZone) {
 
 TEST_F(RulesStore, RuleWriteAndDeleteReachFileAndLookup) {
     std::string err;
-    ASSERT_TRUE(WriteRule(*DB.TableLC, 2, 1950, {{"Typ", db::Value(0)}, {"Standard", db::Value(3.5)}}, &err)) << err;
+    ASSERT_TRUE(WriteRule(*DB.LC(), 2, 1950, {{"Typ", db::Value(0)}, {"Standard", db::Value(3.5)}}, &err)) << err;
     EXPECT_DOUBLE_EQ(FileValue("SELECT Standard FROM LC WHERE Stat = 2 AND Rok = 1950").toDouble(), 3.5);
     EXPECT_DOUBLE_EQ(ZoneOffsetAt(2, At(1950, 5, 5, 5)), 3.5);
-    ASSERT_TRUE(WriteRule(*DB.TableLC, 2, 1950, {{"Standard", db::Value(4.0)}}, &err)) << err;
+    ASSERT_TRUE(WriteRule(*DB.LC(), 2, 1950, {{"Standard", db::Value(4.0)}}, &err)) << err;
     EXPECT_EQ(FileValue("SELECT count(*) FROM LC WHERE Stat = 2 AND Rok = 1950").toInt(), 1);
     EXPECT_DOUBLE_EQ(ZoneOffsetAt(2, At(1950, 5, 5, 5)), 4.0);
-    ASSERT_TRUE(DeleteRule(*DB.TableLC, 2, 1950, &err)) << err;
+    ASSERT_TRUE(DeleteRule(*DB.LC(), 2, 1950, &err)) << err;
     EXPECT_EQ(FileValue("SELECT count(*) FROM LC WHERE Stat = 2 AND Rok = 1950").toInt(), 0);
     EXPECT_DOUBLE_EQ(ZoneOffsetAt(2, At(1950, 5, 5, 5)), 1.0);
-    EXPECT_FALSE(DB.TableLC->UpdatesPending());
+    EXPECT_FALSE(DB.LC()->UpdatesPending());
 }
 
 TEST_F(RulesStore, StateDeletedWithItsRulesInOneWrite) {
@@ -123,19 +123,19 @@ TEST_F(RulesStore, StateDeletedWithItsRulesInOneWrite) {
     const int id = static_cast<int>(stat.asInt("ID"));
     ASSERT_GT(id, 0);
     for (int y : {1990, 1991, 1992})
-        ASSERT_TRUE(WriteRule(*DB.TableLC, id, y, {{"Typ", db::Value(0)}, {"Standard", db::Value(5.0)}}, &err));
+        ASSERT_TRUE(WriteRule(*DB.LC(), id, y, {{"Typ", db::Value(0)}, {"Standard", db::Value(5.0)}}, &err));
     EXPECT_DOUBLE_EQ(ZoneOffsetAt(id, At(1991, 1, 1, 12)), 5.0);
     EXPECT_FALSE(StateUsedByPlace(*DB.TableMista, id));
     EXPECT_TRUE(StateUsedByPlace(*DB.TableMista, 2));
 
     ASSERT_TRUE(stat.locate("ID", db::Value(id)));
-    const int rulesBefore = DB.TableLC->totalCount();
-    ASSERT_TRUE(DeleteStateAndRules(stat, *DB.TableLC, &err)) << err;
+    const int rulesBefore = DB.LC()->totalCount();
+    ASSERT_TRUE(DeleteStateAndRules(stat, *DB.LC(), &err)) << err;
     EXPECT_EQ(FileValue("SELECT count(*) FROM Stat WHERE ID = ?", {db::Value(id)}).toInt(), 0);
     EXPECT_EQ(FileValue("SELECT count(*) FROM LC WHERE Stat = ?", {db::Value(id)}).toInt(), 0);
-    EXPECT_EQ(DB.TableLC->totalCount(), rulesBefore - 3);
+    EXPECT_EQ(DB.LC()->totalCount(), rulesBefore - 3);
     EXPECT_FALSE(stat.UpdatesPending());
-    EXPECT_FALSE(DB.TableLC->UpdatesPending());
+    EXPECT_FALSE(DB.LC()->UpdatesPending());
     EXPECT_DOUBLE_EQ(ZoneOffsetAt(id, At(1991, 1, 1, 12)), 0.0);
 }
 

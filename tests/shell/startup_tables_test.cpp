@@ -64,7 +64,7 @@ TEST_F(StartupTest, PendingChangesOfEveryCachedTableReachTheFilesAtClose) {
         {DB.TableMista.get(),
          {"Mista", "personal", insertWith({{"NazevCZ", "Zkusov"}, {"Stat", 2}, {"Sirka", 49.5}, {"Delka", 15.0}}),
           "SELECT Sirka FROM Mista WHERE NazevCZ = 'Zkusov'", "49.5"}},
-        {DB.TableLC.get(),
+        {DB.LC(),
          {"LC", "personal", insertWith({{"Stat", 2}, {"Rok", 1899}, {"Typ", 0}, {"Standard", 3.0}}),
           "SELECT Standard FROM LC WHERE Stat = 2 AND Rok = 1899", "3.0"}},
         {DB.TableOsoby.get(),

@@ -144,7 +144,7 @@ TEST_F(TableHooksTest, EveryTableIsWrittenToItsFileAtEachPost) {
         {"Osoby", DB.TableOsoby.get(), "personal", {{"Jmeno", "Written"}}, "Jmeno"},
         {"Mista", DB.TableMista.get(), "personal", {{"NazevCZ", "Zapsáno"}, {"Sirka", 49.0}, {"Delka", 15.0}}, "NazevCZ"},
         {"Stat", DB.TableStat.get(), "personal", {{"StatCZ", "Zkušebno"}, {"Zona", 1.0}}, "StatCZ"},
-        {"LC", DB.TableLC.get(), "personal", {{"Stat", 9999}, {"Rok", 2001}, {"Typ", 0}, {"Standard", 1.5}}, "Standard"},
+        {"LC", DB.LC(), "personal", {{"Stat", 9999}, {"Rok", 2001}, {"Typ", 0}, {"Standard", 1.5}}, "Standard"},
         {"Event", DB.TableEvent.get(), "personal", {{"Osoba", 1}, {"Nazev", "Zapsaná"}}, "Nazev"},
         {"Sets", DB.TableNastav.get(), "personal", {{"Klic", "WrittenKey"}, {"Value", "yes"}}, "Value"},
         {"PoznObjekt", DB.TablePoznObjekt.get(), "personal", {{"ID", 31}, {"Pozice", 1}, {"Text", "007"}}, "Text"},

@@ -99,6 +99,40 @@ TEST_F(ValuesTest, StartedUnderACzechLocaleReadsBothDecimalSeparators) {
     }
 }
 
+// The rules table is read only when first needed; until then the lookup reads a
+// state's rules from the file, and it gives the same offsets before and after.
+TEST_F(ValuesTest, TheRulesTableIsReadWhenFirstNeededAndTheLookupStaysTheSame) {
+    Start();
+    EXPECT_EQ(DB.TableLC, nullptr) << "the start read the rules table";
+    struct Case {
+        const char* what;
+        int state;
+        double moment;
+        double expected;
+    };
+    auto at = [](int y, int m, int d, int h, int min = 0) {
+        return CombineStoredDateTime(EncodeDate(y, m, d), EncodeTime(h, min));
+    };
+    const Case cases[] = {
+        {"Praha winter 2024", 2, at(2024, 1, 15, 12), 1.0},
+        {"Praha summer 2024", 2, at(2024, 7, 15, 12), 2.0},
+        {"New York at the start of summer time 2000", 167, 36618.083333333336, -4.0},
+        {"New York just before it", 167, 36618.083333333336 - 1.0 / 1440, -5.0},
+        {"Sydney in its second window of 2000", 208, at(2000, 12, 31, 23, 59), 11.0},
+        {"Sydney between its windows", 208, at(2000, 7, 15, 12), 10.0},
+        {"a state without rules", 99999, at(2000, 7, 15, 12), 0.0},
+    };
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(ZoneOffsetAt(c.state, c.moment), c.expected) << c.what << ", file";
+    db::Dataset* lc = DB.LC();
+    ASSERT_NE(lc, nullptr);
+    EXPECT_EQ(lc, DB.TableLC.get());
+    EXPECT_GT(lc->totalCount(), 20000);
+    EXPECT_EQ(DB.LC(), lc) << "read twice";
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(ZoneOffsetAt(c.state, c.moment), c.expected) << c.what << ", table";
+    Stop();
+    EXPECT_EQ(DB.LC(), nullptr) << "read after the close";
+}
+
 TEST_F(ValuesTest, ZoneLookupFollowsEveryChangeOfTheStateAndRuleTables) {
     Start();
     const double winter = CombineStoredDateTime(EncodeDate(2024, 1, 15), EncodeTime(12, 0));
@@ -106,7 +140,7 @@ TEST_F(ValuesTest, ZoneLookupFollowsEveryChangeOfTheStateAndRuleTables) {
     ASSERT_DOUBLE_EQ(ZoneOffsetAt(2, winter), 1.0);
     ASSERT_DOUBLE_EQ(ZoneOffsetAt(2, summer), 2.0);
     db::Dataset& stat = *DB.TableStat;
-    db::Dataset& lc = *DB.TableLC;
+    db::Dataset& lc = *DB.LC();
     // Changes kept in memory (no write-through hooks), so that they can be undone.
     stat.hooks = {};
     lc.hooks = {};

@@ -134,7 +134,7 @@ void TFrmLC::ShowYearRules() {
     const double zona = StateZona();
     Label3->setText(Q(stat.asText(StateNameField) + ", " + GetPhrase(1290) + ZoneText(zona)));
     const int year = SpinBox1->value();
-    db::Dataset* lc = IfOpen(DB.TableLC);
+    db::Dataset* lc = DB.LC();
     const bool found = lc && LocateRule(*lc, StateId(), year);
     const int typ = found ? static_cast<int>(lc->asInt("Typ")) : -1;
     auto num = [&](const char* f) { return found ? StoredNumber(lc->record(), f) : 0.0; };
@@ -271,9 +271,10 @@ void TFrmLC::Highlight(QWidget* a, QWidget* b, QWidget* focus) {
 }
 
 void TFrmLC::Button7Click() {
-    if (!HasState() || !IfOpen(DB.TableLC)) return;
+    db::Dataset* rules = HasState() ? DB.LC() : nullptr;
+    if (!rules) return;
     db::Dataset& stat = *IfOpen(DB.TableStat);
-    db::Dataset& lc = *IfOpen(DB.TableLC);
+    db::Dataset& lc = *rules;
     const int id = StateId(), year = SpinBox1->value();
     const double zona = StateZona();
     const int item = RadioIndex();
@@ -374,7 +375,8 @@ void TFrmLC::Button3Click() {
     }
     if (AskQuestion(GetPhrase(1293) + " " + stat.asText(StateNameField) + "?")) {
         std::string err;
-        if (!DeleteStateAndRules(stat, *IfOpen(DB.TableLC), &err)) ShowNotice(err);
+        db::Dataset* lc = DB.LC();  // one that cannot be read was told already
+        if (lc && !DeleteStateAndRules(stat, *lc, &err)) ShowNotice(err);
     }
     ShowYearRules();
 }

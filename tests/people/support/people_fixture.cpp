@@ -20,7 +20,7 @@ void ShippedTables::SetUpTestSuite() {
 void ShippedTables::TearDownTestSuite() { SeededSuite::TearDownTestSuite(); }
 
 void ShippedTables::SetUp() {
-    ASSERT_TRUE(DB.TableStat && DB.TableLC && DB.TableMista);
+    ASSERT_TRUE(DB.TableStat && DB.LC() && DB.TableMista);
     TFrmDotaz::QueuedAnswers.clear();
     TFrmDotaz::ShownTexts.clear();
     TFrmDotaz::AutoAnswer = true;
