@@ -44,6 +44,8 @@ public:
     double toDouble() const;
     // Text form: integers in decimal, reals in shortest round-trip form, null "".
     std::string toText() const;
+    // The text as stored, without a copy: a text value's (or blob's) bytes, "" for any other type.
+    const std::string& storedText() const { return s_; }
     // Boolean: nonzero numbers; text "1", "-1", "true", "t", "yes", "y" (any case) or a nonzero number; else false.
     bool toBool() const;
 

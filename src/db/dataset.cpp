@@ -297,9 +297,12 @@ int Dataset::compareValues(const Value& a, const Value& b) const {
         double x = a.toDouble(), y = b.toDouble();
         return x < y ? -1 : x > y ? 1 : 0;
     }
-    std::string x = a.toText(), y = b.toText();
+    // Both are texts here (rank 2): compared where they are stored.
+    const std::string& x = a.storedText();
+    const std::string& y = b.storedText();
     if (textCompare_) return textCompare_(x, y);
-    return x.compare(y) < 0 ? -1 : x.compare(y) > 0 ? 1 : 0;
+    const int c = x.compare(y);
+    return c < 0 ? -1 : c > 0 ? 1 : 0;
 }
 
 int Dataset::compareRows(const RowData& a, const RowData& b) const {
