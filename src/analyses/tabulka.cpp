@@ -221,8 +221,8 @@ std::string TextOf(const db::Value& v) {
 
 std::vector<InterpretationEntry> CollectAspectTexts(const TFrmTabulka& w) {
     std::vector<InterpretationEntry> out;
-    db::Dataset* t = IfOpen(DB.TableAstro);
-    if (!t) return out;
+    db::Dataset* t = DB.Astro();
+    if (!t || !t->isOpen()) return out;
     static const char* const kColumns[] = {"Typ", "Planeta1", "Aspekt", "Planeta2", "Znameni2", "Dum2", "Titul", "Vyklad"};
     for (const char* c : kColumns)
         if (!t->hasField(c)) return out;

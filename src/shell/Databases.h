@@ -24,6 +24,12 @@ struct Databases {
     // user was told) or the databases are closed. Every user of the rules goes
     // through here; `TableLC` itself stays null until then.
     db::Dataset* LC();
+    // The active interpretation set's table (`TableAstro`), read likewise when first
+    // needed: a set that could not be opened at start stays an unopened table, as
+    // it was told then. Readers of the texts go through here; a check for pending
+    // edits may look at `TableAstro` itself, which is null while the set is unread.
+    db::Dataset* Astro();
+    std::string activeSetToRead;  // the set's table while it is not read yet
 
     // The 15 tables whose pending changes are written at close, in that order.
     std::vector<db::Dataset*> TablesWrittenAtClose();

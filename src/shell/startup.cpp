@@ -153,11 +153,12 @@ void OpenActiveSet() {
     DB.TableSada->first();
     if (!DB.TableSada->locate("Tbl", db::Value(set))) DB.TableSada->first();
     std::string tbl = DB.TableSada->isEmpty() ? set : DB.TableSada->asText("Tbl");
-    DB.TableAstro = std::make_unique<db::Dataset>(DB.texty, tbl, true);
-    if (DB.TableAstro->open()) {
-        OrderTextSet(*DB.TableAstro);
-        DB.TableAstro->first();
+    std::string ignored;
+    if (TableReadable(DB.texty, tbl, ignored)) {
+        DB.TableAstro.reset();
+        DB.activeSetToRead = tbl;
     } else {
+        DB.TableAstro = std::make_unique<db::Dataset>(DB.texty, tbl, true);
         // A set table that the file does not have is refused, never pasted into SQL
         // (said once: the sets that cannot be read were named already).
         const std::vector<UnreadableSet>& told = UnreadableSetsAtStart();
@@ -224,6 +225,7 @@ bool SelectInterpretationSet(const std::string& tableName) {
     OrderTextSet(*next);
     next->first();
     DB.TableAstro = std::move(next);
+    DB.activeSetToRead.clear();
     InstallTextSetHooks();
     return true;
 }
@@ -241,6 +243,18 @@ void MigrateOldColourKeys() {
     WriteSetting(keys::ColorP0(0).name, *old);
     DeleteSetting(keys::BarvaHoroskopu.name);
     DeleteSetting(keys::BarvaPlanet.name);
+}
+
+db::Dataset* Databases::Astro() {
+    if (TableAstro || activeSetToRead.empty() || !texty.isOpen()) return TableAstro.get();
+    TableAstro = std::make_unique<db::Dataset>(texty, activeSetToRead, true);
+    activeSetToRead.clear();
+    if (TableAstro->open()) {
+        OrderTextSet(*TableAstro);
+        TableAstro->first();
+    }
+    InstallTextSetHooks();
+    return TableAstro.get();
 }
 
 db::Dataset* Databases::LC() {
@@ -270,6 +284,7 @@ void Databases::CloseAll() {
                     &TableEvent, &TableOrbis, &TableFraze, &TableAsteroid, &TableSuma, &TableSymbol,
                     &TableNumera, &TableSada, &TableAstro, &TableLuna, &TableKelt})
         t->reset();
+    activeSetToRead.clear();
     for (db::Connection* c : {&personal, &program, &texty, &lunar, &kelt}) c->close();
 }
 

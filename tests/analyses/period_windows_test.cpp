@@ -493,7 +493,7 @@ TEST_F(PeriodWindows, ListingReadsTheActiveSetWithTheNatalConditions) {
     t->Grid2.SetCell(0, 1, "6");
     t->Grid2.SetCell(1, 1, "3");
     t->Grid2.SetCell(2, 1, "1");
-    db::Dataset* astro = DB.TableAstro.get();
+    db::Dataset* astro = DB.Astro();
     ASSERT_NE(astro, nullptr);
     const int sign = Planets[2][1].znameni;
     auto add = [&](const db::Value& z2, const std::string& title, const db::Value& text = db::Value("text")) {

@@ -531,8 +531,8 @@ TEST_F(SettingsPanels, ALanguageTakesItsInterpretationSetOnlyWhenTheTextsHoldIt)
         EXPECT_EQ(ReadSetting("jazyk", ""), std::to_string(c.language));
         EXPECT_EQ(f.windowTitle().toStdString(), GetPhrase(105));  // the captions in the new language
         EXPECT_EQ(ReadSetting("Sada", ""), c.set);
-        ASSERT_TRUE(DB.TableAstro);
-        EXPECT_EQ(DB.TableAstro->tableName(), c.set);
+        ASSERT_TRUE(DB.Astro());
+        EXPECT_EQ(DB.Astro()->tableName(), c.set);
         EXPECT_EQ(draws, 1);
     }
     // Before the start-up is done the pick does nothing.

@@ -82,7 +82,7 @@ TEST_F(StartupTest, PendingChangesOfEveryCachedTableReachTheFilesAtClose) {
               ASSERT_TRUE(t.post());
           },
           "SELECT o1 FROM Orbis ORDER BY rowid LIMIT 1", "11"}},
-        {DB.TableAstro.get(),
+        {DB.Astro(),
          {"Astro", "texty", insertWith({{"Typ", 9}, {"Planeta1", 1}, {"Titul", "Pending text"}}),
           "SELECT Titul FROM AstroCZ WHERE Typ = 9 AND Planeta1 = 1", "Pending text"}},
         {DB.TableSada.get(),
@@ -208,7 +208,17 @@ TEST_F(StartupTest, MissingNotesTableIsCreatedWithATextColumn) {
 
 TEST_F(StartupTest, StoredInterpretationSetOpensOrFallsBackToTheFirstByName) {
     ASSERT_TRUE(Start().Created());
-    EXPECT_EQ(DB.TableAstro->tableName(), "AstroCZ");  // the default "Sada"
+    // The texts are read when first needed, not at start.
+    EXPECT_EQ(DB.TableAstro, nullptr);
+    EXPECT_EQ(DB.Astro()->tableName(), "AstroCZ");  // the default "Sada"
+    EXPECT_TRUE(DB.Astro()->isOpen());
+    EXPECT_EQ(DB.Astro(), DB.TableAstro.get());
+    Stop();
+    // Another set chosen before the active one was read is the one read.
+    ASSERT_TRUE(Start().Created());
+    ASSERT_TRUE(SelectInterpretationSet("AstroEN"));
+    EXPECT_EQ(DB.Astro()->tableName(), "AstroEN");
+    EXPECT_TRUE(DB.Astro()->isOpen());
     Stop();
     // A set whose name sorts first, added last.
     ASSERT_TRUE(Exec(home->File("texty"), "CREATE TABLE AaaSet AS SELECT * FROM AstroCZ"));
@@ -223,9 +233,9 @@ TEST_F(StartupTest, StoredInterpretationSetOpensOrFallsBackToTheFirstByName) {
         ASSERT_TRUE(Exec(home->File("personal"), "DELETE FROM Sets WHERE Klic = 'Sada'"));
         ASSERT_TRUE(Exec(home->File("personal"), "INSERT INTO Sets (Klic, Value) VALUES ('Sada', ?1)", {stored}));
         ASSERT_TRUE(Start().Created());
-        ASSERT_NE(DB.TableAstro, nullptr);
-        EXPECT_EQ(DB.TableAstro->tableName(), expected);
-        EXPECT_TRUE(DB.TableAstro->isOpen());
+        ASSERT_NE(DB.Astro(), nullptr);
+        EXPECT_EQ(DB.Astro()->tableName(), expected);
+        EXPECT_TRUE(DB.Astro()->isOpen());
         Stop();
     }
 }
@@ -270,9 +280,9 @@ TEST_F(StartupTest, ASetThatCannotBeReadIsToldOnceAndKeepsTheCopyOfTheTexts) {
             EXPECT_EQ(QueryValue(home->File("texty"), "SELECT NoteEN FROM Symbol WHERE Typ = 2 AND Uhel = 7").toText(), "kept");
             EXPECT_EQ(shelltest::ReadAll(home->Backup("texty")), copy);
             EXPECT_FALSE(fs::exists(home->Backup("texty") + ".damaged"));
-            ASSERT_NE(DB.TableAstro, nullptr);
-            EXPECT_EQ(DB.TableAstro->tableName(), "AstroCZ");
-            EXPECT_EQ(DB.TableAstro->isOpen(), !c.active);
+            ASSERT_NE(DB.Astro(), nullptr);
+            EXPECT_EQ(DB.Astro()->tableName(), "AstroCZ");
+            EXPECT_EQ(DB.Astro()->isOpen(), !c.active);
             Stop();
         }
     }

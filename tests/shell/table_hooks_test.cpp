@@ -150,7 +150,7 @@ TEST_F(TableHooksTest, EveryTableIsWrittenToItsFileAtEachPost) {
         {"PoznObjekt", DB.TablePoznObjekt.get(), "personal", {{"ID", 31}, {"Pozice", 1}, {"Text", "007"}}, "Text"},
         {"Luna", DB.TableLuna.get(), "lunar", {{"Tema", 3}, {"TextEN", "Sow beans"}}, "TextEN"},
         {"Kelt", DB.TableKelt.get(), "kelt", {{"ID", 99}, {"StromEN", "Test tree"}}, "StromEN"},
-        {"Astro", DB.TableAstro.get(), "texty", {{"Typ", 1}, {"Planeta1", 2}, {"Titul", "Moon"}}, "Titul"},
+        {"Astro", DB.Astro(), "texty", {{"Typ", 1}, {"Planeta1", 2}, {"Titul", "Moon"}}, "Titul"},
         {"Sady", DB.TableSada.get(), "texty", {{"Nazev", "Test set"}, {"Tbl", "AstroCZ"}}, "Nazev"},
         {"Symbol", DB.TableSymbol.get(), "texty", {{"Typ", 2}, {"Uhel", 7}, {"NoteEN", "Seven"}}, "NoteEN"},
         {"Numera", DB.TableNumera.get(), "texty", {{"Typ", 1}, {"Cislo", 4}, {"Krat", 0}, {"TextEn", "Four"}}, "TextEn"},
@@ -607,8 +607,8 @@ namespace {
 
 TEST_F(TableHooksTest, TheTableOfAnotherInterpretationSetIsWrittenThroughToo) {
     SelectInterpretationSet("AstroEN");
-    ASSERT_EQ(DB.TableAstro->tableName(), "AstroEN");
-    db::Dataset& a = *DB.TableAstro;
+    ASSERT_EQ(DB.Astro()->tableName(), "AstroEN");
+    db::Dataset& a = *DB.Astro();
     auto inFile = [&] {
         return QueryValue(home->File("texty"), "SELECT COUNT(*) FROM AstroEN WHERE Titul = 'A written text'").toInt();
     };

@@ -111,12 +111,12 @@ TEST_F(FilterOrder, EveryPassingRowIsWrittenInIndexOrder) {
     for (const char* r : rows) ASSERT_TRUE(DB.texty.exec(std::string("INSERT INTO T VALUES ") + r));
     OpenSet("T");
     std::vector<std::string> titles;
-    ApplyInterpretationFilter(*DB.TableAstro, ObjectFilter(1, 5, 10),
+    ApplyInterpretationFilter(*DB.Astro(), ObjectFilter(1, 5, 10),
                               [&](const std::string& t, const std::string&) { titles.push_back(t); });
     // A NULL key is no "none": the row passes no filter.
     EXPECT_EQ(titles, (std::vector<std::string>{"none", "house", "sign", "both"}));
     titles.clear();
-    ApplyInterpretationFilter(*DB.TableAstro, ObjectFilter(1, 5, 13),
+    ApplyInterpretationFilter(*DB.Astro(), ObjectFilter(1, 5, 13),
                               [&](const std::string& t, const std::string&) { titles.push_back(t); });
     EXPECT_EQ(titles, (std::vector<std::string>{"none", "sign"}));
 }
@@ -136,7 +136,7 @@ TEST_F(FilterOrder, NullKeysMatchNothingAndOnlyTextIsWritten) {
     ASSERT_TRUE(DB.texty.exec("INSERT INTO T VALUES (1,1,0,0,0,0,0,0,X'00',CAST(X'4A4B004C' AS TEXT))"));
     OpenSet("T");
     std::vector<std::pair<std::string, std::string>> got;
-    ApplyInterpretationFilter(*DB.TableAstro, ObjectFilter(1, 5, 10),
+    ApplyInterpretationFilter(*DB.Astro(), ObjectFilter(1, 5, 10),
                               [&](const std::string& t, const std::string& v) { got.emplace_back(t, v); });
     const std::vector<std::pair<std::string, std::string>> expected{{"blob", ""}, {"", "no title"}, {"", "JKL"}};
     EXPECT_EQ(got, expected);

@@ -79,7 +79,7 @@ protected:
         ASSERT_TRUE(table) << error;
         ASSERT_TRUE(DB.TableSada->Refresh());
         SelectInterpretationSet(*table);
-        ASSERT_EQ(DB.TableAstro->tableName(), *table);
+        ASSERT_EQ(DB.Astro()->tableName(), *table);
         emptySet = *table;
     }
     // Rows of the active set's table in the file (SQL over a separate connection).
@@ -90,7 +90,7 @@ protected:
         ASSERT_TRUE(DB.texty.exec("INSERT INTO \"" + table +
                                   "\" (Typ, Planeta1, Znameni1, Dum1, Aspekt, Planeta2, Znameni2, Dum2, Titul, Vyklad) "
                                   "VALUES (" + values + ")"));
-        ASSERT_TRUE(DB.TableAstro->Refresh());
+        ASSERT_TRUE(DB.Astro()->Refresh());
     }
     // Typed into the text as a user types (keyClicks takes ASCII only).
     static void Type(QPlainTextEdit* m, const QString& text) { m->insertPlainText(text); }
@@ -196,8 +196,8 @@ TEST_F(FrmAstroVykladTest, ANewTextPostedOnItsOwnCarriesItsKey) {
     for (const Way& way : ways) {
         SCOPED_TRACE(way.what);
         if (!w->isVisible()) Open();
-        if (DB.TableAstro->tableName() != emptySet) w->ListBox1->setCurrentRow(ListRowOf("Zkušební"));
-        ASSERT_EQ(DB.TableAstro->tableName(), emptySet);
+        if (DB.Astro()->tableName() != emptySet) w->ListBox1->setCurrentRow(ListRowOf("Zkušební"));
+        ASSERT_EQ(DB.Astro()->tableName(), emptySet);
         w->RadioItems[0]->setChecked(true);
         w->ComboDum1->setCurrentIndex(0);
         w->ComboPlaneta1->setCurrentIndex(ObjectItem(way.code));
@@ -227,9 +227,9 @@ TEST_F(FrmAstroVykladTest, ANewEmptyTextGoesWhenAnotherRowIsChosen) {
     // Partner texts may repeat a combination.
     ASSERT_TRUE(w->ButtNovy->isEnabled());
     w->ButtNovy->click();
-    ASSERT_EQ(DB.TableAstro->state(), db::DatasetState::Insert);
+    ASSERT_EQ(DB.Astro()->state(), db::DatasetState::Insert);
     w->Grid1->setCurrentIndex(w->Grid1->model()->index(1, 0));
-    EXPECT_EQ(DB.TableAstro->state(), db::DatasetState::Browse);
+    EXPECT_EQ(DB.Astro()->state(), db::DatasetState::Browse);
     EXPECT_EQ(FileCount(emptySet), 2);
     EXPECT_EQ(w->Memo1->toPlainText(), "dva");
 }
@@ -263,8 +263,8 @@ TEST_F(FrmAstroVykladTest, AnEmptyTitleOrTextIsNeverWrittenOnTheWayOut) {
         for (const Way& way : ways) {
             SCOPED_TRACE(std::string(way.what) + (title ? ", no title" : ", no text"));
             if (!w->isVisible()) Open();
-            if (DB.TableAstro->tableName() != emptySet) w->ListBox1->setCurrentRow(ListRowOf("Zkušební"));
-            ASSERT_EQ(DB.TableAstro->tableName(), emptySet);
+            if (DB.Astro()->tableName() != emptySet) w->ListBox1->setCurrentRow(ListRowOf("Zkušební"));
+            ASSERT_EQ(DB.Astro()->tableName(), emptySet);
             w->RadioItems[0]->setChecked(true);
             w->ComboPlaneta1->setCurrentIndex(ObjectItem(1));
             ASSERT_EQ(w->Grid1->model()->rowCount(), 2);
@@ -277,22 +277,22 @@ TEST_F(FrmAstroVykladTest, AnEmptyTitleOrTextIsNeverWrittenOnTheWayOut) {
                 w->Memo1->selectAll();
                 QTest::keyClick(w->Memo1, Qt::Key_Backspace);
             }
-            ASSERT_EQ(DB.TableAstro->state(), db::DatasetState::Edit);
+            ASSERT_EQ(DB.Astro()->state(), db::DatasetState::Edit);
             setDialog = false;
             way.leave();
             EXPECT_EQ(FileCount(emptySet, "Titul='Slunce v Beranu' and Vyklad='první'"), 1);
             EXPECT_EQ(FileCount(emptySet, "trim(Titul)='' or trim(Vyklad)='' or Titul is null"), 0);
             if (way.closes) {
-                EXPECT_EQ(DB.TableAstro->state(), db::DatasetState::Browse);
-                EXPECT_FALSE(DB.TableAstro->UpdatesPending());
+                EXPECT_EQ(DB.Astro()->state(), db::DatasetState::Browse);
+                EXPECT_FALSE(DB.Astro()->UpdatesPending());
                 continue;
             }
             EXPECT_TRUE(GlowIsRed(empty));
             EXPECT_EQ(w->focusWidget(), empty);
             EXPECT_FALSE(setDialog);
-            EXPECT_EQ(DB.TableAstro->state(), db::DatasetState::Edit);
+            EXPECT_EQ(DB.Astro()->state(), db::DatasetState::Edit);
             EXPECT_TRUE(w->ButtUloz->isEnabled());
-            EXPECT_EQ(DB.TableAstro->tableName(), emptySet);
+            EXPECT_EQ(DB.Astro()->tableName(), emptySet);
             EXPECT_EQ(w->ListBox1->currentItem()->text(), QString::fromUtf8("Zkušební"));
             EXPECT_EQ(w->RadioTypItems->checkedId(), 0);
             EXPECT_EQ(w->ComboPlaneta1->currentIndex(), ObjectItem(1));
@@ -301,7 +301,7 @@ TEST_F(FrmAstroVykladTest, AnEmptyTitleOrTextIsNeverWrittenOnTheWayOut) {
             EXPECT_EQ(w->Grid1->model()->rowCount(), 2);
             // Cancel gives the text back as the file holds it.
             w->ButtZrus->click();
-            EXPECT_EQ(DB.TableAstro->state(), db::DatasetState::Browse);
+            EXPECT_EQ(DB.Astro()->state(), db::DatasetState::Browse);
             EXPECT_EQ(w->Edit1->text(), QString::fromUtf8("Slunce v Beranu"));
         }
     }
@@ -340,7 +340,7 @@ TEST_F(FrmAstroVykladTest, ATextTheFileRefusedStaysAndTheNextSaveWritesIt) {
     EXPECT_EQ(FileCount(emptySet), 1);
     EXPECT_FALSE(w->ButtUloz->isEnabled());
     EXPECT_FALSE(w->ButtZrus->isEnabled());
-    EXPECT_FALSE(DB.TableAstro->UpdatesPending());
+    EXPECT_FALSE(DB.Astro()->UpdatesPending());
     EXPECT_EQ(told.size(), 1u);
 
     ASSERT_TRUE(other.exec("BEGIN EXCLUSIVE"));
@@ -350,7 +350,7 @@ TEST_F(FrmAstroVykladTest, ATextTheFileRefusedStaysAndTheNextSaveWritesIt) {
     w->ButtZrus->click();
     EXPECT_EQ(w->Memo1->toPlainText(), QString::fromUtf8("nový výklad"));
     EXPECT_FALSE(w->ButtUloz->isEnabled());
-    EXPECT_FALSE(DB.TableAstro->UpdatesPending());
+    EXPECT_FALSE(DB.Astro()->UpdatesPending());
 
     TFrmDotaz::QueuedAnswers = {6};
     w->ButtSmaz->click();
@@ -388,7 +388,7 @@ TEST_F(FrmAstroVykladTest, DeletingAsksAndNoKeepsTheText) {
     w->ButtSmaz->click();
     EXPECT_TRUE(Shown(1239));
     EXPECT_EQ(FileCount("AstroCZ"), before);
-    const std::string title = DB.TableAstro->asText("Titul");
+    const std::string title = DB.Astro()->asText("Titul");
     TFrmDotaz::QueuedAnswers = {6};
     w->ButtSmaz->click();
     EXPECT_EQ(FileCount("AstroCZ"), before - 1);
@@ -419,7 +419,7 @@ TEST_F(FrmAstroVykladTest, ANewSetIsActiveAndEmpty) {
     EXPECT_EQ(FileCount("Sady"), sets + 1);
     const std::string tbl = ReadSetting(keys::Sada);
     EXPECT_TRUE(std::all_of(tbl.begin(), tbl.end(), [](char c) { return c >= '0' && c <= '9'; })) << tbl;
-    EXPECT_EQ(DB.TableAstro->tableName(), tbl);
+    EXPECT_EQ(DB.Astro()->tableName(), tbl);
     EXPECT_EQ(w->ListBox1->currentItem()->text(), "Moje výklady");
     EXPECT_EQ(w->Grid1->model()->rowCount(), 0);
     w->RadioItems[2]->setChecked(true);
@@ -443,7 +443,7 @@ TEST_F(FrmAstroVykladTest, ACreationThatFailsIsToldAndLeavesNoSet) {
     EXPECT_TRUE(Shown(4242));
     EXPECT_FALSE(DB.texty.hasTable("777"));
     EXPECT_EQ(FileCount("Sady"), 3);
-    EXPECT_EQ(DB.TableAstro->tableName(), "AstroCZ");
+    EXPECT_EQ(DB.Astro()->tableName(), "AstroCZ");
     EXPECT_EQ(w->ListBox1->count(), 3);
     ASSERT_TRUE(DB.texty.exec("DROP TRIGGER refuse"));
 }
@@ -527,8 +527,8 @@ TEST_F(FrmAstroVykladTest, DeletingTheActiveSetActivatesTheFirstByName) {
               0);
     EXPECT_EQ(FileCount("Sady"), 2);
     EXPECT_EQ(ReadSetting(keys::Sada), "AstroEN");
-    EXPECT_EQ(DB.TableAstro->tableName(), "AstroEN");
-    EXPECT_TRUE(DB.TableAstro->isOpen());
+    EXPECT_EQ(DB.Astro()->tableName(), "AstroEN");
+    EXPECT_TRUE(DB.Astro()->isOpen());
     EXPECT_EQ(w->ListBox1->count(), 2);
     EXPECT_EQ(w->ListBox1->currentItem()->text(), "English");
     EXPECT_EQ(w->Grid1->model()->rowCount(), FileCount("AstroEN", "Typ=1"));
@@ -544,8 +544,8 @@ TEST_F(FrmAstroVykladTest, AFailedDeletionLeavesEverythingAsBefore) {
     EXPECT_TRUE(Shown(4244));
     EXPECT_EQ(FileCount("AstroCZ"), texts);
     EXPECT_EQ(FileCount("Sady"), 3);
-    EXPECT_EQ(DB.TableAstro->tableName(), "AstroCZ");
-    EXPECT_TRUE(DB.TableAstro->isOpen());
+    EXPECT_EQ(DB.Astro()->tableName(), "AstroCZ");
+    EXPECT_TRUE(DB.Astro()->isOpen());
     EXPECT_EQ(w->Grid1->model()->rowCount(), shown);
     EXPECT_EQ(ReadSetting(keys::Sada), "AstroCZ");
     ASSERT_TRUE(DB.texty.exec("DROP TRIGGER keep"));
@@ -558,7 +558,7 @@ TEST_F(FrmAstroVykladTest, ASetWithAnInjectedTableNameIsRefused) {
     // Chosen in the list: it cannot be read and the active set stays.
     w->ListBox1->setCurrentRow(ListRowOf("Zlá sada"));
     EXPECT_TRUE(Shown(4240));
-    EXPECT_EQ(DB.TableAstro->tableName(), "AstroCZ");
+    EXPECT_EQ(DB.Astro()->tableName(), "AstroCZ");
     EXPECT_EQ(ReadSetting(keys::Sada), "AstroCZ");
     EXPECT_EQ(w->ListBox1->currentItem()->text(), "Česky");
     // Deleted: refused before any statement.
@@ -569,7 +569,7 @@ TEST_F(FrmAstroVykladTest, ASetWithAnInjectedTableNameIsRefused) {
     EXPECT_TRUE(Shown(4243));
     EXPECT_EQ(FileCount("Sady"), 4);
     EXPECT_GT(FileCount("AstroCZ"), 0);
-    EXPECT_TRUE(DB.TableAstro->isOpen());
+    EXPECT_TRUE(DB.Astro()->isOpen());
 }
 
 // Pictures of the editor (natal texts of the Sun, transit texts of Saturn, a

@@ -79,7 +79,7 @@ TEST_F(Report, NatalHeaderAndRunFormats) {
     EXPECT_LT(t.find("[picture 550x481]"), t.find(P(1103)));
     EXPECT_GT(t.find("[picture 550x481]"), t.find(P(155)));
     EXPECT_FALSE(BuildingReport);
-    EXPECT_FALSE(DB.TableAstro->filtered());
+    EXPECT_FALSE(DB.Astro()->filtered());
 }
 
 TEST_F(Report, NoBirthTime) {
@@ -269,8 +269,8 @@ TEST_F(Report, ChoosingASetWithoutItsColumnsKeepsTheProgramGoing) {
     ASSERT_TRUE(DB.texty.exec("INSERT INTO Sady (Nazev, Popis, Tbl) VALUES ('Broken', '', 'Broken')"));
     DB.TableSada->Refresh();
     SelectInterpretationSet("Broken");
-    ASSERT_TRUE(DB.TableAstro);
-    EXPECT_EQ(DB.TableAstro->tableName(), "Broken");
+    ASSERT_TRUE(DB.Astro());
+    EXPECT_EQ(DB.Astro()->tableName(), "Broken");
     Build();
     EXPECT_TRUE(Has(P(326) + ":\n\n" + P(1911) + "\n"));
     SelectInterpretationSet("AstroCZ");

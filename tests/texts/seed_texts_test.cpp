@@ -141,7 +141,7 @@ TEST_F(SeedTexts, WrittenKindsAreCompleteDistinctAndAlikeInTheThreeSets) {
     for (const char* set : {"AstroCZ", "AstroSK", "AstroEN"}) {
         SCOPED_TRACE(set);
         OpenSet(set);
-        db::Dataset& t = *DB.TableAstro;
+        db::Dataset& t = *DB.Astro();
         std::map<Key, std::pair<std::string, std::string>> rows;
         for (int r = 0; r < t.recordCount(); ++r) {
             const db::Record rec = t.recordAt(r);
@@ -272,7 +272,7 @@ TEST_F(SeedTexts, NoSlipFoundByRuleAndTheSameSentencesInEveryLanguage) {
     std::map<Key, std::map<std::string, size_t>> sentencesOfKey;  // key -> set -> sentences
     for (const auto& [set, language] : {std::pair{"AstroCZ", "cz"}, {"AstroSK", "sk"}, {"AstroEN", "en"}}) {
         OpenSet(set);
-        db::Dataset& t = *DB.TableAstro;
+        db::Dataset& t = *DB.Astro();
         for (int r = 0; r < t.recordCount(); ++r) {
             const db::Record rec = t.recordAt(r);
             Key key;
@@ -389,7 +389,7 @@ TEST_F(SeedTexts, ComputedChartsFindTheirTexts) {
                 const bool object = f.terms[4].admitted == std::vector<int>{0} && f.terms[0].column == "Typ" &&
                                     f.terms.size() == 7 && f.terms[5].column == "Planeta2";
                 int rows = 0;
-                ApplyInterpretationFilter(*DB.TableAstro, f, [&](const std::string&, const std::string&) { ++rows; });
+                ApplyInterpretationFilter(*DB.Astro(), f, [&](const std::string&, const std::string&) { ++rows; });
                 if (object && f.terms[1].admitted[0] <= 10) perPlanet[f.terms[1].admitted[0]] += rows;
             });
             for (int p = 1; p <= 10; ++p)
@@ -397,7 +397,7 @@ TEST_F(SeedTexts, ComputedChartsFindTheirTexts) {
             for (int s : {3, 4}) {
                 int rows = 0;
                 PartnerTransitTextFilters(s, [&](const InterpretationFilter& f) {
-                    ApplyInterpretationFilter(*DB.TableAstro, f, [&](const std::string&, const std::string&) { ++rows; });
+                    ApplyInterpretationFilter(*DB.Astro(), f, [&](const std::string&, const std::string&) { ++rows; });
                 });
                 EXPECT_GE(rows, s == 3 ? 7 : 5) << "slot " << s;
             }

@@ -241,7 +241,7 @@ protected:
 };
 
 TEST_F(TextStore, ATextRowTheFileRefusesStaysPendingUntilItIsWritten) {
-    db::Dataset& astro = *DB.TableAstro;
+    db::Dataset& astro = *DB.Astro();
     ASSERT_TRUE(astro.locate("Titul", db::Value(std::string("Slunce v Rybách"))));
     const int64_t sun = astro.rowid();
     const int all = FileRows("1");
@@ -306,7 +306,7 @@ TEST_F(TextStore, ATextRowTheFileRefusesStaysPendingUntilItIsWritten) {
 }
 
 TEST_F(TextStore, CancellingDropsWhatTheFileRefusedAndShowsTheFile) {
-    db::Dataset& astro = *DB.TableAstro;
+    db::Dataset& astro = *DB.Astro();
     ASSERT_TRUE(astro.locate("Titul", db::Value(std::string("Slunce v Rybách"))));
     const std::string text = astro.asText("Vyklad");
     ASSERT_TRUE(DB.texty.exec("CREATE TEMP TRIGGER refuse BEFORE UPDATE ON AstroCZ BEGIN SELECT RAISE(ABORT, 'refused'); END"));

@@ -242,8 +242,8 @@ TEST_F(Windows, TheSetChoiceRefusesASetWhoseTextsCannotBeRead) {
         ASSERT_EQ(TFrmDotaz::ShownTexts.size(), 1u);
         EXPECT_EQ(TFrmDotaz::ShownTexts[0], GetPhrase(4240) + "\n" + c.name);
         EXPECT_EQ(ReadSetting("Sada", ""), "AstroCZ");
-        EXPECT_EQ(DB.TableAstro->tableName(), "AstroCZ");
-        EXPECT_TRUE(DB.TableAstro->isOpen());
+        EXPECT_EQ(DB.Astro()->tableName(), "AstroCZ");
+        EXPECT_TRUE(DB.Astro()->isOpen());
         EXPECT_TRUE(FrmVyberSady->isVisible());
         EXPECT_EQ(FrmVyberSady->Grid1->item(FrmVyberSady->Grid1->currentRow(), 0)->text(), QString::fromUtf8("Česky"));
         EXPECT_EQ(DB.TableSada->asText("Tbl"), "AstroCZ");
@@ -371,7 +371,7 @@ TEST_F(Windows, SetChoiceOpensOnTheActiveSetAndSwitchesIt) {
     EXPECT_EQ(FrmVyberSady->Memo1->toPlainText(), QStringLiteral("Interpretations in English."));
     FrmVyberSady->Button1->click();
     EXPECT_EQ(ReadSetting("Sada", ""), "AstroEN");
-    EXPECT_EQ(DB.TableAstro->tableName(), "AstroEN");
+    EXPECT_EQ(DB.Astro()->tableName(), "AstroEN");
     // Closing without OK changes nothing.
     FrmVyberSady->FormShow();
     FrmVyberSady->Grid1->setCurrentCell((english + 1) % 3, 0);

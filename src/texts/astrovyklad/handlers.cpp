@@ -40,7 +40,7 @@ bool IsBlank(const QString& s) { return s.trimmed().isEmpty(); }
 
 // The active set's table when it can be edited.
 db::Dataset* Astro() {
-    db::Dataset* a = DB.TableAstro.get();
+    db::Dataset* a = DB.Astro();
     return a && IsReadableTextSet(*a) ? a : nullptr;
 }
 
@@ -409,8 +409,8 @@ void TFrmAstroVyklad::DeleteInterpretationSet() {
         return;
     }
     // The set's own table is closed first: a pending text of it is dropped, not written into it.
-    db::Dataset* astro = IfOpen(DB.TableAstro);
-    const bool active = astro && !plan->table.empty() &&
+    db::Dataset* astro = DB.Astro();
+    const bool active = astro && astro->isOpen() && !plan->table.empty() &&
                         db::EqualsFolded(astro->tableName(), plan->table);
     if (active) {
         ReleaseGrid();

@@ -301,8 +301,8 @@ void TFrmAstroVyklad::ResetChoices() {
 
 void TFrmAstroVyklad::BindGrid() {
     ReleaseGrid();
-    db::Dataset* astro = IfOpen(DB.TableAstro);
-    if (!astro || !astro->hasField("Titul")) return;
+    db::Dataset* astro = DB.Astro();
+    if (!astro || !astro->isOpen() || !astro->hasField("Titul")) return;
     model_ = new DatasetModel(*astro, this);
     modelTable_ = astro;
     model_->setColumns({DatasetColumn{"Titul", {}, false, {}, {}}});

@@ -96,7 +96,7 @@ void TFrmInfo::WriteObjectAspects() {
 }
 
 void TFrmInfo::AddInterpretationTexts(const InterpretationFilter& filter) {
-    db::Dataset* astro = DB.TableAstro.get();
+    db::Dataset* astro = DB.Astro();
     if (!astro) return;
     QStringList lines;
     ApplyInterpretationFilter(*astro, filter, [&](const std::string& titul, const std::string& vyklad) {
@@ -107,7 +107,7 @@ void TFrmInfo::AddInterpretationTexts(const InterpretationFilter& filter) {
 
 void TFrmInfo::WriteObjectInterpretations() {
     Memo1->clear();
-    db::Dataset* astro = DB.TableAstro.get();
+    db::Dataset* astro = DB.Astro();
     if (!astro || !IsReadableTextSet(*astro)) {
         Memo1->setPlainText(P(1911));
         return;

@@ -48,7 +48,7 @@ void WriteTexts(ReportWriter& w, int slot, bool natal) {
     w.Text(RunFormat::Heading, GetPhrase(326) + ":");
     w.Break();
     w.Break();
-    db::Dataset* astro = DB.TableAstro.get();
+    db::Dataset* astro = DB.Astro();
     if (!astro || !IsReadableTextSet(*astro)) {
         w.Text(RunFormat::Plain, GetPhrase(1911));
         w.Break();
