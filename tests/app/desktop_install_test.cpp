@@ -131,7 +131,8 @@ TEST(DesktopInstall, TheWindowsCarryTheProgramsIcon) {
     const QIcon icon = QApplication::windowIcon();
     ASSERT_FALSE(icon.isNull());
     EXPECT_FALSE(icon.pixmap(64, 64).isNull());
-    EXPECT_EQ(icon.availableSizes().value(0), QSize(256, 256));
+    EXPECT_TRUE(icon.availableSizes().contains(QSize(32, 32)));
+    EXPECT_TRUE(icon.availableSizes().contains(QSize(64, 64)));
     QWidget window;
     EXPECT_EQ(window.windowIcon().cacheKey(), icon.cacheKey());
 }
