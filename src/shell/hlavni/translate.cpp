@@ -245,8 +245,8 @@ void TForm1::RefillLanguageLists() {
         QSignalBlocker block(p->ComboDomyNativita);
         p->ComboDomyNativita->clear();
         for (int n = 1; n <= 16; ++n) p->ComboDomyNativita->addItem(QString::fromStdString(HouseSystemNames[n]));
-        FitListToItems(p->ComboDomyNativita);
     }
+    FitListsToItems({FramePravy1->ComboDomyNativita, FramePravy2->ComboDomyNativita, FramePravy3->ComboDomyNativita});
     // The natal panel shows the preferred system (the polar one at the here-and-now or composite place).
     const bool polar = (CurrentChartSlot == kNowSlot || CurrentChartSlot == kCompositeSlot) &&
                        std::fabs(ChartSlots[CurrentChartSlot].MistoSirka) >= kQuadrantHouseLatitudeLimit;
