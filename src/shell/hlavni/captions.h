@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+class ControlFinder;
 class QObject;
 
 enum class CaptionProperty {
@@ -27,7 +28,7 @@ struct CaptionEntry {
 
 // Every caption TranslateMainForm writes, in its order.
 const std::vector<CaptionEntry>& MainWindowCaptions();
-// Writes one caption below root; false when the control or the item is missing.
-bool ApplyCaption(QObject* root, const CaptionEntry& e, const QString& text);
+// Writes one caption below the finder's root; false when the control or the item is missing.
+bool ApplyCaption(ControlFinder& controls, const CaptionEntry& e, const QString& text);
 // The text a caption entry shows now; found is false when the control or item is missing.
 QString CaptionText(QObject* root, const CaptionEntry& e, bool* found = nullptr);

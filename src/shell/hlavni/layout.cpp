@@ -24,13 +24,11 @@
 #include "shell/FrameOsobyUloz.h"
 #include "shell/FramePravyVyber.h"
 #include "shell/Hlavni.h"
+#include "shell/hlavni/find_control.h"
 #include "shell/hlavni/widgets.h"
 #include "ui/FadingNotice.h"
 
 namespace {
-
-// Frames and floating panels are scopes of their own for FindControl.
-constexpr const char* kScope = "controlScope";
 
 template <class W>
 W* Named(W* w, const char* name) {
@@ -97,7 +95,7 @@ QFrame* Floating(const char* name, QWidget* parent) {
     auto* f = Named(new QFrame(parent), name);
     f->setFrameShape(QFrame::StyledPanel);
     f->setAutoFillBackground(true);
-    f->setProperty(kScope, true);
+    MarkControlScope(f);
     f->hide();
     return f;
 }
@@ -314,7 +312,7 @@ void TForm1::BuildRightPanel(QWidget* parent) {
     for (QWidget* f : {static_cast<QWidget*>(FramePravy1), static_cast<QWidget*>(FramePravy2),
                        static_cast<QWidget*>(FramePravy3), static_cast<QWidget*>(FrameUlozOsoby1),
                        static_cast<QWidget*>(FrameUlozOsoby2)})
-        f->setProperty(kScope, true);
+        MarkControlScope(f);
     for (TSection* s : {PanelPravyNativita, PanelPravyPartner, PanelPravyTranzit}) col->addWidget(s);
     for (QWidget* c : {PanelPravyNat, PanelPravyPar, PanelPravyTran}) c->hide();
     col->addStretch(1);
@@ -550,35 +548,4 @@ void TForm1::BuildStatusBar(QWidget* parent) {
     StatusSmer = status("StatusSmer");
     StatusRychlost = status("StatusRychlost");
     StatusSila = status("StatusSila");
-}
-
-QObject* FindControl(QObject* root, const std::string& path) {
-    QObject* at = root;
-    size_t start = 0;
-    while (at && start <= path.size()) {
-        const size_t slash = path.find('/', start);
-        const QString name = QString::fromStdString(path.substr(start, slash == std::string::npos ? std::string::npos
-                                                                                                  : slash - start));
-        // Breadth first, not entering another scope.
-        QObject* found = nullptr;
-        std::vector<QObject*> level(at->children().begin(), at->children().end());
-        while (!found && !level.empty()) {
-            std::vector<QObject*> next;
-            for (QObject* o : level) {
-                if (o->objectName() == name) {
-                    found = o;
-                    break;
-                }
-                // Nor the windows the main window owns: their controls have names of their own.
-                const bool ownWindow = o->isWidgetType() && static_cast<QWidget*>(o)->isWindow();
-                if (!o->property(kScope).toBool() && !ownWindow)
-                    for (QObject* c : o->children()) next.push_back(c);
-            }
-            level.swap(next);
-        }
-        at = found;
-        if (slash == std::string::npos) break;
-        start = slash + 1;
-    }
-    return at;
 }

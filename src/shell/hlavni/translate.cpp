@@ -19,6 +19,7 @@
 #include "shell/Panels.h"
 #include "shell/Pipeline.h"
 #include "shell/hlavni/captions.h"
+#include "shell/hlavni/find_control.h"
 #include "shell/hlavni/widgets.h"
 #include "wheel/Kresli.h"
 
@@ -151,8 +152,8 @@ const std::vector<CaptionEntry>& MainWindowCaptions() {
     return table;
 }
 
-bool ApplyCaption(QObject* root, const CaptionEntry& e, const QString& text) {
-    QObject* o = e.path.empty() ? root : FindControl(root, e.path);
+bool ApplyCaption(ControlFinder& controls, const CaptionEntry& e, const QString& text) {
+    QObject* o = e.path.empty() ? controls.Root() : controls.Find(e.path);
     if (!o) return false;
     const int item = static_cast<int>(e.property) - static_cast<int>(P::Item0);
     if (item >= 0) {
@@ -216,8 +217,10 @@ QString CaptionText(QObject* root, const CaptionEntry& e, bool* found) {
 }
 
 void TForm1::TranslateMainForm() {
+    // Writing captions adds, removes and renames no control: one finder serves the whole table.
+    ControlFinder controls(this);
     for (const CaptionEntry& e : MainWindowCaptions())
-        ApplyCaption(this, e, QString::fromStdString(GetPhrase(e.phrase) + e.suffix));
+        ApplyCaption(controls, e, QString::fromStdString(GetPhrase(e.phrase) + e.suffix));
     for (TFramePravy* p : {FramePravy1, FramePravy2, FramePravy3}) {
         p->DateNativita->retranslate();
         p->TimeNativita->retranslate();
@@ -242,8 +245,8 @@ void TForm1::RefillLanguageLists() {
         QSignalBlocker block(p->ComboDomyNativita);
         p->ComboDomyNativita->clear();
         for (int n = 1; n <= 16; ++n) p->ComboDomyNativita->addItem(QString::fromStdString(HouseSystemNames[n]));
-        FitListToItems(p->ComboDomyNativita);
     }
+    FitListsToItems({FramePravy1->ComboDomyNativita, FramePravy2->ComboDomyNativita, FramePravy3->ComboDomyNativita});
     // The natal panel shows the preferred system (the polar one at the here-and-now or composite place).
     const bool polar = (CurrentChartSlot == kNowSlot || CurrentChartSlot == kCompositeSlot) &&
                        std::fabs(ChartSlots[CurrentChartSlot].MistoSirka) >= kQuadrantHouseLatitudeLimit;

@@ -278,13 +278,29 @@ bool TElidingCombo::event(QEvent* e) {
     return QComboBox::event(e);
 }
 
-void FitListToItems(QComboBox* combo) {
-    const QFontMetrics fm(combo->view()->font());
+void FitListToItems(QComboBox* combo) { FitListsToItems({combo}); }
+
+void FitListsToItems(std::initializer_list<QComboBox*> combos) {
+    // Lists of the same items in the same font are measured once: text widths cost a layout each.
+    const QComboBox* measured = nullptr;
     int widest = 0;
-    for (int i = 0; i < combo->count(); ++i) widest = std::max(widest, fm.horizontalAdvance(combo->itemText(i)));
-    // The item's own margins and a scroll bar beside the items.
-    const int extra = 24 + combo->view()->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    combo->view()->setMinimumWidth(widest + extra);
+    auto sameItems = [](const QComboBox* a, const QComboBox* b) {
+        if (a->count() != b->count() || a->view()->font() != b->view()->font()) return false;
+        for (int i = 0; i < a->count(); ++i)
+            if (a->itemText(i) != b->itemText(i)) return false;
+        return true;
+    };
+    for (QComboBox* combo : combos) {
+        if (!measured || !sameItems(measured, combo)) {
+            const QFontMetrics fm(combo->view()->font());
+            widest = 0;
+            for (int i = 0; i < combo->count(); ++i) widest = std::max(widest, fm.horizontalAdvance(combo->itemText(i)));
+            measured = combo;
+        }
+        // The item's own margins and a scroll bar beside the items.
+        const int extra = 24 + combo->view()->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        combo->view()->setMinimumWidth(widest + extra);
+    }
 }
 
 // ---- TCheckGroup --------------------------------------------------------------------

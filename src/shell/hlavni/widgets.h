@@ -9,6 +9,7 @@
 #include <QRgb>
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 class QCheckBox;
@@ -158,6 +159,8 @@ protected:
 
 // A selector's list as wide as its widest item (it may reach past the selector).
 void FitListToItems(QComboBox* combo);
+// The same for several selectors.
+void FitListsToItems(std::initializer_list<QComboBox*> combos);
 
 // A check group: a titled box of check boxes laid out in columns of ten.
 class TCheckGroup : public QGroupBox {
