@@ -62,6 +62,9 @@ struct FontEntry {
     bool bold;
     QFont font;
     QFontMetricsF metrics;
+    // The metrics' height and ascent, asked for by every text of a redraw.
+    double height;
+    double ascent;
     // Advances of the texts measured (the same few dozen every redraw).
     mutable QHash<QString, double> advances;
     double advance(const QString& text) const {
@@ -84,7 +87,8 @@ const FontEntry& CachedFont(const WheelCanvasState& st) {
     f.setPointSizeF(size * kPointsPerPixel);
     f.setBold(st.bold);
     f.setStyleStrategy(QFont::PreferAntialias);
-    cache.push_back(FontEntry{st.fontFamily, size, st.bold, f, QFontMetricsF(f, &MeasureDevice()), {}});
+    const QFontMetricsF metrics(f, &MeasureDevice());
+    cache.push_back(FontEntry{st.fontFamily, size, st.bold, f, metrics, metrics.height(), metrics.ascent(), {}});
     return cache.back();
 }
 
@@ -93,18 +97,18 @@ const FontEntry& CachedFont(const WheelCanvasState& st) {
 QFont WheelCanvas::currentFont() const { return CachedFont(st_).font; }
 
 QSizeF WheelCanvas::textSize(const QString& text) const {
-    const QFontMetricsF& fm = CachedFont(st_).metrics;
-    return QSizeF(CachedFont(st_).advance(text), fm.height());
+    const FontEntry& font = CachedFont(st_);
+    return QSizeF(font.advance(text), font.height);
 }
 
 QRectF WheelCanvas::textInkBounds(const QRectF& r, const QString& text, bool singleLine) const {
-    const QFontMetricsF& fm = CachedFont(st_).metrics;
+    const FontEntry& font = CachedFont(st_);
     QRectF box;
     if (singleLine || (!text.contains(QLatin1Char(' ')) && !text.contains(QLatin1Char('\n')))) {
-        const double w = CachedFont(st_).advance(text), h = fm.height();
+        const double w = font.advance(text), h = font.height;
         box = QRectF(r.center().x() - w / 2, r.center().y() - h / 2, w, h);
     } else {
-        box = fm.boundingRect(r, Qt::AlignCenter | Qt::TextWordWrap, text);
+        box = font.metrics.boundingRect(r, Qt::AlignCenter | Qt::TextWordWrap, text);
     }
     // A glyph's ink may reach past its advance and its line (overhangs,
     // accents, a fallback font): a whole em on every side covers that.
@@ -344,9 +348,9 @@ bool QPainterCanvas::prepareText(const QString& text) {
 void QPainterCanvas::drawCentredLine(const QRectF& r, const QString& text) {
     // Centred by the font's own advance and height (at the pictures' 96 dpi):
     // no layout, no wrap.
-    const QFontMetricsF& fm = CachedFont(st_).metrics;
-    const double x = r.center().x() - CachedFont(st_).advance(text) / 2;
-    const double y = r.center().y() - fm.height() / 2 + fm.ascent();
+    const FontEntry& font = CachedFont(st_);
+    const double x = r.center().x() - font.advance(text) / 2;
+    const double y = r.center().y() - font.height / 2 + font.ascent;
     painter_->drawText(QPointF(x, y), text);
 }
 
