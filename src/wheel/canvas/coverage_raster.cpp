@@ -645,6 +645,35 @@ void BackgroundJob::start(std::function<void()> job) {
     });
 }
 
+void ForRowBands(int rows, int band, const std::function<void(int begin, int end)>& work) {
+    band = std::max(band, 1);
+    const int bands = (rows + band - 1) / band;
+    if (bands <= 1) {
+        if (rows > 0) work(0, rows);
+        return;
+    }
+    std::atomic<int> next{0};
+    auto run = [&] {
+        for (int b; (b = next.fetch_add(1)) < bands;) work(b * band, std::min(rows, (b + 1) * band));
+    };
+    // Only workers idle now: a helper still queued when the bands are done
+    // would be waited for in vain.
+    QThreadPool& pool = Workers();
+    const int want = std::min(bands - 1, pool.maxThreadCount());
+    std::latch done(want);
+    int started = 0;
+    while (started < want && pool.tryStart([&run, &done] {
+        run();
+        done.count_down();
+    }))
+        ++started;
+    done.count_down(want - started);
+    run();
+    done.wait();
+}
+
+int BackgroundJob::Capacity() { return std::max(Workers().maxThreadCount() - 1, 0); }
+
 void BackgroundJob::wait() {
     if (!done_) return;
     done_->wait();

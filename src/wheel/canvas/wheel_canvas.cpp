@@ -138,6 +138,25 @@ void GiveBatch(std::unique_ptr<wheelraster::Batch> b) {
     if (g_batches.size() < 4) g_batches.push_back(std::move(b));
 }
 
+// Fills a picture with a colour, a large one in bands on the idle workers
+// (its pages are new at the first drawing); the pixel is QImage's own fill.
+void FillPicture(QImage& image, const QColor& color) {
+    constexpr qsizetype kBandBytes = 256 * 1024;
+    if (image.sizeInBytes() < 4 * kBandBytes || image.format() != QImage::Format_ARGB32_Premultiplied) {
+        image.fill(color);
+        return;
+    }
+    QImage one(1, 1, QImage::Format_ARGB32_Premultiplied);
+    one.fill(color);
+    const std::uint32_t pixel = reinterpret_cast<const std::uint32_t*>(one.constBits())[0];
+    uchar* bits = image.bits();
+    const qsizetype line = image.bytesPerLine();
+    const int width = image.width();
+    wheelraster::ForRowBands(image.height(), static_cast<int>(kBandBytes / line) + 1, [&](int y0, int y1) {
+        for (int y = y0; y < y1; ++y) std::fill_n(reinterpret_cast<std::uint32_t*>(bits + y * line), width, pixel);
+    });
+}
+
 }  // namespace
 
 QPainterCanvas::QPainterCanvas(QImage& image) : image_(image), batch_(TakeBatch()) {}
@@ -158,7 +177,7 @@ void QPainterCanvas::clear(int pixelWidth, int pixelHeight, double scale, const 
     image_.setDevicePixelRatio(scale);
     image_.setDotsPerMeterX(kDotsPerMeter);
     image_.setDotsPerMeterY(kDotsPerMeter);
-    image_.fill(color);
+    FillPicture(image_, color);
 }
 
 namespace {
