@@ -138,11 +138,12 @@ void GiveBatch(std::unique_ptr<wheelraster::Batch> b) {
     if (g_batches.size() < 4) g_batches.push_back(std::move(b));
 }
 
-// Fills a picture with a colour, a large one in bands on the idle workers
-// (its pages are new at the first drawing); the pixel is QImage's own fill.
-void FillPicture(QImage& image, const QColor& color) {
+// Fills a picture with a colour; a large new one in bands on the idle
+// workers (the first touch of its pages costs more than the fill itself).
+// The pixel is QImage's own fill.
+void FillPicture(QImage& image, const QColor& color, bool fresh) {
     constexpr qsizetype kBandBytes = 256 * 1024;
-    if (image.sizeInBytes() < 4 * kBandBytes || image.format() != QImage::Format_ARGB32_Premultiplied) {
+    if (!fresh || image.sizeInBytes() < 4 * kBandBytes || image.format() != QImage::Format_ARGB32_Premultiplied) {
         image.fill(color);
         return;
     }
@@ -171,13 +172,13 @@ void QPainterCanvas::clear(int pixelWidth, int pixelHeight, double scale, const 
     if (pixelWidth < 1) pixelWidth = 1;
     if (pixelHeight < 1) pixelHeight = 1;
     if (!(scale > 0)) scale = 1;
-    if (image_.width() != pixelWidth || image_.height() != pixelHeight ||
-        image_.format() != QImage::Format_ARGB32_Premultiplied)
-        image_ = QImage(pixelWidth, pixelHeight, QImage::Format_ARGB32_Premultiplied);
+    const bool fresh = image_.width() != pixelWidth || image_.height() != pixelHeight ||
+                       image_.format() != QImage::Format_ARGB32_Premultiplied;
+    if (fresh) image_ = QImage(pixelWidth, pixelHeight, QImage::Format_ARGB32_Premultiplied);
     image_.setDevicePixelRatio(scale);
     image_.setDotsPerMeterX(kDotsPerMeter);
     image_.setDotsPerMeterY(kDotsPerMeter);
-    FillPicture(image_, color);
+    FillPicture(image_, color, fresh);
 }
 
 namespace {

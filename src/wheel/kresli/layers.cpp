@@ -129,11 +129,13 @@ constexpr int kHeader = static_cast<int>(WheelLayer::Header);
 constexpr int kAspects = static_cast<int>(WheelLayer::Aspects);
 constexpr int kUpper = static_cast<int>(WheelLayer::InnerHouses);  // first transparent layer
 
-// Rows a band of a copy or composition holds: a large picture is shared
-// out among the idle workers, a small one stays on one thread.
-int BandRows(const QImage& img) {
+// Rows a band of a copy or composition holds: the first touch of a new
+// picture's pages costs more than the copy itself, so a large new picture
+// is shared out among the idle workers; memory already in use is copied
+// faster on one thread.
+int BandRows(const QImage& img, bool fresh) {
     constexpr qsizetype kBandBytes = 256 * 1024;
-    if (img.sizeInBytes() < 4 * kBandBytes) return std::max(img.height(), 1);
+    if (!fresh || img.sizeInBytes() < 4 * kBandBytes) return std::max(img.height(), 1);
     return static_cast<int>(std::max<qsizetype>(kBandBytes / std::max<qsizetype>(img.bytesPerLine(), 1), 1));
 }
 
@@ -141,15 +143,16 @@ int BandRows(const QImage& img) {
 void MakeTransparent(QImage& img) {
     uchar* bits = img.bits();
     const qsizetype line = img.bytesPerLine();
-    wheelraster::ForRowBands(img.height(), BandRows(img), [&](int y0, int y1) {
+    wheelraster::ForRowBands(img.height(), BandRows(img, true), [&](int y0, int y1) {
         std::memset(bits + y0 * line, 0, static_cast<size_t>((y1 - y0) * line));
     });
 }
 
 // dst becomes a copy of src, in dst's own memory when it can be reused.
 void CopyInto(QImage& dst, const QImage& src) {
-    if (!(dst.isDetached() && dst.size() == src.size() && dst.format() == src.format() &&
-          dst.bytesPerLine() == src.bytesPerLine())) {
+    const bool fresh = !(dst.isDetached() && dst.size() == src.size() && dst.format() == src.format() &&
+                         dst.bytesPerLine() == src.bytesPerLine());
+    if (fresh) {
         dst = QImage(src.size(), src.format());
         if (dst.isNull() || dst.bytesPerLine() != src.bytesPerLine()) {
             dst = src.copy();
@@ -159,7 +162,7 @@ void CopyInto(QImage& dst, const QImage& src) {
     uchar* to = dst.bits();
     const uchar* from = src.constBits();
     const qsizetype line = src.bytesPerLine();
-    wheelraster::ForRowBands(src.height(), BandRows(src), [&](int y0, int y1) {
+    wheelraster::ForRowBands(src.height(), BandRows(src, fresh), [&](int y0, int y1) {
         std::memcpy(to + y0 * line, from + y0 * line, static_cast<size_t>((y1 - y0) * line));
     });
     dst.setDevicePixelRatio(src.devicePixelRatio());
@@ -299,7 +302,8 @@ void LayerCache::clearTiles(Tiles& layer) {
     }
 }
 
-void LayerCache::compose(QImage& img, const QImage* lower, const std::array<unsigned, kWheelLayers + 1>& made) {
+void LayerCache::compose(QImage& img, const QImage* lower, const std::array<unsigned, kWheelLayers + 1>& made,
+                         bool fresh) {
     // Tile by tile, so each stays in the cache while the lower picture is
     // copied in and its layers go over it.
     const Tiles* over[kWheelLayers];
@@ -332,7 +336,7 @@ void LayerCache::compose(QImage& img, const QImage* lower, const std::array<unsi
         }
     };
     // Bands of whole tile rows.
-    const int bandRows = BandRows(img);
+    const int bandRows = BandRows(img, fresh);
     wheelraster::ForRowBands(gridH_, bandRows >= img.height() ? gridH_ : std::max(bandRows / kTile, 1), tileRows);
 }
 
@@ -455,13 +459,13 @@ void LayerCache::draw(QImage& image, bool keep) {
             QImage img = std::move(composites_[1].image);
             composites_[1] = std::move(composites_[0]);
             const QImage& from = lower->image;
-            if (!(img.isDetached() && img.size() == from.size() && img.format() == from.format() &&
-                  img.bytesPerLine() == from.bytesPerLine()))
-                img = QImage(from.size(), from.format());
+            const bool fresh = !(img.isDetached() && img.size() == from.size() && img.format() == from.format() &&
+                                 img.bytesPerLine() == from.bytesPerLine());
+            if (fresh) img = QImage(from.size(), from.format());
             img.setDevicePixelRatio(from.devicePixelRatio());
             img.setDotsPerMeterX(from.dotsPerMeterX());
             img.setDotsPerMeterY(from.dotsPerMeterY());
-            compose(img, &from, key);
+            compose(img, &from, key, fresh);
             composites_[0].image = std::move(img);
             composites_[0].made = key;
             composites_[0].valid = true;
