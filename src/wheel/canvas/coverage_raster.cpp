@@ -661,15 +661,21 @@ void ForRowBands(int rows, int band, const std::function<void(int begin, int end
     QThreadPool& pool = Workers();
     const int want = std::min(bands - 1, pool.maxThreadCount());
     std::latch done(want);
-    int started = 0;
-    while (started < want && pool.tryStart([&run, &done] {
+    const std::function<void()> helper = [&run, &done] {
         run();
         done.count_down();
-    }))
-        ++started;
+    };
+    int started = 0;
+    while (started < want && pool.tryStart(helper)) ++started;
     done.count_down(want - started);
     run();
     done.wait();
+}
+
+int PictureBandRows(long long bytesPerLine, int height, bool fresh) {
+    constexpr long long kBandBytes = 256 * 1024;
+    if (!fresh || bytesPerLine <= 0 || bytesPerLine * height < 4 * kBandBytes) return std::max(height, 1);
+    return static_cast<int>(std::max(kBandBytes / bytesPerLine, 1LL));
 }
 
 int BackgroundJob::Capacity() { return std::max(Workers().maxThreadCount() - 1, 0); }

@@ -138,12 +138,11 @@ void GiveBatch(std::unique_ptr<wheelraster::Batch> b) {
     if (g_batches.size() < 4) g_batches.push_back(std::move(b));
 }
 
-// Fills a picture with a colour; a large new one in bands on the idle
-// workers (the first touch of its pages costs more than the fill itself).
-// The pixel is QImage's own fill.
+// Fills a picture with a colour, a large new one in bands (see
+// PictureBandRows); the pixel is QImage's own fill.
 void FillPicture(QImage& image, const QColor& color, bool fresh) {
-    constexpr qsizetype kBandBytes = 256 * 1024;
-    if (!fresh || image.sizeInBytes() < 4 * kBandBytes || image.format() != QImage::Format_ARGB32_Premultiplied) {
+    const int band = wheelraster::PictureBandRows(image.bytesPerLine(), image.height(), fresh);
+    if (band >= image.height() || image.format() != QImage::Format_ARGB32_Premultiplied) {
         image.fill(color);
         return;
     }
@@ -153,7 +152,7 @@ void FillPicture(QImage& image, const QColor& color, bool fresh) {
     uchar* bits = image.bits();
     const qsizetype line = image.bytesPerLine();
     const int width = image.width();
-    wheelraster::ForRowBands(image.height(), static_cast<int>(kBandBytes / line) + 1, [&](int y0, int y1) {
+    wheelraster::ForRowBands(image.height(), band, [&](int y0, int y1) {
         for (int y = y0; y < y1; ++y) std::fill_n(reinterpret_cast<std::uint32_t*>(bits + y * line), width, pixel);
     });
 }

@@ -129,14 +129,15 @@ constexpr int kHeader = static_cast<int>(WheelLayer::Header);
 constexpr int kAspects = static_cast<int>(WheelLayer::Aspects);
 constexpr int kUpper = static_cast<int>(WheelLayer::InnerHouses);  // first transparent layer
 
-// Rows a band of a copy or composition holds: the first touch of a new
-// picture's pages costs more than the copy itself, so a large new picture
-// is shared out among the idle workers; memory already in use is copied
-// faster on one thread.
+// Rows per band of a picture (see PictureBandRows).
 int BandRows(const QImage& img, bool fresh) {
-    constexpr qsizetype kBandBytes = 256 * 1024;
-    if (!fresh || img.sizeInBytes() < 4 * kBandBytes) return std::max(img.height(), 1);
-    return static_cast<int>(std::max<qsizetype>(kBandBytes / std::max<qsizetype>(img.bytesPerLine(), 1), 1));
+    return wheelraster::PictureBandRows(img.bytesPerLine(), img.height(), fresh);
+}
+
+// Whether img's own memory can take a copy of `like`.
+bool Reusable(const QImage& img, const QImage& like) {
+    return img.isDetached() && img.size() == like.size() && img.format() == like.format() &&
+           img.bytesPerLine() == like.bytesPerLine();
 }
 
 // Every pixel of a new picture transparent.
@@ -150,8 +151,7 @@ void MakeTransparent(QImage& img) {
 
 // dst becomes a copy of src, in dst's own memory when it can be reused.
 void CopyInto(QImage& dst, const QImage& src) {
-    const bool fresh = !(dst.isDetached() && dst.size() == src.size() && dst.format() == src.format() &&
-                         dst.bytesPerLine() == src.bytesPerLine());
+    const bool fresh = !Reusable(dst, src);
     if (fresh) {
         dst = QImage(src.size(), src.format());
         if (dst.isNull() || dst.bytesPerLine() != src.bytesPerLine()) {
@@ -459,8 +459,7 @@ void LayerCache::draw(QImage& image, bool keep) {
             QImage img = std::move(composites_[1].image);
             composites_[1] = std::move(composites_[0]);
             const QImage& from = lower->image;
-            const bool fresh = !(img.isDetached() && img.size() == from.size() && img.format() == from.format() &&
-                                 img.bytesPerLine() == from.bytesPerLine());
+            const bool fresh = !Reusable(img, from);
             if (fresh) img = QImage(from.size(), from.format());
             img.setDevicePixelRatio(from.devicePixelRatio());
             img.setDotsPerMeterX(from.dotsPerMeterX());
