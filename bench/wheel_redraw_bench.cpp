@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <map>
@@ -138,6 +140,28 @@ static void BM_BiwheelColourPick(benchmark::State& state) {
     SetWheelTarget(nullptr, {});
 }
 BENCHMARK(BM_BiwheelColourPick)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The first chart of the main window as at start: a new target picture of
+// 1136 x 920 (the wheel panel on a 1600 x 1000 screen) and its first draw,
+// every layer drawn and kept. Large blocks come straight from the system
+// here, so each picture starts in fresh memory as it does at start.
+static void BM_FirstDraw(benchmark::State& state) {
+    SampleBiwheel(0);
+    CurrentChartSlot = static_cast<Byte>(state.range(0));
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    for (auto _ : state) {
+        QImage image;
+        SetWheelTarget(&image, WheelPicture{1136, 920});
+        DrawChartWheel();
+        benchmark::DoNotOptimize(image.constBits());
+        state.PauseTiming();
+        SetWheelTarget(nullptr, {});
+        image = QImage();
+        state.ResumeTiming();
+    }
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+}
+BENCHMARK(BM_FirstDraw)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
 
 // A new glyph size (the zoom of the drawing panel): in a bi-wheel the ring's
 // radius follows the glyphs, so every layer is drawn anew.

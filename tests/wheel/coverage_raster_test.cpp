@@ -4,8 +4,11 @@
 #include <QImage>
 #include <QPainter>
 
+#include <atomic>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "wheel/WheelCanvas.h"
 #include "wheel/canvas/coverage_raster.h"
@@ -182,6 +185,31 @@ TEST(CoverageRaster, CanvasQueuesUntilTheSceneEnds) {
     EXPECT_EQ(img.pixelColor(300, 41), QColor(Qt::red));
     EXPECT_EQ(img.pixelColor(170, 200), QColor(Qt::blue));  // the disc over the lines
     EXPECT_EQ(img.pixelColor(200, 200), QColor(Qt::green));  // the last line over the disc
+}
+
+TEST(CoverageRaster, RowBandsVisitEveryRowOnce) {
+    struct Case {
+        int rows, band;
+    };
+    for (Case c : {Case{0, 8}, Case{1, 8}, Case{7, 8}, Case{8, 8}, Case{9, 8}, Case{920, 57}, Case{1000, 1},
+                   Case{33, 0}}) {
+        SCOPED_TRACE(std::to_string(c.rows) + " rows by " + std::to_string(c.band));
+        std::vector<std::atomic<int>> seen(static_cast<size_t>(c.rows));
+        wheelraster::ForRowBands(c.rows, c.band, [&](int begin, int end) {
+            ASSERT_LE(0, begin);
+            ASSERT_LT(begin, end);
+            ASSERT_LE(end, c.rows);
+            for (int y = begin; y < end; ++y) ++seen[static_cast<size_t>(y)];
+        });
+        for (int y = 0; y < c.rows; ++y) EXPECT_EQ(seen[static_cast<size_t>(y)].load(), 1) << "row " << y;
+    }
+    // A small picture, or one whose memory is in use, stays in one band; a
+    // large new one is shared out.
+    EXPECT_EQ(wheelraster::PictureBandRows(400 * 4, 300, true), 300);
+    EXPECT_EQ(wheelraster::PictureBandRows(1136 * 4, 920, false), 920);
+    const int band = wheelraster::PictureBandRows(1136 * 4, 920, true);
+    EXPECT_GE(band, 1);
+    EXPECT_LT(band, 920);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "wheel/canvas/coverage_raster.h"
 #include "wheel/kresli/layers.h"
 
 namespace {
@@ -19,6 +20,50 @@ std::string FirstDifference(const QImage& a, const QImage& b) {
         for (int x = 0; x < a.width(); ++x)
             if (a.pixel(x, y) != b.pixel(x, y)) return std::to_string(x) + "," + std::to_string(y);
     return {};
+}
+
+// The wheel drawn with nothing kept and no memory reused: the recorded
+// layers drawn in order onto a picture of QImage's own memory, each
+// transparent layer on a transparent picture of the whole size laid over
+// it as a whole, the hovered object's aspects last.
+QImage Uncached(const WheelPicture& picture) {
+    kresli::LayerRecorder rec;
+    DrawChartWheel(rec, picture);
+    auto replay = [&](QImage& img, L first, L last) {
+        QPainterCanvas canvas(img);
+        canvas.beginScene();
+        for (int l = int(first); l <= int(last); ++l) {
+            const std::vector<WheelOp>& ops = rec.layer(L(l));
+            ReplayOps(canvas, ops.data(), ops.data() + ops.size());
+        }
+        canvas.endScene();
+    };
+    const std::vector<WheelOp>& ring = rec.layer(L::Ring);
+    if (ring.empty() || ring.front().kind != WheelOp::Clear) return {};
+    QImage img(ring.front().pixels, QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainterCanvas canvas(img);
+        ReplayOps(canvas, ring.data(), ring.data() + 1);  // the clearing call
+        canvas.beginScene();
+        ReplayOps(canvas, ring.data() + 1, ring.data() + ring.size());
+        canvas.endScene();
+    }
+    replay(img, L::Header, L::OuterPointers);
+    replay(img, L::Aspects, L::Aspects);
+    for (L l : {L::InnerHouses, L::OuterHouses, L::InnerGlyphs, L::OuterGlyphs}) {
+        if (rec.layer(l).empty()) continue;
+        QImage layer(img.size(), img.format());
+        layer.fill(0);
+        layer.setDevicePixelRatio(img.devicePixelRatio());
+        layer.setDotsPerMeterX(img.dotsPerMeterX());
+        layer.setDotsPerMeterY(img.dotsPerMeterY());
+        replay(layer, l, l);
+        wheelraster::ComposeOver(reinterpret_cast<std::uint32_t*>(img.bits()), int(img.bytesPerLine() / 4),
+                                 reinterpret_cast<const std::uint32_t*>(layer.constBits()),
+                                 int(layer.bytesPerLine() / 4), img.width(), img.height());
+    }
+    replay(img, L::Hover, L::Hover);
+    return img;
 }
 
 class WheelLayers : public ::testing::Test {
@@ -174,6 +219,51 @@ TEST_F(WheelLayers, EqualTheFreshDrawingAndRedrawOnlyWhatChanged) {
 
         // Back to the first state for the other slot.
         SetUp();
+    }
+}
+
+TEST_F(WheelLayers, FirstAndLaterDrawingsEqualAnUncachedDrawing) {
+    // As at start: a new target and its first drawing, then changes that
+    // draw one stage or layer again into the memory kept from before; at a
+    // size of a full screen's panel, at scale 2 and at a small size.
+    struct Size {
+        double width, height, scale;
+    };
+    auto set = [](const char* key, const char* value) { return [=] { WriteSetting(key, value); }; };
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"first drawing", [] {}},
+        {"hovered glyph", [] { HoverObject = 3; }},
+        {"square colour", set("ColorC1_2", "Orange")},
+        {"Sun colour", set("ColorC2_0", "#FF8B0000")},
+        {"nothing hovered", [] { HoverObject = 0; }},
+        {"sign cell colour", set("ColorP0_1", "#FF00CED1")},
+        {"pointer colour", set("ColorC0_10", "Red")},
+        {"one body moved", [] { PutBody(5, 5, CurrentChartSlot, 200); }},
+        {"hovered cusp", [] { HoverObject = kCuspBase + 4; }},
+        {"hovered glyph again", [] { HoverObject = 5; }},
+    };
+    for (Size size : {Size{1136, 920, 1}, Size{700, 560, 2}, Size{500, 480, 1}}) {
+        for (int slot : {2, 4}) {
+            SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height) + " slot " +
+                         std::to_string(slot));
+            SetUp();
+            CurrentChartSlot = static_cast<Byte>(slot);
+            picture.width = size.width;
+            picture.height = size.height;
+            picture.scale = size.scale;
+            shown = QImage();
+            SetWheelTarget(&shown, picture);
+            for (const auto& [name, apply] : changes) {
+                SCOPED_TRACE(name);
+                apply();
+                DrawChartWheel();
+                const QImage uncached = Uncached(picture);
+                ASSERT_EQ(uncached.size(), QSize(int(size.width * size.scale), int(size.height * size.scale)));
+                EXPECT_EQ(FirstDifference(shown, uncached), "");
+                EXPECT_EQ(FirstDifference(Fresh(), uncached), "");
+            }
+            EXPECT_EQ(kresli::LayerCache::InkOutsideTiles(), 0);
+        }
     }
 }
 

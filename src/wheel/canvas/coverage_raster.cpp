@@ -645,6 +645,41 @@ void BackgroundJob::start(std::function<void()> job) {
     });
 }
 
+void ForRowBands(int rows, int band, const std::function<void(int begin, int end)>& work) {
+    band = std::max(band, 1);
+    const int bands = (rows + band - 1) / band;
+    if (bands <= 1) {
+        if (rows > 0) work(0, rows);
+        return;
+    }
+    std::atomic<int> next{0};
+    auto run = [&] {
+        for (int b; (b = next.fetch_add(1)) < bands;) work(b * band, std::min(rows, (b + 1) * band));
+    };
+    // Only workers idle now: a helper still queued when the bands are done
+    // would be waited for in vain.
+    QThreadPool& pool = Workers();
+    const int want = std::min(bands - 1, pool.maxThreadCount());
+    std::latch done(want);
+    const std::function<void()> helper = [&run, &done] {
+        run();
+        done.count_down();
+    };
+    int started = 0;
+    while (started < want && pool.tryStart(helper)) ++started;
+    done.count_down(want - started);
+    run();
+    done.wait();
+}
+
+int PictureBandRows(long long bytesPerLine, int height, bool fresh) {
+    constexpr long long kBandBytes = 256 * 1024;
+    if (!fresh || bytesPerLine <= 0 || bytesPerLine * height < 4 * kBandBytes) return std::max(height, 1);
+    return static_cast<int>(std::max(kBandBytes / bytesPerLine, 1LL));
+}
+
+int BackgroundJob::Capacity() { return std::max(Workers().maxThreadCount() - 1, 0); }
+
 void BackgroundJob::wait() {
     if (!done_) return;
     done_->wait();

@@ -112,10 +112,22 @@ public:
     ~BackgroundJob() { wait(); }
     void start(std::function<void()> job);
     void wait();
+    // How many jobs may run at once, each leaving a worker free for the runs
+    // it starts (0: every job runs on the caller's thread).
+    static int Capacity();
 
 private:
     std::unique_ptr<std::latch> done_;
 };
+
+// work(begin, end) over rows [0, rows) in bands of `band` rows, the caller's
+// thread taking a share with the workers idle now. The bands must touch
+// nothing of each other's.
+void ForRowBands(int rows, int band, const std::function<void(int begin, int end)>& work);
+// Rows per band to fill, copy or compose a picture: a large one in new memory
+// is shared out, since the first touch of its pages costs more than the
+// copy itself; memory in use is copied faster on one thread (all rows).
+int PictureBandRows(long long bytesPerLine, int height, bool fresh);
 
 // A run of the calls above, queued in order and drawn at flush(). A large
 // run is drawn in horizontal bands on several threads: each band replays

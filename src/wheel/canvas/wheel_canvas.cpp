@@ -62,6 +62,9 @@ struct FontEntry {
     bool bold;
     QFont font;
     QFontMetricsF metrics;
+    // The metrics' height and ascent, asked for by every text of a redraw.
+    double height;
+    double ascent;
     // Advances of the texts measured (the same few dozen every redraw).
     mutable QHash<QString, double> advances;
     double advance(const QString& text) const {
@@ -84,7 +87,8 @@ const FontEntry& CachedFont(const WheelCanvasState& st) {
     f.setPointSizeF(size * kPointsPerPixel);
     f.setBold(st.bold);
     f.setStyleStrategy(QFont::PreferAntialias);
-    cache.push_back(FontEntry{st.fontFamily, size, st.bold, f, QFontMetricsF(f, &MeasureDevice()), {}});
+    const QFontMetricsF metrics(f, &MeasureDevice());
+    cache.push_back(FontEntry{st.fontFamily, size, st.bold, f, metrics, metrics.height(), metrics.ascent(), {}});
     return cache.back();
 }
 
@@ -93,18 +97,18 @@ const FontEntry& CachedFont(const WheelCanvasState& st) {
 QFont WheelCanvas::currentFont() const { return CachedFont(st_).font; }
 
 QSizeF WheelCanvas::textSize(const QString& text) const {
-    const QFontMetricsF& fm = CachedFont(st_).metrics;
-    return QSizeF(CachedFont(st_).advance(text), fm.height());
+    const FontEntry& font = CachedFont(st_);
+    return QSizeF(font.advance(text), font.height);
 }
 
 QRectF WheelCanvas::textInkBounds(const QRectF& r, const QString& text, bool singleLine) const {
-    const QFontMetricsF& fm = CachedFont(st_).metrics;
+    const FontEntry& font = CachedFont(st_);
     QRectF box;
     if (singleLine || (!text.contains(QLatin1Char(' ')) && !text.contains(QLatin1Char('\n')))) {
-        const double w = CachedFont(st_).advance(text), h = fm.height();
+        const double w = font.advance(text), h = font.height;
         box = QRectF(r.center().x() - w / 2, r.center().y() - h / 2, w, h);
     } else {
-        box = fm.boundingRect(r, Qt::AlignCenter | Qt::TextWordWrap, text);
+        box = font.metrics.boundingRect(r, Qt::AlignCenter | Qt::TextWordWrap, text);
     }
     // A glyph's ink may reach past its advance and its line (overhangs,
     // accents, a fallback font): a whole em on every side covers that.
@@ -134,6 +138,25 @@ void GiveBatch(std::unique_ptr<wheelraster::Batch> b) {
     if (g_batches.size() < 4) g_batches.push_back(std::move(b));
 }
 
+// Fills a picture with a colour, a large new one in bands (see
+// PictureBandRows); the pixel is QImage's own fill.
+void FillPicture(QImage& image, const QColor& color, bool fresh) {
+    const int band = wheelraster::PictureBandRows(image.bytesPerLine(), image.height(), fresh);
+    if (band >= image.height() || image.format() != QImage::Format_ARGB32_Premultiplied) {
+        image.fill(color);
+        return;
+    }
+    QImage one(1, 1, QImage::Format_ARGB32_Premultiplied);
+    one.fill(color);
+    const std::uint32_t pixel = reinterpret_cast<const std::uint32_t*>(one.constBits())[0];
+    uchar* bits = image.bits();
+    const qsizetype line = image.bytesPerLine();
+    const int width = image.width();
+    wheelraster::ForRowBands(image.height(), band, [&](int y0, int y1) {
+        for (int y = y0; y < y1; ++y) std::fill_n(reinterpret_cast<std::uint32_t*>(bits + y * line), width, pixel);
+    });
+}
+
 }  // namespace
 
 QPainterCanvas::QPainterCanvas(QImage& image) : image_(image), batch_(TakeBatch()) {}
@@ -148,13 +171,13 @@ void QPainterCanvas::clear(int pixelWidth, int pixelHeight, double scale, const 
     if (pixelWidth < 1) pixelWidth = 1;
     if (pixelHeight < 1) pixelHeight = 1;
     if (!(scale > 0)) scale = 1;
-    if (image_.width() != pixelWidth || image_.height() != pixelHeight ||
-        image_.format() != QImage::Format_ARGB32_Premultiplied)
-        image_ = QImage(pixelWidth, pixelHeight, QImage::Format_ARGB32_Premultiplied);
+    const bool fresh = image_.width() != pixelWidth || image_.height() != pixelHeight ||
+                       image_.format() != QImage::Format_ARGB32_Premultiplied;
+    if (fresh) image_ = QImage(pixelWidth, pixelHeight, QImage::Format_ARGB32_Premultiplied);
     image_.setDevicePixelRatio(scale);
     image_.setDotsPerMeterX(kDotsPerMeter);
     image_.setDotsPerMeterY(kDotsPerMeter);
-    image_.fill(color);
+    FillPicture(image_, color, fresh);
 }
 
 namespace {
@@ -344,9 +367,9 @@ bool QPainterCanvas::prepareText(const QString& text) {
 void QPainterCanvas::drawCentredLine(const QRectF& r, const QString& text) {
     // Centred by the font's own advance and height (at the pictures' 96 dpi):
     // no layout, no wrap.
-    const QFontMetricsF& fm = CachedFont(st_).metrics;
-    const double x = r.center().x() - CachedFont(st_).advance(text) / 2;
-    const double y = r.center().y() - fm.height() / 2 + fm.ascent();
+    const FontEntry& font = CachedFont(st_);
+    const double x = r.center().x() - font.advance(text) / 2;
+    const double y = r.center().y() - font.height / 2 + font.ascent;
     painter_->drawText(QPointF(x, y), text);
 }
 

@@ -2,6 +2,7 @@
 #include "wheel/kresli/layers.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 
@@ -19,7 +20,7 @@ constexpr int kHover = static_cast<int>(WheelLayer::Hover);
 constexpr int kDotsPerMeter = 3780;
 
 bool g_inkCheck = false;
-long long g_inkOutside = 0;
+std::atomic<long long> g_inkOutside = 0;  // transparent layers may be drawn at once
 
 bool SameCalls(const std::vector<WheelOp>& a, const std::vector<WheelOp>& b) {
     if (a.size() != b.size()) return false;
@@ -128,17 +129,45 @@ constexpr int kHeader = static_cast<int>(WheelLayer::Header);
 constexpr int kAspects = static_cast<int>(WheelLayer::Aspects);
 constexpr int kUpper = static_cast<int>(WheelLayer::InnerHouses);  // first transparent layer
 
+// Rows per band of a picture (see PictureBandRows).
+int BandRows(const QImage& img, bool fresh) {
+    return wheelraster::PictureBandRows(img.bytesPerLine(), img.height(), fresh);
+}
+
+// Whether img's own memory can take a copy of `like`.
+bool Reusable(const QImage& img, const QImage& like) {
+    return img.isDetached() && img.size() == like.size() && img.format() == like.format() &&
+           img.bytesPerLine() == like.bytesPerLine();
+}
+
+// Every pixel of a new picture transparent.
+void MakeTransparent(QImage& img) {
+    uchar* bits = img.bits();
+    const qsizetype line = img.bytesPerLine();
+    wheelraster::ForRowBands(img.height(), BandRows(img, true), [&](int y0, int y1) {
+        std::memset(bits + y0 * line, 0, static_cast<size_t>((y1 - y0) * line));
+    });
+}
+
 // dst becomes a copy of src, in dst's own memory when it can be reused.
 void CopyInto(QImage& dst, const QImage& src) {
-    if (dst.isDetached() && dst.size() == src.size() && dst.format() == src.format() &&
-        dst.bytesPerLine() == src.bytesPerLine()) {
-        std::memcpy(dst.bits(), src.constBits(), static_cast<size_t>(src.sizeInBytes()));
-        dst.setDevicePixelRatio(src.devicePixelRatio());
-        dst.setDotsPerMeterX(src.dotsPerMeterX());
-        dst.setDotsPerMeterY(src.dotsPerMeterY());
-    } else {
-        dst = src.copy();
+    const bool fresh = !Reusable(dst, src);
+    if (fresh) {
+        dst = QImage(src.size(), src.format());
+        if (dst.isNull() || dst.bytesPerLine() != src.bytesPerLine()) {
+            dst = src.copy();
+            return;
+        }
     }
+    uchar* to = dst.bits();
+    const uchar* from = src.constBits();
+    const qsizetype line = src.bytesPerLine();
+    wheelraster::ForRowBands(src.height(), BandRows(src, fresh), [&](int y0, int y1) {
+        std::memcpy(to + y0 * line, from + y0 * line, static_cast<size_t>((y1 - y0) * line));
+    });
+    dst.setDevicePixelRatio(src.devicePixelRatio());
+    dst.setDotsPerMeterX(src.dotsPerMeterX());
+    dst.setDotsPerMeterY(src.dotsPerMeterY());
 }
 
 }  // namespace
@@ -221,7 +250,7 @@ void LayerCache::drawTiles(WheelLayer which) {
     QImage& img = layer.image;
     if (img.size() != pixels_ || img.format() != QImage::Format_ARGB32_Premultiplied) {
         img = QImage(pixels_, QImage::Format_ARGB32_Premultiplied);
-        img.fill(0);
+        MakeTransparent(img);
         layer.mask.assign(static_cast<size_t>(gridW_) * gridH_, 0);
     }
     img.setDevicePixelRatio(scale_);
@@ -273,7 +302,8 @@ void LayerCache::clearTiles(Tiles& layer) {
     }
 }
 
-void LayerCache::compose(QImage& img, const QImage* lower, const std::array<unsigned, kWheelLayers + 1>& made) {
+void LayerCache::compose(QImage& img, const QImage* lower, const std::array<unsigned, kWheelLayers + 1>& made,
+                         bool fresh) {
     // Tile by tile, so each stays in the cache while the lower picture is
     // copied in and its layers go over it.
     const Tiles* over[kWheelLayers];
@@ -285,24 +315,29 @@ void LayerCache::compose(QImage& img, const QImage* lower, const std::array<unsi
     const int stride = static_cast<int>(img.bytesPerLine() / 4);
     const auto* low = lower ? reinterpret_cast<const std::uint32_t*>(lower->constBits()) : nullptr;
     const int lowStride = lower ? static_cast<int>(lower->bytesPerLine() / 4) : 0;
-    for (int t = 0; t < gridW_ * gridH_; ++t) {
-        const int x0 = (t % gridW_) * kTile, y0 = (t / gridW_) * kTile;
-        const int w = std::min(kTile, pixels_.width() - x0), h = std::min(kTile, pixels_.height() - y0);
-        std::uint32_t* dst = bits + static_cast<std::ptrdiff_t>(y0) * stride + x0;
-        if (low) {
-            const std::uint32_t* from = low + static_cast<std::ptrdiff_t>(y0) * lowStride + x0;
-            for (int y = 0; y < h; ++y) std::memcpy(dst + y * stride, from + y * lowStride, w * 4u);
+    auto tileRows = [&](int ty0, int ty1) {
+        for (int t = ty0 * gridW_; t < ty1 * gridW_; ++t) {
+            const int x0 = (t % gridW_) * kTile, y0 = (t / gridW_) * kTile;
+            const int w = std::min(kTile, pixels_.width() - x0), h = std::min(kTile, pixels_.height() - y0);
+            std::uint32_t* dst = bits + static_cast<std::ptrdiff_t>(y0) * stride + x0;
+            if (low) {
+                const std::uint32_t* from = low + static_cast<std::ptrdiff_t>(y0) * lowStride + x0;
+                for (int y = 0; y < h; ++y) std::memcpy(dst + y * stride, from + y * lowStride, w * 4u);
+            }
+            for (int k = 0; k < n; ++k) {
+                if (!over[k]->mask[t]) continue;
+                const QImage& src = over[k]->image;
+                const int srcStride = static_cast<int>(src.bytesPerLine() / 4);
+                wheelraster::ComposeOver(dst, stride,
+                                         reinterpret_cast<const std::uint32_t*>(src.constBits()) +
+                                             static_cast<std::ptrdiff_t>(y0) * srcStride + x0,
+                                         srcStride, w, h);
+            }
         }
-        for (int k = 0; k < n; ++k) {
-            if (!over[k]->mask[t]) continue;
-            const QImage& src = over[k]->image;
-            const int srcStride = static_cast<int>(src.bytesPerLine() / 4);
-            wheelraster::ComposeOver(dst, stride,
-                                     reinterpret_cast<const std::uint32_t*>(src.constBits()) +
-                                         static_cast<std::ptrdiff_t>(y0) * srcStride + x0,
-                                     srcStride, w, h);
-        }
-    }
+    };
+    // Bands of whole tile rows.
+    const int bandRows = BandRows(img, fresh);
+    wheelraster::ForRowBands(gridH_, bandRows >= img.height() ? gridH_ : std::max(bandRows / kTile, 1), tileRows);
 }
 
 void LayerCache::draw(QImage& image, bool keep) {
@@ -332,13 +367,9 @@ void LayerCache::draw(QImage& image, bool keep) {
         ++drawCount_[kHover];
     };
 
-    // The transparent layers to draw again: on a worker while the aspect
-    // lines are drawn here (they touch nothing the other side does), else
-    // at once.
-    auto drawUpper = [this, &changed] {
-        for (int l = kUpper; l < kHover; ++l)
-            if (changed[l]) drawTiles(static_cast<WheelLayer>(l));
-    };
+    // The transparent layers to draw again: each on a worker of its own
+    // while the lower stages are drawn here (they touch nothing of each
+    // other's), or at once when it would be alone.
     bool aspectLines = made[kAspects] != 0;
     if (keep && aspectLines) {
         // Whether the kept aspect stage will do: its own calls and the
@@ -348,9 +379,25 @@ void LayerCache::draw(QImage& image, bool keep) {
         aspectLines = !(lowerSame && aspects_.valid && aspects_.made[kRing] == pointers_.version &&
                         aspects_.made[kAspects] == made[kAspects]);
     }
-    wheelraster::BackgroundJob upper;
-    if (aspectLines) upper.start(drawUpper);
-    else drawUpper();
+    int toDraw = 0;
+    for (int l = kUpper; l < kHover; ++l) toDraw += changed[l];
+    std::array<wheelraster::BackgroundJob, kWheelLayers> upperJobs;
+    int started = 0;
+    const int capacity = wheelraster::BackgroundJob::Capacity();
+    const int apart = aspectLines ? capacity : std::min(capacity, toDraw - 1);
+    for (int l = kUpper; l < kHover; ++l) {
+        if (!changed[l]) continue;
+        const auto layer = static_cast<WheelLayer>(l);
+        if (started < apart) {
+            upperJobs[l].start([this, layer] { drawTiles(layer); });
+            ++started;
+        } else {
+            drawTiles(layer);
+        }
+    }
+    auto waitUpper = [&upperJobs] {
+        for (auto& job : upperJobs) job.wait();
+    };
 
     if (!keep) {
         // The same steps, one after the other in the caller's memory.
@@ -358,7 +405,7 @@ void LayerCache::draw(QImage& image, bool keep) {
         drawRing(img);
         drawCalls(img, WheelLayer::Header, WheelLayer::OuterPointers);
         if (made[kAspects] != 0) drawCalls(img, WheelLayer::Aspects, WheelLayer::Aspects);
-        upper.wait();
+        waitUpper();
         // Each transparent layer laid over, and made transparent again for
         // the next drawing.
         for (int l = kUpper; l < kHover; ++l) {
@@ -398,7 +445,7 @@ void LayerCache::draw(QImage& image, bool keep) {
         lower = &aspects_;
     }
 
-    upper.wait();
+    waitUpper();
 
     // The composed picture of those versions, kept or made.
     key = {};
@@ -412,13 +459,12 @@ void LayerCache::draw(QImage& image, bool keep) {
             QImage img = std::move(composites_[1].image);
             composites_[1] = std::move(composites_[0]);
             const QImage& from = lower->image;
-            if (!(img.isDetached() && img.size() == from.size() && img.format() == from.format() &&
-                  img.bytesPerLine() == from.bytesPerLine()))
-                img = QImage(from.size(), from.format());
+            const bool fresh = !Reusable(img, from);
+            if (fresh) img = QImage(from.size(), from.format());
             img.setDevicePixelRatio(from.devicePixelRatio());
             img.setDotsPerMeterX(from.dotsPerMeterX());
             img.setDotsPerMeterY(from.dotsPerMeterY());
-            compose(img, &from, key);
+            compose(img, &from, key, fresh);
             composites_[0].image = std::move(img);
             composites_[0].made = key;
             composites_[0].valid = true;

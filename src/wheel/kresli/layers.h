@@ -111,8 +111,9 @@ private:
     // Makes a transparent layer's picture transparent again.
     void clearTiles(Tiles& layer);
     // The lower picture (none: the picture as it is) with the transparent
-    // layers of these versions over it, into img.
-    void compose(QImage& img, const QImage* lower, const std::array<unsigned, kWheelLayers + 1>& made);
+    // layers of these versions over it, into img (fresh: its memory is new).
+    void compose(QImage& img, const QImage* lower, const std::array<unsigned, kWheelLayers + 1>& made,
+                 bool fresh = false);
 
     LayerRecorder recorder_;
     QSize pixels_;
