@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPointF>
@@ -113,6 +114,8 @@ public:
     QRectF textInkBounds(const QRectF& r, const QString& text, bool singleLine) const;
     // The QFont of the current state (sizes in logical pixels at 96 dpi).
     QFont currentFont() const;
+    // Its metrics as the picture is drawn (at 96 dpi, whatever the screen's).
+    const QFontMetricsF& currentFontMetrics() const;
 
 protected:
     WheelCanvasState st_;

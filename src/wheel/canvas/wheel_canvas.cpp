@@ -96,6 +96,8 @@ const FontEntry& CachedFont(const WheelCanvasState& st) {
 
 QFont WheelCanvas::currentFont() const { return CachedFont(st_).font; }
 
+const QFontMetricsF& WheelCanvas::currentFontMetrics() const { return CachedFont(st_).metrics; }
+
 QSizeF WheelCanvas::textSize(const QString& text) const {
     const FontEntry& font = CachedFont(st_);
     return QSizeF(font.advance(text), font.height);

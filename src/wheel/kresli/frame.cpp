@@ -450,7 +450,8 @@ double HeaderClearSide(int current) {
     WheelCanvas& c = C();
     const WheelCanvasState saved = c.state();
     SetHeaderFont(c);
-    const QFontMetricsF fm(c.currentFont());
+    // Measured as the header is drawn: the screen's dpi would give other widths.
+    const QFontMetricsF fm = c.currentFontMetrics();
     WheelCenterX = static_cast<float>(PictureWidth / 2);
     WheelCenterY = static_cast<float>(PictureHeight / 2);
     const bool biwheel = current > kNatalSlot;
