@@ -107,8 +107,8 @@ protected:
 private:
     void BuildControls();
     void ConnectHandlers();
-    QWidget* BuildDifferencePage();
-    QWidget* BuildSumPage();
+    void BuildDifferencePage(QWidget* page);
+    void BuildSumPage(QWidget* page);
     void SizeGrid();
     // The slot shown in the main window has a place, so its moment may be taken.
     static bool ShownChartHasPlace();

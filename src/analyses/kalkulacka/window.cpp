@@ -152,10 +152,15 @@ void TFrmKalkulacka::BuildControls() {
     // A fixed size that its texts fit in each language.
     v->setSizeConstraint(QLayout::SetFixedSize);
     TabControl1 = Named<QTabWidget>(this, "TabControl1");
-    TabItem1 = BuildDifferencePage();
-    TabItem2 = BuildSumPage();
+    // The pages go into their tabs while still empty: the first tab shows its
+    // page at once, and laying out a filled page there is work the window's
+    // show does again anyway.
+    TabItem1 = Named<QWidget>(this, "TabItem1");
+    TabItem2 = Named<QWidget>(this, "TabItem2");
     TabControl1->addTab(TabItem1, QString());
     TabControl1->addTab(TabItem2, QString());
+    BuildDifferencePage(TabItem1);
+    BuildSumPage(TabItem2);
     v->addWidget(TabControl1);
     Panel1 = Named<QWidget>(this, "Panel1");
     auto* bottom = new QHBoxLayout(Panel1);
@@ -166,8 +171,7 @@ void TFrmKalkulacka::BuildControls() {
     v->addWidget(Panel1);
 }
 
-QWidget* TFrmKalkulacka::BuildDifferencePage() {
-    auto* page = Named<QWidget>(this, "TabItem1");
+void TFrmKalkulacka::BuildDifferencePage(QWidget* page) {
     auto* v = new QVBoxLayout(page);
     v->setContentsMargins(12, 12, 12, 12);
     v->setSpacing(10);
@@ -214,11 +218,9 @@ QWidget* TFrmKalkulacka::BuildDifferencePage() {
     Label3->setAlignment(Qt::AlignCenter);
     Label3->setWordWrap(true);
     v->addWidget(Label3);
-    return page;
 }
 
-QWidget* TFrmKalkulacka::BuildSumPage() {
-    auto* page = Named<QWidget>(this, "TabItem2");
+void TFrmKalkulacka::BuildSumPage(QWidget* page) {
     auto* v = new QVBoxLayout(page);
     v->setContentsMargins(12, 12, 12, 12);
     v->setSpacing(10);
@@ -298,7 +300,6 @@ QWidget* TFrmKalkulacka::BuildSumPage() {
     send->addWidget(Button2);
     send->addWidget(Button3);
     v->addLayout(send);
-    return page;
 }
 
 void TFrmKalkulacka::ConnectHandlers() {
