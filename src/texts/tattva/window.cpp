@@ -82,7 +82,6 @@ void TFrmTattvy::BuildControls() {
 
     Label1 = Named<QLabel>(this, "Label1");
     ComboTattva = Named<QComboBox>(this, "ComboTattva");
-    ComboTattva->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     RadioSystem = Named<QGroupBox>(this, "RadioSystem");
     RadioSystemItems = new QButtonGroup(RadioSystem);
     auto* radios = new QVBoxLayout(RadioSystem);
@@ -134,6 +133,10 @@ void TFrmTattvy::TranslateTattvaWindow() {
     const bool wasReady = Ready;
     Ready = false;
     const int chosen = ComboTattva->currentIndex();
+    // As wide as its longest name. Set with the first names rather than when
+    // the box is made: setting it builds the box's popup list at once, which
+    // an empty box has no use for (an empty box is as wide either way).
+    ComboTattva->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     ComboTattva->clear();
     for (int t = 1; t <= tattvas::kTattvas; ++t) ComboTattva->addItem(Q(GetPhrase(827 + t)));
     ComboTattva->setCurrentIndex(chosen < 0 ? 0 : chosen);
