@@ -1,4 +1,5 @@
 // The format and edit toolbars of the rich-text editor.
+#include <QApplication>
 #include <QButtonGroup>
 #include <QColorDialog>
 #include <QComboBox>
@@ -7,11 +8,13 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QToolButton>
 
+#include "ui/DeferredIcon.h"
 #include "ui/richtext/Document.h"
 #include "ui/richtext/Export.h"
 #include "ui/richtext/RichEditor.h"
@@ -216,7 +219,10 @@ EditToolBar::EditToolBar(RichEditor* editor, QWidget* parent) : QWidget(parent),
     lay->setContentsMargins(2, 2, 2, 2);
     lay->setSpacing(2);
     ButtOpen = Button(this, QStringLiteral("ButtOpen"), QString());
-    ButtOpen->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    // The style's folder, its picture decoded when it is first drawn.
+    const QPointer<QStyle> st = style();
+    ButtOpen->setIcon(DeferredIcon(
+        [st] { return (st ? st.data() : QApplication::style())->standardIcon(QStyle::SP_DirOpenIcon); }));
     ButtCut = Button(this, QStringLiteral("ButtCut"), QString(QChar(0x2702)));
     ButtCopy = Button(this, QStringLiteral("ButtCopy"), QString(QChar(0x2750)));
     ButtPaste = Button(this, QStringLiteral("ButtPaste"), QString());
