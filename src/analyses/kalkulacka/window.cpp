@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -39,19 +40,26 @@ constexpr int kResultFontSize = 22;
 // The kinds of the small buttons beside the moments.
 enum class Speed { Now, Chart, Midnight, TakeResult };
 
-// A small clock face: the button that sets the present moment.
+// A small clock face: the button that sets the present moment. Drawn once
+// for each ink; the window's three such buttons share it.
 QIcon ClockIcon(const QColor& ink) {
+    const QString key = QStringLiteral("orbelun-calculator-clock-%1").arg(ink.rgba(), 8, 16, QLatin1Char('0'));
+    QPixmap p;
+    if (QPixmapCache::find(key, &p)) return QIcon(p);
     const int s = 64;
-    QPixmap p(s, s);
+    p = QPixmap(s, s);
     p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    QPen pen(ink, 5);
-    pen.setCapStyle(Qt::RoundCap);
-    g.setPen(pen);
-    g.drawEllipse(QRectF(6, 6, s - 12, s - 12));
-    g.drawLine(QPointF(s / 2.0, s / 2.0), QPointF(s / 2.0, 16));
-    g.drawLine(QPointF(s / 2.0, s / 2.0), QPointF(s - 20, s / 2.0));
+    {
+        QPainter g(&p);
+        g.setRenderHint(QPainter::Antialiasing);
+        QPen pen(ink, 5);
+        pen.setCapStyle(Qt::RoundCap);
+        g.setPen(pen);
+        g.drawEllipse(QRectF(6, 6, s - 12, s - 12));
+        g.drawLine(QPointF(s / 2.0, s / 2.0), QPointF(s / 2.0, 16));
+        g.drawLine(QPointF(s / 2.0, s / 2.0), QPointF(s - 20, s / 2.0));
+    }
+    QPixmapCache::insert(key, p);
     return QIcon(p);
 }
 

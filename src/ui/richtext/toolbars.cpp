@@ -79,7 +79,9 @@ FormatToolBar::FormatToolBar(QTextEdit* editor, QWidget* parent) : QWidget(paren
     ComboSize = new QComboBox(this);
     ComboSize->setObjectName(QStringLiteral("ComboSize"));
     ComboSize->setEditable(true);
-    for (int s : {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 28, 32, 36, 48, 72}) ComboSize->addItem(QString::number(s));
+    QStringList sizes;
+    for (int s : {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 28, 32, 36, 48, 72}) sizes << QString::number(s);
+    ComboSize->addItems(sizes);  // in one insertion, not sixteen
     ComboSize->setFocusPolicy(Qt::ClickFocus);
     ButtBold = Button(this, QStringLiteral("ButtBold"), QStringLiteral("B"), true);
     QFont bf = ButtBold->font();
