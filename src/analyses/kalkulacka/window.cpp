@@ -148,7 +148,10 @@ TFrmKalkulacka::TFrmKalkulacka(QWidget* parent)
     // The first page shows first; the amounts are added.
     TabControl1->setCurrentWidget(TabItem1);
     RadioItems[0]->setChecked(true);
-    TranslateCalculatorForm();
+    // The captions from the start. Their measures wait for the show: its
+    // translate hook takes them in any case, and the window is fitted to them
+    // before it stands on the screen.
+    CaptionCalculatorForm();
 }
 
 TFrmKalkulacka::~TFrmKalkulacka() = default;
@@ -336,6 +339,11 @@ void TFrmKalkulacka::ConnectHandlers() {
 }
 
 void TFrmKalkulacka::TranslateCalculatorForm() {
+    CaptionCalculatorForm();
+    SizeToCaptions();
+}
+
+void TFrmKalkulacka::CaptionCalculatorForm() {
     setWindowTitle(P(1471));
     Button1->setText(P(1029));
     TabControl1->setTabText(0, P(1473));
@@ -354,6 +362,9 @@ void TFrmKalkulacka::TranslateCalculatorForm() {
     Button2->setText(P(1487));
     Button3->setText(P(1488));
     for (DateTimeEdit* e : {DateEdit1, DateEdit2, DateEdit3, TimeEdit1, TimeEdit2, TimeEdit3}) e->retranslate();
+}
+
+void TFrmKalkulacka::SizeToCaptions() {
     SizeGrid();
     // Room for the longest result line of the language: its longest weekday,
     // a date and a time, or the notice of a result outside the calendar.
