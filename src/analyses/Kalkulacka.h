@@ -107,8 +107,11 @@ protected:
 private:
     void BuildControls();
     void ConnectHandlers();
-    QWidget* BuildDifferencePage();
-    QWidget* BuildSumPage();
+    void BuildDifferencePage(QWidget* page);
+    void BuildSumPage(QWidget* page);
+    // The captions of the language, and the table and the result sized to them.
+    void CaptionCalculatorForm();
+    void SizeToCaptions();
     void SizeGrid();
     // The slot shown in the main window has a place, so its moment may be taken.
     static bool ShownChartHasPlace();

@@ -116,6 +116,8 @@ protected:
 private:
     void BuildControls();
     void ConnectHandlers();
+    // The captions of the language; the tables sized to their texts.
+    void CaptionSunForm();
     void SizeGrids();
     // Opens the connection and the table; false with the reason shown.
     bool OpenPlaces();

@@ -1,6 +1,7 @@
 // The object choice window.
 #include "settings/Vyber.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QEvent>
 #include <QFontMetrics>
@@ -11,6 +12,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -31,6 +33,7 @@
 #include "shell/Dotaz.h"
 #include "shell/Openers.h"
 #include "shell/Pipeline.h"
+#include "ui/DeferredIcon.h"
 #include "ui/Controls.h"
 #include "ui/Handler.h"
 #include "ui/Phrases.h"
@@ -107,7 +110,9 @@ TFrmVyber::TFrmVyber(QWidget* parent) : Window(parent, "FrmVyber", FrmVyber) {
 
     auto arrow = [this](QToolButton*& b, const char* name, QStyle::StandardPixmap picture) {
         b = Named<QToolButton>(this, name);
-        b->setIcon(style()->standardIcon(picture));
+        // The style's arrow, its pictures decoded when it is first drawn.
+        const QPointer<QStyle> st = style();
+        b->setIcon(DeferredIcon([st, picture] { return (st ? st.data() : QApplication::style())->standardIcon(picture); }));
         b->setIconSize(QSize(24, 24));
         b->setMinimumSize(40, 40);
         b->setEnabled(false);

@@ -73,9 +73,12 @@ void TBioImage::mouseReleaseEvent(QMouseEvent* e) {
 // ---- the window ---------------------------------------------------------------------------
 
 TFrmBio::TFrmBio(QWidget* parent) : Window(parent, Qt::Tool | Qt::WindowStaysOnTopHint, "FrmBio", FrmBio) {
+    // The table's layout hook and captions come in one reset of its view, not one each.
+    BioCells.BeginUpdate();
     BuildControls();
     ConnectHandlers();
     TranslateBioForm();
+    BioCells.EndUpdate();
 }
 
 TFrmBio::~TFrmBio() = default;
@@ -113,8 +116,9 @@ void TFrmBio::BuildControls() {
     BioCells.SetRowCount(1);
     BioCells.SetDefaultColumnWidth(40);
     BioCells.SetFitColumnsToText(true);
-    TabBio->SetGrid(&BioCells);
+    // Stretched before it has its grid: its columns are laid out once, by SetGrid.
     TabBio->SetStretchColumns(true);
+    TabBio->SetGrid(&BioCells);
     TabBio->setSelectionBehavior(QAbstractItemView::SelectRows);
     TabBio->setSelectionMode(QAbstractItemView::SingleSelection);
     TabBio->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -39,19 +40,26 @@ constexpr int kResultFontSize = 22;
 // The kinds of the small buttons beside the moments.
 enum class Speed { Now, Chart, Midnight, TakeResult };
 
-// A small clock face: the button that sets the present moment.
+// A small clock face: the button that sets the present moment. Drawn once
+// for each ink; the window's three such buttons share it.
 QIcon ClockIcon(const QColor& ink) {
+    const QString key = QStringLiteral("orbelun-calculator-clock-%1").arg(ink.rgba(), 8, 16, QLatin1Char('0'));
+    QPixmap p;
+    if (QPixmapCache::find(key, &p)) return QIcon(p);
     const int s = 64;
-    QPixmap p(s, s);
+    p = QPixmap(s, s);
     p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    QPen pen(ink, 5);
-    pen.setCapStyle(Qt::RoundCap);
-    g.setPen(pen);
-    g.drawEllipse(QRectF(6, 6, s - 12, s - 12));
-    g.drawLine(QPointF(s / 2.0, s / 2.0), QPointF(s / 2.0, 16));
-    g.drawLine(QPointF(s / 2.0, s / 2.0), QPointF(s - 20, s / 2.0));
+    {
+        QPainter g(&p);
+        g.setRenderHint(QPainter::Antialiasing);
+        QPen pen(ink, 5);
+        pen.setCapStyle(Qt::RoundCap);
+        g.setPen(pen);
+        g.drawEllipse(QRectF(6, 6, s - 12, s - 12));
+        g.drawLine(QPointF(s / 2.0, s / 2.0), QPointF(s / 2.0, 16));
+        g.drawLine(QPointF(s / 2.0, s / 2.0), QPointF(s - 20, s / 2.0));
+    }
+    QPixmapCache::insert(key, p);
     return QIcon(p);
 }
 
@@ -140,7 +148,10 @@ TFrmKalkulacka::TFrmKalkulacka(QWidget* parent)
     // The first page shows first; the amounts are added.
     TabControl1->setCurrentWidget(TabItem1);
     RadioItems[0]->setChecked(true);
-    TranslateCalculatorForm();
+    // The captions from the start. Their measures wait for the show: its
+    // translate hook takes them in any case, and the window is fitted to them
+    // before it stands on the screen.
+    CaptionCalculatorForm();
 }
 
 TFrmKalkulacka::~TFrmKalkulacka() = default;
@@ -152,10 +163,15 @@ void TFrmKalkulacka::BuildControls() {
     // A fixed size that its texts fit in each language.
     v->setSizeConstraint(QLayout::SetFixedSize);
     TabControl1 = Named<QTabWidget>(this, "TabControl1");
-    TabItem1 = BuildDifferencePage();
-    TabItem2 = BuildSumPage();
+    // The pages go into their tabs while still empty: the first tab shows its
+    // page at once, and laying out a filled page there is work the window's
+    // show does again anyway.
+    TabItem1 = Named<QWidget>(this, "TabItem1");
+    TabItem2 = Named<QWidget>(this, "TabItem2");
     TabControl1->addTab(TabItem1, QString());
     TabControl1->addTab(TabItem2, QString());
+    BuildDifferencePage(TabItem1);
+    BuildSumPage(TabItem2);
     v->addWidget(TabControl1);
     Panel1 = Named<QWidget>(this, "Panel1");
     auto* bottom = new QHBoxLayout(Panel1);
@@ -166,8 +182,7 @@ void TFrmKalkulacka::BuildControls() {
     v->addWidget(Panel1);
 }
 
-QWidget* TFrmKalkulacka::BuildDifferencePage() {
-    auto* page = Named<QWidget>(this, "TabItem1");
+void TFrmKalkulacka::BuildDifferencePage(QWidget* page) {
     auto* v = new QVBoxLayout(page);
     v->setContentsMargins(12, 12, 12, 12);
     v->setSpacing(10);
@@ -214,11 +229,9 @@ QWidget* TFrmKalkulacka::BuildDifferencePage() {
     Label3->setAlignment(Qt::AlignCenter);
     Label3->setWordWrap(true);
     v->addWidget(Label3);
-    return page;
 }
 
-QWidget* TFrmKalkulacka::BuildSumPage() {
-    auto* page = Named<QWidget>(this, "TabItem2");
+void TFrmKalkulacka::BuildSumPage(QWidget* page) {
     auto* v = new QVBoxLayout(page);
     v->setContentsMargins(12, 12, 12, 12);
     v->setSpacing(10);
@@ -298,7 +311,6 @@ QWidget* TFrmKalkulacka::BuildSumPage() {
     send->addWidget(Button2);
     send->addWidget(Button3);
     v->addLayout(send);
-    return page;
 }
 
 void TFrmKalkulacka::ConnectHandlers() {
@@ -327,6 +339,11 @@ void TFrmKalkulacka::ConnectHandlers() {
 }
 
 void TFrmKalkulacka::TranslateCalculatorForm() {
+    CaptionCalculatorForm();
+    SizeToCaptions();
+}
+
+void TFrmKalkulacka::CaptionCalculatorForm() {
     setWindowTitle(P(1471));
     Button1->setText(P(1029));
     TabControl1->setTabText(0, P(1473));
@@ -345,6 +362,9 @@ void TFrmKalkulacka::TranslateCalculatorForm() {
     Button2->setText(P(1487));
     Button3->setText(P(1488));
     for (DateTimeEdit* e : {DateEdit1, DateEdit2, DateEdit3, TimeEdit1, TimeEdit2, TimeEdit3}) e->retranslate();
+}
+
+void TFrmKalkulacka::SizeToCaptions() {
     SizeGrid();
     // Room for the longest result line of the language: its longest weekday,
     // a date and a time, or the notice of a result outside the calendar.

@@ -91,7 +91,10 @@ TFrmSlunce::TFrmSlunce(QWidget* parent)
     Image1->Bitmap = ClearSunImage(QSizeF(Image1->size()), Image1->devicePixelRatioF());
     Image1->Bitmap.fill(Qt::white);
     resize(725, 615);
-    TranslateSunForm();
+    // The captions from the start. The tables are measured to them at the
+    // show: its translate hook does so in any case, and the window is fitted
+    // to them before it stands on the screen.
+    CaptionSunForm();
 }
 
 TFrmSlunce::~TFrmSlunce() {
@@ -253,6 +256,11 @@ void TFrmSlunce::keyPressEvent(QKeyEvent* e) {
 }
 
 void TFrmSlunce::TranslateSunForm() {
+    CaptionSunForm();
+    SizeGrids();
+}
+
+void TFrmSlunce::CaptionSunForm() {
     setWindowTitle(P(833));
     Label1->setText(P(177));
     Label2->setText(P(112));
@@ -273,7 +281,6 @@ void TFrmSlunce::TranslateSunForm() {
     CheckJPGOpen->setText(P(1133));
     DateEdit1->retranslate();
     TimeEdit1->retranslate();
-    SizeGrids();
 }
 
 void TFrmSlunce::SizeGrids() {

@@ -37,6 +37,10 @@ void TFrmSumar::BuildControls() {
     scroll_->setWidgetResizable(true);
     scroll_->setFrameShape(QFrame::NoFrame);
     auto* body = new QWidget(scroll_);
+    // In the area while still empty: the area sizes and shows its widget at
+    // once, and measuring the filled blocks there is work the window's show
+    // does again.
+    scroll_->setWidget(body);
     auto* v = new QVBoxLayout(body);
     v->setContentsMargins(16, 10, 16, 10);
     v->setSpacing(6);
@@ -95,7 +99,6 @@ void TFrmSumar::BuildControls() {
     Memo1->setReadOnly(true);
     Memo1->setMinimumHeight(sumar::kMemoHeight);
     v->addWidget(Memo1, 1);
-    scroll_->setWidget(body);
     outer->addWidget(scroll_, 1);
 
     auto* bottom = new QHBoxLayout;

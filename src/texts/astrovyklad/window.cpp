@@ -36,13 +36,16 @@ namespace {
 
 QComboBox* Choice(QWidget* parent, const char* name) {
     auto* c = Named<QComboBox>(parent, name);
-    c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     c->setMaxVisibleItems(20);
     return c;
 }
 
 void Refill(QComboBox* c, const QStringList& items) {
     QSignalBlocker b(c);
+    // As wide as its longest item. Set with the first items rather than when
+    // the box is made: setting it builds the box's popup list at once, which
+    // an empty box has no use for (an empty box is as wide either way).
+    c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     c->clear();
     c->addItems(items);
     c->setCurrentIndex(0);

@@ -126,16 +126,19 @@ void TFrmNumera::BuildControls() {
     buttons->addWidget(Button1);
 
     // The matrix and the side column scroll on a screen too small for them.
+    // The area takes its widget while still empty: it sizes and shows the
+    // widget at once, and measuring the filled matrix there is work the
+    // window's show does again.
     Body = new FitScrollArea(this);
     Body->setObjectName(QStringLiteral("Body"));
     auto* content = new QWidget(Body);
+    Body->setWidget(content);
+    content->setAutoFillBackground(false);
     auto* middle = new QHBoxLayout(content);
     middle->setContentsMargins(0, 0, 0, 0);
     middle->setSpacing(24);
     middle->addLayout(matrix, 3);
     middle->addLayout(side, 2);
-    Body->setWidget(content);
-    content->setAutoFillBackground(false);
 
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(14, 12, 14, 12);

@@ -58,18 +58,19 @@ void TFrmTattvy::BuildControls() {
     GridScroll->setObjectName(QStringLiteral("GridScroll"));
     Grid1View = new ui::StringGridView(this);
     Grid1View->setObjectName(QStringLiteral("Grid1View"));
+    // The cycle heads: the zodiac signs in a font that has them. Set before
+    // the table gets its grid, so its headers are measured in that font only.
+    QFont signs(QStringLiteral("DejaVu Sans"), 18);
+    signs.setBold(true);
+    Grid1View->horizontalHeader()->setFont(signs);
+    Grid1View->verticalHeader()->hide();
     Grid1View->SetGrid(Grid1);
     Grid1View->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grid1View->setSelectionMode(QAbstractItemView::NoSelection);
     Grid1View->setFocusPolicy(Qt::NoFocus);
     Grid1View->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Grid1View->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Grid1View->verticalHeader()->hide();
     Grid1View->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    // The cycle heads: the zodiac signs in a font that has them.
-    QFont signs(QStringLiteral("DejaVu Sans"), 18);
-    signs.setBold(true);
-    Grid1View->horizontalHeader()->setFont(signs);
     Grid1View->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
     // The table stands in a holder of no fixed size: a scroll area keeps its
     // scroll bars for contents of a fixed size smaller than its view.
@@ -82,7 +83,6 @@ void TFrmTattvy::BuildControls() {
 
     Label1 = Named<QLabel>(this, "Label1");
     ComboTattva = Named<QComboBox>(this, "ComboTattva");
-    ComboTattva->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     RadioSystem = Named<QGroupBox>(this, "RadioSystem");
     RadioSystemItems = new QButtonGroup(RadioSystem);
     auto* radios = new QVBoxLayout(RadioSystem);
@@ -134,6 +134,10 @@ void TFrmTattvy::TranslateTattvaWindow() {
     const bool wasReady = Ready;
     Ready = false;
     const int chosen = ComboTattva->currentIndex();
+    // As wide as its longest name. Set with the first names rather than when
+    // the box is made: setting it builds the box's popup list at once, which
+    // an empty box has no use for (an empty box is as wide either way).
+    ComboTattva->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     ComboTattva->clear();
     for (int t = 1; t <= tattvas::kTattvas; ++t) ComboTattva->addItem(Q(GetPhrase(827 + t)));
     ComboTattva->setCurrentIndex(chosen < 0 ? 0 : chosen);

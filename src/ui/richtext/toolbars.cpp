@@ -1,4 +1,5 @@
 // The format and edit toolbars of the rich-text editor.
+#include <QApplication>
 #include <QButtonGroup>
 #include <QColorDialog>
 #include <QComboBox>
@@ -7,11 +8,13 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QToolButton>
 
+#include "ui/DeferredIcon.h"
 #include "ui/richtext/Document.h"
 #include "ui/richtext/Export.h"
 #include "ui/richtext/RichEditor.h"
@@ -76,7 +79,9 @@ FormatToolBar::FormatToolBar(QTextEdit* editor, QWidget* parent) : QWidget(paren
     ComboSize = new QComboBox(this);
     ComboSize->setObjectName(QStringLiteral("ComboSize"));
     ComboSize->setEditable(true);
-    for (int s : {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 28, 32, 36, 48, 72}) ComboSize->addItem(QString::number(s));
+    QStringList sizes;
+    for (int s : {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 28, 32, 36, 48, 72}) sizes << QString::number(s);
+    ComboSize->addItems(sizes);  // in one insertion, not sixteen
     ComboSize->setFocusPolicy(Qt::ClickFocus);
     ButtBold = Button(this, QStringLiteral("ButtBold"), QStringLiteral("B"), true);
     QFont bf = ButtBold->font();
@@ -216,7 +221,10 @@ EditToolBar::EditToolBar(RichEditor* editor, QWidget* parent) : QWidget(parent),
     lay->setContentsMargins(2, 2, 2, 2);
     lay->setSpacing(2);
     ButtOpen = Button(this, QStringLiteral("ButtOpen"), QString());
-    ButtOpen->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    // The style's folder, its picture decoded when it is first drawn.
+    const QPointer<QStyle> st = style();
+    ButtOpen->setIcon(DeferredIcon(
+        [st] { return (st ? st.data() : QApplication::style())->standardIcon(QStyle::SP_DirOpenIcon); }));
     ButtCut = Button(this, QStringLiteral("ButtCut"), QString(QChar(0x2702)));
     ButtCopy = Button(this, QStringLiteral("ButtCopy"), QString(QChar(0x2750)));
     ButtPaste = Button(this, QStringLiteral("ButtPaste"), QString());
