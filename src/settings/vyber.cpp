@@ -1,7 +1,6 @@
 // The object choice window.
 #include "settings/Vyber.h"
 
-#include <QApplication>
 #include <QButtonGroup>
 #include <QEvent>
 #include <QFontMetrics>
@@ -12,7 +11,6 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -111,8 +109,7 @@ TFrmVyber::TFrmVyber(QWidget* parent) : Window(parent, "FrmVyber", FrmVyber) {
     auto arrow = [this](QToolButton*& b, const char* name, QStyle::StandardPixmap picture) {
         b = Named<QToolButton>(this, name);
         // The style's arrow, its pictures decoded when it is first drawn.
-        const QPointer<QStyle> st = style();
-        b->setIcon(DeferredIcon([st, picture] { return (st ? st.data() : QApplication::style())->standardIcon(picture); }));
+        b->setIcon(DeferredStandardIcon(this, picture));
         b->setIconSize(QSize(24, 24));
         b->setMinimumSize(40, 40);
         b->setEnabled(false);

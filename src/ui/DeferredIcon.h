@@ -5,7 +5,12 @@
 #pragma once
 
 #include <QIcon>
+#include <QStyle>
 #include <functional>
+
+class QWidget;
 
 // `make` runs once, at the icon's first use; the icon it gives must not be null.
 QIcon DeferredIcon(std::function<QIcon()> make);
+// The standard icon of the widget's style (the application's, should that style go first).
+QIcon DeferredStandardIcon(const QWidget* widget, QStyle::StandardPixmap which);

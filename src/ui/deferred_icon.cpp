@@ -1,9 +1,11 @@
 #include "ui/DeferredIcon.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QIconEngine>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPointer>
+#include <QWidget>
 #include <memory>
 
 namespace {
@@ -60,4 +62,9 @@ QIcon DeferredIcon(std::function<QIcon()> make) {
     auto made = std::make_shared<Made>();
     made->make = std::move(make);
     return QIcon(new DeferredEngine(std::move(made)));
+}
+
+QIcon DeferredStandardIcon(const QWidget* widget, QStyle::StandardPixmap which) {
+    const QPointer<QStyle> style = widget->style();
+    return DeferredIcon([style, which] { return (style ? style.data() : QApplication::style())->standardIcon(which); });
 }

@@ -1,5 +1,4 @@
 // The format and edit toolbars of the rich-text editor.
-#include <QApplication>
 #include <QButtonGroup>
 #include <QColorDialog>
 #include <QComboBox>
@@ -8,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPixmap>
-#include <QPointer>
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -222,9 +220,7 @@ EditToolBar::EditToolBar(RichEditor* editor, QWidget* parent) : QWidget(parent),
     lay->setSpacing(2);
     ButtOpen = Button(this, QStringLiteral("ButtOpen"), QString());
     // The style's folder, its picture decoded when it is first drawn.
-    const QPointer<QStyle> st = style();
-    ButtOpen->setIcon(DeferredIcon(
-        [st] { return (st ? st.data() : QApplication::style())->standardIcon(QStyle::SP_DirOpenIcon); }));
+    ButtOpen->setIcon(DeferredStandardIcon(this, QStyle::SP_DirOpenIcon));
     ButtCut = Button(this, QStringLiteral("ButtCut"), QString(QChar(0x2702)));
     ButtCopy = Button(this, QStringLiteral("ButtCopy"), QString(QChar(0x2750)));
     ButtPaste = Button(this, QStringLiteral("ButtPaste"), QString());
