@@ -44,6 +44,8 @@ public:
     void ButtSmazClick();
     // The user chose row `row` of the grid.
     void Grid1SelectCell(int row);
+    // Puts the grid's current row and highlight back on the text being edited.
+    void KeepListOnEditedText();
     void Memo1Exit();
     void Edit1Exit();
     void Button7Click();

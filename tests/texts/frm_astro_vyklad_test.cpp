@@ -307,6 +307,56 @@ TEST_F(FrmAstroVykladTest, AnEmptyTitleOrTextIsNeverWrittenOnTheWayOut) {
     }
 }
 
+// A click on another row while the edited text lacks its title is refused, and
+// the list shows the row whose fields are open: its current row and its
+// highlight stay there, and a title typed next goes to that text, by mouse and
+// by the arrow keys alike.
+TEST_F(FrmAstroVykladTest, ARefusedMoveKeepsTheListOnTheEditedRow) {
+    ASSERT_NO_FATAL_FAILURE(UseEmptySet());
+    AddRow(emptySet, "1, 1, 1, 0, 0, 0, 0, 0, 'Slunce v Beranu', 'první'");
+    AddRow(emptySet, "1, 1, 2, 0, 0, 0, 0, 0, 'Slunce v Býku', 'druhý'");
+    AddRow(emptySet, "1, 1, 3, 0, 0, 0, 0, 0, 'Slunce v Blížencích', 'třetí'");
+    const std::function<void()> moves[] = {
+        [this] {
+            const QRect cell = w->Grid1->visualRect(w->Grid1->model()->index(2, 0));
+            QTest::mouseClick(w->Grid1->viewport(), Qt::LeftButton, {}, cell.center());
+        },
+        [this] {
+            w->Grid1->setFocus();
+            QTest::keyClick(w->Grid1, Qt::Key_Down);
+        },
+    };
+    for (const auto& move : moves) {
+        if (!w->isVisible()) Open();
+        if (DB.Astro()->tableName() != emptySet) w->ListBox1->setCurrentRow(ListRowOf("Zkušební"));
+        w->RadioItems[0]->setChecked(true);
+        w->ComboPlaneta1->setCurrentIndex(ObjectItem(1));
+        ASSERT_EQ(w->Grid1->model()->rowCount(), 3);
+        w->Grid1->setCurrentIndex(w->Grid1->model()->index(0, 0));
+        ASSERT_EQ(w->Edit1->text(), QString::fromUtf8("Slunce v Beranu"));
+        ClearLine(w->Edit1);
+        move();
+        QApplication::processEvents();
+        EXPECT_EQ(w->Grid1->currentIndex().row(), 0);
+        const QModelIndexList shown = w->Grid1->selectionModel()->selectedRows();
+        ASSERT_EQ(shown.size(), 1);
+        EXPECT_EQ(shown.front().row(), 0);
+        EXPECT_EQ(DB.Astro()->currentIndex(), 0);
+        // The title typed now belongs to the text the list shows.
+        w->Edit1->setFocus();
+        QTest::keyClicks(w->Edit1, QString::fromUtf8("Slunce v Beranu II"));
+        w->ButtUloz->click();
+        EXPECT_EQ(FileCount(emptySet, "Titul='Slunce v Beranu II' and Vyklad='první'"), 1);
+        EXPECT_EQ(FileCount(emptySet, "Titul='Slunce v Blížencích' and Vyklad='třetí'"), 1);
+        EXPECT_EQ(FileCount(emptySet, "Titul='Slunce v Býku' and Vyklad='druhý'"), 1);
+        // Back to the first title for the next way.
+        w->Grid1->setCurrentIndex(w->Grid1->model()->index(0, 0));
+        ClearLine(w->Edit1);
+        QTest::keyClicks(w->Edit1, QString::fromUtf8("Slunce v Beranu"));
+        w->ButtUloz->click();
+    }
+}
+
 // A text the file refuses (another program holds "texty.dbm") stays as the
 // user wrote it, Save and Cancel stay on, and the next Save writes it; Cancel
 // gives back what the file holds; a refused deletion is written the same way.

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTableView>
+#include <QTimer>
 #include <algorithm>
 #include <utility>
 
@@ -24,6 +25,7 @@
 #include "texts/texty/filters.h"
 #include "ui/Collation.h"
 #include "ui/Glow.h"
+#include "ui/Handler.h"
 #include "ui/Phrases.h"
 
 namespace {
@@ -315,15 +317,11 @@ void TFrmAstroVyklad::Grid1SelectCell(int row) {
     if (row == a->currentIndex() && a->state() == db::DatasetState::Edit) return;
     const int64_t chosen = a->recordAt(row).rowid();
     if (!SettlePendingText()) {
-        // The list stays on the text being edited (none for a new one).
-        const bool was = filling_;
-        filling_ = true;
-        if (model_ && a->state() == db::DatasetState::Edit && a->currentIndex() >= 0)
-            Grid1->selectionModel()->setCurrentIndex(Grid1->model()->index(a->currentIndex(), 0),
-                                                      QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        else if (model_)
-            Grid1->selectionModel()->clear();
-        filling_ = was;
+        // The list goes back to the text being edited (none for a new one). A click
+        // selects its row only after the view has moved the current row, so the
+        // list is put back once the view is done with the event.
+        KeepListOnEditedText();
+        QTimer::singleShot(0, this, [this] { RunHandler([this] { KeepListOnEditedText(); }, this); });
         return;
     }
     // The settled text may have moved the rows: the chosen one by its identity.
@@ -333,6 +331,19 @@ void TFrmAstroVyklad::Grid1SelectCell(int row) {
     ButtSmaz->setEnabled(a->recordCount() > 0);
     ButtNovy->setEnabled(IsValidNewText(ReadCombination(), a->recordCount()));
     ShowCurrentText();
+}
+
+void TFrmAstroVyklad::KeepListOnEditedText() {
+    db::Dataset* a = Astro();
+    if (!a || !model_) return;
+    const bool was = filling_;
+    filling_ = true;
+    if (a->state() == db::DatasetState::Edit && a->currentIndex() >= 0)
+        Grid1->selectionModel()->setCurrentIndex(Grid1->model()->index(a->currentIndex(), 0),
+                                                  QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    else
+        Grid1->selectionModel()->clear();
+    filling_ = was;
 }
 
 // ---------------------------------------------------------------- the sets
