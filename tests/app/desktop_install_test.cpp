@@ -14,6 +14,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/Icon.h"
 
@@ -124,6 +125,18 @@ TEST(DesktopInstall, InstallsTheProgramItsSeedItsEntryAndItsIconAndTheProgramSta
         EXPECT_TRUE(fs::is_regular_file(home.path + "/OB4/" + n + ".dbm")) << n;
         EXPECT_TRUE(fs::is_regular_file(home.path + "/OB4/BackUp/" + n + ".dbm")) << n;
     }
+
+    // An uninstall by the install manifest removes every file the install wrote,
+    // the menu entry included: no dead entry stays in the menus.
+    std::ifstream manifest(std::string(ORBELUN_BUILD_DIR) + "/install_manifest.txt");
+    ASSERT_TRUE(manifest.good());
+    std::string listed;
+    while (std::getline(manifest, listed))
+        if (!listed.empty()) fs::remove(listed);
+    std::vector<std::string> left;
+    for (const auto& e : fs::recursive_directory_iterator(p))
+        if (!e.is_directory()) left.push_back(e.path().string());
+    EXPECT_TRUE(left.empty()) << left.front();
 }
 
 TEST(DesktopInstall, TheWindowsCarryTheProgramsIcon) {
