@@ -1,5 +1,6 @@
 // One tick of the animation as the window's timer runs it on a started main
-// window of 1600 x 1000: the step, the zone of the new moment, and the shown
+// window, maximized on a screen of 1600 x 1000 as in the program: the step, the
+// zone of the new moment, and the shown
 // natal chart of thirty objects (planets, points, asteroids, Arabic parts and
 // fixed stars) with houses and all twenty aspect kinds computed and drawn.
 // The timer fires every 10 ms, so a tick must stay well below that.
@@ -74,7 +75,9 @@ void BM_AnimationTick(benchmark::State& state) {
         for (int b = 1; b <= kBodySlots; ++b) aspects += Aspects[kNatalSlot][a][b].Cislo != 0;
     state.counters["objects"] = bodies;
     state.counters["aspect_cells"] = aspects;
-    state.counters["picture_width"] = g_form->Image1->width();
+    // The wheel's size, printed with the figure: the tick draws a wheel of this size.
+    state.counters["wheel_width"] = g_form->Image1->width();
+    state.counters["wheel_height"] = g_form->Image1->height();
 }
 BENCHMARK(BM_AnimationTick)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
 

@@ -5,7 +5,7 @@ PKGS=(g++ cmake ninja-build ccache qt6-base-dev libsqlite3-dev libgtest-dev
       libgmock-dev libbenchmark-dev libxlsxwriter-dev fonts-dejavu-core
       fonts-liberation2 xvfb xauth locales unrtf poppler-utils python3-openpyxl
       iso-codes qt6-translations-l10n desktop-file-utils
-      python3-ephem)
+      python3-ephem libxcb1-dev)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

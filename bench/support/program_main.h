@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -22,12 +23,25 @@
 
 namespace benchsupport {
 
+// The screen the benchmarks' windows are laid out on: the main window is
+// maximized as in the program, so it takes this size.
+inline constexpr int kScreenWidth = 1600, kScreenHeight = 1000;
+
 inline int RunInTemporaryHome(int argc, char** argv, const std::function<void()>& beforeClose = {}) {
     namespace fs = std::filesystem;
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("ORBELUN_LOOPBACK_ONLY", "1", 1);  // no service beyond this machine
     std::string home = (fs::temp_directory_path() / "orbelun-bench-XXXXXX").string();
     if (!mkdtemp(home.data())) return 1;
+    // An offscreen screen of kScreenWidth x kScreenHeight (the platform's own is 800 x 600).
+    const std::string screen = home + "/screen.json";
+    if (FILE* f = std::fopen(screen.c_str(), "w")) {
+        std::fprintf(f,
+                     R"({"screens": [{"name": "Screen", "x": 0, "y": 0, "width": %d, "height": %d,)"
+                     R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})",
+                     kScreenWidth, kScreenHeight);
+        std::fclose(f);
+    }
+    setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screen).c_str(), 0);
     setenv("HOME", home.c_str(), 1);
     setenv("ORBELUN_SEED_DIR", ORBELUN_SEED_DIR, 0);
     QApplication app(argc, argv);
@@ -45,14 +59,14 @@ inline int RunInTemporaryHome(int argc, char** argv, const std::function<void()>
 }
 
 // The first time, makes the main window with animations ending at once and
-// shows it at 1600 x 1000, its posted events handled; false when its start-up
-// failed. The window is kept for the later runs.
+// shows it maximized on the screen of kScreenWidth x kScreenHeight, its posted
+// events handled; false when its start-up failed. The window is kept for the
+// later runs.
 inline bool StartMainWindowOnce(TForm1*& form) {
     if (form) return true;
     AnimationsImmediate = true;
     form = new TForm1();
     if (!form->Created()) return false;
-    form->resize(1600, 1000);
     form->show();
     QApplication::processEvents();
     return true;
