@@ -4,6 +4,7 @@
 // partner and transit charts.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QString>
 
@@ -302,6 +303,12 @@ TEST_F(SeedTexts, NoSlipFoundByRuleAndTheSameSentencesInEveryLanguage) {
     for (const auto& row : phrases.rows) {
         EXPECT_EQ(FirstSlip("cz", row[1].toText()), "") << "phrase " << row[0].toText();
         EXPECT_EQ(FirstSlip("sk", row[2].toText()), "") << "phrase " << row[0].toText();
+    }
+    // The Czech user's guide and tips, read by the same users.
+    for (const char* doc : {"manual.cz.md", "tips.cz.txt"}) {
+        QFile f(QStringLiteral(ORBELUN_SOURCE_DIR "/data/docs/") + QString::fromLatin1(doc));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << doc;
+        EXPECT_EQ(FirstSlip("cz", QString::fromUtf8(f.readAll()).toStdString()), "") << doc;
     }
 }
 
