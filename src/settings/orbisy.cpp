@@ -213,7 +213,7 @@ void TFrmOrbisy::TranslateOrbForm() {
     Label3->setText(Colon(422));
     Label5->setText(Colon(1102));
     Label7->setText(Colon(1368));
-    Label8->setText(Colon(1369));
+    Label8->setText(Q(GetPhrase(1369)));  // a note under the parallels' orb, not a field's label
     Button2->setText(Q(GetPhrase(1029)));
     Button3->setText(Q(GetPhrase(1233)));
     Button1->setText(Q(GetPhrase(299)));

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,6 +32,7 @@
 #include "shell/AppState.h"
 #include "shell/Databases.h"
 #include "shell/Dotaz.h"
+#include "shell/FramePravyVyber.h"
 #include "shell/Hlavni.h"
 #include "shell/Panels.h"
 #include "shell/Pipeline.h"
@@ -244,6 +246,25 @@ TEST_F(FrmOsobyTest, PersonSearchIsLiteralCaseFoldedByTheStartInCzechOrder) {
     EXPECT_EQ(DB.TableOsoby->currentIndex(), 0);
     QTest::keyClick(W().SearchOsoba, Qt::Key_Down);
     EXPECT_EQ(QApplication::focusWidget(), W().GridOsoby);
+}
+
+// A person's sex is one value with one word: the persons window names each
+// choice as the main window's birth-data panel does, in every language.
+TEST_F(FrmOsobyTest, TheSexChoicesReadAsTheMainPanelsInEveryLanguage) {
+    Open();
+    const Byte saved = LanguageIndex;
+    for (Byte lang : {Byte(0), Byte(1), Byte(2)}) {
+        SCOPED_TRACE(int(lang));
+        LanguageIndex = lang;
+        ApplyLanguage();
+        Form1->TranslateMainForm();
+        W().TranslatePersonForm();
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(W().SexItem[i]->text(), Form1->FramePravy1->ComboSex->itemText(i)) << i;
+    }
+    LanguageIndex = saved;
+    ApplyLanguage();
+    Form1->TranslateMainForm();
+    W().TranslatePersonForm();
 }
 
 TEST_F(FrmOsobyTest, AnEmptyNameIsRefusedAtTheNameAndTheWindowStaysOpen) {

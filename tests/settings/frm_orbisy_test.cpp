@@ -76,6 +76,9 @@ TEST_F(FrmOrbisyTest, ShowFillsGroupHeadersBarsAndLocksTheStarCell) {
     EXPECT_EQ(window->ComboBox1->itemText(5).toStdString(), GetPhrase(1366));
     EXPECT_EQ(window->Label4->text(), "(50 %)");
     EXPECT_EQ(window->Label6->text(), "(50 %)");
+    // The note under the declination orb is a sentence of its own, not a field's label.
+    EXPECT_TRUE(window->Label8->text().endsWith(QLatin1Char('.'))) << window->Label8->text().toStdString();
+    EXPECT_EQ(window->Label7->text().right(1), QStringLiteral(":"));
     EXPECT_EQ(window->SpinBox1->value(), 1);
     EXPECT_EQ(window->SpinBox1->maximum(), 5);
     EXPECT_EQ(window->GridOrbis->verticalHeaderItem(11)->text().toStdString(),

@@ -4,6 +4,7 @@
 // partner and transit charts.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QString>
 
@@ -302,6 +303,115 @@ TEST_F(SeedTexts, NoSlipFoundByRuleAndTheSameSentencesInEveryLanguage) {
     for (const auto& row : phrases.rows) {
         EXPECT_EQ(FirstSlip("cz", row[1].toText()), "") << "phrase " << row[0].toText();
         EXPECT_EQ(FirstSlip("sk", row[2].toText()), "") << "phrase " << row[0].toText();
+    }
+    // The Czech user's guide and tips, read by the same users.
+    for (const char* doc : {"manual.cz.md", "tips.cz.txt"}) {
+        QFile f(QStringLiteral(ORBELUN_SOURCE_DIR "/data/docs/") + QString::fromLatin1(doc));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << doc;
+        EXPECT_EQ(FirstSlip("cz", QString::fromUtf8(f.readAll()).toStdString()), "") << doc;
+    }
+}
+
+// Words that a text of a kind must not use, by language: the other person of a
+// relationship named by the masculine noun "partner" (the partner, natal and
+// transit rows speak of "protějšek", "proťajšok", "vztah", "ti, které milujete";
+// "partnerství" and "partnerský" are no person), and a transit Sun in a house
+// tied to the birthday or the natal Sun, which holds only when the natal Sun
+// stands near the Ascendant.
+std::string FirstMatch(const QRegularExpression& rule, const std::string& text) {
+    const QString t = QString::fromUtf8(text.c_str());
+    const QRegularExpressionMatch m = rule.match(t);
+    if (!m.hasMatch()) return {};
+    return "\"" + t.mid(std::max<qsizetype>(0, m.capturedStart() - 20), 50).toStdString() + "\"";
+}
+
+QRegularExpression PartnerAsAMan(const std::string& language) {
+    const auto options = QRegularExpression::UseUnicodePropertiesOption | QRegularExpression::CaseInsensitiveOption;
+    // "partner/partnerka" stays possible where nothing else reads well.
+    if (language == "cz")
+        return QRegularExpression(
+            "(?<!\\w)partne(?:ři|r(?:a|ovi|em|e|ů|ům|y|ech|ův|ova|ovo|ovy|ovu|ových|ovým|ovou|ovými)?)(?!\\w)(?!\\s*/\\s*partner)",
+            options);
+    if (language == "sk")
+        return QRegularExpression(
+            "(?<!\\w)partner(?:a|ovi|om|e|i|ov|mi|och|ove|ovej|ovo|ovu|ovho|ovom|ových|ovým|ovými|ova)?(?!\\w)(?!\\s*/\\s*partner)",
+            options);
+    return QRegularExpression("(?!)");
+}
+
+QRegularExpression SunTiedToTheBirthday(const std::string& language) {
+    const auto options = QRegularExpression::UseUnicodePropertiesOption | QRegularExpression::CaseInsensitiveOption;
+    if (language == "cz") return QRegularExpression("narozenin|rodn\\w* Slun|slunečn\\w* rok|osobní\\w* rok", options);
+    if (language == "sk") return QRegularExpression("narodenín|narodenin|rodn\\w* Sln|slnečn\\w* rok|osobn\\w* rok", options);
+    return QRegularExpression("birthday|birth Sun|natal Sun|solar year|personal year", options);
+}
+
+TEST(SeedTextWords, TheRulesFindThePartnerAsAManAndTheBirthdaySun) {
+    struct Case {
+        const char* language;
+        const char* text;
+        bool partnerAsAMan, birthday;
+    };
+    const Case cases[] = {
+        {"cz", "S Měsícem v 7. domě potřebujete partnera.", true, false},
+        {"cz", "chladnost partnera vás raní", true, false},
+        {"cz", "Partner může chtít víc", true, false},
+        {"cz", "sport s partnerem", true, false},
+        {"cz", "závislost na partnerovi", true, false},
+        {"cz", "jsou v centru dění partneři a druzí lidé", true, false},
+        {"cz", "přitahujete příjemné partnery", true, false},
+        {"cz", "partnerovy peníze", true, false},
+        {"cz", "dům partnerství a partnerský vztah", false, false},
+        {"cz", "Protějšek vás vidí jasně", false, false},
+        {"cz", "partner/partnerka", false, false},
+        {"cz", "přibližně kolem narozenin", false, true},
+        {"cz", "stojí naproti vašemu rodnému Slunci", false, true},
+        {"cz", "nejnižší bod vašeho slunečního roku", false, true},
+        {"cz", "svůj roční oběh vašimi domy", false, false},
+        {"sk", "Domov radi zdieľate s partnerom.", true, false},
+        {"sk", "od partnera čakať poriadok", true, false},
+        {"sk", "sú partneri priami", true, false},
+        {"sk", "žiť cez partnerov", true, false},
+        {"sk", "sa partnerstvo skončí", false, false},
+        {"sk", "partnerská zhoda", false, false},
+        {"sk", "Proťajšok môže chcieť", false, false},
+        {"sk", "približne okolo narodenín", false, true},
+        {"sk", "stojí oproti vášmu rodnému Slnku", false, true},
+        {"sk", "najvyšší bod vášho slnečného roka", false, true},
+        {"sk", "svoj ročný obeh vašimi domami", false, false},
+        {"en", "Your partner sees you clearly", false, false},
+        {"en", "opens your personal year, roughly around your birthday", false, true},
+        {"en", "stands opposite your birth Sun", false, true},
+        {"en", "the high point of your solar year", false, true},
+        {"en", "the highest point of its yearly round through your chart", false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(!FirstMatch(PartnerAsAMan(c.language), c.text).empty(), c.partnerAsAMan) << c.language << ": " << c.text;
+        EXPECT_EQ(!FirstMatch(SunTiedToTheBirthday(c.language), c.text).empty(), c.birthday) << c.language << ": " << c.text;
+    }
+}
+
+// Natal, partner and transit rows speak of the other person without assuming a
+// man; a transit Sun's house text holds for any natal chart.
+TEST_F(SeedTexts, ThePartnerIsNoManAndTheTransitSunNoBirthday) {
+    for (const auto& [set, language] : {std::pair{"AstroCZ", "cz"}, {"AstroSK", "sk"}, {"AstroEN", "en"}}) {
+        OpenSet(set);
+        const QRegularExpression partner = PartnerAsAMan(language);
+        const QRegularExpression birthday = SunTiedToTheBirthday(language);
+        db::Dataset& t = *DB.Astro();
+        int transitSunHouses = 0;
+        for (int r = 0; r < t.recordCount(); ++r) {
+            const db::Record rec = t.recordAt(r);
+            const int64_t typ = rec.asInt("Typ");
+            if (typ < 1 || typ > 3) continue;
+            for (const char* column : {"Titul", "Vyklad"})
+                EXPECT_EQ(FirstMatch(partner, rec.asText(column)), "") << set << " " << rec.asText("Titul");
+            if (typ == 3 && rec.asInt("Planeta1") == 1 && rec.asInt("Aspekt") == 0 && rec.asInt("Dum2") != 0) {
+                ++transitSunHouses;
+                EXPECT_EQ(FirstMatch(birthday, rec.asText("Vyklad")), "") << set << " " << rec.asText("Titul");
+            }
+        }
+        EXPECT_EQ(transitSunHouses, 12) << set;
     }
 }
 

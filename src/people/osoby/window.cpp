@@ -396,7 +396,7 @@ void TFrmOsoby::TranslatePersonForm() {
     TMSFMXRadioGroup1->setTitle(P(455));
     SexItem[0]->setText(P(457));
     SexItem[1]->setText(P(456));
-    SexItem[2]->setText(P(629));
+    SexItem[2]->setText(P(1143));  // the main window's word for the same value
     CheckBox1->setText(P(1140));
     Label1->setText(Colon(460));
     TMSFMXButton1->setText(P(464));
