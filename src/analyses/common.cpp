@@ -14,6 +14,7 @@
 #include "core/NumberFormat.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
+#include "core/WholeNumber.h"
 #include "core/vypocty/time.h"
 #include "shell/Hlavni.h"
 #include "shell/Zone.h"
@@ -50,14 +51,14 @@ bool ParseJd(const QString& text, double& jd) {
 
 QString TimeHM(double localMoment) {
     const double f = localMoment - std::floor(localMoment);
-    int minutes = static_cast<int>(std::floor(f * 1440.0 + 1e-4));
+    int minutes = FloorOr<int>(f * 1440.0 + 1e-4, 0);
     if (minutes >= 1440) minutes = 1439;
     return QString::asprintf("%02d:%02d", minutes / 60, minutes % 60);
 }
 
 QString LongTime(double localMoment) {
     const double f = localMoment - std::floor(localMoment);
-    int seconds = static_cast<int>(std::floor(f * 86400.0 + 1e-3));
+    int seconds = FloorOr<int>(f * 86400.0 + 1e-3, 0);
     if (seconds >= 86400) seconds = 86399;
     // The long format without its time zone: the moment is local, not universal.
     QString format = QLocale().timeFormat(QLocale::LongFormat);
@@ -73,11 +74,11 @@ namespace {
 void LocalDateAndTimeIn(long long ticksPerDay, int state, double jd, double& zone, double& date, double& time) {
     const double perDay = static_cast<double>(ticksPerDay);
     const double perHour = perDay / 24.0;
-    const long long t = std::llround((jd - kDayCountZeroJD) * perDay);
+    const long long t = WholeOr<long long>(std::round((jd - kDayCountZeroJD) * perDay), 0);
     // Half a tick on: a change at that very tick has happened.
     const double z0 = ZoneOffsetAt(state, (t + 0.5) / perDay);
-    zone = ZoneOffsetAt(state, (t + std::llround(z0 * perHour) + 0.5) / perDay);
-    const long long local = t + std::llround(zone * perHour);
+    zone = ZoneOffsetAt(state, (t + WholeOr<long long>(std::round(z0 * perHour), 0) + 0.5) / perDay);
+    const long long local = t + WholeOr<long long>(std::round(zone * perHour), 0);
     const long long day = local >= 0 ? local / ticksPerDay : -((-local + ticksPerDay - 1) / ticksPerDay);
     date = static_cast<double>(day);
     time = static_cast<double>(local - day * ticksPerDay) / perDay;

@@ -26,6 +26,7 @@
 #include "core/Konstanty.h"
 #include "core/Phrases.h"
 #include "core/Settings.h"
+#include "core/WholeNumber.h"
 #include "core/astrocalcul/aspect_kinds.h"
 #include "core/astrocalcul/aspects.h"
 #include "shell/Databases.h"
@@ -225,8 +226,8 @@ void TFrmOrbisy::FormShow() {
     {
         QSignalBlocker b1(ComboBox1), b2(TrackBar1), b3(TrackBar2), b4(SpinBox1);
         ComboBox1->setCurrentIndex(0);
-        TrackBar1->setValue(int(std::lround(ReadNumberSetting(keys::orbis_partner))));
-        TrackBar2->setValue(int(std::lround(ReadNumberSetting(keys::orbis_tranzit))));
+        TrackBar1->setValue(RoundHalfEvenOr<int>(ReadNumberSetting(keys::orbis_partner), 0));
+        TrackBar2->setValue(RoundHalfEvenOr<int>(ReadNumberSetting(keys::orbis_tranzit), 0));
         SpinBox1->setValue(ReadIntSetting(keys::DeklOrbis));
     }
     TrackBar1Change();

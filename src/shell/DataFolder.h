@@ -51,6 +51,8 @@ struct UnreadableSet {
 std::vector<UnreadableSet> UnreadableSets(const std::string& textyFile);
 // Those found at this start (the backup of "texty.dbm" was then left as it was).
 const std::vector<UnreadableSet>& UnreadableSetsAtStart();
+// The start notice about one such set, %1 its quoted name, in the start-up language.
+std::string OneSetUnreadableText(const std::string& name);
 
 // True when the data folder could not be written at this start (the user was told).
 bool DataFolderReadOnly();

@@ -676,7 +676,7 @@ StartupOutcome CheckDatabaseFiles(bool firstStart, bool haveBackups, bool& resto
     if (!gUnreadableSets.empty()) {
         std::string list;
         for (const UnreadableSet& s : gUnreadableSets) list += (list.empty() ? "" : ", ") + Quoted(s.name);
-        Tell(StartupMessageText(StartupText::SetsUnreadable, list));
+        Tell(gUnreadableSets.size() == 1 ? OneSetUnreadableText(list) : StartupMessageText(StartupText::SetsUnreadable, list));
     }
     if (!createdFromSeed.empty() && !firstStart) {
         std::string list;

@@ -4,6 +4,9 @@
 #include <optional>
 #include <system_error>
 
+#include <QCoreApplication>
+#include <QTimer>
+
 #include "core/FileFailure.h"
 #include "core/Konstanty.h"
 #include "core/Phrases.h"
@@ -11,8 +14,10 @@
 #include "shell/AppState.h"
 #include "shell/DataFolder.h"
 #include "shell/Databases.h"
+#include "shell/Dotaz.h"
 #include "shell/Tables.h"
 #include "shell/Zone.h"
+#include "shell/ZoneValues.h"
 
 namespace fs = std::filesystem;
 
@@ -147,8 +152,31 @@ StartupOutcome OpenMainTables() {
     return StartupOutcome::Ready;
 }
 
+// The active set read at its first use and failing there is told once per start,
+// with the set choice's notice, after the reader has returned (it runs inside a build).
+bool gSetFailureTold = false;
+constexpr int kSetUnreadable = 4240;
+
+void TellSetUnreadableOnce(const std::string& tbl) {
+    if (gSetFailureTold) return;
+    gSetFailureTold = true;
+    std::string name = tbl;
+    if (const db::Dataset* sady = IfOpen(DB.TableSada); sady && sady->hasField("Tbl") && sady->hasField("Nazev"))
+        for (int i = 0; i < sady->totalCount(); ++i) {
+            const db::Record r = sady->anyRecordAt(i);
+            if (r.asText("Tbl") == tbl && !r.asText("Nazev").empty()) {
+                name = r.asText("Nazev");
+                break;
+            }
+        }
+    const std::string text = GetPhrase(kSetUnreadable) + "\n" + name;
+    if (QCoreApplication::instance())
+        QTimer::singleShot(0, QCoreApplication::instance(), [text] { ShowNotice(text); });
+}
+
 // The interpretation set named by "Sada", else the first set in name order.
 void OpenActiveSet() {
+    gSetFailureTold = false;
     std::string set = ReadSetting(keys::Sada);
     DB.TableSada->first();
     if (!DB.TableSada->locate("Tbl", db::Value(set))) DB.TableSada->first();
@@ -166,6 +194,41 @@ void OpenActiveSet() {
         const std::string name = DB.TableSada->isEmpty() ? std::string() : DB.TableSada->asText("Nazev");
         if (!named) Tell(StartupMessageText(StartupText::SetUnreadable, name.empty() ? tbl : name));
     }
+}
+
+// Years as "1990, 2001–2003".
+std::string YearRanges(const std::vector<int>& years) {
+    std::string text;
+    for (size_t i = 0; i < years.size();) {
+        size_t j = i;
+        while (j + 1 < years.size() && years[j + 1] == years[j] + 1) ++j;
+        text += (text.empty() ? "" : ", ") + std::to_string(years[i]);
+        if (j > i) text += "\u2013" + std::to_string(years[j]);
+        i = j + 1;
+    }
+    return text;
+}
+
+// The stored offsets and rule rows that the zone lookup leaves out are told once,
+// state by state; the file itself is sound and stays as it is.
+void TellLeftOutZones() {
+    const int language = StartupLanguage();
+    const std::vector<LeftOutZone> left = LeftOutZoneValues(DB.personal, language);
+    if (left.empty()) return;
+    const Byte before = LanguageIndex;
+    LanguageIndex = static_cast<Byte>(language);
+    std::string text = GetPhrase(4731);
+    constexpr size_t kShown = 20;  // a whole table gone wrong still gives a readable notice
+    for (size_t i = 0; i < left.size() && i < kShown; ++i) {
+        const LeftOutZone& z = left[i];
+        std::string line = "\n" + (z.name.empty() ? std::to_string(z.state) : z.name) + ": ";
+        if (z.ownZone) line += GetPhrase(4732);
+        if (!z.years.empty()) line += (z.ownZone ? "; " : "") + GetPhrase(4734) + " (" + YearRanges(z.years) + ")";
+        text += line;
+    }
+    if (left.size() > kShown) text += "\n\u2026";
+    LanguageIndex = before;
+    Tell(text);
 }
 
 // The tables of "lunar.dbm" and "kelt.dbm".
@@ -196,6 +259,7 @@ StartupOutcome OpenDatabases(bool& restored) {
     if (CheckDatabaseFiles(firstStart, haveBackups, restored) != StartupOutcome::Ready) return StartupOutcome::Exit;
     if (ConnectDatabases() != StartupOutcome::Ready) return StartupOutcome::Exit;
     if (OpenMainTables() != StartupOutcome::Ready) return StartupOutcome::Exit;
+    TellLeftOutZones();
     OpenActiveSet();
     return OpenLunarAndCelticTables();
 }
@@ -247,12 +311,16 @@ void MigrateOldColourKeys() {
 
 db::Dataset* Databases::Astro() {
     if (TableAstro || activeSetToRead.empty() || !texty.isOpen()) return TableAstro.get();
-    TableAstro = std::make_unique<db::Dataset>(texty, activeSetToRead, true);
-    activeSetToRead.clear();
-    if (TableAstro->open()) {
-        OrderTextSet(*TableAstro);
-        TableAstro->first();
+    auto set = std::make_unique<db::Dataset>(texty, activeSetToRead, true);
+    if (!set->open()) {
+        // The set stays to be read: its next use, or the user choosing it again, tries again.
+        TellSetUnreadableOnce(activeSetToRead);
+        return nullptr;
     }
+    activeSetToRead.clear();
+    TableAstro = std::move(set);
+    OrderTextSet(*TableAstro);
+    TableAstro->first();
     InstallTextSetHooks();
     return TableAstro.get();
 }

@@ -8,6 +8,7 @@
 #include "core/Settings.h"
 #include "db/Connection.h"
 #include "shell/AppState.h"
+#include "shell/DataFolder.h"
 #include "shell/Databases.h"
 
 namespace {
@@ -228,4 +229,16 @@ std::string BuiltInStartupText(int phrase) {
         case 1203: return StartupMessageText(StartupText::MissingNoCopy);
         default: return {};
     }
+}
+
+std::string OneSetUnreadableText(const std::string& name) {
+    // The notice of SetsUnreadable for a single set.
+    static const char* const texts[3] = {
+        "Sadu výkladů %1 nelze přečíst: její tabulka chybí nebo je neúplná. Záloha souboru texty.dbm se proto "
+        "neobnovuje, dokud ji nebude možné přečíst.",
+        "Sadu výkladov %1 nie je možné prečítať: jej tabuľka chýba alebo je neúplná. Záloha súboru texty.dbm sa "
+        "preto neobnovuje, kým ju nebude možné prečítať.",
+        "The interpretation set %1 cannot be read: its table is missing or incomplete. The backup of texty.dbm is "
+        "therefore not refreshed until it can be read."};
+    return Fill(texts[StartupLanguage()], {name});
 }

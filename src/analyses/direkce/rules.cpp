@@ -5,6 +5,7 @@
 
 #include "core/DateCodec.h"
 #include "core/Konstanty.h"
+#include "core/WholeNumber.h"
 
 namespace direkce {
 
@@ -17,7 +18,7 @@ double DirectedByDate(double natalJd, double dateJd) {
 
 bool WithinYears(double jd, int minYear, int maxYear) {
     if (!std::isfinite(jd) || std::fabs(jd) > 1e9) return false;
-    const int year = DateFromJulianDayNumber(static_cast<long>(std::floor(jd + 0.5))).year;
+    const int year = DateFromJulianDayNumber(FloorOr<long>(jd + 0.5, 0)).year;
     return year >= minYear && year <= maxYear;
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/Konstanty.h"
+#include "core/WholeNumber.h"
 
 namespace kalkulacka {
 
@@ -37,8 +38,11 @@ void CivilOf(Moment m, CivilDate& date, CivilTime& time) {
 }
 
 Moment MomentOfDayCount(double date, double time) {
-    const double day = std::floor(date);
-    return static_cast<std::int64_t>(day) * kMsPerDay + std::llround(std::fabs(time) * kMsPerDay);
+    // A day count beyond any calendar (a stored 1e20) counts as day 0.
+    std::int64_t day = FloorOr<std::int64_t>(date, 0);
+    if (day < -100000000 || day > 100000000) day = 0;
+    const double t = std::isfinite(time) && std::fabs(time) < 2 ? std::fabs(time) : 0.0;
+    return day * kMsPerDay + std::llround(t * kMsPerDay);
 }
 
 void DayCountOf(Moment m, double& date, double& time) {

@@ -4,9 +4,14 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/WholeNumber.h"
+
 namespace {
 // Julian day number of 1899-12-30, day count 0.
 constexpr long kDayZeroJdn = 2415019;
+// Day numbers the integer formulas take without overflow (about ±2.7 million
+// years); a stored day count beyond them (1e20) decodes as day count 0.
+constexpr long kJdnLimit = 1000000000;
 }  // namespace
 
 long JulianDayNumber(int y, int m, int d) {
@@ -16,6 +21,7 @@ long JulianDayNumber(int y, int m, int d) {
 }
 
 CivilDate DateFromJulianDayNumber(long jdn) {
+    if (jdn < -kJdnLimit || jdn > kJdnLimit) jdn = kDayZeroJdn;
     long l = jdn + 68569;
     long n = (4 * l) / 146097;
     l = l - (146097 * n + 3) / 4;
@@ -35,8 +41,9 @@ double EncodeDate(int year, int month, int day) {
 }
 
 CivilDate DecodeDate(double dayCount) {
-    if (!std::isfinite(dayCount)) return {};
-    return DateFromJulianDayNumber(static_cast<long>(std::trunc(dayCount)) + kDayZeroJdn);
+    const long days = TruncOr<long>(dayCount, 0);
+    if (days < -kJdnLimit || days > kJdnLimit) return {};
+    return DateFromJulianDayNumber(days + kDayZeroJdn);
 }
 
 double EncodeTime(int hour, int minute, int second, int msec) {
@@ -73,7 +80,8 @@ void SplitStoredDateTime(double stored, double& date, double& time) {
 }
 
 double JulianDayOfDate(double date) {
-    return static_cast<double>(static_cast<long>(std::trunc(date)) + kDayZeroJdn) - 0.5;
+    // In doubles: day counts are whole numbers far inside a double's exact range.
+    return std::trunc(date) + static_cast<double>(kDayZeroJdn) - 0.5;
 }
 
 double JulianDayOfLocal(double date, double time, double zoneHours) {
@@ -88,7 +96,7 @@ void LocalFromJulianDay(double jd, double zoneHours, double& date, double& time)
 }
 
 std::string FormatTimeShort(double time) {
-    int minutes = static_cast<int>(std::floor(std::fabs(time) * 1440.0 + 1e-7));
+    int minutes = FloorOr<int>(std::fabs(time) * 1440.0 + 1e-7, 0);
     if (minutes >= 1440) minutes = 1439;
     char buf[16];
     std::snprintf(buf, sizeof buf, "%02d:%02d", minutes / 60, minutes % 60);

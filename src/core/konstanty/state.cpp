@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "core/WholeNumber.h"
+
 Clovek ChartSlots[kUserSlots];
 PL Planets[kSlots][11];
 Nehm Points[kSlots][21];
@@ -79,10 +81,7 @@ bool IsObjectInSlot(int code, int slot) {
 
 double RoundHalfEven(double x) { return std::nearbyint(x); }
 
-int RoundHalfEvenInt(double x) {
-    if (!std::isfinite(x)) return 0;
-    return static_cast<int>(std::nearbyint(x));
-}
+int RoundHalfEvenInt(double x) { return RoundHalfEvenOr<int>(x, 0); }
 
 Byte SignOf(double longitude) {
     if (!std::isfinite(longitude)) return 1;

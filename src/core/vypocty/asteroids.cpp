@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/DateCodec.h"
+#include "core/WholeNumber.h"
 #include "core/vypocty/planets.h"
 
 using namespace vypocty_detail;
@@ -27,7 +28,7 @@ double Atan2(double y, double x) {
 // Calendar year (Gregorian, UT) of a Julian day.
 int YearOfJulianDay(double jd) {
     if (!std::isfinite(jd) || jd < -1e9 || jd > 1e9) return 0;
-    return DateFromJulianDayNumber(static_cast<long>(std::floor(jd + 0.5))).year;
+    return DateFromJulianDayNumber(FloorOr<long>(jd + 0.5, 0)).year;
 }
 
 struct AsteroidEvaluation {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/DateCodec.h"
+#include "core/WholeNumber.h"
 #include "people/offsets/codec.h"
 
 namespace {
@@ -34,7 +35,7 @@ double AtSeconds(int year, int month, int day, long long seconds) {
     return (EncodeDate(year, month, day) + static_cast<double>(days)) + static_cast<double>(rest) / 86400.0;
 }
 
-long long SecondsOfHours(double hours) { return std::llround(hours * 3600.0); }
+long long SecondsOfHours(double hours) { return WholeOr<long long>(std::round(hours * 3600.0), 0); }
 
 }  // namespace
 

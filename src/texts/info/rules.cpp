@@ -7,6 +7,7 @@
 #include "core/Konstanty.h"
 #include "core/NumberFormat.h"
 #include "core/Phrases.h"
+#include "core/WholeNumber.h"
 #include "core/astrocalcul/aspects.h"
 #include "wheel/Kresli.h"
 
@@ -40,7 +41,7 @@ std::string HouseText(bool valid, int house) { return valid ? std::to_string(hou
 
 int WholeDegree(double x) {
     if (!std::isfinite(x)) return 0;
-    const int d = int(std::floor(x));
+    const int d = static_cast<int>(FloorOr<long long>(x, 0) % 360);
     return ((d % 360) + 360) % 360;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/Konstanty.h"
+#include "core/WholeNumber.h"
 #include "core/astrocalcul/chart.h"
 #include "core/astrocalcul/searches.h"
 #include "core/vypocty/time.h"
@@ -23,7 +24,7 @@ constexpr int kNewMoonScanDays = 40;
 Moment FromDayCount(double dayCount) {
     Moment m;
     if (!std::isfinite(dayCount)) return m;
-    const long long ms = std::llround(dayCount * double(kMsPerDay));
+    const long long ms = WholeOr<long long>(std::round(dayCount * double(kMsPerDay)), 0);
     const long long day = FloorDiv(ms, kMsPerDay);
     const long long of = ms - day * kMsPerDay;
     m.dayCount = double(ms) / double(kMsPerDay);
@@ -39,7 +40,7 @@ Moment FromDayCount(double dayCount) {
 
 // The UT date of a Julian day (rounded to the millisecond).
 CivilDate DateOfJulianDay(double jd) {
-    const long long ms = std::llround((jd + 0.5) * double(kMsPerDay));
+    const long long ms = WholeOr<long long>(std::round((jd + 0.5) * double(kMsPerDay)), 0);
     return DateFromJulianDayNumber(long(FloorDiv(ms, kMsPerDay)));
 }
 

@@ -65,8 +65,10 @@ void MapView::setZoom(int zoom) {
 }
 
 void MapView::panTo(double latitude, double longitude) {
-    centerLat_ = std::clamp(latitude, -mapgeo::kMaxLatitude, mapgeo::kMaxLatitude);
-    centerLon_ = longitude;
+    // Stored coordinates out of range (1e20, NaN) centre the map on 0 / 0 instead
+    // of reaching the tile numbers.
+    centerLat_ = std::isfinite(latitude) ? std::clamp(latitude, -mapgeo::kMaxLatitude, mapgeo::kMaxLatitude) : 0.0;
+    centerLon_ = std::isfinite(longitude) ? std::remainder(longitude, 360.0) : 0.0;
     askForTiles();
     update();
 }

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/WholeNumber.h"
+
 namespace mapgeo {
 
 namespace {
@@ -40,8 +42,8 @@ int WrapColumn(int x, int zoom) {
 QPoint TileOf(double latitude, double longitude, int zoom) {
     const QPointF p = ToWorld(latitude, longitude, zoom);
     const int n = 1 << ClampZoom(zoom);
-    const int x = WrapColumn(static_cast<int>(std::floor(p.x() / kTileSize)), zoom);
-    const int y = std::clamp(static_cast<int>(std::floor(p.y() / kTileSize)), 0, n - 1);
+    const int x = WrapColumn(FloorOr<int>(p.x() / kTileSize, 0), zoom);
+    const int y = std::clamp(FloorOr<int>(p.y() / kTileSize, 0), 0, n - 1);
     return {x, y};
 }
 
