@@ -165,19 +165,6 @@ def precession_since_j2000(jd):
     return (2.438175029e-4 + 1.077256e-7 * t) * (jd - 2451544.5) / 365.0
 
 
-def year_of(jd):
-    # Gregorian calendar year of a Julian day (Meeus, chapter 7)
-    z = math.floor(jd + 0.5)
-    alpha = math.floor((z - 1867216.25) / 36524.25)
-    a = z + 1 + alpha - math.floor(alpha / 4)
-    b = a + 1524
-    c = math.floor((b - 122.1) / 365.25)
-    d = math.floor(365.25 * c)
-    e = math.floor((b - d) / 30.6001)
-    month = e - 1 if e < 14 else e - 13
-    return c - 4716 if month > 2 else c - 4715
-
-
 def evaluate(el, jd):
     """Geocentric ecliptic longitude/latitude (degrees) of date, r and delta."""
     rad = math.pi / 180.0
@@ -197,7 +184,8 @@ def evaluate(el, jd):
     p = precession_since_j2000(jd)
     a = el["Den"]
     nd = 360.0 / (365.2568984 * math.sqrt(a ** 3))
-    om = (el["n"] + (el["Epoch"] - year_of(jd)) * 0.013967) * rad
+    # the node from the equinox of the elements to J2000; p then gives the equinox of date
+    om = (el["n"] + (2000 - el["Epoch"]) * 0.013967) * rad
     inc, w, e = el["i"] * rad, el["w"] * rad, el["e"]
     M = (el["m"] + (jd - el["JD"]) * nd) * rad
     E = M
@@ -227,8 +215,8 @@ def check(path):
     fixture = {"JD": 2459000.5, "Epoch": 2000, "m": 77.37, "w": 73.6, "n": 80.3,
                "i": 10.59, "e": 0.0785, "Den": 2.767}
     lam, bet, r, delta = evaluate(fixture, 2459000.5)
-    print(f"fixture at 2459000.5: lon {lam:.3f} (235.005) lat {bet:.3f} (5.675) "
-          f"r {r:.5f} (2.73610) delta {delta:.5f} (1.74728)")
+    print(f"fixture at 2459000.5: lon {lam:.3f} (235.442) lat {bet:.3f} (5.679) "
+          f"r {r:.5f} (2.73610) delta {delta:.5f} (1.74603)")
     lam, *_ = evaluate(fixture, 2451545.0)
     print(f"fixture at 2451545.0: lon {lam:.3f} (50.001)")
     rows = {r["Nazev"]: r for r in read_tsv(path)}

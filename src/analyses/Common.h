@@ -26,10 +26,14 @@ bool ParseJd(const QString& text, double& jd);
 
 // The date of a day count in the system's short date format with the full year (ui/Language.h).
 using ::ShortDate;
-// "hh:nn" of the time of day of a day count (with its fraction).
+// "hh:nn" of the time of day of a day count (with its fraction), the moment
+// taken to the nearest second as every written time is (core/DateCodec.h).
 QString TimeHM(double localMoment);
 // The system's long time format of that time of day.
 QString LongTime(double localMoment);
+// The date of that moment so taken: the date that goes with TimeHM and LongTime
+// (a moment a hair before midnight is the next day's 00:00).
+QString DateOfMoment(double localMoment);
 
 // The local zone and moment of a universal moment at a state (shell/Zone.h).
 using ::LocalMomentOf;

@@ -45,7 +45,7 @@ public:
     void FrameTabUloz1Button3Click();
     void Button1Click();
 
-    int IDOsoby = -1;
+    int IDOsoby = kNoRowId;
     int IDMIsta = -1;
     ResultSource IDOdkud = ResultSource::None;
     // Set by the search while it fills the window: the cells ignore clicks.

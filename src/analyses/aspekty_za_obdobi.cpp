@@ -170,7 +170,7 @@ void TFrmAspektyObdobi::FrameObdobi1Button1Click() {
     const int days = PeriodDayCount(p);
     Clovek& s = ChartSlots[kSearchSlot];
     const Clovek& tr = ChartSlots[kTransitSlot];
-    s.ID = -1;
+    s.ID = kNoRowId;
     s.CasNeznamy = true;
     CopyPlaceFields(tr, s);
     s.Datum = PeriodFirstDay(p);

@@ -49,23 +49,18 @@ bool ParseJd(const QString& text, double& jd) {
     return true;
 }
 
-QString TimeHM(double localMoment) {
-    const double f = localMoment - std::floor(localMoment);
-    int minutes = FloorOr<int>(f * 1440.0 + 1e-4, 0);
-    if (minutes >= 1440) minutes = 1439;
-    return QString::asprintf("%02d:%02d", minutes / 60, minutes % 60);
-}
+QString TimeHM(double localMoment) { return Q(HourMinuteText(ToTheSecond(localMoment))); }
 
 QString LongTime(double localMoment) {
-    const double f = localMoment - std::floor(localMoment);
-    int seconds = FloorOr<int>(f * 86400.0 + 1e-3, 0);
-    if (seconds >= 86400) seconds = 86399;
+    const SecondMoment m = ToTheSecond(localMoment);
     // The long format without its time zone: the moment is local, not universal.
     QString format = QLocale().timeFormat(QLocale::LongFormat);
     format.remove(QRegularExpression(QStringLiteral("\\s*t+")));
     format = format.trimmed();
-    return QLocale().toString(QTime(seconds / 3600, seconds / 60 % 60, seconds % 60), format);
+    return QLocale().toString(QTime(m.hour, m.minute, m.second), format);
 }
+
+QString DateOfMoment(double localMoment) { return ShortDate(ToTheSecond(localMoment).date); }
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "analyses/Common.h"
+#include "core/DateCodec.h"
 #include "core/Konstanty.h"
 #include "core/NumberFormat.h"
 #include "core/Phrases.h"
@@ -32,11 +33,11 @@ int AddRow(ui::StringGrid& g) {
     return r;
 }
 
-// Date and time of an exact moment in local time.
+// Date and time of an exact moment in local time; a moment at midnight shows its date alone.
 QString DateAndLongTime(double local) {
-    const double f = local - std::floor(local);
-    if (std::fabs(f) < 1e-9) return ShortDate(local);
-    return ShortDate(local) + QLatin1Char(' ') + LongTime(local);
+    const SecondMoment m = ToTheSecond(local);
+    if (m.hour == 0 && m.minute == 0 && m.second == 0) return ShortDate(m.date);
+    return DateOfMoment(local) + QLatin1Char(' ') + LongTime(local);
 }
 
 void WriteSpanMoment(ui::StringGrid& g, int col, int row, const SpanMoment& m, int natalState, int openPhrase) {
@@ -149,7 +150,7 @@ bool RunAspectSearch(ui::StringGrid& g, int transitCode, int natalCode, int aspe
     for (double e : found) {
         const int r = AddRow(g);
         const double local = LocalMomentOf(natalState, e);
-        g.SetCell(0, r, ShortDate(local));
+        g.SetCell(0, r, DateOfMoment(local));
         g.SetCell(1, r, TimeHM(local));
         g.SetCell(2, r, JdText(e));
     }
@@ -185,7 +186,7 @@ bool RunPhaseReturnSearch(ui::StringGrid& g, bool fertility, double firstStep, i
     for (const PhaseReturn& f : found) {
         const int r = AddRow(g);
         const double local = LocalMomentOf(natalState, f.jd);
-        g.SetCell(0, r, ShortDate(local));
+        g.SetCell(0, r, DateOfMoment(local));
         g.SetCell(1, r, TimeHM(local));
         g.SetCell(2, r, JdText(f.jd));
         if (fertility) g.SetCell(3, r, Q(f.moonSign % 2 == 1 ? GetPhrase(250) : GetPhrase(251)));

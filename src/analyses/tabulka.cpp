@@ -157,8 +157,7 @@ void TFrmTabulka::Grid1CellClick(int col, int row) {
         const double d = std::floor(analyses::LocalMomentOf(s.stat, t));
         s.Datum = d;
         s.Cas = 0.5;
-        s.Zona = ZoneOffsetAt(s.stat, d + 0.5);
-        s.JD = JulianDayOfLocal(d, 0.5, s.Zona);
+        ApplyMomentRule(s);
         s.NameKind = ChartName::Transit;
         s.Jmeno = OwnChartName(s);
         ShowCurrentSlot();

@@ -41,11 +41,30 @@ double JulianDayOfDate(double date);
 // The local date (whole day count) and time of day of a Julian day shifted by a zone.
 void LocalFromJulianDay(double jd, double zoneHours, double& date, double& time);
 
-// "hh:nn" text of a time of day; a time a hair below the next minute shows as that minute.
+// The one rule of every time the program writes: the moment is taken to the
+// nearest second, and the text shows the minute (or second) that one falls in.
+// So a whole minute that comes a hair short through a Julian day (08:43 as
+// 0.36319444... minus a rounding error) is written as itself, and a moment a
+// hair before midnight as 00:00 of the next day.
+struct SecondMoment {
+    double date = 0;  // whole day count
+    int hour = 0, minute = 0, second = 0;
+};
+// A whole day count and a time of day (any real number of days: a time past
+// the day's end or before its start moves the date).
+SecondMoment ToTheSecond(double date, double time);
+// A local moment as one day count with its time of day as the fraction.
+SecondMoment ToTheSecond(double localMoment);
+// "hh:nn" of such a moment.
+std::string HourMinuteText(const SecondMoment& m);
+
+// "hh:nn" text of a time of day by that rule; a time that rounds to the
+// midnight ending the day shows "00:00".
 std::string FormatTimeShort(double time);
 // "d.m.yyyy" text of a date (the year with at least four digits).
 std::string FormatDateShort(double date);
-// "d.m.yyyy hh:nn" text of a local date and time (the year with at least four digits).
+// "d.m.yyyy hh:nn" text of a local date and time (the year with at least four
+// digits), by that rule: a time that rounds to midnight writes the next date.
 std::string FormatDateTimeShort(double date, double time);
 // True for a real calendar date in years 1..9999.
 bool IsValidDate(int year, int month, int day);

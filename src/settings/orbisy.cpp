@@ -337,7 +337,7 @@ bool TFrmOrbisy::WriteOrbRows() {
 
 void TFrmOrbisy::RecomputeAspects(bool parallels) {
     // The here-and-now chart and the shown chart are always held; another slot when it has a chart.
-    auto held = [](int s) { return s == kNowSlot || s == CurrentChartSlot || ChartSlots[s].ID != -1; };
+    auto held = [](int s) { return s == kNowSlot || s == CurrentChartSlot || ChartSlots[s].ID != kNoRowId; };
     for (int s : {kNowSlot, kCompositeSlot, kNatalSlot})
         if (held(s)) CalcChartAspects(s);
     for (int s : {kPartnerSlot, kTransitSlot})

@@ -13,9 +13,16 @@ void FillPlaceFields(Clovek& c, const db::Dataset& m, const db::Record& r);
 // language too; any other slot without a row keeps its name.
 void RenameSlotPlaces();
 
-// The moment rule: Zona := ZoneOffsetAt(the state `stat`, the local moment Datum +
-// Cas; 0 for a state "Stat" does not have), then JD := the Julian day of that
-// local moment in Zona.
+// The moment rule, the one way from a local moment to universal time: zone :=
+// ZoneOffsetAt(state, the local moment of the date (whole day count) and the
+// time of day; 0 for a state "Stat" does not have), then jd := the Julian day
+// (UT) of that local moment in that zone.
+struct UniversalMoment {
+    double zone = 0;
+    double jd = 0;
+};
+UniversalMoment MomentRule(int state, double date, double time);
+// The same for a slot: Zona and JD from its stat, Datum and Cas.
 void ApplyMomentRule(Clovek& c);
 
 // The fillers below return false when they refused: a coordinate or a moment that

@@ -168,7 +168,7 @@ void TForm1::FormShow() {
     SetWheelPicture();  // SetSlotToNow draws the first chart
     SetSlotToNow(true);
     EditorOpenFlags[1] = false;
-    for (int s = 0; s < kChartSlots; ++s) ChartSlots[s].ID = -1;
+    for (int s = 0; s < kChartSlots; ++s) ChartSlots[s].ID = kNoRowId;
     DegreesDecimal = ReadBoolSetting(keys::StupneDecimal);
     {
         QSignalBlocker a(FramePravy1->CheckKresliAspekty), b(FramePravy1->CheckBox1);

@@ -247,7 +247,7 @@ std::vector<CommandOpener> BuildCommandOpeners() {
         // An unsaved chart without a natal person is saved as a temporary person.
         c->prepare = [] {
             if (!(CurrentChartSlot == kNowSlot || CurrentChartSlot == kCompositeSlot) ||
-                ChartSlots[kNatalSlot].ID != -1)
+                ChartSlots[kNatalSlot].ID != kNoRowId)
                 return;
             const int id = SaveShownChartAsNewPerson();
             if (id <= 0) throw SilentAbort{};

@@ -162,12 +162,12 @@ void TFrameUlozOsoby::CornerButton18Click() {
         return;
     }
     if (!t->remove()) return;  // the table's own rules refuse the last person (silently past here)
-    ChartSlots[slot].ID = -1;
+    ChartSlots[slot].ID = kNoRowId;
     if (slot == kPartnerSlot && id != ChartSlots[kNatalSlot].ID) {
         f.Label3Click();
     } else {
         f.Label3Click();
-        if (id == ChartSlots[kNatalSlot].ID) ChartSlots[kNatalSlot].ID = -1;
+        if (id == ChartSlots[kNatalSlot].ID) ChartSlots[kNatalSlot].ID = kNoRowId;
         f.CornerButton6Click();
         if (TMainPopups* p = MainPopups()) p->CornerButton8Click();
     }

@@ -82,14 +82,14 @@ void SetAvailability(int slot, TFramePravy* p) {
     if (slot <= kNatalSlot) {
         TFrameUlozOsoby* b = PersonButtonsOfSlot(slot);
         if (b) b->ButtonRow->setEnabled(true);
-        if (c.ID == -2) {
+        if (c.ID == kCombinedChartId) {
             if (b) b->ButtonRow->setEnabled(false);
             if (p) p->CheckCasNeznamyNativita->setEnabled(false);
-        } else if (c.ID < 0 && c.ID != -3) {
+        } else if (c.ID < 0 && c.ID != kMomentId) {
             SetUnsavedChartButtons(true);
             if (p) p->CheckCasNeznamyNativita->setEnabled(false);
         } else {
-            SetUnsavedChartButtons(slot == kNatalSlot && c.ID == -3);
+            SetUnsavedChartButtons(slot == kNatalSlot && c.ID == kMomentId);
             if (p)
                 for (QWidget* w : std::initializer_list<QWidget*>{p->CheckCasNeznamyNativita, p->ComboSex,
                                                                   p->DateNativita, p->TimeNativita})

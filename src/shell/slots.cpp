@@ -179,9 +179,17 @@ bool RefuseSlotInput() {
     return false;
 }
 
+UniversalMoment MomentRule(int state, double date, double time) {
+    UniversalMoment m;
+    m.zone = ZoneOffsetAt(state, CombineStoredDateTime(date, time));
+    m.jd = JulianDayOfLocal(date, time, m.zone);
+    return m;
+}
+
 void ApplyMomentRule(Clovek& c) {
-    c.Zona = ZoneOffsetAt(c.stat, LocalMoment(c));
-    c.JD = JulianDayOfLocal(c.Datum, c.Cas, c.Zona);
+    const UniversalMoment m = MomentRule(c.stat, c.Datum, c.Cas);
+    c.Zona = m.zone;
+    c.JD = m.jd;
 }
 
 bool TakePersonPlaceAndMoment(Clovek& c, const db::Record& person) {
@@ -381,11 +389,11 @@ void SwapNatalPartner() {
     ShowCurrentSlot();
 }
 
-bool PartnerSlotEmpty() { return ChartSlots[kPartnerSlot].ID == -1 && !gPartnerIsNatalCopy; }
+bool PartnerSlotEmpty() { return ChartSlots[kPartnerSlot].ID == kNoRowId && !gPartnerIsNatalCopy; }
 
 void StartPartnerFromNatal() {
     CopyChartSlot(kNatalSlot, kPartnerSlot);
-    ChartSlots[kPartnerSlot].ID = -1;
+    ChartSlots[kPartnerSlot].ID = kNoRowId;
     gPartnerIsNatalCopy = true;
 }
 

@@ -36,8 +36,8 @@ int LCYear = 0;
 bool NewStateMode = false;
 int LastAppliedLanguage = 0;
 int CurrentYear = 2026;
-int SavedNatalId = -1;
-int EventsPersonId = -1;
+int SavedNatalId = kNoRowId;
+int EventsPersonId = kNoRowId;
 
 std::function<void(const std::string&)> StartupMessageBox;
 bool CloseWriteFailed = false;

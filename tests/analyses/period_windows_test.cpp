@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
@@ -601,6 +602,35 @@ TEST_F(PeriodWindows, LocalTimeJustAfterTheSpringChange) {
     EXPECT_DOUBLE_EQ(analyses::LocalZoneOf(state, t), 2.0);
     EXPECT_EQ(analyses::TimeHM(analyses::LocalMomentOf(state, t)), "03:30");
     EXPECT_DOUBLE_EQ(analyses::LocalZoneOf(state, t - 1.0 / 24), 1.0);  // 00:30 UT, winter time
+}
+
+// The result tables write a found moment as every time is written: taken to
+// the nearest second, its date and time together (a moment a hair before
+// midnight is 00:00 of the next day, a whole minute a hair short is itself).
+TEST_F(PeriodWindows, FoundMomentsAreWrittenToTheNearestSecond) {
+    const double day = EncodeDate(2024, 7, 9);
+    struct Case {
+        double local;
+        int date;  // days after 9 July
+        const char *hm, *hms;
+    };
+    const Case cases[] = {
+        {day + EncodeTime(8, 43) - 1e-11, 0, "08:43", "08:43:00"},
+        {day + EncodeTime(8, 42, 59) + 0.7 / 86400, 0, "08:43", "08:43:00"},
+        {day + EncodeTime(8, 42, 59) + 0.3 / 86400, 0, "08:42", "08:42:59"},
+        {day + 1 - 1e-10, 1, "00:00", "00:00:00"},
+        {day + EncodeTime(23, 59, 59) + 0.4 / 86400, 0, "23:59", "23:59:59"},
+    };
+    // The long time in a 24-hour form; its digits are compared, whatever its separators.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Czech, QLocale::Czechia));
+    auto digits = [](QString t) { return t.remove(QRegularExpression(QStringLiteral("[^0-9]"))).rightJustified(6, u'0'); };
+    for (const Case& c : cases) {
+        EXPECT_EQ(analyses::TimeHM(c.local), QString::fromLatin1(c.hm)) << c.local;
+        EXPECT_EQ(digits(analyses::LongTime(c.local)), digits(QString::fromLatin1(c.hms))) << c.local;
+        EXPECT_EQ(analyses::DateOfMoment(c.local), analyses::ShortDate(day + c.date)) << c.local;
+    }
+    QLocale::setDefault(before);
 }
 
 TEST_F(PeriodWindows, ClosingDuringASearchEndsIt) {

@@ -158,7 +158,7 @@ TEST_F(SunData, PolarDaysAndNightsShowTheirPhrasesAndTheDaysOwnTransit) {
     EXPECT_NEAR(december.transitAltitude, 90 - 80 - 23.44, 0.1);
 }
 
-TEST_F(SunData, TimesAreCutToTheMinuteAndWrapPastMidnight) {
+TEST_F(SunData, TimesAreTakenToTheSecondThenTheMinuteAndWrapPastMidnight) {
     struct Case {
         double hours;
         const char* text;
@@ -166,7 +166,8 @@ TEST_F(SunData, TimesAreCutToTheMinuteAndWrapPastMidnight) {
     const Case cases[] = {
         {0, "00:00"},
         {7 + 59.0 / 60 + 59.0 / 3600, "07:59"},  // 07:59:59 is not 08:00
-        {7 + 59.0 / 60 + 59.9 / 3600, "07:59"},
+        {7 + 59.0 / 60 + 59.4 / 3600, "07:59"},
+        {7 + 59.0 / 60 + 59.6 / 3600, "08:00"},  // to the nearest second: 08:00:00
         {8 - 1e-10, "08:00"},  // a hair below a whole second counts as it
         {13.5, "13:30"},
         {23 + 59.0 / 60 + 30.0 / 3600, "23:59"},

@@ -8,6 +8,8 @@
 #include "core/vypocty/asteroids.h"
 #include "db/Connection.h"
 
+#include "core/fixtures/asteroid_reference.inc"
+
 namespace {
 
 AsteroidRow Fixture(const char* name = "Fixture") {
@@ -35,18 +37,62 @@ protected:
 
 TEST_F(EphemerisAsteroids, ExamplePositions) {
     ASSERT_EQ(LoadAsteroids({Fixture()}), 1);
+    // In 2020 the node stays 80.3 (elements of the equinox J2000) and the
+    // precession takes the orbit to the equinox of date.
     CalcAsteroid(1, 2, 2459000.5);
     const AstPozice& a = AsteroidPositions[2][1];
-    EXPECT_NEAR(a.delka, 235.005, 5e-4);
-    EXPECT_NEAR(a.sirka, 5.675, 5e-4);
-    EXPECT_NEAR(a.deklinace, -13.503, 5e-4);
-    EXPECT_NEAR(a.VzdalenostGeo, 1.74728, 2e-5);  // of the minute after
+    EXPECT_NEAR(a.delka, 235.442, 5e-4);
+    EXPECT_NEAR(a.sirka, 5.679, 5e-4);
+    EXPECT_NEAR(a.deklinace, -13.601, 5e-4);
+    EXPECT_NEAR(a.VzdalenostGeo, 1.74603, 2e-5);  // of the minute after
     EXPECT_NEAR(a.VzdlanostHelio, 2.73610, 5e-6);
     EXPECT_EQ(a.znameni, 8);
     EXPECT_EQ(a.Vladce, SignRulers[8]);
     CalcAsteroid(1, 2, 2451545.0);
     EXPECT_NEAR(AsteroidPositions[2][1].delka, 50.001, 5e-4);
     EXPECT_EQ(AsteroidPositions[2][1].znameni, 2);
+}
+
+// Ceres, Vesta and Chiron of the shipped table against an unperturbed Kepler
+// orbit of the same elements computed independently (PyEphem's elliptical body,
+// elements of the equinox J2000, place of date): the asteroid is of date like
+// the Earth, so the two agree in every year, not only near 2000.
+TEST_F(EphemerisAsteroids, OfDateLikeAnUnperturbedOrbitOfTheSameElements) {
+    std::vector<AsteroidRow> rows;
+    for (const AsteroidReferenceBody& b : kAsteroidReferenceBodies) {
+        AsteroidRow r;
+        r.Nazev = b.name;
+        r.JD = b.JD;
+        r.Epoch = 2000;
+        r.m = b.m;
+        r.w = b.w;
+        r.n = b.n;
+        r.i = b.i;
+        r.e = b.e;
+        r.Den = b.Den;
+        rows.push_back(r);
+    }
+    ASSERT_EQ(LoadAsteroids(rows), 3);
+    for (const AsteroidReferencePlace& p : kAsteroidReferencePlaces) {
+        CalcAsteroid(p.body + 1, 2, p.jd);
+        const double off = std::remainder(AsteroidPositions[2][p.body + 1].delka - p.longitude, 360.0);
+        EXPECT_LT(std::fabs(off), 0.02) << kAsteroidReferenceBodies[p.body].name << " at JD " << p.jd;
+    }
+}
+
+// Elements referred to another equinox: their node is brought to J2000, so the
+// same orbit given for 1950 lands where it does given for 2000.
+TEST_F(EphemerisAsteroids, ElementsOfAnotherEquinoxAreBroughtToJ2000) {
+    AsteroidRow of1950 = Fixture("1950");
+    of1950.Epoch = 1950;
+    of1950.n = 80.3 - 50 * 0.013967;
+    LoadAsteroids({Fixture(), of1950});
+    for (double jd : {2436934.5, 2451545.0, 2461041.5, 2473094.5}) {
+        CalcAsteroid(1, 2, jd);
+        CalcAsteroid(2, 2, jd);
+        EXPECT_NEAR(AsteroidPositions[2][2].delka, AsteroidPositions[2][1].delka, 1e-9) << jd;
+        EXPECT_NEAR(AsteroidPositions[2][2].sirka, AsteroidPositions[2][1].sirka, 1e-9) << jd;
+    }
 }
 
 TEST_F(EphemerisAsteroids, OrbitGeometry) {
@@ -178,7 +224,7 @@ TEST_F(EphemerisAsteroids, LoadFromTable) {
     EXPECT_EQ(AsteroidNames[1], "Ceres");
     EXPECT_EQ(AsteroidNames[2], "Pallas");
     CalcAsteroid(1, 0, 2459000.5);
-    EXPECT_NEAR(AsteroidPositions[0][1].delka, 235.005, 5e-4);
+    EXPECT_NEAR(AsteroidPositions[0][1].delka, 235.442, 5e-4);
     // A table without the expected columns loads nothing.
     db::Connection bad;
     ASSERT_TRUE(bad.openInMemory());

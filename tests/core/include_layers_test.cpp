@@ -66,7 +66,12 @@ std::vector<std::string> IncludeFaults(const LayerTable& table, const std::strin
         if (!std::regex_search(line, m, include)) continue;
         const std::string path = m[2];
         const std::string where = std::to_string(n) + ": " + path;
-        if (m[1] == "<") {
+        const size_t slash = path.find('/');
+        const std::string target = slash == std::string::npos ? std::string() : path.substr(0, slash);
+        // The angle form reaches the program's own folders through the include
+        // path just as the quoted form does, so only a path that names no folder
+        // of the table is a system or library header.
+        if (m[1] == "<" && !table.count(target) && path.find("..") == std::string::npos) {
             const bool qt = path.rfind("Qt", 0) == 0 ||
                             (path.size() > 1 && path[0] == 'Q' && std::isupper(static_cast<unsigned char>(path[1])));
             if (!layer->second.qt && qt)
@@ -77,9 +82,7 @@ std::vector<std::string> IncludeFaults(const LayerTable& table, const std::strin
             faults.push_back(where + " (a path that climbs)");
             continue;
         }
-        const size_t slash = path.find('/');
         if (slash == std::string::npos) continue;  // a file beside this one
-        const std::string target = path.substr(0, slash);
         if (target != folder && !layer->second.includes.count(target))
             faults.push_back(where + " (" + folder + " does not include " + target + ")");
     }
@@ -115,6 +118,9 @@ TEST(IncludeLayers, TheCheckerFindsIncludesUpAcrossAndQtWhereThereIsNone) {
         {"core", "#include <QString>", "1: QString (no Qt here)"},
         {"db", "#include <QtCore/QString>", "1: QtCore/QString (no Qt here)"},
         {"wheel", "#include \"../ui/Phrases.h\"", "1: ../ui/Phrases.h (a path that climbs)"},
+        {"wheel", "#include <ui/Phrases.h>", "1: ui/Phrases.h (wheel does not include ui)"},  // angle form
+        {"core", "#include <wheel/Kresli.h>", "1: wheel/Kresli.h (core does not include wheel)"},
+        {"wheel", "#include <../ui/Phrases.h>", "1: ../ui/Phrases.h (a path that climbs)"},
         {"shell", "#include \"db/Dataset.h\"", "folder shell has no row"},
     };
     for (const Case& c : cases) {
@@ -122,7 +128,10 @@ TEST(IncludeLayers, TheCheckerFindsIncludesUpAcrossAndQtWhereThereIsNone) {
         ASSERT_EQ(faults.size(), 1u) << c.line;
         EXPECT_NE(faults[0].find(c.fault), std::string::npos) << faults[0];
     }
-    EXPECT_EQ(IncludeFaults(table, "core", "#include <cmath>\n#include <sqlite3.h>\n").size(), 0u);
+    EXPECT_EQ(IncludeFaults(table, "core", "#include <cmath>\n#include <sqlite3.h>\n#include <gtest/gtest.h>\n"
+                                           "#include <core/Konstanty.h>\n#include <db/Dataset.h>\n")
+                  .size(),
+              0u);
 }
 
 TEST(IncludeLayers, EveryIncludeOfTheSourcesKeepsToTheLayerTable) {

@@ -4,6 +4,8 @@
 #include <QDate>
 #include <QTimeZone>
 
+#include <cstdio>
+
 #include "core/DateCodec.h"
 #include "people/lc/rules.h"
 
@@ -11,10 +13,16 @@ namespace {
 
 double At(int y, int mo, int d, int h = 0, int mi = 0) { return CombineStoredDateTime(EncodeDate(y, mo, d), EncodeTime(h, mi)); }
 
+// A bound as the window's date edits show it: its date and the hour and minute
+// it holds (31 December 23:59:59.999 is 23:59 of that day, not the next year).
 std::string Text(double moment) {
     double date, time;
     SplitStoredDateTime(moment, date, time);
-    return FormatDateTimeShort(date, time);
+    const CivilDate d = DecodeDate(date);
+    const CivilTime t = DecodeTime(time);
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%d.%d.%04d %02d:%02d", d.day, d.month, d.year, t.hour, t.minute);
+    return buf;
 }
 
 TEST(EuSummerPeriod, ExamplesOfTheWindow) {

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "shell/Databases.h"
 #include "shell/Zone.h"
 #include "shell/support/seeded_suite.h"
+#include "texts/lunar/cells.h"
 #include "texts/lunar/month.h"
 
 namespace {
@@ -280,6 +282,36 @@ TEST_F(LunarMonthTest, AnIngressLateInTheEveningBelongsToItsDayAndTheFirstDaysTa
         const int s = LunarDays[3 + first].Sign;
         for (int d = 1; d < first; ++d) EXPECT_EQ(LunarDays[3 + d].Sign, s == 1 ? 12 : s - 1) << m << " " << d;
     }
+}
+
+// The searches find whole minutes of universal time; the calendar writes each
+// time as the minute found (never the minute before, though the local moment
+// comes through a Julian day a hair short of it) on the day of that minute.
+TEST_F(LunarMonthTest, EveryTimeIsWrittenAsTheMinuteTheSearchFound) {
+    int times = 0;
+    for (int y = 2024; y <= 2025; ++y)
+        for (int m = 1; m <= 12; ++m) {
+            CalcLunarMonth(m, y, 3);
+            for (int i = 1; i <= LunarMonthLength(m, y); ++i) {
+                const LunarDay& d = LunarDays[3 + i];
+                const std::string cell = LunarMoonCell(d);
+                const bool phase = d.PhaseFlags[2] || d.PhaseFlags[6];
+                for (double t : {phase ? d.NewFullTime : 0.0, d.QuarterTime, d.IngressTime, d.NodeTime, d.TurnTime}) {
+                    if (t == 0) continue;
+                    ++times;
+                    const long long found = std::llround(t * 1440.0);
+                    ASSERT_NEAR(t * 1440.0, static_cast<double>(found), 1e-3) << "not a whole minute";
+                    const long long day = found >= 0 ? found / 1440 : -((-found + 1439) / 1440);
+                    const long long minute = found - day * 1440;
+                    char hm[8];
+                    std::snprintf(hm, sizeof hm, "%02lld:%02lld", minute / 60, minute % 60);
+                    EXPECT_EQ(static_cast<double>(day), EncodeDate(y, m, i)) << y << "-" << m << "-" << i << " " << hm;
+                    EXPECT_NE(cell.find(std::string(hm) + " "), std::string::npos)
+                        << y << "-" << m << "-" << i << ": " << hm << " not in " << cell;
+                }
+            }
+        }
+    EXPECT_GT(times, 400);
 }
 
 TEST_F(LunarMonthTest, QuartersSetOnlyTheirTimeAndNoPhaseClass) {

@@ -5,7 +5,7 @@
 
 #include "core/DateCodec.h"
 #include "core/Phrases.h"
-#include "shell/Zone.h"
+#include "shell/Slots.h"
 
 namespace animace {
 
@@ -25,12 +25,9 @@ double StepDays(int unit, int value, bool backward) {
 }
 
 Limits LimitsAt(int state, int minYear, int maxYear) {
-    auto jdOfLocal = [state](double date, double time) {
-        return JulianDayOfLocal(date, time, ZoneOffsetAt(state, CombineStoredDateTime(date, time)));
-    };
     Limits l;
-    l.lower = jdOfLocal(EncodeDate(minYear, 1, 1), 0);
-    l.upper = jdOfLocal(EncodeDate(maxYear, 12, 31), EncodeTime(23, 59));
+    l.lower = MomentRule(state, EncodeDate(minYear, 1, 1), 0).jd;
+    l.upper = MomentRule(state, EncodeDate(maxYear, 12, 31), EncodeTime(23, 59)).jd;
     return l;
 }
 

@@ -71,7 +71,7 @@ int WomanRemark(int t) {
 
 bool HasBirthDate(int slot, const Clovek& c) {
     if (slot == kNowSlot || slot == kCompositeSlot || slot < 0 || slot >= kUserSlots) return false;
-    if (c.ID == -2) return false;                      // a combined chart
+    if (c.ID == kCombinedChartId) return false;                      // a combined chart
     if (slot == kTransitSlot && c.ID <= 0) return false;  // a transit moment, not an event
     // Years 1 to 9999 lie well within four million days of 1899.
     if (!std::isfinite(c.Datum) || std::fabs(c.Datum) > 4e6) return false;

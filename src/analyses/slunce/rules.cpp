@@ -36,14 +36,9 @@ SunDay ComputeSunDay(double date, double latitude, double longitude, double zone
 
 std::string HoursText(double hours) {
     if (!std::isfinite(hours) || std::fabs(hours) > 1e9) return "--:--";
-    // Whole seconds first (a hair below a whole second counts as it), then the
-    // minutes cut off below them, as a time of day.
-    const double seconds = std::floor(hours * 3600.0 + 1e-6);
-    long long minutes = static_cast<long long>(std::floor(seconds / 60.0));
-    minutes = (minutes % 1440 + 1440) % 1440;
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "%02lld:%02lld", minutes / 60, minutes % 60);
-    return buf;
+    // As a time of day by the rule of every written time: to the nearest
+    // second, then the minute of it; hours past midnight wrap into the day.
+    return HourMinuteText(ToTheSecond(0, hours / 24.0));
 }
 
 SunDayTexts TextsOf(const SunDay& day, double altitudeNow) {

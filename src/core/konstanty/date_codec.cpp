@@ -95,13 +95,35 @@ void LocalFromJulianDay(double jd, double zoneHours, double& date, double& time)
     date = whole - kDayZeroJdn;
 }
 
-std::string FormatTimeShort(double time) {
-    int minutes = FloorOr<int>(std::fabs(time) * 1440.0 + 1e-7, 0);
-    if (minutes >= 1440) minutes = 1439;
+SecondMoment ToTheSecond(double date, double time) {
+    SecondMoment m;
+    if (!std::isfinite(date) || !std::isfinite(time) || std::fabs(time) > 1e9) return m;
+    // Whole seconds first, so that a moment a hair below a whole second (as a
+    // Julian day leaves every whole minute) is that second; then whole days of
+    // them carry into the date.
+    long long s = std::llround(time * 86400.0);
+    long long days = s >= 0 ? s / 86400 : -((-s + 86399) / 86400);
+    s -= days * 86400;
+    m.date = date + static_cast<double>(days);
+    m.hour = static_cast<int>(s / 3600);
+    m.minute = static_cast<int>(s / 60 % 60);
+    m.second = static_cast<int>(s % 60);
+    return m;
+}
+
+SecondMoment ToTheSecond(double localMoment) {
+    if (!std::isfinite(localMoment)) return {};
+    const double day = std::floor(localMoment);
+    return ToTheSecond(day, localMoment - day);
+}
+
+std::string HourMinuteText(const SecondMoment& m) {
     char buf[16];
-    std::snprintf(buf, sizeof buf, "%02d:%02d", minutes / 60, minutes % 60);
+    std::snprintf(buf, sizeof buf, "%02d:%02d", m.hour, m.minute);
     return buf;
 }
+
+std::string FormatTimeShort(double time) { return HourMinuteText(ToTheSecond(0, std::fabs(time))); }
 
 std::string FormatDateShort(double date) {
     const CivilDate d = DecodeDate(date);
@@ -110,7 +132,10 @@ std::string FormatDateShort(double date) {
     return buf;
 }
 
-std::string FormatDateTimeShort(double date, double time) { return FormatDateShort(date) + " " + FormatTimeShort(time); }
+std::string FormatDateTimeShort(double date, double time) {
+    const SecondMoment m = ToTheSecond(date, std::fabs(time));
+    return FormatDateShort(m.date) + " " + HourMinuteText(m);
+}
 
 bool IsValidDate(int y, int m, int d) {
     if (y < 1 || y > 9999 || m < 1 || m > 12 || d < 1) return false;

@@ -3,8 +3,6 @@
 
 #include <cmath>
 
-#include "core/DateCodec.h"
-#include "core/WholeNumber.h"
 #include "core/vypocty/planets.h"
 
 using namespace vypocty_detail;
@@ -25,23 +23,16 @@ double Atan2(double y, double x) {
     return std::atan2(y, x);
 }
 
-// Calendar year (Gregorian, UT) of a Julian day.
-int YearOfJulianDay(double jd) {
-    if (!std::isfinite(jd) || jd < -1e9 || jd > 1e9) return 0;
-    return DateFromJulianDayNumber(FloorOr<long>(jd + 0.5, 0)).year;
-}
-
 struct AsteroidEvaluation {
     GeocentricResult g;
     double r = 0, delta = 0;
 };
 
 // What an evaluation takes from its moment alone: the Sun of date from its
-// daily elements (as a vector), the precession and the calendar year.
+// daily elements (as a vector) and the precession.
 struct AsteroidMoment {
     double jd = std::nan("");
     double sunX = 0, sunY = 0, P = 0;
-    int year = 0;
 };
 
 AsteroidMoment ComputeMoment(double jd) {
@@ -61,7 +52,6 @@ AsteroidMoment ComputeMoment(double jd) {
     mo.sunX = rS * std::cos(LS);
     mo.sunY = rS * std::sin(LS);
     mo.P = PrecessionSinceJ2000(jd);
-    mo.year = YearOfJulianDay(jd);
     return mo;
 }
 
@@ -82,10 +72,13 @@ AsteroidEvaluation EvaluateAsteroid(const asteroidy& el, double jd) {
     const AsteroidMoment& mo = MomentAt(jd);
     const double P = mo.P;
 
-    // The asteroid's elements; the node moves 0.013967 degrees a year from its epoch year.
+    // The asteroid's elements. The node is brought from the equinox of the
+    // elements' epoch year to J2000 (0.013967 degrees a year); the orbit is then
+    // in the J2000 frame and the precession below takes it to the equinox of
+    // date, the frame of the Earth and of every other body.
     const double a = static_cast<double>(el.den);
     const double nd = 360.0 / (365.2568984 * std::sqrt(a * a * a));
-    const double node = (static_cast<double>(el.n) + (el.epoch - mo.year) * 0.013967) * kDegToRad;
+    const double node = (static_cast<double>(el.n) + (2000 - el.epoch) * 0.013967) * kDegToRad;
     const double incl = static_cast<double>(el.i) * kDegToRad;
     const double argPeri = static_cast<double>(el.w) * kDegToRad;
     const double e = static_cast<double>(el.e);

@@ -15,7 +15,7 @@ class Connection;
 struct AsteroidRow {
     std::string Nazev;
     double JD = 0;      // epoch of the mean anomaly, Julian day
-    int Epoch = 0;      // year of the node
+    int Epoch = 0;      // year of the equinox of the elements (2000 for J2000)
     double m = 0, w = 0, n = 0, i = 0, e = 0;  // degrees; e eccentricity
     double Den = 0;     // semi-major axis, AU
 };
@@ -36,8 +36,10 @@ int LoadAsteroids(db::Connection* conn);
 bool IsAsteroidLoaded(int n);
 
 // Geocentric position of asteroid n (1..26) in a slot (0..6) at a Julian day
-// (UT): writes AsteroidPositions[slot][n] (delka, sirka, deklinace in degrees of
-// date, znameni, Vladce, retr; the distances of the last evaluation). No speed.
+// (UT): writes AsteroidPositions[slot][n] (delka, sirka, deklinace in degrees,
+// ecliptic and equator of date, the orbit taken from its elements' equinox to
+// J2000 and precessed to the date; znameni, Vladce, retr; the distances of the
+// last evaluation). No speed.
 // Recomputes the Sun in kScratchSlot at every evaluation, then overwrites SunVector.x
 // and .y with its own Sun of date. An asteroid that was not loaded, or an
 // argument out of range, leaves everything untouched.

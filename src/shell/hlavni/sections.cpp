@@ -81,13 +81,13 @@ void TForm1::SelectSection(int n) {
 
 void TForm1::Label3Click() {
     if (CloseDirectionsWindow) CloseDirectionsWindow();
-    if (CurrentChartSlot == kNowSlot && ChartSlots[kNatalSlot].ID == -1) {
+    if (CurrentChartSlot == kNowSlot && ChartSlots[kNatalSlot].ID == kNoRowId) {
         // Nothing to show yet: choose a person, in the natal section when the settings were open.
         if (CurrentSection == kSettingsSection) SelectSection(kNatalSection);
         CornerButton[8]->click();
         return;
     }
-    if (ChartSlots[kNatalSlot].ID == -2 && IfOpen(DB.TableOsoby)) {
+    if (ChartSlots[kNatalSlot].ID == kCombinedChartId && IfOpen(DB.TableOsoby)) {
         // The combined chart gives way to the natal person again, into slot 2.
         db::Dataset& t = *DB.TableOsoby;
         if (t.filtered()) t.setFiltered(false);
@@ -122,7 +122,7 @@ namespace {
 // An unsaved chart shown (slot 0 or 1) without a natal person becomes a
 // temporary person first; without the silent save the section stays as it is.
 void MakeTemporaryPerson() {
-    if (!(CurrentChartSlot == kNowSlot || CurrentChartSlot == kCompositeSlot) || ChartSlots[kNatalSlot].ID != -1)
+    if (!(CurrentChartSlot == kNowSlot || CurrentChartSlot == kCompositeSlot) || ChartSlots[kNatalSlot].ID != kNoRowId)
         return;
     SaveNoticeEnabled = false;
     struct Restore {
@@ -153,7 +153,7 @@ void TForm1::Label5Click() {
     MakeTemporaryPerson();
     CurrentChartSlot = kTransitSlot;
     SelectSection(kTransitSection);
-    if (ChartSlots[kTransitSlot].ID == -1 || EventsPersonId != ChartSlots[kNatalSlot].ID) SetTransitToNow();
+    if (ChartSlots[kTransitSlot].ID == kNoRowId || EventsPersonId != ChartSlots[kNatalSlot].ID) SetTransitToNow();
     FilterEventsOfNatal();
     UpdateEventButtons();
     EventsPersonId = ChartSlots[kNatalSlot].ID;
@@ -171,7 +171,7 @@ void TForm1::CornerButton6Click() {
         SetSlotToNow(true);
         return;
     }
-    if (ChartSlots[kNatalSlot].ID == -1) {
+    if (ChartSlots[kNatalSlot].ID == kNoRowId) {
         // No natal person to go back to: stay here and choose one.
         SetCheckTadyTed(true);
         CornerButton[8]->click();

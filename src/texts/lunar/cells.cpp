@@ -12,7 +12,7 @@
 namespace {
 
 // "hh:nn" of a local moment.
-std::string HourMinute(double local) { return FormatTimeShort(local - std::floor(local)); }
+std::string HourMinute(double local) { return HourMinuteText(ToTheSecond(local)); }
 
 bool Flag(const db::Record& row, const char* prefix, int k) { return row.asBool(prefix + std::to_string(k)); }
 

@@ -11,6 +11,7 @@
 #include "core/astrocalcul/chart.h"
 #include "core/astrocalcul/searches.h"
 #include "core/vypocty/time.h"
+#include "shell/Slots.h"
 #include "shell/Zone.h"
 
 LunarDay LunarDays[kLunarRecords + 1];
@@ -61,7 +62,9 @@ double FindChangeMinute(double x, State state, bool opposite) {
     return -1.0;
 }
 
-CivilDate DayOf(double local) { return DecodeDate(std::floor(local)); }
+// The day of a local moment as it is written: taken to the second, so a
+// moment a hair before midnight belongs to the day its "00:00" names.
+CivilDate DayOf(double local) { return DecodeDate(ToTheSecond(local).date); }
 
 int MonthBefore(int m) { return m == 1 ? 12 : m - 1; }
 int MonthAfter(int m) { return m == 12 ? 1 : m + 1; }
@@ -94,8 +97,7 @@ void CalcLunarMonth(int M, int Y, int margin) {
     const int state = ChartSlots[kNowSlot].stat;
 
     // Local noon of the 1st; one offset serves the whole window.
-    const double L = EncodeDate(Y, M, 1) + 0.5;
-    const double J0 = L - ZoneOffsetAt(state, L) / 24.0 + kDayCountZeroJD;
+    const double J0 = MomentRule(state, EncodeDate(Y, M, 1), 0.5).jd;
     // The record of a local moment of month M; 0 for another month.
     auto inMonth = [&](double local) { return DayOf(local).month == M ? DayOf(local).day + P : 0; };
 

@@ -26,7 +26,10 @@ std::string TrimRight(std::string s) {
     return s;
 }
 
-std::string DateTimeText(double date, double time) { return FormatDateShort(date) + ", " + FormatTimeShort(time); }
+std::string DateTimeText(double date, double time) {
+    const SecondMoment m = ToTheSecond(date, std::fabs(time));
+    return FormatDateShort(m.date) + ", " + HourMinuteText(m);
+}
 
 std::string CuspName(int index) { return RomanNumeral(index - kBodySlots) + " " + GetPhrase(162); }
 

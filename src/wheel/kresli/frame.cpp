@@ -1,5 +1,4 @@
 // The wheel frame: sizes, drawing order, the zodiac ring, decans and header.
-#include <QTime>
 
 #include <algorithm>
 #include <cmath>
@@ -352,9 +351,11 @@ QString MomentText(const Clovek& c) {
     double frac = std::fabs(c.Cas - std::trunc(c.Cas));
     if (!std::isfinite(frac)) frac = 0;
     const double day = std::isfinite(date) ? date : 0;
-    const QString dateText = WheelDateText(day);
-    const CivilTime t = DecodeTime(frac);
-    const QString timeText = QTime(std::clamp(t.hour, 0, 23), std::clamp(t.minute, 0, 59)).toString(QStringLiteral("hh:mm"));
+    // Taken to the second as every written time: a moment a hair before
+    // midnight is the next day's 00:00.
+    const SecondMoment m = ToTheSecond(day, frac);
+    const QString dateText = WheelDateText(m.date);
+    const QString timeText = Q(HourMinuteText(m));
     return dateText + QStringLiteral(", ") + timeText + QStringLiteral(" (UT") + Q(FormatZoneOffset(c.Zona)) +
            u')';
 }
@@ -394,7 +395,7 @@ std::vector<QString> HeaderLines(int current, bool outer) {
     if (sider) {
         QString line = Q(GetPhrase(533));
         // A combined chart has no zodiac shift of its own to show.
-        if (ChartSlots[s].ID != -2)
+        if (ChartSlots[s].ID != kCombinedChartId)
             line += QStringLiteral(", ") + Q(GetPhrase(530)) + QStringLiteral(": ") + Q(FormatDegrees(Ayanamsa[s]));
         lines.push_back(line);
     }
