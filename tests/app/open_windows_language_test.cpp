@@ -131,7 +131,7 @@ std::vector<QString> DatesOfAnotherForm(const QString& text, int language) {
     std::vector<QString> out;
     for (auto it = anyDate.globalMatch(text); it.hasNext();) {
         const QString d = it.next().captured(0);
-        if (!(language == 2 ? english : czech).match(d).hasMatch()) out.push_back(d);
+        if (!(language == 0 || language == 1 ? czech : english).match(d).hasMatch()) out.push_back(d);
     }
     return out;
 }

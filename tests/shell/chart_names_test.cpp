@@ -217,9 +217,10 @@ TEST_F(ChartNames, TheHeaderDateFollowsTheLanguage) {
         if (l != Czech) EXPECT_NE(f.Image1->image, before);
         before = f.Image1->image.copy();
     }
-    // Each language writes it in a form of its own.
-    EXPECT_NE(dates[0], dates[1]);
-    EXPECT_NE(dates[1], dates[2]);
+    // Czech and Slovak write a date alike, English names its month.
+    EXPECT_EQ(dates[0].toStdString(), "09.08.1975");
+    EXPECT_EQ(dates[1], dates[0]);
+    EXPECT_EQ(dates[2].toStdString(), "09 Aug 1975");
 }
 
 }  // namespace
