@@ -34,6 +34,7 @@
 #include "core/store/keys.h"
 #include "people/Narozky.h"
 #include "settings/Color.h"
+#include "shell/AppState.h"
 #include "shell/Databases.h"
 #include "shell/Dotaz.h"
 #include "shell/Hlavni.h"
@@ -47,8 +48,10 @@ namespace {
 
 using OpenWindowsLanguage = apptest::ProgramWindowsSuite;
 
-// The language chosen in the program settings, as the user picks it.
+// The language chosen in the program settings, as the user picks it (the
+// program has started: its main window has been shown).
 void ChooseLanguage(TForm1& f, int language) {
+    ASSERT_TRUE(StartupDone);
     {
         const QSignalBlocker block(f.ComboStat);
         f.ComboStat->setCurrentIndex(language);
@@ -224,6 +227,7 @@ TEST_F(OpenWindowsLanguage, EveryOpenWindowFollowsALanguageSwitch) {
 }
 
 TEST_F(OpenWindowsLanguage, AHiddenWindowShowsTheNewLanguageAtItsNextShow) {
+    form->show();
     ChooseLanguage(*form, 2);
     ASSERT_TRUE(OpenWindow("FrmKalkulacka", OpenMode::Modeless).has_value());
     QPointer<QWidget> w = ExistingWindow("FrmKalkulacka");
@@ -237,6 +241,7 @@ TEST_F(OpenWindowsLanguage, AHiddenWindowShowsTheNewLanguageAtItsNextShow) {
     EXPECT_TRUE(DatesOfAnotherForm(TextsOf(w), 1).empty());
     w->close();
     ChooseLanguage(*form, 0);
+    form->hide();
 }
 
 // Pictures of the open windows after each switch, for looking at them: written
