@@ -114,6 +114,8 @@ public:
 
 protected:
     void Translate() override { TranslateBioForm(); }
+    // The captions, the person's line, the table's dates and remarks and the picture anew.
+    void LanguageChanged() override;
     void PlaceWindow() override;
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;

@@ -102,6 +102,8 @@ public:
 
 protected:
     void Translate() override { TranslateCalculatorForm(); }
+    // The captions and both results (weekday and date) anew.
+    void LanguageChanged() override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:

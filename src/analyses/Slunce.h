@@ -109,6 +109,9 @@ public:
 
 protected:
     void Translate() override { TranslateSunForm(); }
+    // The captions, the place list by the names of the language (the same
+    // place chosen), the values and the picture anew.
+    void LanguageChanged() override;
     void PlaceWindow() override;
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -61,10 +61,18 @@ std::string HourMinuteText(const SecondMoment& m);
 // "hh:nn" text of a time of day by that rule; a time that rounds to the
 // midnight ending the day shows "00:00".
 std::string FormatTimeShort(double time);
-// "d.m.yyyy" text of a date (the year with at least four digits).
+// The one form in which the program shows a date, that of the language
+// (0 Czech, 1 Slovak, anything else English): "dd.mm.yyyy" in Czech and Slovak
+// ("05.03.1980"), "dd Mmm yyyy" in English ("05 Mar 1980"); the year always
+// with at least four digits. Every date a window, picture, table or date edit
+// shows is written here, so no window mixes two forms.
+std::string FormatCivilDate(const CivilDate& d, int languageIndex);
+// The English abbreviation of a month 1..12 ("Jan" .. "Dec"), "" for another number.
+const char* EnglishMonthAbbreviation(int month);
+// The date of a day count in the form of the chosen language (LanguageIndex).
 std::string FormatDateShort(double date);
-// "d.m.yyyy hh:nn" text of a local date and time (the year with at least four
-// digits), by that rule: a time that rounds to midnight writes the next date.
+// That date, a blank and "hh:nn": a local date and time as the windows show it,
+// by the rule of the minute: a time that rounds to midnight writes the next date.
 std::string FormatDateTimeShort(double date, double time);
 // True for a real calendar date in years 1..9999.
 bool IsValidDate(int year, int month, int day);

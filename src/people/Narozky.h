@@ -52,6 +52,7 @@ public:
     QProgressBar* ProgressBar1;
 
 protected:
+    void Translate() override { TranslateBirthdaysForm(); }
     void resizeEvent(QResizeEvent* e) override;
 
 private:

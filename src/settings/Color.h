@@ -93,8 +93,12 @@ public:
 
 protected:
     void Translate() override { TranslateColorForm(); }
+    // The captions, the items of the list and the schemes by their names in the language.
+    void LanguageChanged() override;
 
 private:
+    // The scheme names of the language: the grid's column and the list's order.
+    void UseSchemeNames();
     void FillItems();
     void TellWriteFailed(const std::string& why);
 

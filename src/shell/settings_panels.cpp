@@ -32,6 +32,7 @@
 #include "ui/Phrases.h"
 #include "wheel/Kresli.h"
 #include "ui/Language.h"
+#include "ui/Window.h"
 
 namespace {
 
@@ -105,6 +106,8 @@ void ComboStatChange(TForm1& f) {
             }
     // The chart's header lines in the new language.
     DrawChartWheel();
+    // The windows open beside the main window, each with its own texts anew.
+    RetranslateOpenWindows();
 }
 
 void ComboVzhledChange(TForm1& f) {

@@ -2,8 +2,9 @@
 // kept within 2..3000 by default), valued in the program's day counts: days
 // since 1899-12-30 (core/DateCodec.h) and the time of day as a fraction.
 //
-// Display: "dd.mm.yyyy" in Czech and Slovak, "dd Mmm yyyy" ("05 Mar 1980") in
-// English, times "hh:mm" (or "hh:mm:ss"); Style::Auto follows LanguageIndex.
+// Display: the date in the program's one form (FormatCivilDate): "dd.mm.yyyy"
+// in Czech and Slovak, "dd Mmm yyyy" ("05 Mar 1980") in English, times "hh:mm"
+// (or "hh:mm:ss"); Style::Auto follows LanguageIndex.
 // Typing: digits go into the section under the cursor (a full section moves
 // on to the next one, a separator key jumps to it); the month also takes an
 // English month name or its first letters; "." "/" "-" ":" and space all

@@ -1,5 +1,5 @@
 // The toolkit's side of the program's language: Qt's own texts (file dialogs, the
-// colour picker, standard buttons, context menus) and the date forms follow it.
+// colour picker, standard buttons, context menus) follow it.
 #pragma once
 
 #include <QLocale>
@@ -12,7 +12,6 @@ QLocale LanguageLocale(int languageIndex);
 // ("qtbase_cs", "qtbase_sk"; none for English). Called at start and at every switch.
 void ApplyToolkitLanguage(int languageIndex);
 
-// The date of a day count in the short date format of the default locale (the
-// chosen language's, after ApplyToolkitLanguage), the year always with at least
-// four digits, as the date edits show it ("15.03.0002").
+// The date of a day count in the program's one form of the chosen language
+// (core/DateCodec.h), as the date edits show it ("15.03.0002", "15 Mar 0002").
 QString ShortDate(double dayCount);

@@ -19,7 +19,7 @@ void InstallToolkitTexts(int languageIndex);
 // language; empty when Qt's translation is to answer.
 QString ToolkitText(int languageIndex, const char* context, const char* source, const char* disambiguation);
 
-// A file dialog's size and date columns in the default locale's form (the year
-// with all its digits): the texts of a file of `bytes` changed at `modified`.
+// A file dialog's size and date columns: the size in the default locale's form,
+// the date in the program's one form (ui/Language.h) and the locale's time.
 QString FileDialogSizeText(qint64 bytes);
 QString FileDialogDateText(const QDateTime& modified);

@@ -25,7 +25,12 @@
 //   (`PlaceFramedWindow`), so a stored place is always the frame's;
 // - the window's global pointer (`FrmLC`) cleared when the window is destroyed;
 // - `On(sender, signal, &W::Handler)`, the one way the window connects a
-//   control's signal to its handler.
+//   control's signal to its handler;
+// - a language switch (`RetranslateOpenWindows`) reaching the window while it
+//   is open: `LanguageChanged`, which by default runs the translate hook and
+//   which a window whose tables, pictures or dates hold language-dependent
+//   texts extends to write them again. A window built but hidden gets its
+//   translate hook before its next show, as at every show.
 // The hooks and the handlers run through `RunHook`, which guards them with
 // RunHandler.
 #pragma once
@@ -63,15 +68,37 @@ FramedPlace PlaceFramedWindow(QWidget* window, QPoint wanted);
 // wait after a while). Returns at once.
 void PlaceFrameOnceKnown(QWidget* window);
 
+// After a change of the program's language: every window of the skeleton that
+// stands open (shown, a minimised one too) writes its texts anew, in the order
+// the windows were made. The main window is translated by its own switch.
+void RetranslateOpenWindows();
+
 namespace windowskeleton {
+
+// Each window of the skeleton, known to RetranslateOpenWindows from its
+// making to its end.
+class LanguageFollower {
+public:
+    LanguageFollower();
+    virtual ~LanguageFollower();
+    LanguageFollower(const LanguageFollower&) = delete;
+    LanguageFollower& operator=(const LanguageFollower&) = delete;
+    // The window's texts in the language of now, when it stands open.
+    virtual void FollowLanguage() = 0;
+};
 
 // The show and close handling shared by dialogs and plain windows.
 template <class Base>
-class Hooks : public Base {
+class Hooks : public Base, public LanguageFollower {
 public:
     explicit Hooks(QWidget* parent = nullptr, Qt::WindowFlags flags = {}) : Base(parent, flags) {}
     ~Hooks() override {
         if (clearGlobal_) clearGlobal_();
+    }
+
+    void FollowLanguage() override {
+        if (!this->isVisible()) return;
+        RunHook([this] { LanguageChanged(); });
     }
 
     // The window's own show handling, once per show the program makes.
@@ -101,6 +128,10 @@ protected:
     // runs just before FormShow (and the window calls it where captions must
     // change between shows).
     virtual void Translate() {}
+    // A language switch while the window is open: the translate hook, and in a
+    // window that extends it everything else it shows in words or dates (table
+    // rows, pictures, captions made from data).
+    virtual void LanguageChanged() { Translate(); }
     // The window's size and place on the screen, after FormShow.
     virtual void PlaceWindow() {}
     // From now on FormShow runs once the window stands on the screen (from the

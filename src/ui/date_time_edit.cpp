@@ -14,9 +14,6 @@
 
 namespace {
 
-const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                 "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-
 constexpr long long kDayMs = 86400000LL;
 
 bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
@@ -34,7 +31,7 @@ bool IsSeparator(QChar c) {
 std::vector<int> MonthsMatching(const QString& letters) {
     std::vector<int> out;
     for (int m = 0; m < 12; ++m)
-        if (QString::fromLatin1(kMonths[m]).startsWith(letters, Qt::CaseInsensitive)) out.push_back(m + 1);
+        if (QString::fromLatin1(EnglishMonthAbbreviation(m + 1)).startsWith(letters, Qt::CaseInsensitive)) out.push_back(m + 1);
     return out;
 }
 
@@ -214,20 +211,20 @@ QString DateTimeEdit::separatorBefore(int index) const {
 }
 
 QString DateTimeEdit::format(const CivilDate& d, const CivilTime& t) const {
+    // The date as the program writes every date (core/DateCodec.h), the time after it.
     QString out;
-    for (int i = 0; i < sectionCount(); ++i) {
+    int first = 0;
+    if (mode_ != Mode::Time) {
+        out = QString::fromStdString(FormatCivilDate(d, english() ? 2 : 0));
+        first = 3;
+    }
+    for (int i = first; i < sectionCount(); ++i) {
         if (i > 0) out += separatorBefore(i);
         switch (sectionOf(i)) {
-        case Section::Day: out += QString::number(d.day).rightJustified(2, u'0'); break;
-        case Section::Month:
-            out += english() && d.month >= 1 && d.month <= 12 ? QString::fromLatin1(kMonths[d.month - 1])
-                                                              : QString::number(d.month).rightJustified(2, u'0');
-            break;
-        case Section::Year: out += QString::number(d.year).rightJustified(4, u'0'); break;
         case Section::Hour: out += QString::number(t.hour).rightJustified(2, u'0'); break;
         case Section::Minute: out += QString::number(t.minute).rightJustified(2, u'0'); break;
         case Section::Second: out += QString::number(t.second).rightJustified(2, u'0'); break;
-        case Section::None: break;
+        default: break;
         }
     }
     return out;
@@ -536,7 +533,8 @@ QSize DateTimeEdit::sizeHint() const {
     const QFontMetrics fm(font());
     int widestMonth = fm.horizontalAdvance(QStringLiteral("88"));
     if (english())
-        for (const char* m : kMonths) widestMonth = std::max(widestMonth, fm.horizontalAdvance(QString::fromLatin1(m)));
+        for (int m = 1; m <= 12; ++m)
+            widestMonth = std::max(widestMonth, fm.horizontalAdvance(QString::fromLatin1(EnglishMonthAbbreviation(m))));
     int w = 0;
     for (int i = 0; i < sectionCount(); ++i) {
         if (i > 0) w += fm.horizontalAdvance(separatorBefore(i));

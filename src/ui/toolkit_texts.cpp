@@ -1,6 +1,9 @@
 #include "ui/ToolkitTexts.h"
 #include "ui/Window.h"
 
+#include "core/DateCodec.h"
+#include "ui/Language.h"
+
 #include <QApplication>
 #include <QDateTime>
 #include <QFileDialog>
@@ -181,11 +184,10 @@ QString FileDialogSizeText(qint64 bytes) { return QLocale().formattedDataSize(by
 
 QString FileDialogDateText(const QDateTime& modified) {
     if (!modified.isValid()) return {};
-    QString format = QLocale().dateTimeFormat(QLocale::ShortFormat);
-    // A two-digit year reads as another century: the year with all its digits.
-    static const QRegularExpression twoDigitYear(QStringLiteral("(?<!y)yy(?!y)"));
-    format.replace(twoDigitYear, QStringLiteral("yyyy"));
-    return QLocale().toString(modified, format);
+    // The date in the program's one form, the time as the locale writes it.
+    const QDate d = modified.date();
+    return ShortDate(EncodeDate(d.year(), d.month(), d.day())) + QLatin1Char(' ') +
+           QLocale().toString(modified.time(), QLocale::ShortFormat);
 }
 
 void InstallToolkitTexts(int languageIndex) {

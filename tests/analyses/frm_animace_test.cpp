@@ -270,7 +270,7 @@ TEST_F(AnimationWindow, ManyHourlyTicksStillShowTheWholeHour) {
     const CivilTime shown = PanelOfSlot(kNatalSlot)->TimeNativita->civilTime();
     EXPECT_EQ(shown.hour, 1);
     EXPECT_EQ(shown.minute, 0);
-    EXPECT_NE(ChartCaption().find("25.1.2027 01:00"), std::string::npos) << ChartCaption();
+    EXPECT_NE(ChartCaption().find("25.01.2027 01:00"), std::string::npos) << ChartCaption();
     EXPECT_TRUE(TFrmDotaz::ShownTexts.empty());
 }
 

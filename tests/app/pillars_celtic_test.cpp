@@ -66,7 +66,7 @@ TEST_F(PillarsAndCeltic, TheCelticCommandShowsTheTreeOfTheShownChart) {
     };
     form->CornerButton[38]->click();
     EXPECT_TRUE(document.startsWith(QString::fromStdString(GetPhrase(1124)))) << document.toStdString();
-    EXPECT_TRUE(document.contains(QStringLiteral("21.3.1990")));
+    EXPECT_TRUE(document.contains(QStringLiteral("21.03.1990")));
     EXPECT_TRUE(TFrmDotaz::ShownTexts.empty()) << TFrmDotaz::ShownTexts.front();
 }
 

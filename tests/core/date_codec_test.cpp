@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/DateCodec.h"
+#include "core/Phrases.h"
 
 namespace {
 
@@ -50,13 +51,22 @@ TEST(DateCodec, JulianDayOfLocalMoment) {
 }
 
 TEST(DateCodec, ShortTextAndValidity) {
-    EXPECT_EQ(FormatDateTimeShort(EncodeDate(2026, 3, 5), EncodeTime(7, 4)), "5.3.2026 07:04");
+    const Byte language = LanguageIndex;
+    LanguageIndex = 0;
+    EXPECT_EQ(FormatDateTimeShort(EncodeDate(2026, 3, 5), EncodeTime(7, 4)), "05.03.2026 07:04");
     // Early years keep four digits, as the date edits show them.
     EXPECT_EQ(FormatDateTimeShort(EncodeDate(1, 12, 31), EncodeTime(19, 0)), "31.12.0001 19:00");
-    EXPECT_EQ(FormatDateTimeShort(EncodeDate(2, 1, 1), 0), "1.1.0002 00:00");
-    EXPECT_EQ(FormatDateTimeShort(EncodeDate(999, 7, 9), EncodeTime(23, 59)), "9.7.0999 23:59");
-    EXPECT_EQ(FormatDateShort(EncodeDate(2, 3, 15)), "15.3.0002");
+    EXPECT_EQ(FormatDateTimeShort(EncodeDate(2, 1, 1), 0), "01.01.0002 00:00");
+    EXPECT_EQ(FormatDateTimeShort(EncodeDate(999, 7, 9), EncodeTime(23, 59)), "09.07.0999 23:59");
+    EXPECT_EQ(FormatDateShort(EncodeDate(2, 3, 15)), "15.03.0002");
     EXPECT_EQ(FormatDateShort(EncodeDate(2026, 12, 17) + 0.75), "17.12.2026");
+    // Slovak writes as Czech does; English names the month.
+    LanguageIndex = 1;
+    EXPECT_EQ(FormatDateShort(EncodeDate(2026, 12, 17)), "17.12.2026");
+    LanguageIndex = 2;
+    EXPECT_EQ(FormatDateTimeShort(EncodeDate(2026, 3, 5), EncodeTime(7, 4)), "05 Mar 2026 07:04");
+    EXPECT_EQ(FormatDateShort(EncodeDate(2, 12, 17)), "17 Dec 0002");
+    LanguageIndex = language;
     EXPECT_TRUE(IsValidDate(2024, 2, 29));
     EXPECT_FALSE(IsValidDate(2023, 2, 29));
     EXPECT_FALSE(IsValidDate(1900, 2, 29));

@@ -33,12 +33,12 @@ TEST(EuSummerPeriod, ExamplesOfTheWindow) {
         double offset;
     };
     const Case cases[] = {
-        {2024, 1, "31.3.2024 02:00", "27.10.2024 03:00", 2},
-        {2025, 1, "30.3.2025 02:00", "26.10.2025 03:00", 2},
-        {2024, 5.5, "31.3.2024 06:30", "27.10.2024 07:30", 6.5},
-        {2024, 2, "31.3.2024 03:00", "27.10.2024 04:00", 3},
-        {2024, -1, "31.3.2024 00:00", "27.10.2024 01:00", 0},
-        {2024, -2, "30.3.2024 23:00", "27.10.2024 00:00", -1},
+        {2024, 1, "31.03.2024 02:00", "27.10.2024 03:00", 2},
+        {2025, 1, "30.03.2025 02:00", "26.10.2025 03:00", 2},
+        {2024, 5.5, "31.03.2024 06:30", "27.10.2024 07:30", 6.5},
+        {2024, 2, "31.03.2024 03:00", "27.10.2024 04:00", 3},
+        {2024, -1, "31.03.2024 00:00", "27.10.2024 01:00", 0},
+        {2024, -2, "30.03.2024 23:00", "27.10.2024 00:00", -1},
     };
     for (const Case& c : cases) {
         const RulePeriod p = EuSummerPeriod(c.year, c.zona);
@@ -81,7 +81,7 @@ TEST(EuSummerPeriod, MatchesPragueChangesOfTheTimeZoneDatabase) {
 }
 
 TEST(MoveIntoYear, KeepsMonthDayHourMinute) {
-    EXPECT_EQ(Text(MoveIntoYear(At(2019, 3, 28, 2, 0) + EncodeTime(0, 0, 17), 1999)), "28.3.1999 02:00");
+    EXPECT_EQ(Text(MoveIntoYear(At(2019, 3, 28, 2, 0) + EncodeTime(0, 0, 17), 1999)), "28.03.1999 02:00");
     EXPECT_DOUBLE_EQ(MoveIntoYear(At(2019, 3, 28, 2, 0) + EncodeTime(0, 0, 17), 1999), At(1999, 3, 28, 2, 0));
     EXPECT_DOUBLE_EQ(MoveIntoYear(At(2024, 2, 29, 12, 30), 2023), At(2023, 2, 28, 12, 30));
     EXPECT_DOUBLE_EQ(MoveIntoYear(At(2024, 2, 29, 12, 30), 2028), At(2028, 2, 29, 12, 30));

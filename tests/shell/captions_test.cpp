@@ -49,7 +49,7 @@ protected:
 };
 
 TEST_F(CaptionsTest, CaptionOfEachKindOfSlot) {
-    const std::string t = "5.3.1980 14:07 (UT" + FormatZoneOffset(1) + " " + P(100) + ")";
+    const std::string t = "05 Mar 1980 14:07 (UT" + FormatZoneOffset(1) + " " + P(100) + ")";
     struct Case {
         int slot;
         bool sider;
@@ -73,7 +73,7 @@ TEST_F(CaptionsTest, CaptionOfEachKindOfSlot) {
 }
 
 TEST_F(CaptionsTest, ANameLeftEmptyLeavesOutItsSeparator) {
-    const std::string t = "5.3.1980 14:07 (UT" + FormatZoneOffset(1) + " " + P(100) + ")";
+    const std::string t = "05 Mar 1980 14:07 (UT" + FormatZoneOffset(1) + " " + P(100) + ")";
     ChartSlots[2].Jmeno.clear();
     ChartSlots[3].Jmeno.clear();
     ChartSlots[1].Jmeno.clear();

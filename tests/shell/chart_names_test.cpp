@@ -88,12 +88,12 @@ TEST_F(ChartNames, TheHereAndNowChartIsNamedInTheLanguageAndAtItsMoment) {
     TForm1& f = *form;
     Switch(English);
     const Clovek before = ChartSlots[kNowSlot];
-    EXPECT_EQ(before.Jmeno, "Horoscope: 10.5.2024 12:00");
+    EXPECT_EQ(before.Jmeno, "Horoscope: 10 May 2024 12:00");
     EXPECT_EQ(before.MistoNazev, "Prague");
 
     Switch(Slovak);
     const Clovek& c = ChartSlots[kNowSlot];
-    EXPECT_EQ(c.Jmeno, Phrase(364) + ": 10.5.2024 12:00");
+    EXPECT_EQ(c.Jmeno, Phrase(364) + ": 10.05.2024 12:00");
     EXPECT_EQ(c.MistoNazev, "Praha");
     EXPECT_EQ(Shown(f.FramePravy1), c.Jmeno);
     EXPECT_EQ(f.FramePravy1->LabelMistoNativita->text().toStdString(), "Praha");
@@ -110,7 +110,7 @@ TEST_F(ChartNames, TheHereAndNowChartIsNamedInTheLanguageAndAtItsMoment) {
     // A new time gives the name its moment, in the panel and the header alike.
     f.FramePravy1->TimeNativita->setTime(EncodeTime(10, 24));
     f.FramePravy1->DateNativitaChange(true);
-    EXPECT_EQ(c.Jmeno, Phrase(364) + ": 10.5.2024 10:24");
+    EXPECT_EQ(c.Jmeno, Phrase(364) + ": 10.05.2024 10:24");
     EXPECT_EQ(Shown(f.FramePravy1), c.Jmeno);
     EXPECT_EQ(HeaderLines().at(0), c.Jmeno);
 }
@@ -119,12 +119,12 @@ TEST_F(ChartNames, TheTemporaryPersonIsStoredUnderTheNameOfTheLanguageShown) {
     // The program runs in English: the here-and-now chart is made in English.
     Switch(English);
     HereAndNow();
-    ASSERT_EQ(ChartSlots[kNowSlot].Jmeno, "Horoscope: 10.5.2024 12:00");
+    ASSERT_EQ(ChartSlots[kNowSlot].Jmeno, "Horoscope: 10 May 2024 12:00");
     Switch(Slovak);
     TFrmDotaz::QueuedAnswers = {6};
     form->Label4Click();
     ASSERT_GT(TempPersonId, 0);
-    const std::string stored = Phrase(364) + ": 10.5.2024 12:00";
+    const std::string stored = Phrase(364) + ": 10.05.2024 12:00";
     EXPECT_EQ(QueryValue(home->File("personal"), "SELECT Jmeno FROM Osoby WHERE ID = ?1", {TempPersonId}).toText(),
               stored);
     EXPECT_EQ(QueryValue(home->File("personal"), "SELECT COUNT(*) FROM Osoby WHERE Jmeno LIKE 'Horoscope:%'").toInt(),
@@ -217,9 +217,10 @@ TEST_F(ChartNames, TheHeaderDateFollowsTheLanguage) {
         if (l != Czech) EXPECT_NE(f.Image1->image, before);
         before = f.Image1->image.copy();
     }
-    // Each language writes it in a form of its own.
-    EXPECT_NE(dates[0], dates[1]);
-    EXPECT_NE(dates[1], dates[2]);
+    // Czech and Slovak write a date alike, English names its month.
+    EXPECT_EQ(dates[0].toStdString(), "09.08.1975");
+    EXPECT_EQ(dates[1], dates[0]);
+    EXPECT_EQ(dates[2].toStdString(), "09 Aug 1975");
 }
 
 }  // namespace

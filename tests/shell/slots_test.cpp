@@ -97,7 +97,7 @@ TEST_F(SlotsTest, StartUpFilledSlotZeroWithTheHomePlaceNow) {
     EXPECT_NEAR(c.Cas, 0.5, 1e-9);
     EXPECT_DOUBLE_EQ(c.Zona, 2.0);  // Praha in May 2024: summer time
     EXPECT_NEAR(c.JD, JulianDayOfLocal(c.Datum, c.Cas, 2.0), 1e-9);
-    EXPECT_EQ(c.Jmeno, GetPhrase(364) + ": 10.5.2024 12:00");
+    EXPECT_EQ(c.Jmeno, GetPhrase(364) + ": 10.05.2024 12:00");
     EXPECT_FALSE(c.CasNeznamy);
 }
 

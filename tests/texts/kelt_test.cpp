@@ -93,12 +93,12 @@ TEST_F(Celtic, TheDocumentsRunsAndTexts) {
     EXPECT_EQ(w.entries[0].text, P(1124));
     EXPECT_EQ(w.entries[3].format, RunFormat::Line);  // 18 points
     EXPECT_EQ(w.entries[3].text, P(151) + " Eva");
-    EXPECT_EQ(w.entries[5].text, P(253) + ": 1.3.1985");
+    EXPECT_EQ(w.entries[5].text, P(253) + ": 01.03.1985");
     EXPECT_EQ(w.entries[8].format, RunFormat::Heading);  // 20 points, bold
     EXPECT_EQ(w.entries[8].text, TreeName(20));
     EXPECT_EQ(w.entries[10].kind, K::MultiLine);
     EXPECT_EQ(w.entries[10].text, TreeText(20));
-    EXPECT_EQ(w.Transcript(), P(1124) + "\n\n" + P(151) + " Eva\n" + P(253) + ": 1.3.1985\n\n" + TreeName(20) + "\n" +
+    EXPECT_EQ(w.Transcript(), P(1124) + "\n\n" + P(151) + " Eva\n" + P(253) + ": 01.03.1985\n\n" + TreeName(20) + "\n" +
                                   TreeText(20));
     const RunFormatStyle title = StyleOf(RunFormat::Title), line = StyleOf(RunFormat::Line),
                          tree = StyleOf(RunFormat::Heading);

@@ -67,7 +67,7 @@ TEST_F(Report, NatalHeaderAndRunFormats) {
     EXPECT_EQ(FormatOf(P(364)), RunFormat::Title);
     EXPECT_EQ(FormatOf(P(151) + ": Eva"), RunFormat::Line);
     // Phrase 222 carries its own trailing blank, which the header trims.
-    EXPECT_EQ(FormatOf(P(460) + ": 1.3.1985, 14:05, " + "Zóna: +1:00 " + P(100)), RunFormat::Line);
+    EXPECT_EQ(FormatOf(P(460) + ": 01.03.1985, 14:05, " + "Zóna: +1:00 " + P(100)), RunFormat::Line);
     EXPECT_TRUE(Has(P(458) + ": Praha (" + FormatDegrees(50.0833) + " / " + FormatDegrees(14.4167) + ")\n"));
     EXPECT_TRUE(Has(P(155) + ": " + HouseSystemNames[1] + "\n"));
     EXPECT_EQ(FormatOf(P(1103) + ":"), RunFormat::Heading);
@@ -86,7 +86,7 @@ TEST_F(Report, NoBirthTime) {
     Person(2, "Eva", false);
     On({0, 1, 3});
     Build();
-    EXPECT_TRUE(Has(P(253) + ": 1.3.1985, 14:05"));
+    EXPECT_TRUE(Has(P(253) + ": 01.03.1985, 14:05"));
     EXPECT_FALSE(Has(P(155) + ":"));
     EXPECT_FALSE(Has(P(160) + ":"));
     EXPECT_FALSE(Has("I " + P(162)));
@@ -100,10 +100,10 @@ TEST_F(Report, EarlyYearsKeepFourDigits) {
     ChartSlots[2].Datum = EncodeDate(2, 3, 15);
     On({0});
     Build();
-    EXPECT_TRUE(Has(P(460) + ": 15.3.0002, 14:05, "));
+    EXPECT_TRUE(Has(P(460) + ": 15.03.0002, 14:05, "));
     ReportMode = kNumerologyReport;
     Build();
-    EXPECT_TRUE(Has(P(253) + ": 15.3.0002\n"));
+    EXPECT_TRUE(Has(P(253) + ": 15.03.0002\n"));
 }
 
 TEST_F(Report, AspectLinesStandUnderBothObjectsAndObjectsWithoutAspects) {
@@ -143,7 +143,7 @@ TEST_F(Report, TitlesAndHeadersBySlot) {
     // The transit header: its own labels, no name line.
     CurrentChartSlot = 4;
     Build();
-    EXPECT_TRUE(Has(P(534) + ":\n" + P(152) + ": 1.3.1985, 14:05"));
+    EXPECT_TRUE(Has(P(534) + ":\n" + P(152) + ": 01.03.1985, 14:05"));
     EXPECT_TRUE(Has(P(154) + ": Praha"));
     EXPECT_FALSE(Has(P(151) + ": Tranzit"));
 }
@@ -221,7 +221,7 @@ TEST_F(Report, NumerologyReport) {
     Build();
     EXPECT_EQ(w.entries[0].text, P(557));
     const std::string note = "(" + P(168) + "=0, " + P(169) + "=9)";
-    EXPECT_TRUE(Has(P(151) + ": Eva\n" + P(253) + ": 1.3.1985\n----\n" + P(167) + "\n" + note + "\n" + P(170) + ": 1\n" +
+    EXPECT_TRUE(Has(P(151) + ": Eva\n" + P(253) + ": 01.03.1985\n----\n" + P(167) + "\n" + note + "\n" + P(170) + ": 1\n" +
                     P(171) + ": 2\n" + P(172) + ": 3\n\n" + P(173) + "\n" + note + "\n" + P(174) + ": 4\n" + P(175) +
                     ": 5\n" + P(176) + ": 6\n----\n"));
     EXPECT_EQ(FormatOf(note), RunFormat::Note);

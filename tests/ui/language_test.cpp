@@ -6,6 +6,7 @@
 #include <QLocale>
 
 #include "core/DateCodec.h"
+#include "core/Phrases.h"
 #include "ui/Language.h"
 
 namespace {
@@ -43,7 +44,7 @@ TEST_F(ToolkitLanguage, DialogTextsAndMonthNamesFollowTheChosenLanguage) {
 }
 
 TEST_F(ToolkitLanguage, ShortDatesWriteEveryYearWithFourDigits) {
-    // The short form of each language, the year as the date edits show it.
+    // The program's one form of each language, the year as the date edits show it.
     struct Case {
         int language;
         int year, month, day;
@@ -51,17 +52,18 @@ TEST_F(ToolkitLanguage, ShortDatesWriteEveryYearWithFourDigits) {
     };
     const Case cases[] = {
         {0, 2, 3, 15, "15.03.0002"}, {0, 1, 12, 31, "31.12.0001"}, {0, 999, 11, 1, "01.11.0999"},
-        {0, 2026, 12, 17, "17.12.2026"}, {1, 2, 11, 1, "1. 11. 0002"}, {1, 3000, 12, 31, "31. 12. 3000"},
-        {2, 2, 3, 15, "15/03/0002"}, {2, 87, 6, 9, "09/06/0087"},
+        {0, 2026, 12, 17, "17.12.2026"}, {1, 2, 11, 1, "01.11.0002"}, {1, 3000, 12, 31, "31.12.3000"},
+        {2, 2, 3, 15, "15 Mar 0002"}, {2, 87, 6, 9, "09 Jun 0087"},
     };
-    // The forms of cs_CZ, sk_SK and en_GB, which a system locale of another language leaves.
-    for (QLocale::Language own : {QLocale::Czech, QLocale::Slovak, QLocale::English})
-        if (QLocale::system().language() == own) GTEST_SKIP() << "the system locale's own forms";
+    // The same under every system locale.
+    const Byte language = LanguageIndex;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
+        LanguageIndex = static_cast<Byte>(c.language);
         ApplyToolkitLanguage(c.language);
         EXPECT_EQ(ShortDate(EncodeDate(c.year, c.month, c.day)).toStdString(), c.text);
     }
+    LanguageIndex = language;
 }
 
 TEST_F(ToolkitLanguage, ASystemLocaleOfAnotherLanguageGivesTheLanguagesOwnForm) {

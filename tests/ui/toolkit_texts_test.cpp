@@ -34,6 +34,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/Phrases.h"
 #include "support/screen_runs.h"
 #include "ui/Files.h"
 #include "ui/Language.h"
@@ -255,8 +256,10 @@ TEST(ToolkitScreens, OnSmallScreens) {
 }
 
 TEST_F(ToolkitTexts, TheFileDialogWritesSizesAndDatesInTheLanguagesFormWithTheWholeYear) {
+    const Byte before = LanguageIndex;
     for (int language : {0, 1, 2}) {
         SCOPED_TRACE(language);
+        LanguageIndex = static_cast<Byte>(language);
         ApplyToolkitLanguage(language);
         QFileDialog* d = OpenFileDialog(nullptr, QFileDialog::AcceptSave);
         const QStringList row = Row(*d, QStringLiteral("tabulka.pdf"));
@@ -266,11 +269,11 @@ TEST_F(ToolkitTexts, TheFileDialogWritesSizesAndDatesInTheLanguagesFormWithTheWh
         EXPECT_EQ(row[1], l.formattedDataSize(2048));
         EXPECT_TRUE(row[3].contains(QStringLiteral("2026"))) << row[3].toStdString();
         EXPECT_TRUE(row[3].contains(QStringLiteral("10:54"))) << row[3].toStdString();
-        // The date's month as the language writes it: 17.12. in Czech and Slovak, 17/12/ in English.
-        EXPECT_TRUE(row[3].contains(QString::fromUtf8(language == 2 ? "17/12/2026" : "17.12.2026")) ||
-                    row[3].contains(QString::fromUtf8("17. 12. 2026")))
+        // The date in the program's one form of the language.
+        EXPECT_TRUE(row[3].startsWith(QString::fromUtf8(language == 2 ? "17 Dec 2026 " : "17.12.2026 ")))
             << row[3].toStdString();
     }
+    LanguageIndex = before;
 }
 
 }  // namespace

@@ -189,7 +189,11 @@ TEST_F(WheelLayers, EqualTheFreshDrawingAndRedrawOnlyWhatChanged) {
             {"pointer colour", set("ColorC0_10", "Red"), fromHeader, Union({L::Ring}, upper)},
             {"decans", set("KreslitDekany", "1"), fromRing, upper},
             {"Mars colour with the decans", set("ColorC2_4", "Navy"), Union(fromRing, glyphs), houses},
-            {"language", [](WheelPicture&) { LanguageIndex = 0; }, fromHeader, Union({L::Ring}, upper)},
+            // English names the month of the header's date: the header's new
+            // width gives the wheel another size.
+            {"language with another date form", [](WheelPicture&) { LanguageIndex = 0; }, all, {}},
+            // Slovak writes the header as Czech does here: nothing is drawn again.
+            {"language with the same texts", [](WheelPicture&) { LanguageIndex = 1; }, {}, all, true},
             {"glyph size", set("ZoomObjektu", "13"), {L::InnerPointers, L::Aspects, L::InnerGlyphs}, {}},
             {"one body moved", [slot](WheelPicture&) { PutBody(5, 5, slot, 200); },
              Union(fromHeader, {bi ? L::OuterGlyphs : L::InnerGlyphs}),

@@ -170,6 +170,13 @@ void TFrmBio::MoveStart(int days) {
     DateEdit1Change();
 }
 
+void TFrmBio::LanguageChanged() {
+    Translate();
+    FrameTabUloz1->LabelJmeno->setText(HasPerson ? PersonCaption() : QString());
+    FillBioTable();
+    DrawBiorhythms();
+}
+
 void TFrmBio::ButtPredClick() {
     MoveStart(-1);
     DrawBiorhythms();

@@ -79,6 +79,12 @@ void TFrmKalkulacka::FormShow() {
     ComputeDateSum();
 }
 
+void TFrmKalkulacka::LanguageChanged() {
+    Translate();
+    ComputeDateDifference();
+    ComputeDateSum();
+}
+
 void TFrmKalkulacka::FormClose() {
     WriteIntSetting(keys::KalkulTop, y());
     WriteIntSetting(keys::KalkulLeft, x());

@@ -125,6 +125,18 @@ void TFrmSlunce::FormShow() {
     SunWindowShown = true;
 }
 
+void TFrmSlunce::LanguageChanged() {
+    Translate();
+    if (!TableMista->isOpen()) return;
+    TableMista->setOrder({PlaceNameField});
+    UseCzechOrder(*TableMista);
+    DatasetColumn names;
+    names.field = PlaceNameField;
+    PlacesModel->setColumns({names});
+    if (HasPlace()) Grid1->scrollTo(PlacesModel->index(TableMista->currentIndex(), 0));
+    if (LastComputed.valid) ComputeSunData();
+}
+
 void TFrmSlunce::FormClose() {
     ClosePlaces();
     {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/Phrases.h"
 #include "core/WholeNumber.h"
 
 namespace {
@@ -125,12 +126,22 @@ std::string HourMinuteText(const SecondMoment& m) {
 
 std::string FormatTimeShort(double time) { return HourMinuteText(ToTheSecond(0, std::fabs(time))); }
 
-std::string FormatDateShort(double date) {
-    const CivilDate d = DecodeDate(date);
+const char* EnglishMonthAbbreviation(int month) {
+    static const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    return month >= 1 && month <= 12 ? kMonths[month - 1] : "";
+}
+
+std::string FormatCivilDate(const CivilDate& d, int languageIndex) {
     char buf[48];
-    std::snprintf(buf, sizeof buf, "%d.%d.%04d", d.day, d.month, d.year);
+    if (languageIndex == 0 || languageIndex == 1)
+        std::snprintf(buf, sizeof buf, "%02d.%02d.%04d", d.day, d.month, d.year);
+    else
+        std::snprintf(buf, sizeof buf, "%02d %s %04d", d.day, EnglishMonthAbbreviation(d.month), d.year);
     return buf;
 }
+
+std::string FormatDateShort(double date) { return FormatCivilDate(DecodeDate(date), LanguageIndex); }
 
 std::string FormatDateTimeShort(double date, double time) {
     const SecondMoment m = ToTheSecond(date, std::fabs(time));

@@ -36,7 +36,6 @@ namespace {
 DateTimeEdit* PeriodEdit(QWidget* parent, const char* name) {
     auto* e = new DateTimeEdit(DateTimeEdit::Mode::DateTime, parent);
     e->setObjectName(name);
-    e->setDisplayStyle(DateTimeEdit::Style::Czech);
     e->setYearRange(1800, 3000);
     return e;
 }

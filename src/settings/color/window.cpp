@@ -203,6 +203,33 @@ TFrmColor::~TFrmColor() {
     schemes_.reset();
 }
 
+void TFrmColor::UseSchemeNames() {
+    SchemeNameField = LanguageIndex == 0 ? "NazevCZ" : LanguageIndex == 1 ? "NazevSK" : "NazevEN";
+    if (!schemes_) return;
+    schemes_->setNameField(SchemeNameField);
+    if (!schemes_->isOpen()) return;
+    static const char* const locales[] = {"cs_CZ", "sk_SK", "en_GB"};
+    schemes_->schemes().setTextCompare(
+        CollatorTextCompare(QLocale(QString::fromLatin1(locales[LanguageIndex < 2 ? LanguageIndex : 2]))));
+    if (!model_) return;
+    DatasetColumn c;
+    c.field = SchemeNameField;
+    c.editable = true;
+    model_->setColumns({c});
+}
+
+void TFrmColor::LanguageChanged() {
+    Translate();
+    const int row = Item();
+    FillItems();
+    if (row >= 0 && row < ListBox1->count()) {
+        QSignalBlocker block(ListBox1);
+        ListBox1->setCurrentRow(row);
+    }
+    // A scheme name being edited keeps its column until it is done.
+    if (SchemesOpen() && schemes_->schemes().state() == db::DatasetState::Browse) UseSchemeNames();
+}
+
 void TFrmColor::FormCreate() {
     SchemeNameField = LanguageIndex == 0 ? "NazevCZ" : LanguageIndex == 1 ? "NazevSK" : "NazevEN";
     auto file = std::make_unique<color::SchemeFile>();
@@ -211,16 +238,11 @@ void TFrmColor::FormCreate() {
     const std::string seeds = SeedFolder();
     std::string why = "no data folder";
     if (!path.empty() && file->open(path, seeds.empty() ? std::string() : seeds + "/color.dbm", &why)) {
-        static const char* const locales[] = {"cs_CZ", "sk_SK", "en_GB"};
-        file->schemes().setTextCompare(CollatorTextCompare(QLocale(QString::fromLatin1(locales[LanguageIndex < 2 ? LanguageIndex : 2]))));
         schemes_ = std::move(file);
         if (ToldUnreadable() == path) ToldUnreadable().reset();
         model_ = new DatasetModel(schemes_->schemes(), this);
-        DatasetColumn c;
-        c.field = SchemeNameField;
-        c.editable = true;
-        model_->setColumns({c});
         model_->setPostOnEdit(false);
+        UseSchemeNames();
         model_->attachView(Grid1);
     } else if (ToldUnreadable() != path) {
         // Said once; the colours stay editable, the schemes are not offered.

@@ -132,6 +132,7 @@ void TFrmNasa::Translate() {
     Button1->setText(p(1505));
     Button4->setText(p(1507));
     Button5->setText(p(1029));
+    Calendar1->retranslate();
 }
 
 void TFrmNasa::FormShow() {
