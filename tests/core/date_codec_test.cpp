@@ -73,11 +73,12 @@ TEST(DateCodec, ShortTextAndValidity) {
     EXPECT_FALSE(IsValidDate(2000, 13, 1));
 }
 
-// "d.m.yyyy hh:nn" of a date and a minute of the day counted in whole numbers.
+// "dd.mm.yyyy hh:nn" (the Czech form) of a date and a minute of the day counted
+// in whole numbers.
 std::string Expected(long long day, long long minute) {
     const CivilDate d = DateFromJulianDayNumber(static_cast<long>(day));
     char buf[48];
-    std::snprintf(buf, sizeof buf, "%d.%d.%04d %02lld:%02lld", d.day, d.month, d.year, minute / 60, minute % 60);
+    std::snprintf(buf, sizeof buf, "%02d.%02d.%04d %02lld:%02lld", d.day, d.month, d.year, minute / 60, minute % 60);
     return buf;
 }
 
@@ -127,23 +128,23 @@ TEST(DateCodec, TimesAreTakenToTheNearestSecondBeforeTheMinute) {
         const char* text;
     };
     const Case cases[] = {
-        {EncodeTime(8, 43) - 1e-11, "5.3.2026 08:43"},
-        {EncodeTime(8, 43) - 0.4 / 86400, "5.3.2026 08:43"},
-        {EncodeTime(8, 42, 59) + 0.6 / 86400, "5.3.2026 08:43"},
-        {EncodeTime(8, 42, 59) + 0.4 / 86400, "5.3.2026 08:42"},
-        {EncodeTime(8, 42, 59), "5.3.2026 08:42"},
-        {EncodeTime(8, 43, 0, 499), "5.3.2026 08:43"},
-        {0, "5.3.2026 00:00"},
-        {1 - 1e-10, "6.3.2026 00:00"},
-        {EncodeTime(23, 59, 59, 400), "5.3.2026 23:59"},
-        {EncodeTime(23, 59, 59, 600), "6.3.2026 00:00"},
+        {EncodeTime(8, 43) - 1e-11, "05.03.2026 08:43"},
+        {EncodeTime(8, 43) - 0.4 / 86400, "05.03.2026 08:43"},
+        {EncodeTime(8, 42, 59) + 0.6 / 86400, "05.03.2026 08:43"},
+        {EncodeTime(8, 42, 59) + 0.4 / 86400, "05.03.2026 08:42"},
+        {EncodeTime(8, 42, 59), "05.03.2026 08:42"},
+        {EncodeTime(8, 43, 0, 499), "05.03.2026 08:43"},
+        {0, "05.03.2026 00:00"},
+        {1 - 1e-10, "06.03.2026 00:00"},
+        {EncodeTime(23, 59, 59, 400), "05.03.2026 23:59"},
+        {EncodeTime(23, 59, 59, 600), "06.03.2026 00:00"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FormatDateTimeShort(day, c.time), c.text) << c.time;
-        EXPECT_EQ(FormatTimeShort(c.time), std::string(c.text).substr(9)) << c.time;
+        EXPECT_EQ(FormatTimeShort(c.time), std::string(c.text).substr(11)) << c.time;
     }
     // The end of 31 December moves into the next year; before 1900 too.
-    EXPECT_EQ(FormatDateTimeShort(EncodeDate(1850, 12, 31), 1 - 1e-9), "1.1.1851 00:00");
+    EXPECT_EQ(FormatDateTimeShort(EncodeDate(1850, 12, 31), 1 - 1e-9), "01.01.1851 00:00");
     // A continuous local moment and a time past the day's end or before its start.
     const SecondMoment m = ToTheSecond(day + EncodeTime(17, 5) - 1e-10);
     EXPECT_EQ(m.date, day);

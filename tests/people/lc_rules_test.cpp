@@ -21,7 +21,7 @@ std::string Text(double moment) {
     const CivilDate d = DecodeDate(date);
     const CivilTime t = DecodeTime(time);
     char buf[48];
-    std::snprintf(buf, sizeof buf, "%d.%d.%04d %02d:%02d", d.day, d.month, d.year, t.hour, t.minute);
+    std::snprintf(buf, sizeof buf, "%02d.%02d.%04d %02d:%02d", d.day, d.month, d.year, t.hour, t.minute);
     return buf;
 }
 
