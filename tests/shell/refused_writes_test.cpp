@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QTextEdit>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -160,6 +161,40 @@ TEST_F(StartupTest, AWriteFailureNoticeNamesTheFileAndShowsItsCauseWithoutScroll
             ASSERT_TRUE(DB.TableStat->post());
             EXPECT_FALSE(DB.TableStat->UpdatesPending());
         }
+    }
+    LanguageIndex = 2;
+    Stop();
+}
+
+// Not a test: the refused-write notices as the dialog shows them, in each language.
+TEST_F(StartupTest, Screenshots) {
+    const char* dir = std::getenv("ORBELUN_SCREENSHOT_DIR");
+    if (!dir || !*dir) GTEST_SKIP() << "ORBELUN_SCREENSHOT_DIR not set";
+    ASSERT_TRUE(Start().Created());
+    RefusedWrites refused(DB.personal);
+    db::Connection other;
+    ASSERT_TRUE(other.open(home->File("personal")));
+    const char* lang[3] = {"cz", "sk", "en"};
+    for (int l = 0; l < 3; ++l) {
+        LanguageIndex = Byte(l);
+        refused.told.clear();
+        ASSERT_TRUE(other.exec("BEGIN EXCLUSIVE"));
+        ASSERT_TRUE(DB.TableStat->locate("ID", db::Value(2)));
+        DB.TableStat->edit();
+        DB.TableStat->setValue("Zona", 5.5 + l);
+        ASSERT_TRUE(DB.TableStat->post());
+        WriteSetting("Objekt9", std::to_string(l));
+        ASSERT_TRUE(other.exec("ROLLBACK"));
+        ASSERT_EQ(refused.told.size(), 2u);
+        for (size_t k = 0; k < refused.told.size(); ++k) {
+            TFrmDotaz dialog;
+            DialogText = refused.told[k];
+            DialogMode = 2;
+            dialog.show();
+            QApplication::processEvents();
+            dialog.grab().save(QString("%1/refused-%2-%3.png").arg(dir, lang[l], k ? "setting" : "row"));
+        }
+        WriteSetting("Objekt9", "done");
     }
     LanguageIndex = 2;
     Stop();
