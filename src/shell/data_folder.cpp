@@ -596,7 +596,10 @@ FileLook LookAtFile(const std::string& folder, const std::string& name) {
     look.check = CheckDatabase(name, file);
     if (look.check.status != db::CheckStatus::Ok) return look;
     if (name == "texty") look.unreadableSets = UnreadableSets(file);
-    look.backupCurrent = db::CopyIsCurrent(file, folder + "BackUp/" + name + ".dbm");
+    // A link is compared through to the file it leads to, beside which SQLite keeps the journal.
+    std::error_code ec;
+    const fs::path target = fs::canonical(file, ec);
+    look.backupCurrent = db::CopyIsCurrent(ec ? file : target.string(), folder + "BackUp/" + name + ".dbm");
     return look;
 }
 

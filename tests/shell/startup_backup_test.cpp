@@ -10,6 +10,8 @@
 #include <system_error>
 #include <thread>
 
+#include <sys/stat.h>
+
 #include "db/Connection.h"
 #include "shell/DataFolder.h"
 #include "shell/Databases.h"
@@ -138,6 +140,16 @@ TEST_F(StartupBackupTest, ALinkAtADatabasesPlaceIsUsedOnlyWhenItLeadsToARegularF
     EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(home->Backup("lunar"))));
     Stop();
     EXPECT_TRUE(IsSound(elsewhere, "lunar"));
+    // As for any file, a backup that holds it already is not written again.
+    ASSERT_TRUE(Start().Created());
+    Stop();
+    struct stat before {}, after {};
+    ASSERT_EQ(::stat(home->Backup("lunar").c_str(), &before), 0);
+    ASSERT_TRUE(Start().Created());
+    EXPECT_TRUE(messages.empty()) << Joined(messages);
+    Stop();
+    ASSERT_EQ(::stat(home->Backup("lunar").c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
 
     struct Case {
         const char* what;
