@@ -43,12 +43,18 @@ std::string FileCauseText(FileCause cause, const std::string& folder);
 // Without a known cause it is the generic text with the system's text after it.
 std::string DescribeFileFailure(const FileFailure& failure);
 
+// The cause alone where it is one of the common ones ("Na disku není místo."),
+// else the whole explanation as above: for a notice that has little room.
+std::string DescribeFileFailureBriefly(const FileFailure& failure);
+
 // The last failure of a database file, of a table of it, or of a table's
 // pending writes (a line for each refused change), explained as above with
 // SQLite's own text after it.
 std::string DescribeDbFailure(const db::Connection& conn);
 std::string DescribeDbFailure(const db::Dataset& table);
 std::string DescribeDbFailure(const std::string& path, const db::ApplyResult& result);
+// The failure of a table's pending writes briefly, each cause once.
+std::string DescribeDbFailureBriefly(const std::string& path, const db::ApplyResult& result);
 
 // The folder of a path ("" for a bare name).
 std::string FolderOfPath(const std::string& path);

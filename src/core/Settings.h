@@ -30,13 +30,27 @@ double ReadNumberSetting(const std::string& key, double def);
 bool ParseSettingNumber(const std::string& text, double& out);
 
 // Binds the store to table "Sets" of an open connection and loads the mirror.
-// Returns false (with a message) when the table cannot be read.
-bool OpenSettingsStore(db::Connection* conn, std::string* error = nullptr);
+// Returns false (with a message) when the table cannot be read. With
+// `keepPending` the writes the file refused so far stay in the mirror over the
+// file's rows and are tried again at once (the same file read anew).
+bool OpenSettingsStore(db::Connection* conn, std::string* error = nullptr, bool keepPending = false);
 // Detaches the store from any file and empties the mirror: reads give the
 // defaults, writes stay in memory (tests, and before start-up).
 void ResetSettingsStore();
-// True when the last write-through to the file failed; the message says why.
+// True while a write or delete that the file refused is pending; the message says
+// why the last one was refused.
 bool SettingsWriteFailed(std::string* message = nullptr);
+
+// A refused write stays in the mirror and is pending: every later write that the
+// file takes tries the pending ones again (oldest first, up to the first refusal).
+// The notice is called with the reason at the first refusal only, and again only
+// after every pending write has reached the file; it is not called while muted
+// (the close, which tells what is left by name).
+void SetSettingsRefusalNotice(std::function<void(const std::string& why)> notice);
+void MuteSettingsRefusalNotice(bool muted);
+// Tries every pending write once more; the keys still refused, as the file knows
+// them (the reason of the last refusal in `why`).
+std::vector<std::string> WritePendingSettings(std::string* why = nullptr);
 // Every key/value pair of the mirror (the colour schemes copy "Color" keys).
 std::vector<std::pair<std::string, std::string>> AllSettings();
 // Removes a key (older keys deleted at start).

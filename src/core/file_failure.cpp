@@ -1,8 +1,10 @@
 // The cause of a failed file operation and its text.
 #include "core/FileFailure.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <vector>
 
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -150,6 +152,11 @@ std::string DescribeFileFailure(const FileFailure& f) {
     return text + ".";
 }
 
+std::string DescribeFileFailureBriefly(const FileFailure& f) {
+    const std::string cause = FileCauseText(DiagnoseFileFailure(f), FolderOfPath(f.path));
+    return cause.empty() ? DescribeFileFailure(f) : cause + ".";
+}
+
 std::string DescribeDbFailure(const db::Connection& conn) {
     return DescribeFileFailure({conn.path(), 0, conn.errorCode(), conn.errorMessage()});
 }
@@ -165,4 +172,16 @@ std::string DescribeDbFailure(const std::string& path, const db::ApplyResult& r)
     for (const db::UpdateError& e : r.errors)
         lines += (lines.empty() ? "" : "\n") + DescribeFileFailure({path, 0, e.code, e.message});
     return lines;
+}
+
+std::string DescribeDbFailureBriefly(const std::string& path, const db::ApplyResult& r) {
+    if (!r.message.empty() || r.errors.empty()) return DescribeFileFailureBriefly({path, 0, r.code, r.message});
+    std::vector<std::string> causes;
+    for (const db::UpdateError& e : r.errors) {
+        std::string cause = DescribeFileFailureBriefly({path, 0, e.code, e.message});
+        if (std::find(causes.begin(), causes.end(), cause) == causes.end()) causes.push_back(std::move(cause));
+    }
+    std::string text;
+    for (const std::string& c : causes) text += (text.empty() ? "" : " ") + c;
+    return text;
 }

@@ -1,6 +1,7 @@
 // Start-up check and online copy of a database file.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -82,7 +83,11 @@ struct BackupResult {
 // beside `to`, then renames it over `to`: on any failure `to` is left as it was.
 // Both paths must be absolute; the folder of `to` must exist. A `sourceImmutable` source
 // is opened read-only as immutable, so a journal beside it is never played into it.
-BackupResult Backup(const std::string& from, const std::string& to, bool sourceImmutable = false);
+// With `accept`, the finished temporary copy is handed to it before the rename: a
+// copy it refuses (false, its reason in `why`) is removed and `to` stays as it was.
+using AcceptCopy = std::function<bool(const std::string& copy, std::string& why)>;
+BackupResult Backup(const std::string& from, const std::string& to, bool sourceImmutable = false,
+                    const AcceptCopy& accept = {});
 
 // True when `copy` already holds the database of `file` as Backup(file, copy) would
 // write it, so that the copy need not be written again: both are regular files of the

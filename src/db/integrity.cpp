@@ -281,7 +281,7 @@ CheckResult IntegrityCheck(const std::string& path, const CheckRequest& request)
     return Result(CheckStatus::Ok, path, "ok", Fault::None);
 }
 
-BackupResult Backup(const std::string& from, const std::string& to, bool sourceImmutable) {
+BackupResult Backup(const std::string& from, const std::string& to, bool sourceImmutable, const AcceptCopy& accept) {
     auto failed = [](const std::string& file, const std::string& m, Fault f) {
         return BackupResult{false, "\"" + file + "\": " + m, f, file};
     };
@@ -361,6 +361,14 @@ BackupResult Backup(const std::string& from, const std::string& to, bool sourceI
         return failed(to, m, FaultOfErrno(e));
     }
     ::close(fd);
+    // The copy is what it will be: it takes the target's place only once accepted.
+    if (accept) {
+        std::string why;
+        if (!accept(tmp, why)) {
+            cleanup();
+            return failed(to, "the copy was refused: " + why, Fault::Corrupt);
+        }
+    }
     if (::rename(tmp.c_str(), to.c_str()) != 0) {
         const int e = errno;
         std::string m = Errno("cannot rename the copy");

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,15 @@ std::string UserDataFolder();
 // Starts the checks of the five files of `folder` (and the comparison of each sound
 // one with its backup) in threads of their own, so that they run while the main
 // window is being built; CheckDatabaseFiles takes their results, or runs them itself
-// when none were started for its folder. Nothing is changed by them.
+// when none were started for its folder; a check whose thread could not be started
+// runs on the main thread then. A check changes no data, but it may roll back a
+// transaction that a crash left in a journal beside the file.
 void StartLookingAtDatabaseFiles(const std::string& folder);
+// Starts work in a thread of its own; throws (std::system_error) when no thread can
+// be started. Tests replace it.
+extern std::function<std::future<void>(std::function<void()> work)> StartWorkerThread;
+// Test seam: called just before the backup of a database is written from its file.
+extern std::function<void(const std::string& name)> BeforeBackupRefresh;
 
 // Checks each of the five files in order: a sound one refreshes its backup copy, a missing
 // or damaged one is restored from its copy (restored := true). Exit: the user was told why.

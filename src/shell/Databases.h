@@ -94,6 +94,9 @@ enum class StartupText {
     BackupPlaceFolder,       // a fault clause: a folder at the backup's place that cannot be moved
     BackupPlaceLink,         // a fault clause: a link there
     BackupPlaceSpecial,      // a fault clause: a device or other special file there
+    SettingNotWritten,       // %1 the setting's name, %2 the cause (a sentence)
+    SettingsNotWritten,      // %1 list of the settings' names, %2 the cause (a sentence)
+    BackupCopyFailedCheck,   // a fault clause: %1 what the check of the new copy found
 };
 std::string StartupMessageText(StartupText which, const std::string& a = {}, const std::string& b = {});
 // A fault as a clause in the start-up language (`table` for a missing table,

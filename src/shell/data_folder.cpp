@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <future>
+#include <memory>
 #include <optional>
 #include <system_error>
 
@@ -483,6 +484,8 @@ bool RestoreDatabase(const std::string& name) {
 const std::vector<UnreadableSet>& UnreadableSetsAtStart() { return gUnreadableSets; }
 bool DataFolderReadOnly() { return gDataFolderReadOnly; }
 
+std::function<void(const std::string& name)> BeforeBackupRefresh;
+
 std::function<bool(const std::string& folder)> FolderWritable = [](const std::string& folder) {
     // Named like a temporary copy, so that a start that dies here leaves nothing for long.
     std::string probe = folder + "write-probe.tmp-XXXXXX";
@@ -544,6 +547,36 @@ StartupOutcome PrepareDataFolder(bool& firstStart, bool& haveBackups) {
 
 namespace {
 
+// Refreshes the backup of a sound (checked or just restored) file: whatever stands
+// at the backup's place is moved aside, the copy is written beside the old backup
+// and checked as its database is, and only a sound copy takes the old one's place,
+// so a file changed since its check never replaces a sound backup. `current`: the
+// backup holds the file already and is left as it is. Failures go to `failures`.
+void RefreshBackup(const std::string& name, bool current, std::vector<std::string>& failures) {
+    std::string standing;
+    if (!gDataFolderReadOnly && !ClearBackupPlace(name, standing)) {
+        failures.push_back(StartupMessageText(StartupText::BackupRefreshLine, BackupPath(name), standing));
+        return;
+    }
+    if (current) return;
+    if (BeforeBackupRefresh) BeforeBackupRefresh(name);
+    db::CheckResult copyCheck;
+    copyCheck.status = db::CheckStatus::Ok;
+    const db::BackupResult b = db::Backup(DatabaseFile(name), BackupPath(name), false,
+                                          [&](const std::string& copy, std::string& why) {
+                                              copyCheck = CheckDatabase(name, copy, true);
+                                              why = copyCheck.message;
+                                              return copyCheck.status == db::CheckStatus::Ok;
+                                          });
+    if (b.ok || gDataFolderReadOnly) return;
+    const std::string fault =
+        copyCheck.status != db::CheckStatus::Ok
+            ? StartupMessageText(StartupText::BackupCopyFailedCheck,
+                                 FaultDescription(copyCheck.fault, copyCheck.table, copyCheck.column))
+            : FaultDescription(b.fault);
+    failures.push_back(StartupMessageText(StartupText::BackupRefreshLine, BackupPath(name), fault));
+}
+
 // What can be learnt of one database's file before anything is changed: the files
 // are independent, so the five are looked at side by side, each in a thread of
 // its own with connections of its own. The walk in order then uses these results.
@@ -563,34 +596,63 @@ FileLook LookAtFile(const std::string& folder, const std::string& name) {
     look.check = CheckDatabase(name, file);
     if (look.check.status != db::CheckStatus::Ok) return look;
     if (name == "texty") look.unreadableSets = UnreadableSets(file);
-    look.backupCurrent = db::CopyIsCurrent(file, folder + "BackUp/" + name + ".dbm");
+    // A link is compared through to the file it leads to, beside which SQLite keeps the journal.
+    std::error_code ec;
+    const fs::path target = fs::canonical(file, ec);
+    look.backupCurrent = db::CopyIsCurrent(ec ? file : target.string(), folder + "BackUp/" + name + ".dbm");
     return look;
 }
+
+// One look started ahead: in a worker thread, or, where none could be started,
+// left to run on the main thread when its result is taken.
+struct StartedLook {
+    std::shared_ptr<std::packaged_task<FileLook()>> task;
+    std::future<FileLook> result;
+    std::future<void> thread;  // invalid: no thread took the task
+};
 
 // The looks started ahead, for the folder they look at.
 struct LookAhead {
     std::string folder;
-    std::vector<std::future<FileLook>> looks;
+    std::vector<StartedLook> looks;
 };
 LookAhead gLookAhead;
 
 std::vector<FileLook> TakeLooks(const std::string& folder) {
     if (gLookAhead.folder != folder || gLookAhead.looks.empty()) StartLookingAtDatabaseFiles(folder);
     std::vector<FileLook> looks;
-    for (std::future<FileLook>& f : gLookAhead.looks) looks.push_back(f.get());
+    for (StartedLook& l : gLookAhead.looks) {
+        if (!l.thread.valid()) (*l.task)();
+        looks.push_back(l.result.get());
+    }
     gLookAhead = LookAhead{};
     return looks;
 }
 
 }  // namespace
 
+std::function<std::future<void>(std::function<void()> work)> StartWorkerThread = [](std::function<void()> work) {
+    return std::async(std::launch::async, std::move(work));
+};
+
 void StartLookingAtDatabaseFiles(const std::string& folder) {
     gLookAhead = LookAhead{};  // waits for looks that were never taken
     gLookAhead.folder = folder;
-    for (const char* n : kStartupDatabases)
-        gLookAhead.looks.push_back(std::async(std::launch::async, [folder, name = std::string(n)] {
-            return LookAtFile(folder, name);
-        }));
+    for (const char* n : kStartupDatabases) {
+        StartedLook look;
+        look.task = std::make_shared<std::packaged_task<FileLook()>>(
+            [folder, name = std::string(n)] { return LookAtFile(folder, name); });
+        look.result = look.task->get_future();
+        // No thread to be had (a process at its limit): the look waits for the main thread.
+        if (StartWorkerThread) {
+            try {
+                look.thread = StartWorkerThread([task = look.task] { (*task)(); });
+            } catch (const std::exception&) {
+                look.thread = {};
+            }
+        }
+        gLookAhead.looks.push_back(std::move(look));
+    }
 }
 
 StartupOutcome CheckDatabaseFiles(bool firstStart, bool haveBackups, bool& restored) {
@@ -641,21 +703,9 @@ StartupOutcome CheckDatabaseFiles(bool firstStart, bool haveBackups, bool& resto
             // A set that cannot be read keeps the older copy of the texts as it is.
             if (name == "texty") gUnreadableSets = look.unreadableSets;
             const bool refresh = haveBackups && !(name == "texty" && !gUnreadableSets.empty());
-            if (refresh && !gDataFolderReadOnly) {
-                std::string standing;
-                if (!ClearBackupPlace(name, standing)) {
-                    refreshFailures.push_back(StartupMessageText(StartupText::BackupRefreshLine, BackupPath(name), standing));
-                    continue;
-                }
-            }
             // A backup that already holds the file is left as it is: no copy is
             // written, so the start does not wait for it to reach the disk.
-            if (refresh && !look.backupCurrent) {
-                db::BackupResult b = db::Backup(file, BackupPath(name));
-                if (!b.ok && !gDataFolderReadOnly)
-                    refreshFailures.push_back(
-                        StartupMessageText(StartupText::BackupRefreshLine, BackupPath(name), FaultDescription(b.fault)));
-            }
+            if (refresh) RefreshBackup(name, look.backupCurrent, refreshFailures);
             continue;
         }
         // Damaged: restore a sound copy; the damaged file is kept aside.
@@ -666,6 +716,9 @@ StartupOutcome CheckDatabaseFiles(bool firstStart, bool haveBackups, bool& resto
         }
         if (!RestoreDatabase(name)) return StartupOutcome::Exit;
         restored = true;
+        // What stands at the backup's place is cleared now too, and a file restored
+        // from the installed copy gets its backup, so the next start has nothing to say.
+        if (haveBackups) RefreshBackup(name, HasBackupFile(name), refreshFailures);
     }
     // Failures of one kind are told together.
     if (!refreshFailures.empty()) {

@@ -212,6 +212,8 @@ void TForm1::closeEvent(QCloseEvent* e) {
 
 void TForm1::FormClose() {
     if (!created_) return;
+    // A setting refused from here on is named in the close's one message.
+    MuteSettingsRefusalNotice(true);
     if (PanelLevy->width() > 9) WriteIntSetting(keys::PanelLevy, RoundHalfEvenInt(PanelLevy->width()));
     if (PanelPravy->width() > 9) WriteIntSetting(keys::PanelPravy, RoundHalfEvenInt(PanelPravy->width()));
     TellCloseFailures(CloseDatabases());

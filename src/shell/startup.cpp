@@ -46,6 +46,11 @@ namespace {
 
 void Tell(const std::string& text) { TellStartup(text); }
 
+// A name in the quotes of the start-up language.
+std::string QuotedName(const std::string& name) {
+    return StartupLanguage() == 2 ? "\"" + name + "\"" : "„" + name + "“";
+}
+
 db::Connection& ConnectionOf(const std::string& name) {
     if (name == "personal") return DB.personal;
     if (name == "program") return DB.program;
@@ -381,8 +386,16 @@ std::vector<std::string> CloseDatabases() {
             failures.push_back(t->tableName() + ": " + DescribeDbFailure(t->connection().path(), r));
         }
     }
-    std::string err;
-    if (SettingsWriteFailed(&err)) failures.push_back("Sets: " + err);
+    // A setting the file still refuses is named, as the user knows it.
+    std::string why;
+    const std::vector<std::string> refused = WritePendingSettings(&why);
+    if (!refused.empty()) {
+        std::string names;
+        for (const std::string& key : refused) names += (names.empty() ? "" : ", ") + QuotedName(key);
+        failures.push_back(StartupMessageText(refused.size() == 1 ? StartupText::SettingNotWritten
+                                                                   : StartupText::SettingsNotWritten,
+                                              names, why));
+    }
     CloseWriteFailed = !failures.empty();
     if (DataUpdatePending) {
         DB.CloseAll();

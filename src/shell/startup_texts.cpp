@@ -176,6 +176,15 @@ const char* const* Row(StartupText which) {
         {"na jejím místě stojí zařízení nebo jiný zvláštní soubor, který nelze přesunout stranou",
          "na jej mieste je zariadenie alebo iný zvláštny súbor, ktorý nie je možné presunúť nabok",
          "a device or other special file stands in its place and cannot be moved aside"},
+        // SettingNotWritten
+        {"Nastavení %1 se nepodařilo zapsat. %2", "Nastavenie %1 sa nepodarilo zapísať. %2",
+         "The setting %1 could not be written. %2"},
+        // SettingsNotWritten
+        {"Nastavení %1 se nepodařilo zapsat. %2", "Nastavenia %1 sa nepodarilo zapísať. %2",
+         "The settings %1 could not be written. %2"},
+        // BackupCopyFailedCheck
+        {"nová kopie neprošla kontrolou (%1)", "nová kópia neprešla kontrolou (%1)",
+         "the new copy failed its check (%1)"},
     };
     return texts[static_cast<int>(which)];
 }

@@ -50,8 +50,10 @@ double EditZone = 0;
 
 namespace {
 
-// "The change could not be written to the database file ..."
+// "The change cannot be written to the file %1. %2 It stays in memory ..."
 constexpr int kWriteFailed = 1530;
+// The same for a setting.
+constexpr int kSettingWriteFailed = 1538;
 constexpr int kPersonNameMissing = 1139;
 constexpr int kEventNameMissing = 72;
 constexpr int kPlaceNameMissing = 1208;
@@ -228,12 +230,21 @@ void PlacesNotice(const QWidget* win, int phrase) {
 
 // ---------------------------------------------------------------- writing through
 
-void TellWriteFailure(const db::Dataset& t, const db::ApplyResult& r) {
-    const std::string text = GetPhrase(kWriteFailed) + "\n\n" + t.tableName() + ": " + DescribeDbFailure(t.connection().path(), r);
+// The notice names the file a user can look after and gives the cause right
+// after it, so both stand in the dialog's first lines.
+void TellRefusedWrite(int phrase, const std::string& path, const std::string& cause) {
+    std::string text = GetPhrase(phrase);
+    const std::string file = std::filesystem::path(path).filename().string();
+    for (const auto& [mark, with] : {std::pair{"%1", file}, std::pair{"%2", cause}})
+        if (const size_t at = text.find(mark); at != std::string::npos) text.replace(at, 2, with);
     if (WriteFailureNotice)
         WriteFailureNotice(text);
     else
         ShowNotice(text);
+}
+
+void TellWriteFailure(const db::Dataset& t, const db::ApplyResult& r) {
+    TellRefusedWrite(kWriteFailed, t.connection().path(), DescribeDbFailureBriefly(t.connection().path(), r));
 }
 
 // The texts and notes tables end the operation when a row cannot be written.
@@ -576,7 +587,7 @@ void TableNastavAfterPost(db::Dataset& t) {
     if (!t.UpdatesPending()) return;
     const bool written = WriteChangesThrough(t);
     // The store's mirror serves every read: it takes the file's rows again.
-    if (written && DB.personal.isOpen()) OpenSettingsStore(&DB.personal);
+    if (written && DB.personal.isOpen()) OpenSettingsStore(&DB.personal, nullptr, true);
 }
 
 // ---------------------------------------------------------------- lunar and Celtic tables
@@ -649,6 +660,8 @@ void InstallStateRuleHooks() {
 }
 
 void InstallTableHooks() {
+    // A setting the file refuses is told once; the store keeps it for later.
+    SetSettingsRefusalNotice([](const std::string& why) { TellRefusedWrite(kSettingWriteFailed, DB.personal.path(), why); });
     Install(DB.TableOsoby, [](db::DatasetHooks& h) {
         h.beforeEdit = h.beforeInsert = TableOsobyBeforeEdit;
         h.beforePost = TableOsobyBeforePost;

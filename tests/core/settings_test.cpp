@@ -79,6 +79,68 @@ TEST(Settings, WriteThroughUsesStoredKeyAndReportsFailure) {
     ResetSettingsStore();
 }
 
+// A refused write stays in the mirror and pending: it is told once, tried again
+// after the next write the file takes (oldest first), survives a reload of the same
+// file, and a delete is kept the same way; the close's last try names what is left.
+TEST(Settings, RefusedWritesAreToldOnceKeptAndWrittenLater) {
+    std::vector<std::string> file;  // what reached the file, in order
+    bool refuse = false;
+    auto backend = [&](SettingsOp op, const std::string& k, const std::string& v, std::string* err) {
+        if (refuse) {
+            *err = "disk full";
+            return false;
+        }
+        file.push_back((op == SettingsOp::Write ? "W " : "D ") + k + "=" + v);
+        return true;
+    };
+    std::vector<std::string> told;
+    SetSettingsRefusalNotice([&](const std::string& why) { told.push_back(why); });
+    SetSettingsBackend(backend, {{"Old", "x"}});
+    refuse = true;
+    WriteSetting("a", "1");
+    WriteSetting("b", "2");
+    DeleteSetting("old");
+    WriteSetting("a", "3");
+    EXPECT_EQ(told, std::vector<std::string>{"disk full"});
+    EXPECT_TRUE(file.empty());
+    EXPECT_EQ(ReadSetting("a", ""), "3");
+    EXPECT_FALSE(FindSetting("Old"));
+    // Read anew from the file (which has none of them): the pending ones stay over it.
+    SetSettingsBackend(backend, {{"Old", "x"}}, true);
+    EXPECT_EQ(ReadSetting("a", ""), "3");
+    EXPECT_FALSE(FindSetting("Old"));
+    EXPECT_TRUE(SettingsWriteFailed());
+    refuse = false;
+    WriteSetting("c", "4");
+    EXPECT_EQ(file, (std::vector<std::string>{"W c=4", "W a=3", "W b=2", "D Old="}));
+    EXPECT_FALSE(SettingsWriteFailed());
+    EXPECT_TRUE(WritePendingSettings().empty());
+    // A new refusal after everything was written is told again; a muted one is not.
+    refuse = true;
+    WriteSetting("d", "5");
+    EXPECT_EQ(told.size(), 2u);
+    MuteSettingsRefusalNotice(true);
+    refuse = false;
+    WriteSetting("e", "6");
+    refuse = true;
+    WriteSetting("f", "7");
+    EXPECT_EQ(told.size(), 2u);
+    std::string why;
+    EXPECT_EQ(WritePendingSettings(&why), std::vector<std::string>{"f"});
+    EXPECT_EQ(why, "disk full");
+    refuse = false;
+    EXPECT_TRUE(WritePendingSettings().empty());
+    EXPECT_EQ(file.back(), "W f=7");
+    // A fresh mirror drops them.
+    refuse = true;
+    WriteSetting("g", "8");
+    SetSettingsBackend(backend, {});
+    EXPECT_FALSE(SettingsWriteFailed());
+    EXPECT_TRUE(WritePendingSettings().empty());
+    SetSettingsRefusalNotice(nullptr);
+    ResetSettingsStore();
+}
+
 // Every reader of a stored or typed number, once under the "C" locale and once
 // under a Czech one (whose C library takes only "," as the decimal separator).
 class NumberReadersUnderLocale : public ::testing::TestWithParam<const char*> {

@@ -474,7 +474,8 @@ TEST_F(TableHooksTest, ADeletedPersonTakesEventsAndNoteFileInOneTransaction) {
     ASSERT_TRUE(o.remove());
     EXPECT_TRUE(o.UpdatesPending());
     ASSERT_EQ(failures.size(), 1u);
-    EXPECT_NE(failures[0].find(GetPhrase(1530)), std::string::npos);
+    const std::string refusedHead = GetPhrase(1530).substr(0, GetPhrase(1530).find("%1"));
+    EXPECT_EQ(failures[0].rfind(refusedHead + "personal.dbm", 0), 0u) << failures[0];
     EXPECT_EQ(InFile("SELECT COUNT(*) FROM Osoby WHERE ID = ?", {db::Value(doomed)}).toInt(), 1);
     EXPECT_EQ(eventsOf(doomed), 2);
     EXPECT_TRUE(std::filesystem::exists(note));

@@ -379,7 +379,8 @@ TEST_F(FrmAstroVykladTest, ATextTheFileRefusedStaysAndTheNextSaveWritesIt) {
     replaceText(QString::fromUtf8("nový výklad"));
     w->ButtUloz->click();
     ASSERT_EQ(told.size(), 1u);
-    EXPECT_NE(told[0].find(GetPhrase(1530)), std::string::npos) << told[0];
+    const std::string refusedHead = GetPhrase(1530).substr(0, GetPhrase(1530).find("%1"));
+    EXPECT_EQ(told[0].rfind(refusedHead + "texty.dbm", 0), 0u) << told[0];
     EXPECT_TRUE(w->ButtUloz->isEnabled());
     EXPECT_TRUE(w->ButtZrus->isEnabled());
     EXPECT_EQ(w->Memo1->toPlainText(), QString::fromUtf8("nový výklad"));

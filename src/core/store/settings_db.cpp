@@ -4,7 +4,7 @@
 #include "core/store/settings_backend.h"
 #include "db/Connection.h"
 
-bool OpenSettingsStore(db::Connection* conn, std::string* error) {
+bool OpenSettingsStore(db::Connection* conn, std::string* error, bool keepPending) {
     if (!conn || !conn->isOpen()) {
         if (error) *error = "settings: no open database";
         return false;
@@ -27,9 +27,9 @@ bool OpenSettingsStore(db::Connection* conn, std::string* error) {
                 if (ok && conn->changes() == 0)
                     ok = conn->exec("INSERT INTO Sets (Klic, Value) VALUES (?1, ?2)", {key, value});
             }
-            if (!ok && err) *err = DescribeDbFailure(*conn);
+            if (!ok && err) *err = DescribeFileFailureBriefly({conn->path(), 0, conn->errorCode(), conn->errorMessage()});
             return ok;
         },
-        rows);
+        rows, keepPending);
     return true;
 }
