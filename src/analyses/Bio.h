@@ -128,6 +128,8 @@ private:
     void MoveStart(int days);
     void EnablePersonControls(bool on);
     QString PersonCaption() const;
+    // Its ending after the name: the birth date.
+    QString PersonCaptionEnding() const;
     // The width the day table needs to show all its columns, scroll bar and frame included.
     int TableWidth() const;
     static constexpr int kLeastTableWidth = 120;

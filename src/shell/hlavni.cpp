@@ -46,6 +46,8 @@
 #include "ui/FadingNotice.h"
 #include "ui/Handler.h"
 #include "ui/Phrases.h"
+#include "ui/Stacking.h"
+#include "ui/Window.h"
 #include "wheel/Kresli.h"
 
 TForm1* Form1 = nullptr;
@@ -61,6 +63,8 @@ TForm1::TForm1(QWidget* parent, bool openData) : QMainWindow(parent) {
     const QRect avail = sc ? sc->availableGeometry() : QRect(0, 0, 1280, 800);
     setGeometry(avail);
     setWindowState(windowState() | Qt::WindowMaximized);
+    // Modal windows above the tool windows that stay on top, none narrower than its title.
+    KeepWindowsInOrder();
     BuildLayout();
     ConnectHandlers();
     ConnectCommands();
@@ -127,6 +131,17 @@ void TForm1::showEvent(QShowEvent* e) {
     if (shown_ || !created_) return;
     shown_ = true;
     RunHandler([&] { FormShow(); }, this);
+}
+
+void TForm1::changeEvent(QEvent* e) {
+    QMainWindow::changeEvent(e);
+    if (e->type() != QEvent::WindowStateChange) return;
+    // Restored from maximised, the window manager gives back the size and place
+    // the window was shown with, the whole available area for the inner part and
+    // the title bar above the screen: the frame is brought inside once it stands there.
+    const auto* change = static_cast<QWindowStateChangeEvent*>(e);
+    const Qt::WindowStates whole = Qt::WindowMaximized | Qt::WindowFullScreen;
+    if ((change->oldState() & whole) && !(windowState() & (whole | Qt::WindowMinimized))) PlaceFrameOnceKnown(this);
 }
 
 void TForm1::FormShow() {

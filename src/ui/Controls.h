@@ -32,7 +32,7 @@ QPushButton* NamedButton(QWidget* parent, const char* name);
 QTableView* OneColumnList(QWidget* parent, const char* name, int rowPadding);
 
 // The modal opening of a dialog: exec() without a seam; with one, the dialog
-// is shown without waiting and handed to the seam, which plays the user, and
+// is shown modally without waiting and handed to the seam, which plays the user, and
 // is rejected if the seam left it open. Returns the dialog's result, which
 // starts as Rejected, as exec() starts it.
 template <class D>
@@ -40,8 +40,12 @@ int ShowModalThroughSeam(D& dialog, const std::function<void(D&)>& seam) {
     QDialog& d = dialog;
     if (!seam) return d.exec();
     d.setResult(QDialog::Rejected);
+    // Modal while it is shown, as exec() makes it.
+    const bool wasModal = d.testAttribute(Qt::WA_ShowModal);
+    d.setAttribute(Qt::WA_ShowModal, true);
     d.show();
     seam(dialog);
     if (d.isVisible()) d.done(QDialog::Rejected);
+    d.setAttribute(Qt::WA_ShowModal, wasModal);
     return d.result();
 }

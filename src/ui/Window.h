@@ -17,8 +17,9 @@
 //   window's own buttons): `FormClose`, once per close; `MayClose` can hold a
 //   close back (a search still running);
 // - after PlaceWindow (and after a FormShow that runs after the show), the
-//   window, which may have grown to its contents, fitted to the available area
-//   of its screen and placed inside it (`FitWindowToScreen`);
+//   window, which may have grown to its contents, made at least as wide as its
+//   title (`WidenToTitle`), fitted to the available area of its screen and
+//   placed inside it (`FitWindowToScreen`);
 // - once the window manager has put its frame around the window (which it
 //   does only after the show, so a place given before counted for the inner
 //   area): the frame at the place the program gave, inside the screen
@@ -46,9 +47,10 @@
 #include "ui/Controls.h"
 #include "ui/Handler.h"
 
-// Shrinks a window to the available area of its screen where it is larger
-// (never below its minimum size) and moves it inside that area; a dialog the
-// program has not placed itself stands over the middle of its parent first.
+// Widens a window to its title (WidenToTitle), shrinks it to the available
+// area of its screen where it is larger (never below its minimum size) and
+// moves it inside that area; a dialog the program has not placed itself stands
+// over the middle of its parent first.
 void FitWindowToScreen(QWidget* window);
 
 // What a window manager's frame, known only after the show, asks of a window
@@ -62,6 +64,22 @@ enum class FramedPlace {
     Replaced,  // the inner area stood at `wanted`: the frame moved there (and inside the screen)
 };
 FramedPlace PlaceFramedWindow(QWidget* window, QPoint wanted);
+// The inner area of a window whose frame has the margins `frame`, moved and
+// shrunk (never below `minimum`) so that the whole frame, title bar included,
+// stands inside `area`; `frameAt` is where the frame's top left corner stands
+// now (it is moved only as far as the area asks).
+QRect FrameInsideArea(QPoint frameAt, QSize inner, QMargins frame, QRect area, QSize minimum);
+
+// The width a window needs for its whole title in the window manager's title
+// bar: the title in the application's bold font and room for the bar's icon
+// and buttons.
+int TitleWidth(const QWidget* window);
+// Widens a window that is narrower than TitleWidth to it (as far as the
+// available area of its screen allows), keeping a dialog centred where it
+// stood; windows without a title bar (popups, tool tips, frameless) and
+// maximised ones are left as they are. Qt goes on sizing a window it sizes to
+// its contents.
+void WidenToTitle(QWidget* window);
 // Takes the window's place of now as its frame's and runs PlaceFramedWindow
 // from the event loop as soon as the frame is known, until the frame has stood
 // where it belongs for a few checks (a window manager that puts none ends the
@@ -87,11 +105,17 @@ public:
     virtual void FollowLanguage() = 0;
 };
 
+// The property that marks a window of the skeleton.
+inline constexpr const char* kSkeletonWindow = "orbelunSkeletonWindow";
+
 // The show and close handling shared by dialogs and plain windows.
 template <class Base>
 class Hooks : public Base, public LanguageFollower {
 public:
-    explicit Hooks(QWidget* parent = nullptr, Qt::WindowFlags flags = {}) : Base(parent, flags) {}
+    explicit Hooks(QWidget* parent = nullptr, Qt::WindowFlags flags = {}) : Base(parent, flags) {
+        // The skeleton widens its windows itself, once its title is translated.
+        this->setProperty(kSkeletonWindow, true);
+    }
     ~Hooks() override {
         if (clearGlobal_) clearGlobal_();
     }

@@ -35,6 +35,7 @@ void FitWindowToScreen(QWidget* w) {
         w->adjustSize();
         w->setAttribute(Qt::WA_Resized, false);
     }
+    WidenToTitle(w);
     // A dialog the program has not placed stands over the middle of its
     // owner window, at the size it has now (it may have grown since Qt put it there).
     QWidget* parent = OwnerWindow(w);
@@ -70,6 +71,68 @@ void FitWindowToScreen(QWidget* w) {
     }
 }
 
+QRect FrameInsideArea(QPoint frameAt, QSize inner, QMargins m, QRect area, QSize minimum) {
+    const int extraW = m.left() + m.right(), extraH = m.top() + m.bottom();
+    const QSize size = inner.boundedTo(QSize(area.width() - extraW, area.height() - extraH)).expandedTo(minimum);
+    QPoint frame = frameAt;
+    frame.setX(std::max(area.left(), std::min(frame.x(), area.left() + area.width() - size.width() - extraW)));
+    frame.setY(std::max(area.top(), std::min(frame.y(), area.top() + area.height() - size.height() - extraH)));
+    return QRect(frame + QPoint(m.left(), m.top()), size);
+}
+
+namespace {
+
+// The title bar's icon, its minimise, maximise and close buttons and its
+// margins take about this many lines of the title's font.
+constexpr int kTitleBarButtonLines = 6;
+
+bool HasTitleBar(const QWidget* w) {
+    const Qt::WindowType type = w->windowType();
+    if (type == Qt::Popup || type == Qt::ToolTip || type == Qt::SplashScreen || type == Qt::Desktop ||
+        type == Qt::SubWindow)
+        return false;
+    const Qt::WindowFlags f = w->windowFlags();
+    return !(f & (Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint));
+}
+
+}  // namespace
+
+int TitleWidth(const QWidget* w) {
+    if (!w) return 0;
+    QString title = w->windowTitle();
+    title.remove(QStringLiteral("[*]"));
+    if (title.isEmpty()) return 0;
+    QFont font = QApplication::font();
+    font.setBold(true);
+    const QFontMetrics fm(font);
+    return fm.horizontalAdvance(title) + kTitleBarButtonLines * fm.height();
+}
+
+void WidenToTitle(QWidget* w) {
+    if (!w || !w->isWindow() || !HasTitleBar(w)) return;
+    if (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return;
+    int needed = TitleWidth(w);
+    // Never wider than the screen: the frame's borders stay on it too.
+    if (const QScreen* screen = w->screen()) {
+        const int borders = w->frameGeometry().width() - w->width();
+        needed = std::min(needed, screen->availableGeometry().width() - std::max(0, borders));
+    }
+    const int extra = needed - w->width();
+    if (extra <= 0) return;
+    // A window of fixed width keeps its fixed width, the wider one.
+    const bool fixed = w->minimumWidth() == w->maximumWidth();
+    if (w->maximumWidth() < needed) w->setMaximumWidth(needed);
+    if (fixed) w->setMinimumWidth(needed);
+    const bool placed = w->testAttribute(Qt::WA_Moved), sized = w->testAttribute(Qt::WA_Resized);
+    w->resize(needed, w->height());
+    w->setAttribute(Qt::WA_Resized, sized);
+    // A window the system centred stays centred.
+    if (!placed) {
+        w->move(w->pos() - QPoint(extra / 2, 0));
+        w->setAttribute(Qt::WA_Moved, false);
+    }
+}
+
 FramedPlace PlaceFramedWindow(QWidget* w, QPoint wanted) {
     if (!w || !w->isWindow() || !w->windowHandle()) return FramedPlace::Framed;
     if (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
@@ -81,17 +144,12 @@ FramedPlace PlaceFramedWindow(QWidget* w, QPoint wanted) {
     QScreen* screen = w->screen();
     if (!screen) return FramedPlace::Framed;
     const QRect area = screen->availableGeometry(), inner = w->geometry();
-    const int extraW = m.left() + m.right(), extraH = m.top() + m.bottom();
     // Given before the frame was known, the place counted for the inner area,
     // and the title bar stands above it.
     const bool placed = w->testAttribute(Qt::WA_Moved), sized = w->testAttribute(Qt::WA_Resized);
     const bool misplaced = placed && inner.topLeft() == wanted;
-    const QSize size = inner.size().boundedTo(QSize(area.width() - extraW, area.height() - extraH))
-                           .expandedTo(w->minimumSize());
-    QPoint frame = misplaced ? wanted : inner.topLeft() - QPoint(m.left(), m.top());
-    frame.setX(std::max(area.left(), std::min(frame.x(), area.left() + area.width() - size.width() - extraW)));
-    frame.setY(std::max(area.top(), std::min(frame.y(), area.top() + area.height() - size.height() - extraH)));
-    const QRect target(frame + QPoint(m.left(), m.top()), size);
+    const QPoint frame = misplaced ? wanted : inner.topLeft() - QPoint(m.left(), m.top());
+    const QRect target = FrameInsideArea(frame, inner.size(), m, area, w->minimumSize());
     if (target != inner) {
         w->setGeometry(target);
         // Who placed and sized the window stays as it was.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QFontMetricsF>
 #include <QImage>
 #include <algorithm>
 #include <cmath>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "analyses/Common.h"
 #include "analyses/bio/picture.h"
 #include "analyses/bio/rules.h"
 #include "core/DateCodec.h"
@@ -239,6 +241,41 @@ TEST_F(BiorhythmPicture, TooSmallToDrawStaysWhite) {
     DrawBiorhythms(img, in);
     EXPECT_EQ(img.size(), QSize(600, 500));
     EXPECT_DOUBLE_EQ(img.devicePixelRatio(), 2.0);
+}
+
+// A name of 500 letters: the second title line keeps the birth date whole and
+// cuts the name short, and no letter reaches the picture's edges.
+TEST_F(BiorhythmPicture, ALongNameIsCutShortAndTheBirthDateStaysWhole) {
+    const QString date = QStringLiteral(", Date of birth: 20/08/1985");
+    const QString longName(500, QLatin1Char('W'));
+    const QFontMetricsF metrics(analyses::PictureFont(14));
+    struct Case {
+        QString name;
+        double width;
+        bool cut;
+    };
+    const Case cases[] = {{longName, 600, true}, {longName, 300, true}, {QStringLiteral("Alžběta Nováková"), 600, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.width);
+        const QString line = SubtitleLine(c.name + date, date, metrics, c.width);
+        EXPECT_TRUE(line.endsWith(date)) << line.toStdString();
+        EXPECT_EQ(line.contains(QChar(0x2026)), c.cut);
+        EXPECT_LE(metrics.horizontalAdvance(line), c.width);
+        if (!c.cut) EXPECT_EQ(line, c.name + date);
+    }
+    // No room even for the date: the line is cut at its end.
+    const QString narrow = SubtitleLine(longName + date, date, metrics, 80);
+    EXPECT_LE(metrics.horizontalAdvance(narrow), 80);
+    EXPECT_TRUE(narrow.endsWith(QChar(0x2026)));
+
+    // In the picture: the line stands inside the picture, a white strip left at each edge.
+    const Biorhythms b = ComputeBiorhythms(14143, 30);
+    PictureInput in = Input(600, 400, b);
+    in.subtitle = longName + date;
+    in.subtitleKept = date;
+    QImage img;
+    DrawBiorhythms(img, in);
+    for (int x : {0, 1, 2, 3, 4, 595, 596, 597, 598, 599}) EXPECT_EQ(Inked(img, x, 22, 40), 0) << x;
 }
 
 TEST_F(BiorhythmPicture, OnlyCycleTwoGivesOneGreenCurveAndOneLegendEntry) {

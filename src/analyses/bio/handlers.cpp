@@ -39,7 +39,11 @@ double TFrmBio::StartDate() const { return std::floor(DateEdit1->date()); }
 
 QString TFrmBio::PersonCaption() const {
     const Clovek& c = ChartSlots[std::min<int>(CurrentChartSlot, kUserSlots - 1)];
-    return Q(c.Jmeno) + QStringLiteral(", ") + P(253) + QStringLiteral(": ") + ShortDate(BirthDate);
+    return Q(c.Jmeno) + PersonCaptionEnding();
+}
+
+QString TFrmBio::PersonCaptionEnding() const {
+    return QStringLiteral(", ") + P(253) + QStringLiteral(": ") + ShortDate(BirthDate);
 }
 
 void TFrmBio::EnablePersonControls(bool on) {
@@ -243,6 +247,8 @@ void TFrmBio::DrawBiorhythms() {
     in.startDate = StartDate();
     if (HasPerson) in.title = bio::BioTitle(in.startDate, Bio.dayCount);
     in.subtitle = FrameTabUloz1->LabelJmeno->text();
+    // A long name is cut short in the picture, the birth date never.
+    if (HasPerson) in.subtitleKept = PersonCaptionEnding();
     BioPixelsPerDay = bio::DrawBiorhythms(ImgBio->Bitmap, in);
     // A white picture says why: no birth date, or too small to draw.
     ImgBio->Hint = !HasPerson ? P(4425) : !bio::Drawable(BioPixelsPerDay, in.height) ? P(4427) : QString();

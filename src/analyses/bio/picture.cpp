@@ -20,6 +20,9 @@ namespace {
 
 using analyses::PictureFont;
 
+// The room left free at each side of a title line.
+constexpr double kTextMargin = 10;
+
 QPen Pen(std::uint32_t argb, double width, Qt::PenStyle style = Qt::SolidLine) {
     QPen p(QColor::fromRgba(argb), width, style, Qt::FlatCap, Qt::RoundJoin);
     return p;
@@ -32,6 +35,16 @@ void DrawAxis(QPainter& g, double width, double height) {
 }
 
 }  // namespace
+
+QString SubtitleLine(const QString& subtitle, const QString& kept, const QFontMetricsF& metrics, double width) {
+    if (metrics.horizontalAdvance(subtitle) <= width) return subtitle;
+    if (!kept.isEmpty() && subtitle.endsWith(kept) && subtitle.size() > kept.size()) {
+        const double room = width - metrics.horizontalAdvance(kept);
+        if (room > metrics.horizontalAdvance(QChar(0x2026)))
+            return metrics.elidedText(subtitle.left(subtitle.size() - kept.size()), Qt::ElideRight, room) + kept;
+    }
+    return metrics.elidedText(subtitle, Qt::ElideRight, width);
+}
 
 double PixelsPerDay(double width, int dayCount) {
     return dayCount > 1 ? (width - 20) / (dayCount - 1) : 0;
@@ -70,8 +83,11 @@ double DrawBiorhythms(QImage& image, const PictureInput& in) {
     g.setPen(QColor::fromRgba(0xFF000000u));
     g.setFont(PictureFont(16, true));
     g.drawText(titleBox, Qt::AlignTop | Qt::AlignHCenter, in.title);
-    g.setFont(PictureFont(14));
-    g.drawText(titleBox, Qt::AlignBottom | Qt::AlignHCenter, in.subtitle);
+    const QFont subtitleFont = PictureFont(14);
+    g.setFont(subtitleFont);
+    const QRectF subtitleBox = titleBox.adjusted(kTextMargin, 0, -kTextMargin, 0);
+    g.drawText(subtitleBox, Qt::AlignBottom | Qt::AlignHCenter,
+               SubtitleLine(in.subtitle, in.subtitleKept, QFontMetricsF(subtitleFont, &image), subtitleBox.width()));
 
     DrawAxis(g, W, H);
 

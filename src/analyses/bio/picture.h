@@ -4,6 +4,7 @@
 // Qt Gui only: the window hands in its sizes and texts.
 #pragma once
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QString>
 
@@ -28,7 +29,13 @@ struct PictureInput {
     double startDate = 0;          // day count of day 1
     QString title;                 // first line: BioTitle
     QString subtitle;              // second line: the export frame's caption
+    QString subtitleKept;          // its ending that is never cut short (the birth date)
 };
+
+// The second title line as it is drawn in `width`: whole where it fits; else,
+// when it ends with `kept`, its start (the name) cut short with "…" and the
+// ending whole; else the whole line cut short at its end.
+QString SubtitleLine(const QString& subtitle, const QString& kept, const QFontMetricsF& metrics, double width);
 
 // The day spacing of a picture of that width for N days: (W - 20) / (N - 1).
 double PixelsPerDay(double width, int dayCount);
