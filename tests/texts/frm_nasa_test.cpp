@@ -508,13 +508,29 @@ TEST_F(FrmNasaTest, APictureBeyondTheCapIsRefused) {
 }
 
 TEST_F(FrmNasaTest, FortyMegabytesOfNoPictureAreTooLarge) {
-    // Bytes that no reader takes for a picture: the cap, not the decoder, speaks.
+    // Bytes that no reader takes for a picture, at the answer's address or one
+    // redirect further: the cap, not the decoder, speaks.
     picture = QByteArray(40 << 20, '\x01');
     TFrmNasa::RequestTimeoutMs = 20000;
-    Open();
-    ASSERT_EQ(Notices().size(), 1u);
-    EXPECT_NE(Notices()[0].find(GetPhrase(2217)), std::string::npos) << Notices()[0];
-    EXPECT_TRUE(window->Picture.isNull());
+    const auto serve = server.handler;
+    server.handler = [&](const LoopbackServer::Request& r) {
+        if (r.path() != "/moved.jpg") return serve(r);
+        LoopbackServer::Response res;
+        res.status = 302;
+        res.location = "/pic.jpg";
+        return res;
+    };
+    for (const char* path : {"/pic.jpg", "/moved.jpg"}) {
+        SCOPED_TRACE(path);
+        TFrmDotaz::ShownTexts.clear();
+        answer = "{\"url\":\"" + server.base().toUtf8() + path + "\",\"title\":\"T\",\"media_type\":\"image\"}";
+        Open();
+        ASSERT_EQ(Notices().size(), 1u);
+        EXPECT_NE(Notices()[0].find(GetPhrase(2217)), std::string::npos) << Notices()[0];
+        EXPECT_TRUE(window->Picture.isNull());
+        delete window;
+        window = nullptr;
+    }
 }
 
 TEST_F(FrmNasaTest, SavingAPicture) {
