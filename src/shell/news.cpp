@@ -21,6 +21,8 @@
 #include "shell/Hlavni.h"
 #include "shell/Openers.h"
 #include "ui/Phrases.h"
+#include "ui/Handler.h"
+#include "ui/map/ServiceGet.h"
 #include "ui/map/ServiceUrl.h"
 
 namespace {
@@ -70,8 +72,10 @@ public:
     void Probe(const QString& host, quint16 port) {
         if (!IsAllowedProbeHost(host)) return End();
         IsHostReachable(host, port, this, [this](bool ok) {
-            if (ok) Check();
-            else End();
+            Step([&] {
+                if (ok) Check();
+                else End();
+            });
         });
     }
 
@@ -82,9 +86,17 @@ public:
         if (site.isEmpty() || !site.isValid() || !IsAllowedDownloadAddress(site)) return End();
         site_ = site;
         FetchCapped(site_.resolved(QUrl(base_ + ".txt")), this, [this](bool ok, const QByteArray& body) {
-            if (ok) NumberArrived(body);
-            else End();
+            Step([&] {
+                if (ok) NumberArrived(body);
+                else End();
+            });
         });
+    }
+
+    // Runs one step of the check as every handler runs: an error is told over
+    // the main window and ends the check, never the event loop.
+    void Step(const std::function<void()>& body) {
+        if (!RunHandler(body, NoticeParent(this))) End();
     }
 
 private:
@@ -109,8 +121,10 @@ private:
         isNew_ = ReadIntSetting(keys::VerzeNew) < n;
         if (isNew_ || !QFile::exists(Local(".rtf"))) {
             FetchCapped(site_.resolved(QUrl(base_ + ".rtf")), this, [this](bool ok, const QByteArray& doc) {
-                if (ok) DocumentArrived(doc);
-                else End();
+                Step([&] {
+                    if (ok) DocumentArrived(doc);
+                    else End();
+                });
             });
             return;
         }
@@ -221,56 +235,27 @@ void FetchCapped(const QUrl& url, QObject* context, std::function<void(bool, con
     }
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    request.setHeader(QNetworkRequest::UserAgentHeader, ServiceUserAgent());
-    // A redirect goes only where the first address could have gone.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-    request.setMaximumRedirectsAllowed(kMaxRedirects);
-    QNetworkReply* reply = Network()->get(request);
-    FollowAcceptedRedirects(reply, IsAllowedDownloadAddress);
-    QPointer<QObject> owner(context);
-    auto failed = std::make_shared<bool>(false);
-    auto* timer = new QTimer(reply);
-    timer->setSingleShot(true);
-    QObject::connect(timer, &QTimer::timeout, reply, [reply, failed] {
-        *failed = true;
-        reply->abort();
+    // Each redirect goes only where the first address could have gone.
+    auto* get = new ServiceGet(Network(), request, {IsAllowedDownloadAddress, cap, timeoutMs}, Network());
+    // A context that goes away ends the download, and its handler hears nothing.
+    if (context) QObject::connect(context, &QObject::destroyed, get, [get] {
+        get->abort();
+        get->deleteLater();
     });
-    auto tooLong = [reply, failed, cap] {
-        if (reply->bytesAvailable() > cap) {
-            *failed = true;
-            reply->abort();
-        }
-    };
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, failed, cap] {
-        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (length.isValid() && length.toLongLong() > cap) {
-            *failed = true;
-            reply->abort();
-        }
+    QObject* receiver = context ? context : get;
+    On(receiver, get, &ServiceGet::finished, [get, done] {
+        get->deleteLater();
+        const GetOutcome& o = get->outcome();
+        const bool ok = o.failure == GetFailure::None && o.status >= 200 && o.status <= 299;
+        if (done) done(ok, ok ? o.body : QByteArray());
     });
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, tooLong);
-    // A context that goes away aborts the download and hears nothing.
-    if (context) QObject::connect(context, &QObject::destroyed, reply, [reply] { reply->abort(); });
-    QObject::connect(reply, &QNetworkReply::finished, reply, [reply, failed, owner, context, done, cap] {
-        reply->deleteLater();
-        if (context && !owner) return;
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        QByteArray body;
-        bool ok = !*failed && reply->error() == QNetworkReply::NoError && status >= 200 && status <= 299;
-        if (ok) {
-            body = reply->read(cap + 1);
-            if (body.size() > cap) ok = false;
-        }
-        if (done) done(ok, ok ? body : QByteArray());
-    });
-    timer->start(timeoutMs);
 }
 
 std::string NewsBaseName() { return LanguageIndex > 1 ? "ob4newMacEN" : "ob4newMac"; }
 
 void CheckForNews(QObject* context, std::function<void()> finished) {
     auto* run = new NewsRun(context, std::move(finished));
-    run->Check();
+    run->Step([run] { run->Check(); });
 }
 
 void StartNewsCheck(QObject* context, std::function<void()> finished) {

@@ -22,7 +22,8 @@ class DateTimeEdit;
 class QLabel;
 class QLineEdit;
 class QNetworkAccessManager;
-class QNetworkReply;
+class ServiceGet;
+struct GetOutcome;
 class QPlainTextEdit;
 class QPushButton;
 class QSplitter;
@@ -94,19 +95,19 @@ private:
     void ConnectHandlers();
     // Empties title, explanation, copyright, address and picture.
     void ClearAnswer();
-    void TakeAnswer(QNetworkReply* reply);
+    void TakeAnswer(const GetOutcome& o);
     void DownloadPicture(const QString& address);
-    void TakePicture(QNetworkReply* reply);
+    void TakePicture(const GetOutcome& o);
     // Starts a GET with the window's headers, its time-out and size cap; a
     // redirect is followed only to an address `accept` takes.
-    QNetworkReply* Get(const QUrl& url, qint64 cap, bool (*accept)(const QUrl&));
+    ServiceGet* Get(const QUrl& url, qint64 cap, bool (*accept)(const QUrl&));
     void AbortRequests();
     void Fail(const std::string& text);
     QDate CalendarDay() const;
     void SetCalendarDay(const QDate& day);
 
     QNetworkAccessManager* net_;
-    QPointer<QNetworkReply> answerReply_, pictureReply_;
+    QPointer<ServiceGet> answerReply_, pictureReply_;
 };
 
 extern TFrmNasa* FrmNasa;

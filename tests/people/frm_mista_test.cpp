@@ -813,6 +813,40 @@ TEST_F(FrmMistaMap, AFailedReverseKeepsANamedPlaceAndLetsANewOneWait) {
     EXPECT_EQ(Mista().state(), db::DatasetState::Browse);
 }
 
+TEST_F(FrmMistaMap, ARefusedRedirectOfTheServiceIsToldAsRefused) {
+    // The service sends the call on to 127.0.0.2, which the rule of this
+    // machine refuses, or on and on: neither is an address not found.
+    const QByteArray port = QByteArray::number(server.port());
+    struct Case {
+        QByteArray to;
+        int phrase;
+    } cases[] = {
+        {"http://127.0.0.2:" + port + "/maps/api/geocode/json", 4973},
+        {"/maps/api/geocode/json", 4974},
+    };
+    Open(int(PlaceId("Kolín")));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.to.toStdString());
+        server.handler = [&](const LoopbackServer::Request& r) {
+            Response res{Mode::Answer, 302, "text/plain", ""};
+            res.location = c.to + "?" + r.target.mid(r.target.indexOf('?') + 1);
+            return res;
+        };
+        w->Edit1->setText("Brno");
+        w->Button7->click();
+        EXPECT_TRUE(PanelSays(c.phrase));
+        EXPECT_FALSE(PanelSays(1349));
+        w->ButtOKClick();
+        MarkerAt(50.03, 15.2);
+        w->Button9->click();
+        EXPECT_TRUE(PanelSays(c.phrase));
+        EXPECT_FALSE(PanelSays(1340));
+        EXPECT_TRUE(PanelSays(1341));
+        w->ButtOKClick();
+        w->Button1->click();
+    }
+}
+
 TEST_F(FrmMistaMap, ClicksAndKeysDuringACallAreDroppedNotActedOnAfterIt) {
     Open();
     const int before = Mista().totalCount();

@@ -21,11 +21,13 @@
 
 #include "core/Phrases.h"
 #include "core/Settings.h"
+#include "core/store/settings_backend.h"
 #include "shell/AppState.h"
 #include "shell/Hlavni.h"
 #include "shell/News.h"
 #include "shell/Openers.h"
 #include "shell/support/shell_test_util.h"
+#include "ui/Handler.h"
 #include "support/loopback_server.h"
 #include "support/sleep_meter.h"
 
@@ -370,6 +372,90 @@ TEST_F(NewsCheck, TheRuleOfThisMachineHoldsForTheProbeTheSiteAndEveryRedirect) {
     // Every request names the program.
     for (const auto& r : server.requests)
         EXPECT_EQ(r.headers.value("user-agent"), "Orbelun/4.9 (desktop astrology program)") << r.path().toStdString();
+}
+
+TEST_F(NewsCheck, RedirectChainsUpToFiveHopsAndTheLanguageOfEveryRequest) {
+    // "/hop/N/name" sends the request on to "/hop/N-1/name", "/hop/0/name" is the news file.
+    const auto serve = server.handler;
+    server.handler = [&](const LoopbackServer::Request& r) {
+        const QString path = r.path();
+        if (!path.startsWith("/hop/")) return serve(r);
+        const int n = path.section('/', 2, 2).toInt();
+        const QString name = path.section('/', 3);
+        if (n == 0) return serve(LoopbackServer::Request{"GET", "/news/" + name.toUtf8(), {}});
+        Response res{Mode::Answer, 302, "text/plain", ""};
+        res.location = "/hop/" + QByteArray::number(n - 1) + "/" + name.toUtf8();
+        return res;
+    };
+    Remote("ob4newMac.txt", Body("8"));
+    Remote("ob4newMac.rtf", Body(kNewDoc));
+    struct Case {
+        int hops;
+        bool fetched;
+    } cases[] = {{3, true}, {5, true}, {6, false}};
+    for (int round = 0; round < 4; ++round) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.hops << " hops, round " << round);
+            WriteSetting("NewsSiteAddress", (server.base() + "/hop/" + QString::number(c.hops) + "/").toStdString());
+            WriteSetting("VerzeNew", "7");
+            QFile::remove(Local("ob4newMac.rtf"));
+            server.requests.clear();
+            Run();
+            // One request for the first address and one for each hop followed.
+            EXPECT_EQ(server.requests.size(), c.fetched ? 2 * (c.hops + 1) : 6);
+            EXPECT_EQ(ReadSetting("VerzeNew", ""), c.fetched ? "8" : "7");
+            EXPECT_EQ(ReadLocal("ob4newMac.rtf"), c.fetched ? kNewDoc : QByteArray("<missing>"));
+        }
+    }
+    // Every request asks for the program's language.
+    WriteSetting("NewsSiteAddress", (server.base() + "/hop/1/").toStdString());
+    for (auto [index, language] : {std::pair{0, "cs"}, {1, "sk"}, {2, "en"}}) {
+        SCOPED_TRACE(language);
+        LanguageIndex = Byte(index);
+        Remote(index > 1 ? "ob4newMacEN.txt" : "ob4newMac.txt", Body("9"));
+        Remote(index > 1 ? "ob4newMacEN.rtf" : "ob4newMac.rtf", Body(kNewDoc));
+        WriteSetting("VerzeNew", "7");
+        server.requests.clear();
+        Run();
+        ASSERT_EQ(server.requests.size(), 4);
+        for (const auto& r : server.requests) EXPECT_EQ(r.headers.value("accept-language"), language);
+    }
+}
+
+TEST_F(NewsCheck, AnErrorInTheCheckIsToldAndEndsOnlyTheCheck) {
+    // The settings file throws at the write of the number, or the news window
+    // cannot be made: each is told as a handler's error, the check ends, and the
+    // event loop goes on.
+    std::vector<std::string> told;
+    HandlerErrorSink = [&](const std::string& m) { told.push_back(m); };
+    WriteSetting("VerzeNew", "7");
+    Remote("ob4newMac.txt", Body("8"));
+    Remote("ob4newMac.rtf", Body(kNewDoc));
+    SetSettingsBackend(
+        [](SettingsOp, const std::string& key, const std::string&, std::string*) -> bool {
+            if (key == "VerzeNew") throw std::runtime_error("the settings file is locked");
+            return true;
+        },
+        AllSettings());
+    Run();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find("the settings file is locked"), std::string::npos) << told[0];
+    EXPECT_EQ(window->shows, 0);
+    SetSettingsBackend({}, AllSettings());
+
+    told.clear();
+    WriteSetting("VerzeNew", "7");
+    WindowRegistration reg;
+    reg.window = []() -> QWidget* { throw std::runtime_error("the news window cannot be made"); };
+    RegisterWindow("FrmNovinky", reg);
+    Run();
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find("the news window cannot be made"), std::string::npos) << told[0];
+    // The event loop still runs.
+    bool ran = false;
+    QTimer::singleShot(0, [&] { ran = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ran; }, 5000));
+    HandlerErrorSink = nullptr;
 }
 
 TEST_F(HostProbe, AClosedOrDeafPortIsUnreachableWithinItsTimeOut) {

@@ -321,6 +321,114 @@ TEST_F(FrmNasaTest, ARedirectGoesOnlyWhereTheFirstAddressCould) {
     }
 }
 
+TEST_F(FrmNasaTest, RedirectChainsUpToFiveHopsAndTheirLimit) {
+    // "/via/N/..." sends the request on to "/via/N-1/...", "/via/0/x" is "x".
+    const auto serve = server.handler;
+    server.handler = [&](const LoopbackServer::Request& r) {
+        const QString path = r.path();
+        if (!path.startsWith("/via/")) return serve(r);
+        const int n = path.section('/', 2, 2).toInt();
+        const QString rest = path.section('/', 3);
+        if (n == 0) {
+            QByteArray target = "/" + rest.toUtf8();
+            if (rest.endsWith("apod")) target = "/planetary/apod";
+            return serve(LoopbackServer::Request{"GET", target + "?" + r.target.mid(r.target.indexOf('?') + 1), {}});
+        }
+        LoopbackServer::Response res;
+        res.status = n % 2 ? 301 : 307;
+        res.location = "/via/" + QByteArray::number(n - 1) + "/" + rest.toUtf8();
+        if (const int q = r.target.indexOf('?'); q >= 0) res.location += r.target.mid(q);
+        return res;
+    };
+    struct Case {
+        int answerHops, pictureHops;
+        int notice;  // 0: the picture shows
+    } cases[] = {
+        {3, 0, 0}, {0, 3, 0}, {5, 5, 0}, {6, 0, 4971}, {0, 6, 4971},
+    };
+    const std::string base = server.base().toStdString();
+    // Repeated: a user steps through many days whose answers come the same way.
+    for (int round = 0; round < 4; ++round) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.answerHops << " and " << c.pictureHops << " hops, round " << round);
+            TFrmDotaz::ShownTexts.clear();
+            server.requests.clear();
+            WriteSetting(keys::PictureServiceUrl,
+                         c.answerHops ? base + "/via/" + std::to_string(c.answerHops) : base);
+            const QByteArray pic = c.pictureHops ? "/via/" + QByteArray::number(c.pictureHops) + "/pic.jpg" : "/pic.jpg";
+            answer = "{\"url\":\"" + server.base().toUtf8() + pic + "\",\"title\":\"T\",\"media_type\":\"image\"}";
+            Open();
+            if (c.notice == 0) {
+                EXPECT_TRUE(Notices().empty()) << (Notices().empty() ? "" : Notices()[0]);
+                EXPECT_EQ(window->Picture.size(), QSize(64, 48));
+                // One request for the first address and one for each hop.
+                EXPECT_EQ(server.requests.size(), c.answerHops + 1 + c.pictureHops + 1);
+            } else {
+                ASSERT_EQ(Notices().size(), 1u);
+                EXPECT_NE(Notices()[0].find(GetPhrase(c.notice)), std::string::npos) << Notices()[0];
+                EXPECT_EQ(Notices()[0].find(GetPhrase(2213)), std::string::npos) << Notices()[0];
+                EXPECT_TRUE(window->Picture.isNull());
+                // The sixth redirect is not followed.
+                EXPECT_EQ(server.requests.size(), 6 + (c.pictureHops ? 1 : 0));
+            }
+            ExpectKeyNowhere();
+            delete window;
+            window = nullptr;
+        }
+    }
+}
+
+TEST_F(FrmNasaTest, AnAddressOfThisMachineOtherThanItsOneIsToldAsRefused) {
+    // The rule of this machine takes only 127.0.0.1: 127.0.0.2 is a web address
+    // the program does not use, not "no web address".
+    const QByteArray port = QByteArray::number(server.port());
+    answer = "{\"url\":\"http://127.0.0.2:" + port + "/pic.jpg\",\"title\":\"T\",\"media_type\":\"image\"}";
+    Open();
+    ASSERT_EQ(Notices().size(), 1u);
+    EXPECT_NE(Notices()[0].find(GetPhrase(4972)), std::string::npos) << Notices()[0];
+    EXPECT_EQ(Notices()[0].find(GetPhrase(2219)), std::string::npos) << Notices()[0];
+    // The browser button says the same.
+    TFrmDotaz::ShownTexts.clear();
+    recorder.opened.clear();
+    window->Button3Click();
+    ASSERT_EQ(Notices().size(), 1u);
+    EXPECT_NE(Notices()[0].find(GetPhrase(4972)), std::string::npos) << Notices()[0];
+    EXPECT_TRUE(recorder.opened.empty());
+    delete window;
+    window = nullptr;
+    // A redirect there is a refused redirect.
+    const auto serve = server.handler;
+    server.handler = [&](const LoopbackServer::Request& r) {
+        LoopbackServer::Response res = serve(r);
+        if (r.path() == "/pic.jpg") {
+            res.status = 302;
+            res.location = "http://127.0.0.2:" + port + "/pic_hd.jpg";
+        }
+        return res;
+    };
+    answer = ImageAnswer(true, true);
+    TFrmDotaz::ShownTexts.clear();
+    Open();
+    ASSERT_EQ(Notices().size(), 1u);
+    EXPECT_NE(Notices()[0].find(GetPhrase(4983)), std::string::npos) << Notices()[0];
+    EXPECT_TRUE(window->Picture.isNull());
+}
+
+TEST_F(FrmNasaTest, TheQuestionAndThePictureAskForTheProgramsLanguage) {
+    for (auto [index, language] : {std::pair{0, "cs"}, {1, "sk"}, {2, "en"}}) {
+        SCOPED_TRACE(language);
+        LanguageIndex = Byte(index);
+        server.requests.clear();
+        Open();
+        ASSERT_EQ(server.requests.size(), 2);
+        EXPECT_EQ(server.requests[0].path(), "/planetary/apod");
+        EXPECT_EQ(server.requests[1].path(), "/pic.jpg");
+        for (const auto& r : server.requests) EXPECT_EQ(r.headers.value("accept-language"), language);
+        delete window;
+        window = nullptr;
+    }
+}
+
 TEST_F(FrmNasaTest, ItsQuestionsAndNoticesStandOverIt) {
     // The real dialog, over a window that stays on top: transient for it and
     // centred over it, so the system keeps it above the window.
@@ -397,6 +505,32 @@ TEST_F(FrmNasaTest, APictureBeyondTheCapIsRefused) {
     ASSERT_EQ(Notices().size(), 1u);
     EXPECT_NE(Notices()[0].find(GetPhrase(2217)), std::string::npos);
     EXPECT_TRUE(window->Picture.isNull());
+}
+
+TEST_F(FrmNasaTest, FortyMegabytesOfNoPictureAreTooLarge) {
+    // Bytes that no reader takes for a picture, at the answer's address or one
+    // redirect further: the cap, not the decoder, speaks.
+    picture = QByteArray(40 << 20, '\x01');
+    TFrmNasa::RequestTimeoutMs = 20000;
+    const auto serve = server.handler;
+    server.handler = [&](const LoopbackServer::Request& r) {
+        if (r.path() != "/moved.jpg") return serve(r);
+        LoopbackServer::Response res;
+        res.status = 302;
+        res.location = "/pic.jpg";
+        return res;
+    };
+    for (const char* path : {"/pic.jpg", "/moved.jpg"}) {
+        SCOPED_TRACE(path);
+        TFrmDotaz::ShownTexts.clear();
+        answer = "{\"url\":\"" + server.base().toUtf8() + path + "\",\"title\":\"T\",\"media_type\":\"image\"}";
+        Open();
+        ASSERT_EQ(Notices().size(), 1u);
+        EXPECT_NE(Notices()[0].find(GetPhrase(2217)), std::string::npos) << Notices()[0];
+        EXPECT_TRUE(window->Picture.isNull());
+        delete window;
+        window = nullptr;
+    }
 }
 
 TEST_F(FrmNasaTest, SavingAPicture) {

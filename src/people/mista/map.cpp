@@ -16,13 +16,22 @@
 #include "ui/Phrases.h"
 #include "ui/map/Geocoder.h"
 #include "ui/map/MapView.h"
+#include "ui/map/ServiceGet.h"
 
 namespace {
 
 Geocoder ServiceGeocoder() {
     Geocoder g(Q(ReadSetting(keys::GeocodeUrl)), Q(ReadSetting(keys::GmapApiKey)));
-    g.setLanguage(LanguageIndex == 0 ? "cs" : LanguageIndex == 1 ? "sk" : "en");
+    g.setLanguage(QString::fromLatin1(ServiceLanguage()));
     return g;
+}
+
+// The first line of a failed call's message: the service's redirect told as
+// such, every other failure as the address not found.
+std::string FailureLine(GeoStatus s, int notFound) {
+    if (s == GeoStatus::RedirectRefused) return GetPhrase(4973);
+    if (s == GeoStatus::TooManyRedirects) return GetPhrase(4974);
+    return GetPhrase(notFound);
 }
 
 // The IDs of the states rows (all of them, whatever the filter) with the code.
@@ -75,8 +84,8 @@ void TFrmMista::Button7Click() {
     if (!Edit2->text().isEmpty()) query += ", " + Edit2->text();
     if (!Edit3->text().isEmpty()) query += ", " + Edit3->text();
     GeoPosition p;
-    if (ServiceGeocoder().geocode(query, p) != GeoStatus::Ok) {
-        ShowMessagePanel({GetPhrase(1349)}, false, Edit1);
+    if (const GeoStatus st = ServiceGeocoder().geocode(query, p); st != GeoStatus::Ok) {
+        ShowMessagePanel({FailureLine(st, 1349)}, false, Edit1);
         SetGlow(Edit1, true);
         return;
     }
@@ -119,13 +128,13 @@ void TFrmMista::UlozMisto() {
     ShowPlaceFields();
 
     GeoAddress a;
-    if (ServiceGeocoder().reverse(lat, lon, a) != GeoStatus::Ok) {
+    if (const GeoStatus st = ServiceGeocoder().reverse(lat, lon, a); st != GeoStatus::Ok) {
         // A named place with a state keeps both and takes the new coordinates.
         const bool named = m->hasField(PlaceNameField) && !m->asText(PlaceNameField).empty();
         if (!GeoSaveAsNew && named && !m->isNull("Stat") && !m->asText("Stat").empty()) {
             if (!m->post()) return;
         }
-        ShowMessagePanel({GetPhrase(1340), GetPhrase(1341), GetPhrase(1342)}, false);
+        ShowMessagePanel({FailureLine(st, 1340), GetPhrase(1341), GetPhrase(1342)}, false);
         return;
     }
 

@@ -25,6 +25,7 @@
 #include "texts/nasa/viewer.h"
 #include "ui/DateTimeEdit.h"
 #include "ui/Files.h"
+#include "ui/map/ServiceGet.h"
 #include "ui/map/ServiceUrl.h"
 
 namespace {
@@ -43,6 +44,8 @@ enum : int {
     kBadService = 4981,     // the service's address in the settings is refused
     kNoPictureDay = 4982,   // the service has no picture of the day asked for
     kBadRedirect = 4983,    // the service sent the request on to a refused address
+    kTooManyRedirects = 4971,  // the service sent the request on too many times
+    kRefusedAddress = 4972,    // a web address of the answer that the program does not use
 };
 
 std::string Phrase(int n) { return GetPhrase(n); }
@@ -50,56 +53,48 @@ std::string Phrase(int n) { return GetPhrase(n); }
 // The reason a request failed, in the program's words; the system's own text
 // names the address with its query, which holds the key, so it is never shown.
 // `picture`: the download of a picture, else the question to the service.
-std::string FailureText(QNetworkReply* reply, bool picture) {
-    if (reply->property(kRedirectRefused).toBool()) return Phrase(kBadRedirect);
-    if (reply->property("tooLarge").toBool()) return Phrase(picture ? kTooLarge : kAnswerTooLarge);
-    if (reply->property("timedOut").toBool()) return Phrase(kNoAnswer);
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QString where = PictureRequestPlace(reply->url());
-    if (status >= 400)
-        return Phrase(kServiceError) + " (HTTP " + std::to_string(status) + ", " + where.toStdString() + ")";
+std::string FailureText(const GetOutcome& o, bool picture) {
+    switch (o.failure) {
+    case GetFailure::RedirectRefused: return Phrase(kBadRedirect);
+    case GetFailure::TooManyRedirects: return Phrase(kTooManyRedirects);
+    case GetFailure::TooLarge: return Phrase(picture ? kTooLarge : kAnswerTooLarge);
+    case GetFailure::TimedOut: return Phrase(kNoAnswer);
+    default: break;
+    }
+    const QString where = PictureRequestPlace(o.url);
+    if (o.status >= 400)
+        return Phrase(kServiceError) + " (HTTP " + std::to_string(o.status) + ", " + where.toStdString() + ")";
     return Phrase(kNoConnection) + " (" + where.toStdString() + ")";
+}
+
+// The notice of an address of the answer the window does not use: one that is
+// no web address at all, or a web address the rule of addresses refuses.
+std::string UnusedAddressText(const QUrl& url) {
+    const QString scheme = url.scheme().toLower();
+    const bool web = (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
+    return Phrase(web ? kRefusedAddress : kBadAddress);
 }
 
 }  // namespace
 
 // ---- requests --------------------------------------------------------------------
 
-QNetworkReply* TFrmNasa::Get(const QUrl& url, qint64 cap, bool (*accept)(const QUrl&)) {
+ServiceGet* TFrmNasa::Get(const QUrl& url, qint64 cap, bool (*accept)(const QUrl&)) {
     QNetworkRequest request(url);
     request.setRawHeader("Accept", "application/json, text/plain; q=0.9, text/html;q=0.8,");
     request.setRawHeader("Accept-Charset", "UTF-8, *;q=0.8");
-    request.setHeader(QNetworkRequest::UserAgentHeader, ServiceUserAgent());
-    // A redirect goes only where the first address could have gone.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-    request.setMaximumRedirectsAllowed(kMaxRedirects);
-    QNetworkReply* reply = net_->get(request);
-    FollowAcceptedRedirects(reply, accept);
-    // One overall time-out, name lookup included; a body beyond the cap ends the transfer.
-    auto* timer = new QTimer(reply);
-    timer->setSingleShot(true);
-    connect(timer, &QTimer::timeout, reply, [reply] {
-        reply->setProperty("timedOut", true);
-        reply->abort();
-    });
-    timer->start(RequestTimeoutMs);
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply, cap](qint64 received, qint64 total) {
-        if (received > cap || total > cap) {
-            reply->setProperty("tooLarge", true);
-            reply->abort();
-        }
-    });
-    return reply;
+    // One overall time-out, name lookup included; a redirect goes only where the
+    // first address could have gone; a body beyond the cap ends the transfer.
+    return new ServiceGet(net_, request, {accept, cap, RequestTimeoutMs}, this);
 }
 
 void TFrmNasa::AbortRequests() {
-    for (QPointer<QNetworkReply>* r : {&answerReply_, &pictureReply_}) {
+    for (QPointer<ServiceGet>* r : {&answerReply_, &pictureReply_}) {
         if (!*r) continue;
-        QNetworkReply* reply = r->data();
+        ServiceGet* get = r->data();
         *r = nullptr;
-        reply->disconnect(this);
-        reply->abort();
-        reply->deleteLater();
+        get->abort();
+        get->deleteLater();
     }
 }
 
@@ -139,27 +134,24 @@ void TFrmNasa::GetImageActionExecute() {
         Fail(Phrase(kBadService));
         return;
     }
-    QNetworkReply* reply = Get(url, kPictureAnswerCap, IsPictureServiceAddress);
-    answerReply_ = reply;
-    On(reply, &QNetworkReply::finished, [this, reply] {
-        if (answerReply_ != reply) return;
+    ServiceGet* get = Get(url, kPictureAnswerCap, IsPictureServiceAddress);
+    answerReply_ = get;
+    On(get, &ServiceGet::finished, [this, get] {
+        if (answerReply_ != get) return;
         answerReply_ = nullptr;
-        reply->deleteLater();
-        TakeAnswer(reply);
+        get->deleteLater();
+        TakeAnswer(get->outcome());
     });
 }
 
-void TFrmNasa::TakeAnswer(QNetworkReply* reply) {
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const bool aborted = reply->property("timedOut").toBool() || reply->property("tooLarge").toBool() ||
-                         reply->property(kRedirectRefused).toBool();
-    const QByteArray body = aborted ? QByteArray() : reply->readAll();
-    if (IsNoPictureDay(status, body)) {
+void TFrmNasa::TakeAnswer(const GetOutcome& o) {
+    const QByteArray& body = o.body;
+    if (o.failure == GetFailure::None && IsNoPictureDay(o.status, body)) {
         Fail(Phrase(kNoPictureDay));
         return;
     }
-    if (aborted || status >= 400 || (reply->error() != QNetworkReply::NoError && status == 0)) {
-        Fail(FailureText(reply, false));
+    if (o.failure != GetFailure::None || o.status >= 400) {
+        Fail(FailureText(o, false));
         return;
     }
     const PictureAnswer a = ParsePictureAnswer(body);
@@ -207,33 +199,31 @@ void TFrmNasa::Edit1Change() {
 void TFrmNasa::DownloadPicture(const QString& address) {
     const QUrl url(address);
     if (!IsPictureAddress(url)) {
-        Fail(Phrase(kBadAddress));
+        Fail(UnusedAddressText(url));
         return;
     }
     if (pictureReply_) {
-        QNetworkReply* old = pictureReply_.data();
+        ServiceGet* old = pictureReply_.data();
         pictureReply_ = nullptr;
-        old->disconnect(this);
         old->abort();
         old->deleteLater();
     }
-    QNetworkReply* reply = Get(url, kPictureCap, IsPictureAddress);
-    pictureReply_ = reply;
-    On(reply, &QNetworkReply::finished, [this, reply] {
-        if (pictureReply_ != reply) return;
+    ServiceGet* get = Get(url, kPictureCap, IsPictureAddress);
+    pictureReply_ = get;
+    On(get, &ServiceGet::finished, [this, get] {
+        if (pictureReply_ != get) return;
         pictureReply_ = nullptr;
-        reply->deleteLater();
-        TakePicture(reply);
+        get->deleteLater();
+        TakePicture(get->outcome());
     });
 }
 
-void TFrmNasa::TakePicture(QNetworkReply* reply) {
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (status >= 400 || reply->error() != QNetworkReply::NoError) {
-        Fail(Phrase(kNoPicture) + "\n" + FailureText(reply, true));
+void TFrmNasa::TakePicture(const GetOutcome& o) {
+    if (o.failure != GetFailure::None || o.status >= 400) {
+        Fail(Phrase(kNoPicture) + "\n" + FailureText(o, true));
         return;
     }
-    QByteArray bytes = reply->readAll();
+    QByteArray bytes = o.body;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
@@ -298,7 +288,7 @@ void TFrmNasa::Button3Click() {
     const QUrl url(Edit1->text());
     if (Edit1->text().isEmpty()) return;
     if (!IsPictureAddress(url)) {
-        Fail(Phrase(kBadAddress));
+        Fail(UnusedAddressText(url));
         return;
     }
     OpenUrlWithSystem(url);

@@ -25,6 +25,8 @@ enum class GeoStatus {
     UnknownError,    // other problem, also an answer that cannot be read
     OverDailyLimit,
     Unreachable,     // no service, no answer in time, or a call while another waits
+    RedirectRefused, // the service sent the call on to an address the program does not use
+    TooManyRedirects,  // the service sent the call on too many times
 };
 
 struct GeoPosition {

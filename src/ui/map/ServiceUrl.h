@@ -5,9 +5,6 @@
 
 #include <QString>
 #include <QUrl>
-#include <functional>
-
-class QNetworkReply;
 
 // True while the environment variable ORBELUN_LOOPBACK_ONLY is set (to
 // anything but empty or "0"): the program then reaches no service beyond this
@@ -30,10 +27,5 @@ QString ExpandTileTemplate(const QString& tmpl, int z, int x, int y);
 // version the build is of ("Orbelun/4.9 (desktop astrology program)").
 QByteArray ServiceUserAgent();
 
-// Lets `reply` follow a redirect only to an address that `accept` takes (the
-// check its first address passed); another redirect aborts the reply and sets
-// its property kRedirectRefused. The request must have been made with
-// QNetworkRequest::UserVerifiedRedirectPolicy. At most kMaxRedirects are followed.
-void FollowAcceptedRedirects(QNetworkReply* reply, std::function<bool(const QUrl&)> accept);
-inline constexpr char kRedirectRefused[] = "redirectRefused";
+// The most redirects a request follows (ServiceGet.h follows them).
 inline constexpr int kMaxRedirects = 5;

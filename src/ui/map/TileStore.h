@@ -13,7 +13,7 @@
 #include <QString>
 
 class QNetworkAccessManager;
-class QNetworkReply;
+class ServiceGet;
 
 struct TileKey {
     QString source;  // the address template
@@ -73,7 +73,7 @@ private:
     void pump();
     bool isWanted(const TileKey& key) const;
     void start(const TileKey& key);
-    void finish(QNetworkReply* reply, const TileKey& key);
+    void finish(ServiceGet* get, const TileKey& key);
     void fail(const TileKey& key);
 
     QNetworkAccessManager* nam_ = nullptr;
@@ -82,8 +82,7 @@ private:
     QCache<TileKey, QImage> memory_;
     QHash<TileKey, qint64> failedAt_;
     QHash<const QObject*, QList<TileKey>> wanted_;
-    QHash<TileKey, QNetworkReply*> running_;
-    QSet<QNetworkReply*> dropped_;  // aborted because nobody wants them
+    QHash<TileKey, ServiceGet*> running_;
     int timeoutMs_ = kDefaultTimeoutMs;
     qint64 maxBytes_ = kDefaultMaxBytes;
     int started_ = 0, aborted_ = 0;

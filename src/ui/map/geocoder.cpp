@@ -15,8 +15,10 @@
 #include <QTimer>
 #include <QUrl>
 #include <QUrlQuery>
+#include <algorithm>
 #include <cmath>
 
+#include "ui/map/ServiceGet.h"
 #include "ui/map/ServiceUrl.h"
 
 int Geocoder::TimeoutMs = Geocoder::kTimeoutMs;
@@ -273,8 +275,6 @@ GeoStatus Geocoder::fetch(Kind kind, const QString& address, double latitude, do
     url.setQuery(q);
 
     QNetworkRequest req(url);
-    req.setHeader(QNetworkRequest::UserAgentHeader, ServiceUserAgent());
-    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
     req.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     req.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     // Every request asks for the program's language (the region rules place a
@@ -283,37 +283,27 @@ GeoStatus Geocoder::fetch(Kind kind, const QString& address, double latitude, do
     const QByteArray language = !language_.isEmpty() ? language_.toUtf8() : QByteArray("*");
     req.setRawHeader("Accept-Language", language);
     g_lastRequestAt = QDateTime::currentMSecsSinceEpoch();
-    QPointer<QNetworkReply> reply = Network().get(req);
-    bool oversized = false;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    auto check = [&] {
-        const QVariant len = reply->header(QNetworkRequest::ContentLengthHeader);
-        if ((len.isValid() && len.toLongLong() > kMaxAnswerBytes) || reply->bytesAvailable() > kMaxAnswerBytes) {
-            oversized = true;
-            reply->abort();
-        }
-    };
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, &loop, check);
-    QObject::connect(reply, &QNetworkReply::readyRead, &loop, check);
-    if (!reply->isFinished()) loop.exec();
+    // A redirect goes only where the service's own address could have gone; the
+    // get's time-out is the call's, which the wait above may have shortened.
+    ServiceGet get(&Network(), req, {IsAcceptedServiceUrl, kMaxAnswerBytes, std::max(1, deadline.remainingTime())});
+    QObject::connect(&get, &ServiceGet::finished, &loop, &QEventLoop::quit);
+    if (!get.isFinished()) loop.exec();
 
-    GeoStatus result = GeoStatus::Ok;
-    if (!reply->isFinished()) {
-        reply->abort();
-        result = GeoStatus::Unreachable;
-    } else if (oversized) {
-        result = GeoStatus::UnknownError;
-    } else {
-        httpStatus = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (reply->error() != QNetworkReply::NoError && httpStatus == 0) {
-            result = GeoStatus::Unreachable;
-        } else {
-            body = reply->read(kMaxAnswerBytes + 1);
-            if (body.size() > kMaxAnswerBytes) result = GeoStatus::UnknownError;
-        }
+    if (!get.isFinished()) {
+        get.abort();
+        return GeoStatus::Unreachable;
     }
-    reply->deleteLater();
-    return result;
+    const GetOutcome& o = get.outcome();
+    switch (o.failure) {
+    case GetFailure::None: break;
+    case GetFailure::RedirectRefused: return GeoStatus::RedirectRefused;
+    case GetFailure::TooManyRedirects: return GeoStatus::TooManyRedirects;
+    case GetFailure::TooLarge: return GeoStatus::UnknownError;
+    default: return GeoStatus::Unreachable;
+    }
+    httpStatus = o.status;
+    body = o.body;
+    return GeoStatus::Ok;
 }
 
 GeoStatus Geocoder::geocode(const QString& address, GeoPosition& out) {

@@ -1,8 +1,6 @@
 // Accepted service addresses and the tile address template.
 #include "ui/map/ServiceUrl.h"
 
-#include <QNetworkReply>
-
 #ifndef ORBELUN_VERSION
 #error "ORBELUN_VERSION: the build names the program's version"
 #endif
@@ -43,14 +41,3 @@ QString ExpandTileTemplate(const QString& tmpl, int z, int x, int y) {
 }
 
 QByteArray ServiceUserAgent() { return QByteArrayLiteral("Orbelun/" ORBELUN_VERSION " (desktop astrology program)"); }
-
-void FollowAcceptedRedirects(QNetworkReply* reply, std::function<bool(const QUrl&)> accept) {
-    QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, accept](const QUrl& to) {
-        if (accept && accept(reply->url().resolved(to))) {
-            emit reply->redirectAllowed();
-            return;
-        }
-        reply->setProperty(kRedirectRefused, true);
-        reply->abort();
-    });
-}

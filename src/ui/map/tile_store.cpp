@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "ui/map/Projection.h"
+#include "ui/map/ServiceGet.h"
 #include "ui/map/ServiceUrl.h"
 
 namespace {
@@ -104,10 +105,10 @@ void TileStore::setWanted(const QObject* client, const QList<TileKey>& keys) {
     const QList<TileKey> runningKeys = running_.keys();
     for (const TileKey& k : runningKeys) {
         if (isWanted(k)) continue;
-        QNetworkReply* r = running_.take(k);
-        dropped_.insert(r);
+        ServiceGet* r = running_.take(k);
         ++aborted_;
         r->abort();
+        r->deleteLater();
     }
     pump();
 }
@@ -151,27 +152,14 @@ void TileStore::start(const TileKey& key) {
     }
     ensureNetwork();
     QNetworkRequest req(url);
-    req.setHeader(QNetworkRequest::UserAgentHeader, ServiceUserAgent());
     // The program's language (the default locale follows it), not the system's.
     req.setRawHeader("Accept-Language", QLocale().name().section(u'_', 0, 0).toLatin1());
     req.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::PreferCache);
-    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
-    QNetworkReply* reply = nam_->get(req);
+    // A redirect goes only where a tile's own address could have gone.
+    auto* get = new ServiceGet(nam_, req, {IsAcceptedServiceUrl, maxBytes_, timeoutMs_}, this);
     ++started_;
-    running_.insert(key, reply);
-
-    auto* timer = new QTimer(reply);
-    timer->setSingleShot(true);
-    connect(timer, &QTimer::timeout, reply, [reply] { reply->abort(); });
-    timer->start(timeoutMs_);
-    const qint64 cap = maxBytes_;
-    auto tooLong = [reply, cap] {
-        const QVariant len = reply->header(QNetworkRequest::ContentLengthHeader);
-        if ((len.isValid() && len.toLongLong() > cap) || reply->bytesAvailable() > cap) reply->abort();
-    };
-    connect(reply, &QNetworkReply::metaDataChanged, reply, tooLong);
-    connect(reply, &QNetworkReply::readyRead, reply, tooLong);
-    connect(reply, &QNetworkReply::finished, this, [this, reply, key] { finish(reply, key); });
+    running_.insert(key, get);
+    connect(get, &ServiceGet::finished, this, [this, get, key] { finish(get, key); });
 }
 
 void TileStore::fail(const TileKey& key) {
@@ -179,22 +167,17 @@ void TileStore::fail(const TileKey& key) {
     emit tileReady(key);
 }
 
-void TileStore::finish(QNetworkReply* reply, const TileKey& key) {
-    reply->deleteLater();
-    if (dropped_.remove(reply)) {
-        pump();
-        return;
-    }
-    if (running_.value(key) == reply) running_.remove(key);
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const qint64 avail = reply->bytesAvailable();
-    if (reply->error() != QNetworkReply::NoError || (status != 0 && status != 200) || avail > maxBytes_) {
+void TileStore::finish(ServiceGet* get, const TileKey& key) {
+    get->deleteLater();
+    if (running_.value(key) == get) running_.remove(key);
+    const GetOutcome& o = get->outcome();
+    if (o.failure != GetFailure::None || (o.status != 0 && o.status != 200)) {
         fail(key);
         pump();
         return;
     }
     QImage img;
-    if (!img.loadFromData(reply->readAll()) || img.isNull()) {
+    if (!img.loadFromData(o.body) || img.isNull()) {
         fail(key);
         pump();
         return;

@@ -289,4 +289,45 @@ TEST_F(GeocoderService, TheKeyIsInNoMessageAndNeverSentInTheClear) {
     for (const auto& r : server.requests) EXPECT_FALSE(r.target.contains(key.toUtf8())) << r.target.toStdString();
 }
 
+TEST_F(GeocoderService, RedirectsAreFollowedToTheirLimitAndARefusedOneIsToldAsSuch) {
+    // "/hop/N/..." sends the call on to "/hop/N-1/...", "/hop/0/..." answers.
+    const QByteArray port = QByteArray::number(server.port());
+    QByteArray refusedTo;
+    server.handler = [&](const LoopbackServer::Request& r) {
+        const QString path = r.path();
+        const int n = path.section('/', 2, 2).toInt();
+        if (n == 0 && refusedTo.isEmpty()) return Json(kGoogleFound);
+        Response res{Mode::Answer, 302, "text/plain", ""};
+        res.location = n == 0 ? refusedTo
+                              : "/hop/" + QByteArray::number(n - 1) + "/json?" + r.target.mid(r.target.indexOf('?') + 1);
+        return res;
+    };
+    struct Case {
+        int hops;
+        const char* refusedTo;
+        GeoStatus expected;
+        int requests;
+    } cases[] = {
+        {3, "", GeoStatus::Ok, 4},
+        {5, "", GeoStatus::Ok, 6},
+        {6, "", GeoStatus::TooManyRedirects, 6},
+        {0, "http://127.0.0.2:PORT/hop/0/json", GeoStatus::RedirectRefused, 1},
+        {2, "http://localhost:PORT/hop/0/json", GeoStatus::RedirectRefused, 3},
+        {0, "file:///etc/hosts", GeoStatus::RedirectRefused, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.hops << " hops " << c.refusedTo);
+        refusedTo = QByteArray(c.refusedTo).replace("PORT", port);
+        server.requests.clear();
+        Geocoder g(server.base() + "/hop/" + QString::number(c.hops) + "/json", "");
+        GeoPosition p;
+        EXPECT_EQ(g.geocode("Brno", p), c.expected);
+        EXPECT_EQ(server.requests.size(), c.requests);
+        GeoAddress a;
+        server.requests.clear();
+        EXPECT_EQ(g.reverse(49, 16, a), c.expected);
+        EXPECT_EQ(server.requests.size(), c.requests);
+    }
+}
+
 }  // namespace
