@@ -68,6 +68,8 @@ private:
     void hopFinished();
     void end(GetFailure failure);
     void checkSize();
+    // Lets go of the request under way, if any: no more of its signals come.
+    void dropReply();
 
     QNetworkAccessManager* network_;
     QNetworkRequest request_;

@@ -41,24 +41,23 @@ ServiceGet::ServiceGet(QNetworkAccessManager* network, const QNetworkRequest& re
 
 ServiceGet::~ServiceGet() {
     done_ = true;
-    if (reply_) {
-        reply_->disconnect(this);
-        reply_->abort();
-        reply_->deleteLater();
-    }
+    dropReply();
 }
 
 void ServiceGet::abort() {
     if (done_) return;
     done_ = true;
     deadline_->stop();
-    if (reply_) {
-        QNetworkReply* r = reply_.data();
-        reply_ = nullptr;
-        r->disconnect(this);
-        r->abort();
-        r->deleteLater();
-    }
+    dropReply();
+}
+
+void ServiceGet::dropReply() {
+    if (!reply_) return;
+    QNetworkReply* r = reply_.data();
+    reply_ = nullptr;
+    r->disconnect(this);
+    r->abort();
+    r->deleteLater();
 }
 
 void ServiceGet::startHop(const QUrl& url) {
@@ -121,12 +120,6 @@ void ServiceGet::end(GetFailure failure) {
     deadline_->stop();
     outcome_.failure = failure;
     if (failure != GetFailure::None) outcome_.body.clear();
-    if (reply_) {
-        QNetworkReply* r = reply_.data();
-        reply_ = nullptr;
-        r->disconnect(this);
-        r->abort();
-        r->deleteLater();
-    }
+    dropReply();
     emit finished();
 }
