@@ -45,6 +45,8 @@ struct WindowRegistration {
 void RegisterWindow(const std::string& objectName, WindowRegistration registration);
 void UnregisterWindow(const std::string& objectName);
 bool IsWindowRegistered(const std::string& objectName);
+// The object names of the registered windows, in name order.
+std::vector<std::string> RegisteredWindows();
 
 // The window of that object name while it exists (the last one opened, else a
 // top-level window of that name), or null. Nothing is created.

@@ -124,6 +124,12 @@ void UnregisterWindow(const std::string& objectName) { Registry().erase(objectNa
 
 bool IsWindowRegistered(const std::string& objectName) { return EntryOf(objectName) != nullptr; }
 
+std::vector<std::string> RegisteredWindows() {
+    std::vector<std::string> names;
+    for (const auto& [name, entry] : Registry()) names.push_back(name);
+    return names;
+}
+
 QWidget* FindWindow(const char* objectName) {
     if (!qApp) return nullptr;
     const QString name = QString::fromLatin1(objectName);

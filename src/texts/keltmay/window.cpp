@@ -39,7 +39,6 @@ void TFrmKeltMay::BuildControls() {
     RTF1 = new richtext::RichEditor(this);
     RTF1->setObjectName(QStringLiteral("RTF1"));
     RTF1->SetDefaultFontSize(14);
-    RTF1->setTabChangesFocus(false);
 
     TMSFMXRichEditorFormatToolBar1 = new richtext::FormatToolBar(RTF1, this);
     TMSFMXRichEditorFormatToolBar1->setObjectName(QStringLiteral("TMSFMXRichEditorFormatToolBar1"));

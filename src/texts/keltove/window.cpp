@@ -15,6 +15,7 @@
 #include "ui/Collation.h"
 #include "ui/DatasetModel.h"
 #include "ui/Phrases.h"
+#include "ui/MultiLineEdit.h"
 
 TFrmKelt* FrmKelt = nullptr;
 
@@ -44,7 +45,7 @@ void TFrmKelt::BuildControls() {
     Grid1->setSelectionMode(QAbstractItemView::SingleSelection);
     Grid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     Grid1->setFixedWidth(kTreeColumnWidth + 2 * Grid1->frameWidth() + Grid1->verticalScrollBar()->sizeHint().width());
-    Memo1 = Named<QPlainTextEdit>(this, "Memo1");
+    Memo1 = Named<MultiLineEdit>(this, "Memo1");
     Button1 = NamedButton(this, "Button1");
     Button2 = NamedButton(this, "Button2");
 

@@ -1,5 +1,7 @@
 // The format and edit toolbars of the rich-text editor.
 #include <QButtonGroup>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFileDialog>
@@ -7,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPixmap>
+#include <QShowEvent>
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -248,13 +251,24 @@ EditToolBar::EditToolBar(RichEditor* editor, QWidget* parent) : QWidget(parent),
     });
     connect(ButtCut, &QToolButton::clicked, editor_, &QTextEdit::cut);
     connect(ButtCopy, &QToolButton::clicked, editor_, &QTextEdit::copy);
-    connect(ButtPaste, &QToolButton::clicked, editor_, &QTextEdit::paste);
+    connect(ButtPaste, &QToolButton::clicked, this, [this] {
+        if (editor_->canPaste()) editor_->paste();
+    });
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &EditToolBar::RefreshPaste);
+    RefreshPaste();
     connect(ButtUndo, &QToolButton::clicked, editor_, &QTextEdit::undo);
     connect(ButtRedo, &QToolButton::clicked, editor_, &QTextEdit::redo);
     connect(editor_, &QTextEdit::copyAvailable, ButtCut, &QWidget::setEnabled);
     connect(editor_, &QTextEdit::copyAvailable, ButtCopy, &QWidget::setEnabled);
     connect(editor_, &QTextEdit::undoAvailable, ButtUndo, &QWidget::setEnabled);
     connect(editor_, &QTextEdit::redoAvailable, ButtRedo, &QWidget::setEnabled);
+}
+
+void EditToolBar::RefreshPaste() { ButtPaste->setEnabled(editor_->canPaste()); }
+
+void EditToolBar::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    RefreshPaste();
 }
 
 void EditToolBar::SetToolTips(const QStringList& tips) {
