@@ -47,6 +47,7 @@
 #include "ui/Handler.h"
 #include "ui/Phrases.h"
 #include "wheel/Kresli.h"
+#include "ui/Keyboard.h"
 
 TForm1* Form1 = nullptr;
 
@@ -124,6 +125,7 @@ void TForm1::ApplyVisualStyle() {
 
 void TForm1::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
+    if (!e->spontaneous()) ApplyKeyboardRules(this);
     if (shown_ || !created_) return;
     shown_ = true;
     RunHandler([&] { FormShow(); }, this);

@@ -40,6 +40,7 @@
 
 #include "ui/Controls.h"
 #include "ui/Handler.h"
+#include "ui/Keyboard.h"
 
 // Shrinks a window to the available area of its screen where it is larger
 // (never below its minimum size) and moves it inside that area; a dialog the
@@ -116,6 +117,7 @@ protected:
     void showEvent(QShowEvent* e) override {
         Base::showEvent(e);
         if (e->spontaneous()) return;
+        ApplyKeyboardRules(this);
         RunHook([this] {
             Translate();
             if (!formShowLater_) FormShow();

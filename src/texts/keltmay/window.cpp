@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "core/Phrases.h"
@@ -13,6 +14,7 @@
 #include "texts/texty/report_writer.h"
 #include "ui/Phrases.h"
 #include "ui/richtext/RichEditor.h"
+#include "ui/Keyboard.h"
 
 TFrmKeltMay* FrmKeltMay = nullptr;
 
@@ -70,6 +72,8 @@ void TFrmKeltMay::BuildControls() {
     v->addLayout(format);
     v->addLayout(edit);
     v->addWidget(RTF1, 1);
+    // The document under its toolbars and the save buttons beside them.
+    SetTabOrder({CheckBox1, static_cast<QWidget*>(RTF1)});
     v->addLayout(bottom);
 
     SetUpEditorNotices(TMSFMXRichEditorEditToolBar1);
