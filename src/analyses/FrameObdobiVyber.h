@@ -52,6 +52,8 @@ public:
     explicit TPeriodWindow(QWidget* parent);
 
     TFrameObdobi* FrameObdobi1;
+    // The period frame, which stands below the window's own controls, last in Tab's round.
+    void FrameLastInTabOrder();
     // True while a search runs (its OK and object controls are disabled).
     bool Running() const { return running_; }
 

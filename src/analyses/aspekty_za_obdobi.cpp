@@ -63,6 +63,7 @@ TFrmAspektyObdobi::TFrmAspektyObdobi(QWidget* parent) : Window(parent, "FrmAspek
     column(CheckNat, "CheckNat", ShadowNat, "ShadowNat", Button3, "Button3", Button4, "Button4");
     v->addLayout(groups, 1);
     v->addWidget(FrameObdobi1);
+    FrameLastInTabOrder();
 
     CheckTranzit->OnItemClick = [this](int) { CheckTranzitCheckBoxClick(); };
     CheckNat->OnItemClick = [this](int) { CheckNatCheckBoxClick(); };

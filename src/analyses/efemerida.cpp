@@ -21,6 +21,7 @@ TFrmEfemeridy::TFrmEfemeridy(QWidget* parent) : Window(parent, "FrmEfemeridy", F
     RadioPlaneta = new analyses::ItemGroup(this, "RadioPlaneta", 3, true);
     v->addWidget(RadioPlaneta, 1);
     v->addWidget(FrameObdobi1);
+    FrameLastInTabOrder();
     On(FrameObdobi1->Button1, &QPushButton::clicked, &TFrmEfemeridy::FrameObdobi1Button1Click);
 }
 

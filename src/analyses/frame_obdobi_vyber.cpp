@@ -21,6 +21,7 @@
 #include "shell/Dotaz.h"
 #include "ui/Controls.h"
 #include "ui/Handler.h"
+#include "ui/Keyboard.h"
 
 
 namespace {
@@ -196,4 +197,9 @@ bool TPeriodWindow::MayClose() {
     if (!running_) return true;
     cancelled_ = true;
     return false;
+}
+
+void TPeriodWindow::FrameLastInTabOrder() {
+    TFrameObdobi* f = FrameObdobi1;
+    MoveToTabEnd(this, {f->SpinOdMesice, f->SpinOdRoku, f->SpinDoMesice, f->SpinDoRoku, f->Button1, f->Button2});
 }

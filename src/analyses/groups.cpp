@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "ui/Handler.h"
+#include "ui/Keyboard.h"
 
 namespace analyses {
 
@@ -34,6 +35,11 @@ void ItemGroup::AddItem(const QString& text, int value, int bodySlot) {
     items_.push_back({b, value, bodySlot});
     if (group_) group_->addButton(b, i);
     grid_->addWidget(b, i / columns_, i % columns_);
+    // Made after the window's other controls, read where the group stands.
+    if (i == 0)
+        PlaceInTabOrderAt(this, b);
+    else
+        SetTabOrder({items_[static_cast<size_t>(i) - 1].button, b});
     On(this, b, &QAbstractButton::clicked, [this, i] {
         if (OnItemClick) OnItemClick(i);
     });

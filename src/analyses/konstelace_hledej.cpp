@@ -85,6 +85,7 @@ TFrmKonstelace::TFrmKonstelace(QWidget* parent) : Window(parent, "FrmKonstelace"
     row(Panel3, "Panel3", RadioZnameni, "RadioZnameni", Label4, "Label4", ComboZnameni, "ComboZnameni");
     v->addWidget(Panel3);
     v->addWidget(FrameObdobi1);
+    FrameLastInTabOrder();
 
     for (QRadioButton* r : {RadioRevoluce, RadioAspekt, RadioDum, RadioZnameni}) chooser->addButton(r);
     for (QComboBox* c : {ComboNatObjekt, ComboAspekt, ComboDum, ComboZnameni, ComboRevoluce}) c->installEventFilter(this);

@@ -36,6 +36,7 @@
 #include "ui/Handler.h"
 #include "ui/Phrases.h"
 #include "wheel/Kresli.h"
+#include "ui/Keyboard.h"
 
 TFrmOrbisy* FrmOrbisy = nullptr;
 
@@ -45,9 +46,9 @@ constexpr int kClasses = 18;
 constexpr int kMaxOrb = 12;
 
 // Cells are edited as signed whole numbers.
-class SignedNumberDelegate : public QStyledItemDelegate {
+class SignedNumberDelegate : public FocusPassingDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using FocusPassingDelegate::FocusPassingDelegate;
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
         QWidget* w = QStyledItemDelegate::createEditor(parent, option, index);
@@ -192,6 +193,7 @@ TFrmOrbisy::TFrmOrbisy(QWidget* parent) : Window(parent, "FrmOrbisy", FrmOrbisy)
     v->addWidget(GridOrbis, 1);
     v->addLayout(bars);
     v->addLayout(buttons);
+    SetTabOrder({ComboBox1, GridOrbis, TrackBar1});
 
     On(ComboBox1, &QComboBox::currentIndexChanged, &TFrmOrbisy::ComboBox1Change);
     On(TrackBar1, &QSlider::valueChanged, &TFrmOrbisy::TrackBar1Change);

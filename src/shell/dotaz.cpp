@@ -11,6 +11,7 @@
 #include <QWindow>
 
 #include "core/Phrases.h"
+#include "ui/MultiLineEdit.h"
 
 std::string DialogText;
 unsigned char DialogMode = 2;
@@ -26,7 +27,7 @@ TFrmDotaz::TFrmDotaz(QWidget* parent) : Window(parent, "FrmDotaz", FrmDotaz) {
     setFixedSize(347, 166);
     setModal(true);
 
-    Memo1 = new QTextEdit(this);
+    Memo1 = new MultiLineRichEdit(this);
     Memo1->setObjectName("Memo1");
     Memo1->setReadOnly(true);
     Memo1->setFocusPolicy(Qt::NoFocus);

@@ -49,6 +49,7 @@
 #include "ui/Stacking.h"
 #include "ui/Window.h"
 #include "wheel/Kresli.h"
+#include "ui/Keyboard.h"
 
 TForm1* Form1 = nullptr;
 
@@ -128,6 +129,7 @@ void TForm1::ApplyVisualStyle() {
 
 void TForm1::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
+    if (!e->spontaneous()) ApplyKeyboardRules(this);
     if (shown_ || !created_) return;
     shown_ = true;
     RunHandler([&] { FormShow(); }, this);

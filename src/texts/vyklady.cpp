@@ -23,6 +23,7 @@
 #include "ui/Collation.h"
 #include "ui/Handler.h"
 #include "ui/Phrases.h"
+#include "ui/MultiLineEdit.h"
 
 TFrmVyklady* FrmVyklady = nullptr;
 TFrmVyberSady* FrmVyberSady = nullptr;
@@ -163,7 +164,7 @@ TFrmVyberSady::TFrmVyberSady(QWidget* parent) : Window(parent, "FrmVyberSady", F
     Grid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     Grid1->setSelectionMode(QAbstractItemView::SingleSelection);
     Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Memo1 = new QPlainTextEdit(this);
+    Memo1 = new MultiLineEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setReadOnly(true);
     Memo1->setMaximumHeight(110);

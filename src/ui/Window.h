@@ -46,6 +46,7 @@
 
 #include "ui/Controls.h"
 #include "ui/Handler.h"
+#include "ui/Keyboard.h"
 
 // Widens a window to its title (WidenToTitle), shrinks it to the available
 // area of its screen where it is larger (never below its minimum size) and
@@ -171,6 +172,7 @@ protected:
     void showEvent(QShowEvent* e) override {
         Base::showEvent(e);
         if (e->spontaneous()) return;
+        ApplyKeyboardRules(this);
         RunHook([this] {
             Translate();
             if (!formShowLater_) FormShow();

@@ -704,4 +704,30 @@ TEST_F(FrmOsobyTest, OpeningOnTheEventOfTheTransitSlot) {
     EXPECT_FALSE(W().isVisible());
 }
 
+// Tab from the place search on: the focus leaves the place list, no row of it
+// is chosen and the record stays unchanged, so a save keeps the birth place;
+// the note passes Tab on instead of typing it.
+TEST_F(FrmOsobyTest, TabLeavesThePlaceListAndTheNoteAndTheBirthPlaceStays) {
+    DB.TableMista->first();
+    const long long place = DB.TableMista->asInt("ID");
+    const int id = AddPerson("Tab Walker", Stored(1990, 3, 21, 8, 30), static_cast<int>(place));
+    Open(id);
+    ASSERT_EQ(DB.TableMista->asInt("ID"), place);
+    W().SearchMisto->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 4; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), static_cast<QWidget*>(W().GridMista));
+    EXPECT_EQ(DB.TableMista->asInt("ID"), place);
+    EXPECT_EQ(DB.TableOsoby->state(), db::DatasetState::Browse);
+    for (QPlainTextEdit* note : {W().Memo1}) {
+        note->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(note, Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), static_cast<QWidget*>(note));
+        EXPECT_TRUE(note->toPlainText().isEmpty());
+        EXPECT_EQ(DB.TableOsoby->state(), db::DatasetState::Browse);
+    }
+    W().BtnOprav->click();
+    W().BtnUlozit->click();
+    EXPECT_EQ(Count("SELECT Misto FROM Osoby WHERE ID = ?", {db::Value(int64_t(id))}), place);
+}
+
 }  // namespace

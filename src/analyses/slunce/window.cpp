@@ -27,6 +27,7 @@
 #include "ui/Handler.h"
 #include "ui/Phrases.h"
 #include "ui/grid/StringGrid.h"
+#include "ui/Keyboard.h"
 
 TFrmSlunce* FrmSlunce = nullptr;
 
@@ -215,6 +216,7 @@ void TFrmSlunce::BuildControls() {
     CheckJPGOpen = Named<QCheckBox>(Panel3, "CheckJPGOpen");
     Button3 = NamedButton(Panel3, "Button3");
     Button2 = NamedButton(Panel3, "Button2");
+    SetTabOrder({Button3, CheckJPGOpen, Button2});
     bottom->addWidget(Button3);
     bottom->addWidget(CheckJPGOpen);
     bottom->addStretch(1);

@@ -14,6 +14,7 @@
 #include "analyses/sumar/layout.h"
 #include "analyses/sumar/rules.h"
 #include "shell/Hlavni.h"
+#include "ui/MultiLineEdit.h"
 
 TFrmSumar* FrmSumar = nullptr;
 
@@ -95,7 +96,7 @@ void TFrmSumar::BuildControls() {
     v->addLayout(sides);
     v->addSpacing(8);
     v->addLayout(heading(body));
-    Memo1 = Named<QPlainTextEdit>(body, "Memo1");
+    Memo1 = Named<MultiLineEdit>(body, "Memo1");
     Memo1->setReadOnly(true);
     Memo1->setMinimumHeight(sumar::kMemoHeight);
     v->addWidget(Memo1, 1);

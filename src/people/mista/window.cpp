@@ -42,6 +42,7 @@
 #include "ui/map/Geocoder.h"
 #include "ui/map/MapView.h"
 #include "shell/EditorControls.h"
+#include "ui/MultiLineEdit.h"
 
 namespace ctl = editor::mista;
 
@@ -195,7 +196,7 @@ void TFrmMista::BuildControls() {
     Panel5->setStyleSheet(QStringLiteral("#Panel5 { background-color: palette(window); border: 1px solid #9a9a9a; }"));
     auto* msg = new QVBoxLayout(Panel5);
     msg->setContentsMargins(16, 12, 16, 12);
-    Memo1 = Named<QTextEdit>(Panel5, ctl::Memo1);
+    Memo1 = Named<MultiLineRichEdit>(Panel5, ctl::Memo1);
     Memo1->setReadOnly(true);
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->setLineWrapMode(QTextEdit::WidgetWidth);

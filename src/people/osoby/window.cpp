@@ -34,6 +34,7 @@
 #include "ui/Handler.h"
 #include "shell/EditorControls.h"
 #include "ui/Phrases.h"
+#include "ui/MultiLineEdit.h"
 
 namespace ctl = editor::osoby;
 
@@ -217,7 +218,7 @@ void TFrmOsoby::BuildPersonsTab() {
     }
     Label7 = Named<QLabel>(TabItem1, "Label7");
     contact->addWidget(Label7);
-    Memo1 = Named<QPlainTextEdit>(TabItem1, "Memo1");
+    Memo1 = Named<MultiLineEdit>(TabItem1, "Memo1");
     contact->addWidget(Memo1, 1);
     row->addLayout(contact, 3);
 
@@ -303,7 +304,7 @@ void TFrmOsoby::BuildEventsTab() {
         ed->addLayout(zone);
     }
     Label17 = Named<QLabel>(Panel12, "Label17");
-    Memo2 = Named<QPlainTextEdit>(Panel12, "Memo2");
+    Memo2 = Named<MultiLineEdit>(Panel12, "Memo2");
     Memo2->setMaximumHeight(110);
     ed->addWidget(Label17);
     ed->addWidget(Memo2);
@@ -333,7 +334,7 @@ void TFrmOsoby::BuildNotesTab() {
     tab->setContentsMargins(8, 8, 8, 8);
     Label18 = Heading<ElidedLabel>(TabItem2, "Label18");
     tab->addWidget(Label18);
-    MemoPozn = Named<QPlainTextEdit>(TabItem2, "MemoPozn");
+    MemoPozn = Named<MultiLineEdit>(TabItem2, "MemoPozn");
     tab->addWidget(MemoPozn, 1);
     auto* buttons = new QHBoxLayout();
     Button2 = NamedButton(TabItem2, "Button2");

@@ -38,6 +38,7 @@
 #include "ui/Handler.h"
 #include "ui/Phrases.h"
 #include "wheel/Kresli.h"
+#include "ui/Keyboard.h"
 
 TFrmColor* FrmColor = nullptr;
 
@@ -116,6 +117,7 @@ TFrmColor::TFrmColor(QWidget* parent) : Window(parent, "FrmColor", FrmColor) {
     Grid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                            QAbstractItemView::SelectedClicked);
     Grid1->setMinimumHeight(150);
+    Grid1->setItemDelegate(new FocusPassingDelegate(Grid1));
     Label4->setBuddy(Grid1);
     Button3 = new QPushButton(this);
     Button3->setObjectName("Button3");

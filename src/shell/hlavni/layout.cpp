@@ -27,6 +27,7 @@
 #include "shell/hlavni/find_control.h"
 #include "shell/hlavni/widgets.h"
 #include "ui/FadingNotice.h"
+#include "ui/Keyboard.h"
 
 namespace {
 
@@ -160,6 +161,8 @@ void TForm1::BuildTopBar(QWidget* parent) {
     top->addWidget(ButtLevy);
     top->addWidget(Panel12, 1);
     top->addWidget(ButtPravy);
+    // The right arrow stands after the bar.
+    SetTabOrder({ButtInfoText, ButtPravy});
 
     PopupMenuExtra = Named(new QMenu(this), "PopupMenuExtra");
     auto item = [this](const char* name, const char* text) {

@@ -27,6 +27,7 @@
 #include "ui/Glow.h"
 #include "ui/Handler.h"
 #include "ui/Phrases.h"
+#include "ui/MultiLineEdit.h"
 
 TFrmAstroVyklad* FrmAstroVyklad = nullptr;
 TFrmSada* FrmSada = nullptr;
@@ -168,8 +169,7 @@ void TFrmAstroVyklad::BuildControls() {
     Label12 = BoldLabel(this, "Label12");
     Edit1 = Named<QLineEdit>(this, "Edit1");
     Edit1->setMaxLength(kTitleLength);
-    Memo1 = Named<QPlainTextEdit>(this, "Memo1");
-    Memo1->setTabChangesFocus(true);
+    Memo1 = Named<MultiLineEdit>(this, "Memo1");
     AttachGlow(Edit1, "ShadowEffect1");
     AttachGlow(Memo1, "ShadowMemo");
     right->addWidget(Label12);
@@ -352,8 +352,7 @@ TFrmSada::TFrmSada(QWidget* parent) : Window(parent, "FrmSada", FrmSada) {
     Edit1 = Named<QLineEdit>(this, "Edit1");
     AttachGlow(Edit1, "ShadowEffect1");
     Label2 = Named<QLabel>(this, "Label2");
-    Memo1 = Named<QPlainTextEdit>(this, "Memo1");
-    Memo1->setTabChangesFocus(true);
+    Memo1 = Named<MultiLineEdit>(this, "Memo1");
     lay->addWidget(Label1);
     lay->addWidget(Edit1);
     lay->addSpacing(6);

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "shell/Hlavni.h"
+#include "ui/MultiLineEdit.h"
 
 TFrmInfo* FrmInfo = nullptr;
 
@@ -37,9 +38,8 @@ QTableWidget* MakeGrid(QWidget* parent, const char* name, int columns) {
 }
 
 QPlainTextEdit* MakeMemo(QWidget* tab, const char* name, bool readOnly) {
-    auto* m = Named<QPlainTextEdit>(tab, name);
+    auto* m = Named<MultiLineEdit>(tab, name);
     m->setReadOnly(readOnly);
-    m->setTabChangesFocus(true);
     auto* lay = new QVBoxLayout(tab);
     lay->setContentsMargins(4, 4, 4, 4);
     lay->addWidget(m);

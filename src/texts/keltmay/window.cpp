@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "core/Phrases.h"
@@ -13,6 +14,7 @@
 #include "texts/texty/report_writer.h"
 #include "ui/Phrases.h"
 #include "ui/richtext/RichEditor.h"
+#include "ui/Keyboard.h"
 
 TFrmKeltMay* FrmKeltMay = nullptr;
 
@@ -39,7 +41,6 @@ void TFrmKeltMay::BuildControls() {
     RTF1 = new richtext::RichEditor(this);
     RTF1->setObjectName(QStringLiteral("RTF1"));
     RTF1->SetDefaultFontSize(14);
-    RTF1->setTabChangesFocus(false);
 
     TMSFMXRichEditorFormatToolBar1 = new richtext::FormatToolBar(RTF1, this);
     TMSFMXRichEditorFormatToolBar1->setObjectName(QStringLiteral("TMSFMXRichEditorFormatToolBar1"));
@@ -71,6 +72,8 @@ void TFrmKeltMay::BuildControls() {
     v->addLayout(format);
     v->addLayout(edit);
     v->addWidget(RTF1, 1);
+    // The document under its toolbars and the save buttons beside them.
+    SetTabOrder({CheckBox1, static_cast<QWidget*>(RTF1)});
     v->addLayout(bottom);
 
     SetUpEditorNotices(TMSFMXRichEditorEditToolBar1);

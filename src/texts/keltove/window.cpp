@@ -15,6 +15,8 @@
 #include "ui/Collation.h"
 #include "ui/DatasetModel.h"
 #include "ui/Phrases.h"
+#include "ui/MultiLineEdit.h"
+#include "ui/Keyboard.h"
 
 TFrmKelt* FrmKelt = nullptr;
 
@@ -43,8 +45,9 @@ void TFrmKelt::BuildControls() {
     Grid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     Grid1->setSelectionMode(QAbstractItemView::SingleSelection);
     Grid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    Grid1->setItemDelegate(new FocusPassingDelegate(Grid1));
     Grid1->setFixedWidth(kTreeColumnWidth + 2 * Grid1->frameWidth() + Grid1->verticalScrollBar()->sizeHint().width());
-    Memo1 = Named<QPlainTextEdit>(this, "Memo1");
+    Memo1 = Named<MultiLineEdit>(this, "Memo1");
     Button1 = NamedButton(this, "Button1");
     Button2 = NamedButton(this, "Button2");
 

@@ -18,6 +18,7 @@
 #include "ui/Controls.h"
 #include "ui/Handler.h"
 #include "ui/Phrases.h"
+#include "ui/Keyboard.h"
 
 TFrmLunar* FrmLunar = nullptr;
 
@@ -70,6 +71,7 @@ void TFrmLunar::BuildControls() {
     bar->addWidget(Button4);
     bar->addStretch(1);
     v->addLayout(bar);
+    SetTabOrder({FrameTabUloz1->Button3, Button5, SpinMesic, SpinRok, Button3, Button4});
 
     Cells.SetLayoutCallback([this](int c, int r, ui::CellLayout& l) { Grid1GetCellLayout(c, r, l); });
     Grid1 = new ui::StringGridView(this);

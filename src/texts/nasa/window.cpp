@@ -15,6 +15,7 @@
 #include "texts/nasa/viewer.h"
 #include "ui/DateTimeEdit.h"
 #include "ui/Handler.h"
+#include "ui/MultiLineEdit.h"
 
 TFrmNasa* FrmNasa = nullptr;
 
@@ -76,7 +77,7 @@ void TFrmNasa::BuildControls() {
     auto* bottom = new QWidget(Splitter1);
     auto* bl = new QVBoxLayout(bottom);
     bl->setContentsMargins(0, 0, 0, 0);
-    Memo1 = Named<QPlainTextEdit>(bottom, "Memo1");
+    Memo1 = Named<MultiLineEdit>(bottom, "Memo1");
     Memo1->setReadOnly(true);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     Label3 = Named<QLabel>(bottom, "Label3");

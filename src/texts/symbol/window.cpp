@@ -18,6 +18,7 @@
 #include "shell/Hlavni.h"
 #include "texts/symbol/store.h"
 #include "ui/Phrases.h"
+#include "ui/MultiLineEdit.h"
 
 TFrmSymbol* FrmSymbol = nullptr;
 
@@ -47,8 +48,7 @@ void TFrmSymbol::BuildControls() {
         radios->addWidget(Radio1Item[i], 1);
     }
     Radio1Item[0]->setChecked(true);
-    Memo1 = Named<QPlainTextEdit>(this, "Memo1");
-    Memo1->setTabChangesFocus(true);
+    Memo1 = Named<MultiLineEdit>(this, "Memo1");
     Button1 = NamedButton(this, "Button1");
 
     auto* degree = new QVBoxLayout();

@@ -75,7 +75,6 @@ TFrmTextyVykladu::TFrmTextyVykladu(QWidget* parent) : Window(parent, "FrmTextyVy
     RTF1 = new richtext::RichEditor(nullptr);
     RTF1->setObjectName(QStringLiteral("RTF1"));
     RTF1->SetDefaultFontSize(14);
-    RTF1->setTabChangesFocus(false);
 
     Panel1 = Panel(this, "Panel1");
     auto* p1 = new QHBoxLayout(Panel1);

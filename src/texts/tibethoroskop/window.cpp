@@ -12,6 +12,7 @@
 #include "shell/FrameTabulkuUlozit.h"
 #include "texts/TibetHoroskop.h"
 #include "ui/FitScrollArea.h"
+#include "ui/Keyboard.h"
 
 TFrmTibet* FrmTibet = nullptr;
 
@@ -86,6 +87,7 @@ void TFrmTibet::BuildControls() {
     Body = new FitScrollArea(this);
     Body->setObjectName(QStringLiteral("Body"));
     Body->setWidget(Splitter1);
+    SetTabOrder({FrameTabUloz1->Button3, Body});
     Splitter1->setAutoFillBackground(false);
 
     auto* v = new QVBoxLayout(this);

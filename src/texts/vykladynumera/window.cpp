@@ -19,6 +19,7 @@
 #include "ui/Glow.h"
 #include "ui/Handler.h"
 #include "ui/Phrases.h"
+#include "ui/MultiLineEdit.h"
 
 TFrmNumVyklad* FrmNumVyklad = nullptr;
 
@@ -73,8 +74,7 @@ void TFrmNumVyklad::BuildControls() {
     // A heading of the report, not a paragraph.
     Edit1->setMaxLength(255);
     Label2 = Named<QLabel>(this, "Label2");
-    Memo1 = Named<QPlainTextEdit>(this, "Memo1");
-    Memo1->setTabChangesFocus(true);
+    Memo1 = Named<MultiLineEdit>(this, "Memo1");
     ShadowEdit = AttachGlow(Edit1, QStringLiteral("ShadowEdit"));
     ShadowMemo = AttachGlow(Memo1, QStringLiteral("ShadowMemo"));
     Button1 = NamedButton(this, "Button1");

@@ -1,5 +1,5 @@
 // The rich-text editor of the report, tips, news and Celtic tree windows:
-// a QTextEdit with the operations the report is built by, and the two
+// the program's rich-text field with the operations the report is built by, and the two
 // toolbars (format: family, size, bold, italic, underline, colour, alignment;
 // edit: open a file, cut, copy, paste, undo, redo).
 #pragma once
@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "ui/MultiLineEdit.h"
 #include "ui/richtext/Rtf.h"
 
 class QButtonGroup;
@@ -24,7 +25,7 @@ struct RunStyle {
     bool bold = false, italic = false, underline = false;
 };
 
-class RichEditor : public QTextEdit {
+class RichEditor : public MultiLineRichEdit {
 public:
     explicit RichEditor(QWidget* parent = nullptr);
 
@@ -93,12 +94,18 @@ public:
     void SetToolTips(const QStringList& tips);
     // Opens an RTF file into the editor (the open button after its dialog).
     void OpenFile(const QString& path);
+    // The paste button enabled only while the editor can take what the
+    // clipboard holds (run at each change of the clipboard and at each show).
+    void RefreshPaste();
 
     // Test seams: the file chooser (empty: cancelled) and the notice shown for a file that is no document.
     std::function<QString()> ChooseFile;
     std::function<void(OpenNotice, const QString& path)> Notice;
 
     QToolButton *ButtOpen, *ButtCut, *ButtCopy, *ButtPaste, *ButtUndo, *ButtRedo;
+
+protected:
+    void showEvent(QShowEvent* e) override;
 
 private:
     RichEditor* editor_;

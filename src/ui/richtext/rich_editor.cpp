@@ -9,9 +9,8 @@
 
 namespace richtext {
 
-RichEditor::RichEditor(QWidget* parent) : QTextEdit(parent) {
+RichEditor::RichEditor(QWidget* parent) : MultiLineRichEdit(parent) {
     setAcceptRichText(true);
-    setTabChangesFocus(false);
     QFont f(DefaultFontFamily());
     f.setPointSizeF(14);
     document()->setDefaultFont(f);

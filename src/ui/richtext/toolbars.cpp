@@ -1,5 +1,8 @@
 // The format and edit toolbars of the rich-text editor.
+#include <QApplication>
 #include <QButtonGroup>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFileDialog>
@@ -7,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPixmap>
+#include <QShowEvent>
 #include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -59,7 +63,8 @@ QToolButton* Button(QWidget* parent, const QString& name, const QString& text, b
     b->setText(text);
     b->setCheckable(checkable);
     b->setAutoRaise(true);
-    b->setFocusPolicy(Qt::NoFocus);
+    // Reached by Tab; a click leaves the focus in the document.
+    b->setFocusPolicy(Qt::TabFocus);
     b->setMinimumSize(26, 26);
     return b;
 }
@@ -73,14 +78,14 @@ FormatToolBar::FormatToolBar(QTextEdit* editor, QWidget* parent) : QWidget(paren
     lay->setSpacing(2);
     ComboFamily = new QFontComboBox(this);
     ComboFamily->setObjectName(QStringLiteral("ComboFamily"));
-    ComboFamily->setFocusPolicy(Qt::ClickFocus);
+    ComboFamily->setFocusPolicy(Qt::StrongFocus);
     ComboSize = new QComboBox(this);
     ComboSize->setObjectName(QStringLiteral("ComboSize"));
     ComboSize->setEditable(true);
     QStringList sizes;
     for (int s : {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 28, 32, 36, 48, 72}) sizes << QString::number(s);
     ComboSize->addItems(sizes);  // in one insertion, not sixteen
-    ComboSize->setFocusPolicy(Qt::ClickFocus);
+    ComboSize->setFocusPolicy(Qt::StrongFocus);
     ButtBold = Button(this, QStringLiteral("ButtBold"), QStringLiteral("B"), true);
     QFont bf = ButtBold->font();
     bf.setBold(true);
@@ -159,10 +164,7 @@ FormatToolBar::FormatToolBar(QTextEdit* editor, QWidget* parent) : QWidget(paren
         {ButtJustify, Qt::AlignJustify}};
     for (const auto& [b, a] : aligns) {
         const Qt::Alignment al = a;
-        connect(b, &QToolButton::clicked, this, [this, al] {
-            editor_->setAlignment(al);
-            editor_->setFocus();
-        });
+        connect(b, &QToolButton::clicked, this, [this, al] { editor_->setAlignment(al); });
     }
     connect(editor_, &QTextEdit::currentCharFormatChanged, this, [this] { Refresh(); });
     connect(editor_, &QTextEdit::cursorPositionChanged, this, [this] { Refresh(); });
@@ -180,7 +182,12 @@ void FormatToolBar::Merge(const QTextCharFormat& f) {
     if (!c.hasSelection()) c.select(QTextCursor::WordUnderCursor);
     c.mergeCharFormat(f);
     editor_->mergeCurrentCharFormat(f);
-    editor_->setFocus();
+    // After a choice in a box the typing goes on in the document; a button
+    // keeps the focus it has (a click leaves it in the document, Tab on the
+    // button), and a box left by Tab lets the focus go where Tab put it.
+    QWidget* focus = QApplication::focusWidget();
+    for (QWidget* box : {static_cast<QWidget*>(ComboFamily), static_cast<QWidget*>(ComboSize)})
+        if (focus && (focus == box || box->isAncestorOf(focus))) editor_->setFocus();
 }
 
 void FormatToolBar::Refresh() {
@@ -195,7 +202,10 @@ void FormatToolBar::Refresh() {
     {
         QSignalBlocker b(ComboSize);
         const double size = f.fontPointSize() > 0 ? f.fontPointSize() : def.pointSizeF();
-        ComboSize->setEditText(QString::number(size));
+        // The item of that size too, so that leaving the box chooses nothing anew.
+        const QString text = QString::number(size);
+        ComboSize->setCurrentIndex(ComboSize->findText(text));
+        ComboSize->setEditText(text);
     }
     ButtBold->setChecked(f.fontWeight() >= QFont::DemiBold);
     ButtItalic->setChecked(f.fontItalic());
@@ -248,13 +258,24 @@ EditToolBar::EditToolBar(RichEditor* editor, QWidget* parent) : QWidget(parent),
     });
     connect(ButtCut, &QToolButton::clicked, editor_, &QTextEdit::cut);
     connect(ButtCopy, &QToolButton::clicked, editor_, &QTextEdit::copy);
-    connect(ButtPaste, &QToolButton::clicked, editor_, &QTextEdit::paste);
+    connect(ButtPaste, &QToolButton::clicked, this, [this] {
+        if (editor_->canPaste()) editor_->paste();
+    });
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &EditToolBar::RefreshPaste);
+    RefreshPaste();
     connect(ButtUndo, &QToolButton::clicked, editor_, &QTextEdit::undo);
     connect(ButtRedo, &QToolButton::clicked, editor_, &QTextEdit::redo);
     connect(editor_, &QTextEdit::copyAvailable, ButtCut, &QWidget::setEnabled);
     connect(editor_, &QTextEdit::copyAvailable, ButtCopy, &QWidget::setEnabled);
     connect(editor_, &QTextEdit::undoAvailable, ButtUndo, &QWidget::setEnabled);
     connect(editor_, &QTextEdit::redoAvailable, ButtRedo, &QWidget::setEnabled);
+}
+
+void EditToolBar::RefreshPaste() { ButtPaste->setEnabled(editor_->canPaste()); }
+
+void EditToolBar::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    RefreshPaste();
 }
 
 void EditToolBar::SetToolTips(const QStringList& tips) {
