@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QThread>
 #include <functional>
 
 #include "core/Phrases.h"
@@ -116,6 +117,10 @@ TEST_F(TattvaWindow, FitsASmallScreen) {
             SCOPED_TRACE(testing::Message() << "language " << l << ", name of " << name.size());
             ChartSlots[kNatalSlot].Jmeno = name;
             Open([&](TFrmTattvy& w) {
+                // As on a busy machine: what the show left for later is due at
+                // the first look (the tattva box resizes itself to its names
+                // a moment after they change).
+                QThread::msleep(50);
                 TFrameTabUloz& top = *w.FrameTabUloz1;
                 textstest::ExpectOnTheScreen(w, {top.LabelJmeno, top.Button2, top.Button3, w.GridScroll, w.Label1,
                                                  w.ComboTattva, w.RadioSystem, w.Button1});

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
@@ -23,10 +24,20 @@ inline std::string SixtyWordName() {
 }
 inline std::string FiveHundredLetterName() { return std::string(500, 'W'); }
 
+// The window as the user sees it once it has settled: the events waiting,
+// then the layouts' answers to them. A control may resize itself outside its
+// layout from a timer (a combo box sized to its items does, a moment after
+// they change); on a busy machine that timer is due at the first look, and
+// the layout puts the control back only at its next pass.
+inline void Settle() {
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
 // The window inside the available area of its screen, and each control,
 // shown, inside the window.
 inline void ExpectOnTheScreen(QWidget& window, std::initializer_list<QWidget*> controls) {
-    QApplication::processEvents();
+    Settle();
     const QRect area = window.screen()->availableGeometry();
     EXPECT_TRUE(area.contains(window.frameGeometry()))
         << "window " << window.frameGeometry().x() << "," << window.frameGeometry().y() << " "
@@ -45,6 +56,7 @@ inline void ExpectOnTheScreen(QWidget& window, std::initializer_list<QWidget*> c
 // Each control at least as large as its layout would make it at the least:
 // no text of it cut off.
 inline void ExpectWhole(std::initializer_list<QWidget*> controls) {
+    Settle();
     for (QWidget* c : controls) {
         ASSERT_TRUE(c);
         const QSize hint = c->sizeHint(), least = c->minimumSizeHint();
