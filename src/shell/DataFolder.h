@@ -59,6 +59,12 @@ struct UnreadableSet {
 std::vector<UnreadableSet> UnreadableSets(const std::string& textyFile);
 // Those found at this start (the backup of "texty.dbm" was then left as it was).
 const std::vector<UnreadableSet>& UnreadableSetsAtStart();
+// True when a "personal.dbm" file holds stored zone offsets or rule rows that the
+// zone lookup leaves out (or could not be read to tell). Looked at with the file's
+// check, in its thread, so that a sound file costs the start nothing more.
+bool ZoneValuesLeftOut(const std::string& personalFile);
+// What the check of this start found.
+bool ZoneValuesLeftOutAtStart();
 // The start notice about one such set, %1 its quoted name, in the start-up language.
 std::string OneSetUnreadableText(const std::string& name);
 

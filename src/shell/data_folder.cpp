@@ -24,6 +24,7 @@
 #include "db/Text.h"
 #include "shell/AppState.h"
 #include "shell/DataFolder.h"
+#include "shell/ZoneValues.h"
 #include "shell/Databases.h"
 
 namespace fs = std::filesystem;
@@ -289,6 +290,7 @@ namespace {
 
 std::vector<RestoredDatabase> gRestored;
 std::vector<UnreadableSet> gUnreadableSets;
+bool gZonesLeftOut = true;
 bool gDataFolderReadOnly = false;
 
 bool PathTaken(const fs::path& p) {
@@ -482,6 +484,15 @@ bool RestoreDatabase(const std::string& name) {
 }
 
 const std::vector<UnreadableSet>& UnreadableSetsAtStart() { return gUnreadableSets; }
+
+bool ZoneValuesLeftOut(const std::string& personalFile) {
+    db::Connection c;
+    // Not readable here: the start looks again on its own connection.
+    if (!c.open(personalFile, db::OpenMode::ReadOnly)) return true;
+    return !LeftOutZoneValues(c, 0).empty();
+}
+
+bool ZoneValuesLeftOutAtStart() { return gZonesLeftOut; }
 bool DataFolderReadOnly() { return gDataFolderReadOnly; }
 
 std::function<void(const std::string& name)> BeforeBackupRefresh;
@@ -511,6 +522,7 @@ void TellRestored() {
 StartupOutcome PrepareDataFolder(bool& firstStart, bool& haveBackups) {
     gRestored.clear();
     gUnreadableSets.clear();
+    gZonesLeftOut = true;
     gDataFolderReadOnly = false;
     firstStart = false;
     if (!EnsureDataFolder(firstStart)) return StartupOutcome::Exit;
@@ -584,6 +596,7 @@ struct FileLook {
     bool looked = false;           // the file stood there and was checked
     db::CheckResult check;
     std::vector<UnreadableSet> unreadableSets;  // "texty" only
+    bool zonesLeftOut = false;     // "personal" only: stored offsets or rules the lookup leaves out
     bool backupCurrent = false;    // the backup already holds this sound file
 };
 
@@ -596,6 +609,7 @@ FileLook LookAtFile(const std::string& folder, const std::string& name) {
     look.check = CheckDatabase(name, file);
     if (look.check.status != db::CheckStatus::Ok) return look;
     if (name == "texty") look.unreadableSets = UnreadableSets(file);
+    if (name == "personal") look.zonesLeftOut = ZoneValuesLeftOut(file);
     // A link is compared through to the file it leads to, beside which SQLite keeps the journal.
     std::error_code ec;
     const fs::path target = fs::canonical(file, ec);
@@ -702,6 +716,7 @@ StartupOutcome CheckDatabaseFiles(bool firstStart, bool haveBackups, bool& resto
         if (check.status == db::CheckStatus::Ok) {
             // A set that cannot be read keeps the older copy of the texts as it is.
             if (name == "texty") gUnreadableSets = look.unreadableSets;
+            if (name == "personal") gZonesLeftOut = look.zonesLeftOut;
             const bool refresh = haveBackups && !(name == "texty" && !gUnreadableSets.empty());
             // A backup that already holds the file is left as it is: no copy is
             // written, so the start does not wait for it to reach the disk.

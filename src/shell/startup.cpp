@@ -217,6 +217,7 @@ std::string YearRanges(const std::vector<int>& years) {
 // The stored offsets and rule rows that the zone lookup leaves out are told once,
 // state by state; the file itself is sound and stays as it is.
 void TellLeftOutZones() {
+    if (!ZoneValuesLeftOutAtStart()) return;
     const int language = StartupLanguage();
     const std::vector<LeftOutZone> left = LeftOutZoneValues(DB.personal, language);
     if (left.empty()) return;
