@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "core/Konstanty.h"
 #include "shell/Zone.h"
 #include "ui/Language.h"
 #include "ui/Phrases.h"
@@ -49,6 +50,13 @@ void LocalDateAndTimeToTheSecond(int state, double jd, double& zone, double& dat
 
 // " (" + phrase 533 in lower case + ")" when the setting "Sider" is on, else "".
 QString SiderealNote();
+// The same for a zodiac that was (or was not) sidereal when a table was made.
+QString SiderealNote(bool sidereal);
+
+// The name of a chart, kept from the moment a table was made, in the language
+// of now: the program's own name made again (as a language switch renames the
+// slots), a person's, an event's or a typed name as it stands.
+QString ChartNameNow(const Clovek& chart);
 
 // The main window's section chooser (1 natal, 2 partner, 3 transit, 4 settings):
 // TForm1::SelectSection of the main window by default; tests may replace it.

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "analyses/PeriodTables.h"
 #include "core/Konstanty.h"
 #include "texts/Texty.h"
 #include "ui/Window.h"
@@ -45,6 +46,13 @@ public:
     void FrameTabUloz1Button3Click();
     void Button1Click();
 
+    // What the search leaves for a language switch, which writes the table's
+    // title (LabelJmeno, written at once here) and its rows anew in the new
+    // language from it: the maker of the title and the search's writer of the
+    // rows (set once the rows are there).
+    void SetTitle(std::function<QString()> title);
+    analyses::TableWriter WriteRowsAgain;
+
     int IDOsoby = kNoRowId;
     int IDMIsta = -1;
     ResultSource IDOdkud = ResultSource::None;
@@ -62,12 +70,17 @@ public:
 
 protected:
     void Translate() override { TranslateResultTable(); }
+    // The captions, the title and the rows in the new language; the rows keep
+    // their place in view.
+    void LanguageChanged() override;
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
     // Asks question phrase q and loads the window's person as the natal chart;
     // false when declined or the person is gone.
     bool PersonCheck(int question);
+
+    std::function<QString()> title_;
 };
 
 // The result window opened last.

@@ -13,6 +13,7 @@
 #include "shell/FrameTabulkuUlozit.h"
 #include "core/DateCodec.h"
 #include "core/Phrases.h"
+#include "core/Settings.h"
 #include "shell/Dotaz.h"
 #include "shell/Zone.h"
 #include "ui/Controls.h"
@@ -182,11 +183,15 @@ void TFrmAspektyObdobi::FrameObdobi1Button1Click() {
 
     TFrmTabulka* w = StartRun(ResultSource::AspectsOverPeriod);
     analyses::SetUpAspectTables(w->Cells, w->Grid2);
-    w->FrameTabUloz1->LabelJmeno->setText(Q(ChartSlots[kNatalSlot].Jmeno) + QStringLiteral(": ") + Q(GetPhrase(1227)) +
-                                          QStringLiteral(" %1/%2 - %3/%4").arg(p.fromMonth).arg(p.fromYear).arg(p.toMonth).arg(p.toYear) +
-                                          analyses::SiderealNote());
+    const QString period =
+        QStringLiteral(" %1/%2 - %3/%4").arg(p.fromMonth).arg(p.fromYear).arg(p.toMonth).arg(p.toYear);
+    w->SetTitle([natal = ChartSlots[kNatalSlot], period, sidereal = ReadBoolSetting(keys::Sider)] {
+        return analyses::ChartNameNow(natal) + QStringLiteral(": ") + Q(GetPhrase(1227)) + period +
+               analyses::SiderealNote(sidereal);
+    });
     for (int k = 1; k <= kAspectKinds; ++k) AspectShown[kSearchSlot][k] = AspectShown[kTransitSlot][k];
     bool stopped = false;
-    const bool found = analyses::RunAspectsOverPeriod(w->Cells, w->Grid2, t0, days, s.Zona, Progress(days), &stopped);
+    const bool found = analyses::RunAspectsOverPeriod(w->Cells, w->Grid2, t0, days, s.Zona, Progress(days), &stopped,
+                                                      &w->WriteRowsAgain);
     FinishRun(w, found, stopped, 1228);
 }

@@ -89,9 +89,16 @@ void LocalDateAndTimeToTheSecond(int state, double jd, double& zone, double& dat
     LocalDateAndTimeIn(86400LL, state, jd, zone, date, time);
 }
 
-QString SiderealNote() {
-    if (!ReadBoolSetting(keys::Sider)) return {};
+QString SiderealNote() { return SiderealNote(ReadBoolSetting(keys::Sider)); }
+
+QString SiderealNote(bool sidereal) {
+    if (!sidereal) return {};
     return QStringLiteral(" (") + Q(GetPhrase(533)).toLower() + QStringLiteral(")");
+}
+
+QString ChartNameNow(const Clovek& chart) {
+    if (chart.NameKind == ChartName::Given || chart.ID > 0) return Q(chart.Jmeno);
+    return Q(OwnChartName(chart));
 }
 
 void PlaceAtTopLeftOfChart(QWidget* w) {

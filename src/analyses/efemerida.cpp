@@ -10,6 +10,7 @@
 #include "analyses/PeriodTables.h"
 #include "analyses/Tabulka.h"
 #include "core/Phrases.h"
+#include "core/Settings.h"
 #include "shell/Zone.h"
 #include "ui/Handler.h"
 
@@ -56,9 +57,10 @@ void TFrmEfemeridy::FrameObdobi1Button1Click() {
     const double zone = ZoneOffsetAt(state, PeriodFirstDay(p) + 0.5);
     const double t0 = PeriodFirstStep(p, zone);
     TFrmTabulka* w = StartRun(ResultSource::Ephemeris);
-    w->FrameTabUloz1->LabelJmeno->setText(Q(GetPhrase(281)) + QStringLiteral(": ") + Q(GetObjectName(code)) +
-                                          analyses::SiderealNote());
+    w->SetTitle([code, sidereal = ReadBoolSetting(keys::Sider)] {
+        return Q(GetPhrase(281)) + QStringLiteral(": ") + Q(GetObjectName(code)) + analyses::SiderealNote(sidereal);
+    });
     bool stopped = false;
-    analyses::EphemerisOfObject(w->Cells, code, t0, days, zone, state, Progress(100), &stopped);
+    analyses::EphemerisOfObject(w->Cells, code, t0, days, zone, state, Progress(100), &stopped, &w->WriteRowsAgain);
     FinishRun(w, true, stopped, 0);
 }

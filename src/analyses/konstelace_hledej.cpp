@@ -17,6 +17,7 @@
 #include "analyses/Tabulka.h"
 #include "core/NumberFormat.h"
 #include "core/Phrases.h"
+#include "core/Settings.h"
 #include "shell/Dotaz.h"
 #include "shell/Zone.h"
 #include "ui/Controls.h"
@@ -205,14 +206,16 @@ void TFrmKonstelace::FrameObdobi1Button1Click() {
     const double zone = ZoneOffsetAt(ChartSlots[kNowSlot].stat, PeriodFirstDay(p) + 0.5);
     const double t0 = PeriodFirstStep(p, zone);
     const int natalState = ChartSlots[kNatalSlot].stat;
-    const QString name = Q(ChartSlots[kNatalSlot].Jmeno) + QStringLiteral(": ");
+    // The title's parts in the language of the moment, at a language switch too.
+    const Clovek natal = ChartSlots[kNatalSlot];
+    const bool sidereal = ReadBoolSetting(keys::Sider);
+    auto name = [natal] { return analyses::ChartNameNow(natal) + QStringLiteral(": "); };
 
     ResultSource source = ResultSource::AspectOrReturn;
     if (returns && item == 6) source = ResultSource::PhaseReturns;
     else if (!returns && RadioDum->isChecked()) source = ResultSource::HouseEntries;
     else if (!returns && RadioZnameni->isChecked()) source = ResultSource::SignEntries;
     TFrmTabulka* w = StartRun(source);
-    QLabel* title = w->FrameTabUloz1->LabelJmeno;
     const PeriodProgress progress = Progress(100);
     bool found = false, stopped = false;
     switch (source) {
@@ -226,33 +229,35 @@ void TFrmKonstelace::FrameObdobi1Button1Click() {
             nc = ComboNatObjekt->currentData().toInt();
             k = ComboAspekt->currentData().toInt();
         }
-        title->setText(name + Q(GetPhrase(181)) + QLatin1Char(' ') + Q(GetObjectName(tc)) + QLatin1Char(' ') +
-                       Q(AspectList[k].Nazev) + QLatin1Char(' ') + Q(GetObjectName(nc)) + analyses::SiderealNote());
-        found = analyses::RunAspectSearch(w->Cells, tc, nc, k, t0, days, natalState, progress, &stopped);
+        w->SetTitle([name, tc, nc, k, sidereal] {
+            return name() + Q(GetPhrase(181)) + QLatin1Char(' ') + Q(GetObjectName(tc)) + QLatin1Char(' ') +
+                   Q(AspectList[k].Nazev) + QLatin1Char(' ') + Q(GetObjectName(nc)) + analyses::SiderealNote(sidereal);
+        });
+        found = analyses::RunAspectSearch(w->Cells, tc, nc, k, t0, days, natalState, progress, &stopped,
+                                          &w->WriteRowsAgain);
         break;
     }
     case ResultSource::HouseEntries:
     case ResultSource::SignEntries: {
         double lower, upper;
-        QString what;
-        if (source == ResultSource::HouseEntries) {
-            const int b = ComboDum->currentIndex() + 1;
-            NatalHouseArc(b, lower, upper);
-            what = Q(GetPhrase(419)) + QLatin1Char(' ') + Q(RomanNumeral(b));
-        } else {
-            const int s = ComboZnameni->currentIndex() + 1;
-            SignArc(s, lower, upper);
-            what = Q(GetPhrase(335)) + QLatin1Char(' ') + Q(GetPhrase(881 + s));
-        }
-        title->setText(name + Q(GetPhrase(181)) + QLatin1Char(' ') + Q(GetObjectName(transit)) + QLatin1Char(' ') +
-                       what + analyses::SiderealNote());
-        found = analyses::RunArcSearch(w->Cells, transit, lower, upper, t0, days, natalState, progress, &stopped);
+        const bool houses = source == ResultSource::HouseEntries;
+        const int which = (houses ? ComboDum : ComboZnameni)->currentIndex() + 1;
+        if (houses) NatalHouseArc(which, lower, upper);
+        else SignArc(which, lower, upper);
+        w->SetTitle([name, transit, houses, which, sidereal] {
+            const QString what = houses ? Q(GetPhrase(419)) + QLatin1Char(' ') + Q(RomanNumeral(which))
+                                        : Q(GetPhrase(335)) + QLatin1Char(' ') + Q(GetPhrase(881 + which));
+            return name() + Q(GetPhrase(181)) + QLatin1Char(' ') + Q(GetObjectName(transit)) + QLatin1Char(' ') +
+                   what + analyses::SiderealNote(sidereal);
+        });
+        found = analyses::RunArcSearch(w->Cells, transit, lower, upper, t0, days, natalState, progress, &stopped,
+                                       &w->WriteRowsAgain);
         break;
     }
     default:
-        title->setText(name + Q(GetPhrase(1269)));
+        w->SetTitle([name] { return name() + Q(GetPhrase(1269)); });
         found = analyses::RunPhaseReturnSearch(w->Cells, CheckPlodne->isChecked(), t0, days, natalState, progress,
-                                               &stopped);
+                                               &stopped, &w->WriteRowsAgain);
         break;
     }
     FinishRun(w, found, stopped, 1270);

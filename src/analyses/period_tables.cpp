@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 #include "analyses/Common.h"
 #include "core/DateCodec.h"
@@ -65,11 +66,22 @@ void SetUpAspectTables(ui::StringGrid& grid1, ui::StringGrid& grid2) {
     grid2.SetRowCount(1);
 }
 
-bool RunAspectsOverPeriod(ui::StringGrid& g1, ui::StringGrid& g2, double firstStep, int days, double zone,
-                          const PeriodProgress& progress, bool* stopped) {
+namespace {
+
+// What an aspects-over-a-period search found: its rows, the object code of
+// each body slot at the search (the slots may hold other objects later), and
+// the period whose days the dates are.
+struct AspectRows {
     std::vector<PeriodAspectRow> rows;
-    const bool done = SearchAspectsOverPeriod(firstStep, days, rows, progress);
-    if (stopped) *stopped = !done;
+    int codes[kBodySlots + 1] = {};
+    double firstStep = 0, zone = 0;
+    int days = 0;
+};
+
+// Appends the rows to Grid1 and Grid2 in the language of the moment.
+void WriteAspectRows(ui::StringGrid& g1, ui::StringGrid& g2, const AspectRows& found) {
+    const std::vector<PeriodAspectRow>& rows = found.rows;
+    const double firstStep = found.firstStep, zone = found.zone;
     const int base = g1.RowCount();
     g1.SetRowCount(base + static_cast<int>(rows.size()));
     g2.SetRowCount(base + static_cast<int>(rows.size()));
@@ -78,15 +90,15 @@ bool RunAspectsOverPeriod(ui::StringGrid& g1, ui::StringGrid& g2, double firstSt
     // day and a code made once and shared by every row that has them.
     QString names[kBodySlots + 1], aspects[kAspectKinds + 1], codes[kBodySlots + 1], kinds[kAspectKinds + 1];
     for (int i = 1; i <= kBodySlots; ++i) {
-        names[i] = Q(BodySlots[i].Nazev);
-        codes[i] = QString::number(BodySlots[i].Cislo);
+        names[i] = Q(GetObjectName(found.codes[i]));
+        codes[i] = QString::number(found.codes[i]);
     }
     for (int k = 1; k <= kAspectKinds; ++k) {
         aspects[k] = Q(AspectList[k].Nazev);
         kinds[k] = QString::number(k);
     }
     std::vector<QString> pairText(static_cast<size_t>((kBodySlots + 1) * (kAspectKinds + 1) * (kBodySlots + 1)));
-    std::vector<QString> dayDate(static_cast<size_t>(days > 0 ? days : 0)), dayJd(dayDate.size());
+    std::vector<QString> dayDate(static_cast<size_t>(found.days > 0 ? found.days : 0)), dayJd(dayDate.size());
     auto day = [&](double step, QString& date, QString& jd) {
         const long k = std::lround(step - firstStep);
         if (k < 0 || k >= static_cast<long>(dayDate.size())) {
@@ -131,66 +143,110 @@ bool RunAspectsOverPeriod(ui::StringGrid& g1, ui::StringGrid& g2, double firstSt
         g2.SetCell(1, r, kinds[row.aspect]);
         g2.SetCell(2, r, codes[row.natalSlot]);
     }
-    return !rows.empty();
+}
+
+}  // namespace
+
+bool RunAspectsOverPeriod(ui::StringGrid& g1, ui::StringGrid& g2, double firstStep, int days, double zone,
+                          const PeriodProgress& progress, bool* stopped, TableWriter* again) {
+    auto found = std::make_shared<AspectRows>();
+    const bool done = SearchAspectsOverPeriod(firstStep, days, found->rows, progress);
+    if (stopped) *stopped = !done;
+    for (int i = 1; i <= kBodySlots; ++i) found->codes[i] = BodySlots[i].Cislo;
+    found->firstStep = firstStep;
+    found->zone = zone;
+    found->days = days;
+    WriteAspectRows(g1, g2, *found);
+    if (again)
+        *again = [found](ui::StringGrid& grid1, ui::StringGrid& grid2) {
+            SetUpAspectTables(grid1, grid2);
+            WriteAspectRows(grid1, grid2, *found);
+        };
+    return !found->rows.empty();
 }
 
 // ---- sources 2 to 5 ------------------------------------------------------------------------
 
-bool RunAspectSearch(ui::StringGrid& g, int transitCode, int natalCode, int aspect, double firstStep, int days,
-                     int natalState, const PeriodProgress& progress, bool* stopped) {
-    Header(g, 3, {{0, Q(GetPhrase(177))}, {1, Q(GetPhrase(112))}});
-    g.SetColumnWidth(2, 0);
-    const double p = NatalLongitude(natalCode);
-    const double a = aspect >= 1 && aspect <= kAspectKinds ? AspectList[aspect].Uhel : 0;
-    const double a1 = NormalizeAngle(p + a, 0, 360, 360);
-    const double a2 = (aspect == 1 || aspect == 5) ? -1.0 : NormalizeAngle(p - a, 0, 360, 360);
-    std::vector<double> found;
-    const bool done = SearchLongitudeCrossings(transitCode, a1, a2, firstStep, days, found, progress);
-    if (stopped) *stopped = !done;
-    for (double e : found) {
-        const int r = AddRow(g);
-        const double local = LocalMomentOf(natalState, e);
-        g.SetCell(0, r, DateOfMoment(local));
-        g.SetCell(1, r, TimeHM(local));
-        g.SetCell(2, r, JdText(e));
-    }
-    return !found.empty();
-}
+namespace {
 
-bool RunArcSearch(ui::StringGrid& g, int transitCode, double lower, double upper, double firstStep, int days,
-                  int natalState, const PeriodProgress& progress, bool* stopped) {
-    Header(g, 4, {{0, Q(GetPhrase(295))}, {1, Q(GetPhrase(164))}});
-    g.SetColumnWidth(2, 0);
-    g.SetColumnWidth(3, 0);
-    std::vector<ArcStay> stays;
-    const bool done = SearchArcStays(transitCode, lower, upper, firstStep, days, stays, progress);
-    if (stopped) *stopped = !done;
-    for (const ArcStay& s : stays) {
-        const int r = AddRow(g);
-        WriteSpanMoment(g, 0, r, s.entry, natalState, 291);
-        WriteSpanMoment(g, 1, r, s.exit, natalState, 293);
-    }
-    return !stays.empty();
-}
-
-bool RunPhaseReturnSearch(ui::StringGrid& g, bool fertility, double firstStep, int days, int natalState,
-                          const PeriodProgress& progress, bool* stopped) {
+// Source 2 and 5: the captions, then a date, a time and the hidden moment per
+// found moment (local at `natalState`), and the fertility text of a phase return.
+void WriteMomentRows(ui::StringGrid& g, const std::vector<double>& moments, const std::vector<int>& moonSigns,
+                     bool fertility, int natalState) {
     if (fertility)
         Header(g, 4, {{0, Q(GetPhrase(177))}, {1, Q(GetPhrase(112))}, {3, Q(GetPhrase(298))}});
     else
         Header(g, 3, {{0, Q(GetPhrase(177))}, {1, Q(GetPhrase(112))}});
     g.SetColumnWidth(2, 0);
+    g.SetRowCount(1 + static_cast<int>(moments.size()));
+    for (size_t i = 0; i < moments.size(); ++i) {
+        const int r = 1 + static_cast<int>(i);
+        const double local = LocalMomentOf(natalState, moments[i]);
+        g.SetCell(0, r, DateOfMoment(local));
+        g.SetCell(1, r, TimeHM(local));
+        g.SetCell(2, r, JdText(moments[i]));
+        if (fertility) g.SetCell(3, r, Q(moonSigns[i] % 2 == 1 ? GetPhrase(250) : GetPhrase(251)));
+    }
+}
+
+// Sources 3 and 4: the captions, then an entry and an exit per stay.
+void WriteArcRows(ui::StringGrid& g, const std::vector<ArcStay>& stays, int natalState) {
+    Header(g, 4, {{0, Q(GetPhrase(295))}, {1, Q(GetPhrase(164))}});
+    g.SetColumnWidth(2, 0);
+    g.SetColumnWidth(3, 0);
+    for (const ArcStay& s : stays) {
+        const int r = AddRow(g);
+        WriteSpanMoment(g, 0, r, s.entry, natalState, 291);
+        WriteSpanMoment(g, 1, r, s.exit, natalState, 293);
+    }
+}
+
+}  // namespace
+
+bool RunAspectSearch(ui::StringGrid& g, int transitCode, int natalCode, int aspect, double firstStep, int days,
+                     int natalState, const PeriodProgress& progress, bool* stopped, TableWriter* again) {
+    const double p = NatalLongitude(natalCode);
+    const double a = aspect >= 1 && aspect <= kAspectKinds ? AspectList[aspect].Uhel : 0;
+    const double a1 = NormalizeAngle(p + a, 0, 360, 360);
+    const double a2 = (aspect == 1 || aspect == 5) ? -1.0 : NormalizeAngle(p - a, 0, 360, 360);
+    auto found = std::make_shared<std::vector<double>>();
+    const bool done = SearchLongitudeCrossings(transitCode, a1, a2, firstStep, days, *found, progress);
+    if (stopped) *stopped = !done;
+    WriteMomentRows(g, *found, {}, false, natalState);
+    if (again)
+        *again = [found, natalState](ui::StringGrid& grid, ui::StringGrid&) {
+            WriteMomentRows(grid, *found, {}, false, natalState);
+        };
+    return !found->empty();
+}
+
+bool RunArcSearch(ui::StringGrid& g, int transitCode, double lower, double upper, double firstStep, int days,
+                  int natalState, const PeriodProgress& progress, bool* stopped, TableWriter* again) {
+    auto stays = std::make_shared<std::vector<ArcStay>>();
+    const bool done = SearchArcStays(transitCode, lower, upper, firstStep, days, *stays, progress);
+    if (stopped) *stopped = !done;
+    WriteArcRows(g, *stays, natalState);
+    if (again)
+        *again = [stays, natalState](ui::StringGrid& grid, ui::StringGrid&) { WriteArcRows(grid, *stays, natalState); };
+    return !stays->empty();
+}
+
+bool RunPhaseReturnSearch(ui::StringGrid& g, bool fertility, double firstStep, int days, int natalState,
+                          const PeriodProgress& progress, bool* stopped, TableWriter* again) {
     std::vector<PhaseReturn> found;
     const bool done = SearchPhaseReturns(Planets[kNatalSlot][2].FazeStupne, firstStep, days, found, progress);
     if (stopped) *stopped = !done;
+    auto moments = std::make_shared<std::vector<double>>();
+    auto signs = std::make_shared<std::vector<int>>();
     for (const PhaseReturn& f : found) {
-        const int r = AddRow(g);
-        const double local = LocalMomentOf(natalState, f.jd);
-        g.SetCell(0, r, DateOfMoment(local));
-        g.SetCell(1, r, TimeHM(local));
-        g.SetCell(2, r, JdText(f.jd));
-        if (fertility) g.SetCell(3, r, Q(f.moonSign % 2 == 1 ? GetPhrase(250) : GetPhrase(251)));
+        moments->push_back(f.jd);
+        signs->push_back(f.moonSign);
     }
+    WriteMomentRows(g, *moments, *signs, fertility, natalState);
+    if (again)
+        *again = [moments, signs, fertility, natalState](ui::StringGrid& grid, ui::StringGrid&) {
+            WriteMomentRows(grid, *moments, *signs, fertility, natalState);
+        };
     return !found.empty();
 }
 
@@ -208,15 +264,24 @@ namespace {
 
 enum class Column { Position, Declination, Latitude, Speed, Direction, Helio, Geo, SunDistance, MoonDistance, Phase, Entry };
 
-bool BuildTable(ui::StringGrid& g, int code, std::vector<Column> columns, double firstStep, int days, double zone,
-                int state, const PeriodProgress& progress, bool* stopped) {
-    const bool sidereal = ReadBoolSetting(keys::Sider);
+// What an ephemeris search found: its rows, the object, the table's columns,
+// and whether the zodiac was sidereal (no seasons then).
+struct EphemerisTable {
     std::vector<EphemerisRow> rows;
-    const bool done = BuildEphemeris(code, firstStep, days, zone, [state](double jd) { return LocalZoneOf(state, jd); },
-                                     rows, progress);
-    if (stopped) *stopped = !done;
+    int code = 0;
+    std::vector<Column> columns;
+    bool sidereal = false;
+};
+
+void WriteEphemeris(ui::StringGrid& g, const EphemerisTable& table) {
+    const std::vector<EphemerisRow>& rows = table.rows;
+    const std::vector<Column>& columns = table.columns;
+    const int code = table.code;
+    const bool sidereal = table.sidereal;
     const int cols = 1 + static_cast<int>(columns.size());
     g.SetColCount(cols);
+    // Rows written before (in another language) leave no text or comment behind.
+    g.SetRowCount(1);
     g.SetRowCount(1 + static_cast<int>(rows.size()));
     g.SetDefaultColumnWidth(90);
     g.SetFixedFirstColumn(true);
@@ -283,54 +348,67 @@ bool BuildTable(ui::StringGrid& g, int code, std::vector<Column> columns, double
             g.SetComment(entryCol, r, JdText(row.entry.jd));
         }
     }
+}
+
+bool BuildTable(ui::StringGrid& g, int code, std::vector<Column> columns, double firstStep, int days, double zone,
+                int state, const PeriodProgress& progress, bool* stopped, TableWriter* again) {
+    auto table = std::make_shared<EphemerisTable>();
+    table->code = code;
+    table->columns = std::move(columns);
+    table->sidereal = ReadBoolSetting(keys::Sider);
+    const bool done = BuildEphemeris(code, firstStep, days, zone, [state](double jd) { return LocalZoneOf(state, jd); },
+                                     table->rows, progress);
+    if (stopped) *stopped = !done;
+    WriteEphemeris(g, *table);
+    if (again) *again = [table](ui::StringGrid& grid, ui::StringGrid&) { WriteEphemeris(grid, *table); };
     return true;
 }
 
 }  // namespace
 
 bool EphemerisOfSun(ui::StringGrid& g, double t0, int days, double zone, int state, const PeriodProgress& p,
-                    bool* stopped) {
+                    bool* stopped, TableWriter* again) {
     return BuildTable(g, 1, {Column::Position, Column::Declination, Column::Speed, Column::SunDistance, Column::Entry},
-                      t0, days, zone, state, p, stopped);
+                      t0, days, zone, state, p, stopped, again);
 }
 
 bool EphemerisOfMoon(ui::StringGrid& g, double t0, int days, double zone, int state, const PeriodProgress& p,
-                     bool* stopped) {
+                     bool* stopped, TableWriter* again) {
     return BuildTable(g, 2,
                       {Column::Position, Column::Declination, Column::Latitude, Column::Speed, Column::MoonDistance,
                        Column::Phase, Column::Entry},
-                      t0, days, zone, state, p, stopped);
+                      t0, days, zone, state, p, stopped, again);
 }
 
 bool EphemerisOfPlanet(ui::StringGrid& g, int code, double t0, int days, double zone, int state,
-                       const PeriodProgress& p, bool* stopped) {
+                       const PeriodProgress& p, bool* stopped, TableWriter* again) {
     return BuildTable(g, code,
                       {Column::Position, Column::Declination, Column::Latitude, Column::Speed, Column::Direction,
                        Column::Helio, Column::Geo, Column::Entry},
-                      t0, days, zone, state, p, stopped);
+                      t0, days, zone, state, p, stopped, again);
 }
 
 bool EphemerisOfExtraBody(ui::StringGrid& g, int code, double t0, int days, double zone, int state,
-                          const PeriodProgress& p, bool* stopped) {
+                          const PeriodProgress& p, bool* stopped, TableWriter* again) {
     return BuildTable(g, code,
                       {Column::Position, Column::Declination, Column::Latitude, Column::Direction, Column::Helio,
                        Column::Geo, Column::Entry},
-                      t0, days, zone, state, p, stopped);
+                      t0, days, zone, state, p, stopped, again);
 }
 
 bool EphemerisOfPoint(ui::StringGrid& g, int code, double t0, int days, double zone, int state,
-                      const PeriodProgress& p, bool* stopped) {
-    return BuildTable(g, code, {Column::Position, Column::Entry}, t0, days, zone, state, p, stopped);
+                      const PeriodProgress& p, bool* stopped, TableWriter* again) {
+    return BuildTable(g, code, {Column::Position, Column::Entry}, t0, days, zone, state, p, stopped, again);
 }
 
 bool EphemerisOfObject(ui::StringGrid& g, int code, double t0, int days, double zone, int state,
-                       const PeriodProgress& p, bool* stopped) {
+                       const PeriodProgress& p, bool* stopped, TableWriter* again) {
     switch (EphemerisKindOf(code)) {
-    case EphemerisKind::Sun: return EphemerisOfSun(g, t0, days, zone, state, p, stopped);
-    case EphemerisKind::Moon: return EphemerisOfMoon(g, t0, days, zone, state, p, stopped);
-    case EphemerisKind::Planet: return EphemerisOfPlanet(g, code, t0, days, zone, state, p, stopped);
-    case EphemerisKind::ExtraBody: return EphemerisOfExtraBody(g, code, t0, days, zone, state, p, stopped);
-    case EphemerisKind::Point: return EphemerisOfPoint(g, code, t0, days, zone, state, p, stopped);
+    case EphemerisKind::Sun: return EphemerisOfSun(g, t0, days, zone, state, p, stopped, again);
+    case EphemerisKind::Moon: return EphemerisOfMoon(g, t0, days, zone, state, p, stopped, again);
+    case EphemerisKind::Planet: return EphemerisOfPlanet(g, code, t0, days, zone, state, p, stopped, again);
+    case EphemerisKind::ExtraBody: return EphemerisOfExtraBody(g, code, t0, days, zone, state, p, stopped, again);
+    case EphemerisKind::Point: return EphemerisOfPoint(g, code, t0, days, zone, state, p, stopped, again);
     case EphemerisKind::None: break;
     }
     return false;

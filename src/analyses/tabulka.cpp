@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -83,6 +84,29 @@ void TFrmTabulka::TranslateResultTable() {
     ButtVyklady->setText(Q(GetPhrase(326)));
     ButtSada->setText(Q(GetPhrase(1395)));
     FrameTabUloz1->Translate();
+}
+
+void TFrmTabulka::SetTitle(std::function<QString()> title) {
+    title_ = std::move(title);
+    FrameTabUloz1->LabelJmeno->setText(title_ ? title_() : QString());
+}
+
+void TFrmTabulka::LanguageChanged() {
+    TranslateResultTable();
+    if (title_) FrameTabUloz1->LabelJmeno->setText(title_());
+    if (!WriteRowsAgain || SearchRunning) return;
+    QScrollBar* down = Grid1->verticalScrollBar();
+    QScrollBar* across = Grid1->horizontalScrollBar();
+    const int v = down->value(), h = across->value();
+    Cells.BeginUpdate();
+    Grid2.BeginUpdate();
+    WriteRowsAgain(Cells, Grid2);
+    Grid2.EndUpdate();
+    Cells.EndUpdate();
+    // The reset lays the rows out later; the scroll ranges are needed now.
+    Grid1->doItemsLayout();
+    down->setValue(v);
+    across->setValue(h);
 }
 
 void TFrmTabulka::FormShow() {

@@ -14,7 +14,10 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPointer>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QSpinBox>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <cstdlib>
@@ -23,10 +26,14 @@
 #include <vector>
 
 #include "analyses/Animace.h"
+#include "analyses/AspektyZaObdobi.h"
 #include "analyses/Bio.h"
 #include "analyses/Direkce.h"
+#include "analyses/Efemerida.h"
 #include "analyses/Kalkulacka.h"
+#include "analyses/KonstelaceHledej.h"
 #include "analyses/Slunce.h"
+#include "analyses/Tabulka.h"
 #include "app/support/program_windows_suite.h"
 #include "core/DateCodec.h"
 #include "core/Phrases.h"
@@ -37,6 +44,7 @@
 #include "shell/AppState.h"
 #include "shell/Databases.h"
 #include "shell/Dotaz.h"
+#include "shell/FrameTabulkuUlozit.h"
 #include "shell/Hlavni.h"
 #include "shell/Openers.h"
 #include "shell/SettingsPanels.h"
@@ -274,6 +282,156 @@ TEST_F(OpenWindowsLanguage, Screenshots) {
     }
     for (const OpenWindowCase& c : OpenWindowCases())
         if (QWidget* w = ExistingWindow(c.name)) w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// ---- the result table ------------------------------------------------------------------
+
+void SetPeriod(TFrameObdobi* f, int fromMonth, int fromYear, int toMonth, int toYear) {
+    f->SpinOdMesice->setValue(fromMonth);
+    f->SpinOdRoku->setValue(fromYear);
+    f->SpinDoMesice->setValue(toMonth);
+    f->SpinDoRoku->setValue(toYear);
+}
+
+// A real search through its window, played as the user would; its result window.
+struct ResultSearch {
+    const char* name;
+    std::function<QPointer<TFrmTabulka>()> run;
+};
+
+template <class W>
+QPointer<TFrmTabulka> SearchThrough(const char* window, std::function<void(W&)> play) {
+    W::ModalSeam = [play](W& w) {
+        play(w);
+        w.FrameObdobi1Button1Click();
+    };
+    FrmTabulka = nullptr;
+    OpenWindow(window, OpenMode::Modal);
+    W::ModalSeam = nullptr;
+    return FrmTabulka;
+}
+
+const std::vector<ResultSearch>& ResultSearches() {
+    static const std::vector<ResultSearch> cases = {
+        // The transit Sun, Mercury and Venus to every natal object in the first half of 2024.
+        {"aspects over a period",
+         [] {
+             return SearchThrough<TFrmAspektyObdobi>("FrmAspektyObdobi", [](TFrmAspektyObdobi& w) {
+                 for (int i = 0; i < w.CheckTranzit->Count(); ++i) w.CheckTranzit->SetChecked(i, i < 3);
+                 for (int i = 0; i < w.CheckNat->Count(); ++i) w.CheckNat->SetChecked(i, true);
+                 SetPeriod(w.FrameObdobi1, 1, 2024, 6, 2024);
+             });
+         }},
+        // The Moon in March 2024: phases, sign entries and dates.
+        {"ephemeris of the Moon",
+         [] {
+             return SearchThrough<TFrmEfemeridy>("FrmEfemeridy", [](TFrmEfemeridy& w) {
+                 for (int i = 0; i < w.RadioPlaneta->Count(); ++i)
+                     if (w.RadioPlaneta->Value(i) == kMoonCode) w.RadioPlaneta->SetItemIndex(i);
+                 SetPeriod(w.FrameObdobi1, 3, 2024, 3, 2024);
+             });
+         }},
+        // The Sun's stays in Aries over three years, begun and ended.
+        {"entries into a sign",
+         [] {
+             return SearchThrough<TFrmKonstelace>("FrmKonstelace", [](TFrmKonstelace& w) {
+                 w.RadioZnameni->setChecked(true);
+                 w.RadioTranzit->SetItemIndex(0);
+                 w.ComboZnameni->setCurrentIndex(0);
+                 SetPeriod(w.FrameObdobi1, 1, 2023, 12, 2025);
+             });
+         }},
+    };
+    return cases;
+}
+
+// Everything a result table holds: its title, each cell and comment of its
+// grid and each code of its hidden grid (as UTF-8, which a failure shows readably).
+std::vector<std::string> TableOf(const TFrmTabulka& t) {
+    std::vector<std::string> out{t.FrameTabUloz1->LabelJmeno->text().toStdString()};
+    for (int r = 0; r < t.Cells.RowCount(); ++r)
+        for (int c = 0; c < t.Cells.ColCount(); ++c) {
+            out.push_back(t.Cells.Cell(c, r).toStdString());
+            out.push_back(t.Cells.Comment(c, r).toStdString());
+        }
+    for (int r = 0; r < t.Grid2.RowCount(); ++r)
+        for (int c = 0; c < t.Grid2.ColCount(); ++c) out.push_back(t.Grid2.Cell(c, r).toStdString());
+    return out;
+}
+
+void LoadNatalPerson() {
+    const int person = shelltest::AddStoredPerson("Alžběta Nováková", 1, EncodeDate(1985, 8, 20) + EncodeTime(9, 12), 479);
+    ASSERT_GT(person, 0);
+    ASSERT_TRUE(DB.TableOsoby->locate("ID", db::Value(person)));
+    CurrentChartSlot = kNatalSlot;
+    ASSERT_TRUE(ShowPersonInChart());
+}
+
+TEST_F(OpenWindowsLanguage, AResultTableWritesItsRowsInTheNewLanguage) {
+    form->show();
+    ChooseLanguage(*form, 2);
+    ASSERT_NO_FATAL_FAILURE(LoadNatalPerson());
+    form->HidePopupPanels();
+    for (const ResultSearch& search : ResultSearches()) {
+        SCOPED_TRACE(search.name);
+        ChooseLanguage(*form, 2);
+        const QPointer<TFrmTabulka> table = search.run();
+        ASSERT_TRUE(table);
+        ASSERT_TRUE(table->isVisible());
+        ASSERT_GT(table->Cells.RowCount(), 2);
+        const std::vector<std::string> english = TableOf(*table);
+        // The rows keep their place in view.
+        QScrollBar* down = table->Grid1->verticalScrollBar();
+        down->setValue(down->maximum() / 2);
+        const int place = down->value();
+
+        for (int language : {1, 0, 2}) {
+            SCOPED_TRACE(language);
+            ChooseLanguage(*form, language);
+            ASSERT_TRUE(table && table->isVisible());
+            // The table is the one the same search makes in this language.
+            const QPointer<TFrmTabulka> fresh = search.run();
+            ASSERT_TRUE(fresh);
+            EXPECT_EQ(TableOf(*table), TableOf(*fresh));
+            fresh->close();
+            if (language != 2) EXPECT_NE(TableOf(*table), english);
+            else EXPECT_EQ(TableOf(*table), english);
+            const std::vector<ShownText> shown = TextsOf(table);
+            for (const QString& t : EnglishLeft(shown, language)) ADD_FAILURE() << "English text left: " << t.toStdString();
+            for (const QString& d : DatesOfAnotherForm(shown, language))
+                ADD_FAILURE() << "a date of another form: " << d.toStdString();
+            EXPECT_EQ(down->value(), place);
+        }
+        table->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    form->hide();
+}
+
+// Result tables of each search after each switch, for looking at them (as the
+// screenshots of the open windows above).
+TEST_F(OpenWindowsLanguage, ResultTableScreenshots) {
+    const char* dir = std::getenv("ORBELUN_SCREENSHOT_DIR");
+    if (!dir || !*dir) GTEST_SKIP() << "ORBELUN_SCREENSHOT_DIR not set";
+    const QString size = ShowOverTheScreen();
+    ChooseLanguage(*form, 2);
+    ASSERT_NO_FATAL_FAILURE(LoadNatalPerson());
+    form->HidePopupPanels();
+    const char* lang[3] = {"cz", "sk", "en"};
+    std::vector<QPointer<TFrmTabulka>> tables;
+    for (const ResultSearch& search : ResultSearches()) tables.push_back(search.run());
+    for (int language : {2, 1, 0}) {
+        ChooseLanguage(*form, language);
+        for (size_t i = 0; i < tables.size(); ++i) {
+            if (!tables[i]) continue;
+            tables[i]->raise();
+            SaveScreen(QString("%1/table-%2-%3-%4-screen.png").arg(dir, size, lang[language]).arg(i));
+            tables[i]->grab().save(QString("%1/table-%2-%3-%4.png").arg(dir, size, lang[language]).arg(i));
+        }
+    }
+    for (const QPointer<TFrmTabulka>& t : tables)
+        if (t) t->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
