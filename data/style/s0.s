@@ -68,9 +68,6 @@ QPushButton:hover, QToolButton:hover {
 QPushButton:pressed, QToolButton:pressed, QPushButton:checked, QToolButton:checked {
     background-color: #d6eaf6;
 }
-QPushButton:focus, QToolButton:focus {
-    border-color: #5fb3dc;
-}
 QPushButton:disabled, QToolButton:disabled {
     background-color: #eef1f4;
     color: #8a94a0;
@@ -78,6 +75,13 @@ QPushButton:disabled, QToolButton:disabled {
 }
 QPushButton:default {
     border: 1px solid #5fb3dc;
+}
+/* The keyboard focus: a ring as wide as border and padding together were, so no
+   button grows or moves; after the default button's rule, so the focus shows on it too. */
+QPushButton:focus, QToolButton:focus {
+    border: 2px solid #2f7fae;
+    padding: 1px 3px;
+    outline: none;
 }
 
 /* Input fields, lists and tables */
@@ -93,9 +97,14 @@ QListWidget, QTreeWidget, QTableWidget {
 QLineEdit {
     padding: 1px 3px;
 }
-QLineEdit:focus, QTextEdit:focus, QPlainTextEdit:focus, QListView:focus, QTreeView:focus,
-QTableView:focus {
-    border-color: #5fb3dc;
+/* The focused field: a ring in place of border and padding; a list or a text keeps its
+   border's width (its text would move), in the ring's colour. */
+QLineEdit:focus {
+    border: 2px solid #2f7fae;
+    padding: 0 2px;
+}
+QTextEdit:focus, QPlainTextEdit:focus, QListView:focus, QTreeView:focus, QTableView:focus {
+    border-color: #2f7fae;
 }
 QLineEdit:disabled, QTextEdit:disabled, QPlainTextEdit:disabled {
     background-color: #f1f3f6;
@@ -114,7 +123,8 @@ QAbstractSpinBox:disabled, QComboBox:disabled {
     color: #8a94a0;
 }
 /* Their own text field is part of them. */
-QAbstractSpinBox > QLineEdit, QComboBox > QLineEdit {
+QAbstractSpinBox > QLineEdit, QComboBox > QLineEdit,
+QAbstractSpinBox > QLineEdit:focus, QComboBox > QLineEdit:focus {
     background: transparent;
     border: none;
     padding: 0;
@@ -173,6 +183,11 @@ QRadioButton::indicator {
 QCheckBox::indicator:hover, QRadioButton::indicator:hover {
     border-color: #5fb3dc;
 }
+QCheckBox:focus, QRadioButton:focus {
+    background-color: #a6d4ee;
+    border-radius: 3px;
+    outline: none;
+}
 QCheckBox::indicator:checked {
     background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #5fb3dc, stop: 1 #2f7fae);
     border-color: #2f7fae;
@@ -184,6 +199,9 @@ QRadioButton::indicator:checked {
     background-color: qradialgradient(cx: 0.5, cy: 0.5, radius: 0.5, fx: 0.5, fy: 0.5,
                                       stop: 0 #2f7fae, stop: 0.45 #2f7fae,
                                       stop: 0.55 #ffffff, stop: 1 #ffffff);
+    border-color: #2f7fae;
+}
+QCheckBox::indicator:focus, QRadioButton::indicator:focus {
     border-color: #2f7fae;
 }
 QCheckBox::indicator:disabled, QRadioButton::indicator:disabled {
@@ -242,6 +260,10 @@ QSlider::handle:vertical {
     border-radius: 6px;
     border: 1px solid #2f7fae;
     background-color: #ffffff;
+}
+QSlider::handle:horizontal:focus, QSlider::handle:vertical:focus {
+    background-color: #2f7fae;
+    border-color: #2f7fae;
 }
 QProgressBar {
     background-color: #ffffff;
@@ -311,6 +333,9 @@ QTabBar::tab:selected {
 }
 QTabBar::tab:hover {
     background-color: #eef6fb;
+}
+QTabBar::tab:selected:focus {
+    border-color: #2f7fae;
 }
 
 /* Menus and tips */

@@ -68,9 +68,6 @@ QPushButton:hover, QToolButton:hover {
 QPushButton:pressed, QToolButton:pressed, QPushButton:checked, QToolButton:checked {
     background-color: #d4ecf8;
 }
-QPushButton:focus, QToolButton:focus {
-    border-color: #3aa3d6;
-}
 QPushButton:disabled, QToolButton:disabled {
     background-color: #f4f4f4;
     color: #9a9a9a;
@@ -78,6 +75,13 @@ QPushButton:disabled, QToolButton:disabled {
 }
 QPushButton:default {
     border: 1px solid #3aa3d6;
+}
+/* The keyboard focus: a ring as wide as border and padding together were, so no
+   button grows or moves; after the default button's rule, so the focus shows on it too. */
+QPushButton:focus, QToolButton:focus {
+    border: 2px solid #1f7fb2;
+    padding: 1px 3px;
+    outline: none;
 }
 
 /* Input fields, lists and tables */
@@ -93,9 +97,14 @@ QListWidget, QTreeWidget, QTableWidget {
 QLineEdit {
     padding: 1px 3px;
 }
-QLineEdit:focus, QTextEdit:focus, QPlainTextEdit:focus, QListView:focus, QTreeView:focus,
-QTableView:focus {
-    border-color: #3aa3d6;
+/* The focused field: a ring in place of border and padding; a list or a text keeps its
+   border's width (its text would move), in the ring's colour. */
+QLineEdit:focus {
+    border: 2px solid #1f7fb2;
+    padding: 0 2px;
+}
+QTextEdit:focus, QPlainTextEdit:focus, QListView:focus, QTreeView:focus, QTableView:focus {
+    border-color: #1f7fb2;
 }
 QLineEdit:disabled, QTextEdit:disabled, QPlainTextEdit:disabled {
     background-color: #f5f5f5;
@@ -114,7 +123,8 @@ QAbstractSpinBox:disabled, QComboBox:disabled {
     color: #9a9a9a;
 }
 /* Their own text field is part of them. */
-QAbstractSpinBox > QLineEdit, QComboBox > QLineEdit {
+QAbstractSpinBox > QLineEdit, QComboBox > QLineEdit,
+QAbstractSpinBox > QLineEdit:focus, QComboBox > QLineEdit:focus {
     background: transparent;
     border: none;
     padding: 0;
@@ -173,6 +183,11 @@ QRadioButton::indicator {
 QCheckBox::indicator:hover, QRadioButton::indicator:hover {
     border-color: #3aa3d6;
 }
+QCheckBox:focus, QRadioButton:focus {
+    background-color: #a8d8f0;
+    border-radius: 3px;
+    outline: none;
+}
 QCheckBox::indicator:checked {
     background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #3aa3d6, stop: 1 #1f7fb2);
     border-color: #1f7fb2;
@@ -184,6 +199,9 @@ QRadioButton::indicator:checked {
     background-color: qradialgradient(cx: 0.5, cy: 0.5, radius: 0.5, fx: 0.5, fy: 0.5,
                                       stop: 0 #1f7fb2, stop: 0.45 #1f7fb2,
                                       stop: 0.55 #ffffff, stop: 1 #ffffff);
+    border-color: #1f7fb2;
+}
+QCheckBox::indicator:focus, QRadioButton::indicator:focus {
     border-color: #1f7fb2;
 }
 QCheckBox::indicator:disabled, QRadioButton::indicator:disabled {
@@ -242,6 +260,10 @@ QSlider::handle:vertical {
     border-radius: 6px;
     border: 1px solid #1f7fb2;
     background-color: #ffffff;
+}
+QSlider::handle:horizontal:focus, QSlider::handle:vertical:focus {
+    background-color: #1f7fb2;
+    border-color: #1f7fb2;
 }
 QProgressBar {
     background-color: #ffffff;
@@ -311,6 +333,9 @@ QTabBar::tab:selected {
 }
 QTabBar::tab:hover {
     background-color: #eaf5fb;
+}
+QTabBar::tab:selected:focus {
+    border-color: #1f7fb2;
 }
 
 /* Menus and tips */

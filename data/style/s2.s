@@ -68,9 +68,6 @@ QPushButton:hover, QToolButton:hover {
 QPushButton:pressed, QToolButton:pressed, QPushButton:checked, QToolButton:checked {
     background-color: #a9cfe0;
 }
-QPushButton:focus, QToolButton:focus {
-    border-color: #2f7fae;
-}
 QPushButton:disabled, QToolButton:disabled {
     background-color: #a9aeb3;
     color: #5d636a;
@@ -78,6 +75,13 @@ QPushButton:disabled, QToolButton:disabled {
 }
 QPushButton:default {
     border: 1px solid #2f7fae;
+}
+/* The keyboard focus: a ring as wide as border and padding together were, so no
+   button grows or moves; after the default button's rule, so the focus shows on it too. */
+QPushButton:focus, QToolButton:focus {
+    border: 2px solid #15486a;
+    padding: 1px 3px;
+    outline: none;
 }
 
 /* Input fields, lists and tables */
@@ -93,9 +97,14 @@ QListWidget, QTreeWidget, QTableWidget {
 QLineEdit {
     padding: 1px 3px;
 }
-QLineEdit:focus, QTextEdit:focus, QPlainTextEdit:focus, QListView:focus, QTreeView:focus,
-QTableView:focus {
-    border-color: #2f7fae;
+/* The focused field: a ring in place of border and padding; a list or a text keeps its
+   border's width (its text would move), in the ring's colour. */
+QLineEdit:focus {
+    border: 2px solid #15486a;
+    padding: 0 2px;
+}
+QTextEdit:focus, QPlainTextEdit:focus, QListView:focus, QTreeView:focus, QTableView:focus {
+    border-color: #15486a;
 }
 QLineEdit:disabled, QTextEdit:disabled, QPlainTextEdit:disabled {
     background-color: #b9bdc2;
@@ -114,7 +123,8 @@ QAbstractSpinBox:disabled, QComboBox:disabled {
     color: #5d636a;
 }
 /* Their own text field is part of them. */
-QAbstractSpinBox > QLineEdit, QComboBox > QLineEdit {
+QAbstractSpinBox > QLineEdit, QComboBox > QLineEdit,
+QAbstractSpinBox > QLineEdit:focus, QComboBox > QLineEdit:focus {
     background: transparent;
     border: none;
     padding: 0;
@@ -173,6 +183,11 @@ QRadioButton::indicator {
 QCheckBox::indicator:hover, QRadioButton::indicator:hover {
     border-color: #2f7fae;
 }
+QCheckBox:focus, QRadioButton:focus {
+    background-color: #f2f8fc;
+    border-radius: 3px;
+    outline: none;
+}
 QCheckBox::indicator:checked {
     background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #2f7fae, stop: 1 #1d5a80);
     border-color: #1d5a80;
@@ -185,6 +200,9 @@ QRadioButton::indicator:checked {
                                       stop: 0 #1d5a80, stop: 0.45 #1d5a80,
                                       stop: 0.55 #dde0e3, stop: 1 #dde0e3);
     border-color: #1d5a80;
+}
+QCheckBox::indicator:focus, QRadioButton::indicator:focus {
+    border-color: #15486a;
 }
 QCheckBox::indicator:disabled, QRadioButton::indicator:disabled {
     background-color: #b9bdc2;
@@ -242,6 +260,10 @@ QSlider::handle:vertical {
     border-radius: 6px;
     border: 1px solid #1d5a80;
     background-color: #eef0f2;
+}
+QSlider::handle:horizontal:focus, QSlider::handle:vertical:focus {
+    background-color: #15486a;
+    border-color: #15486a;
 }
 QProgressBar {
     background-color: #dde0e3;
@@ -311,6 +333,9 @@ QTabBar::tab:selected {
 }
 QTabBar::tab:hover {
     background-color: #cfe3ec;
+}
+QTabBar::tab:selected:focus {
+    border-color: #15486a;
 }
 
 /* Menus and tips */

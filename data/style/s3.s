@@ -68,9 +68,6 @@ QPushButton:hover, QToolButton:hover {
 QPushButton:pressed, QToolButton:pressed, QPushButton:checked, QToolButton:checked {
     background-color: #2c4b5e;
 }
-QPushButton:focus, QToolButton:focus {
-    border-color: #87ceeb;
-}
 QPushButton:disabled, QToolButton:disabled {
     background-color: #2a2f37;
     color: #7d8591;
@@ -78,6 +75,13 @@ QPushButton:disabled, QToolButton:disabled {
 }
 QPushButton:default {
     border: 1px solid #87ceeb;
+}
+/* The keyboard focus: a ring as wide as border and padding together were, so no
+   button grows or moves; after the default button's rule, so the focus shows on it too. */
+QPushButton:focus, QToolButton:focus {
+    border: 2px solid #ffe66d;
+    padding: 1px 3px;
+    outline: none;
 }
 
 /* Input fields, lists and tables */
@@ -93,9 +97,14 @@ QListWidget, QTreeWidget, QTableWidget {
 QLineEdit {
     padding: 1px 3px;
 }
-QLineEdit:focus, QTextEdit:focus, QPlainTextEdit:focus, QListView:focus, QTreeView:focus,
-QTableView:focus {
-    border-color: #87ceeb;
+/* The focused field: a ring in place of border and padding; a list or a text keeps its
+   border's width (its text would move), in the ring's colour. */
+QLineEdit:focus {
+    border: 2px solid #ffe66d;
+    padding: 0 2px;
+}
+QTextEdit:focus, QPlainTextEdit:focus, QListView:focus, QTreeView:focus, QTableView:focus {
+    border-color: #ffe66d;
 }
 QLineEdit:disabled, QTextEdit:disabled, QPlainTextEdit:disabled {
     background-color: #262a31;
@@ -114,7 +123,8 @@ QAbstractSpinBox:disabled, QComboBox:disabled {
     color: #7d8591;
 }
 /* Their own text field is part of them. */
-QAbstractSpinBox > QLineEdit, QComboBox > QLineEdit {
+QAbstractSpinBox > QLineEdit, QComboBox > QLineEdit,
+QAbstractSpinBox > QLineEdit:focus, QComboBox > QLineEdit:focus {
     background: transparent;
     border: none;
     padding: 0;
@@ -173,6 +183,11 @@ QRadioButton::indicator {
 QCheckBox::indicator:hover, QRadioButton::indicator:hover {
     border-color: #87ceeb;
 }
+QCheckBox:focus, QRadioButton:focus {
+    background-color: #3a6080;
+    border-radius: 3px;
+    outline: none;
+}
 QCheckBox::indicator:checked {
     background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #87ceeb, stop: 1 #4fa6cf);
     border-color: #4fa6cf;
@@ -185,6 +200,9 @@ QRadioButton::indicator:checked {
                                       stop: 0 #4fa6cf, stop: 0.45 #4fa6cf,
                                       stop: 0.55 #1b1e23, stop: 1 #1b1e23);
     border-color: #4fa6cf;
+}
+QCheckBox::indicator:focus, QRadioButton::indicator:focus {
+    border-color: #ffe66d;
 }
 QCheckBox::indicator:disabled, QRadioButton::indicator:disabled {
     background-color: #262a31;
@@ -242,6 +260,10 @@ QSlider::handle:vertical {
     border-radius: 6px;
     border: 1px solid #4fa6cf;
     background-color: #e3e6ea;
+}
+QSlider::handle:horizontal:focus, QSlider::handle:vertical:focus {
+    background-color: #ffe66d;
+    border-color: #ffe66d;
 }
 QProgressBar {
     background-color: #1b1e23;
@@ -311,6 +333,9 @@ QTabBar::tab:selected {
 }
 QTabBar::tab:hover {
     background-color: #3c4350;
+}
+QTabBar::tab:selected:focus {
+    border-color: #ffe66d;
 }
 
 /* Menus and tips */

@@ -28,6 +28,7 @@
 #include "shell/hlavni/widgets.h"
 #include "ui/FadingNotice.h"
 #include "ui/Keyboard.h"
+#include "ui/PopupPanel.h"
 
 namespace {
 
@@ -394,6 +395,8 @@ void TForm1::BuildPopups() {
         v->addWidget(CheckObjekty);
         v->addWidget(ButtonObjekty);
     }
+    ClosesLikeAPopup(PanelAspekty, Button2);
+    ClosesLikeAPopup(PanelObjekty, ButtonObjekty);
     PanelUlozeno = Named(new FadingNotice(Panel1), "PanelUlozeno");
     PanelUlozeno->setWordWrap(true);
     PanelUlozeno->setAlignment(Qt::AlignCenter);
@@ -528,6 +531,9 @@ void TForm1::BuildSettingsPanels() {
         v->addWidget(Button7);
         v->addWidget(Button5);
     }
+    ClosesLikeAPopup(PanelProgram, ButtonZavriNastaveni);
+    ClosesLikeAPopup(PanelAstrologie, Button3);
+    ClosesLikeAPopup(PanelKresli, Button5);
 }
 
 void TForm1::BuildStatusBar(QWidget* parent) {
