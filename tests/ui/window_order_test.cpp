@@ -129,12 +129,15 @@ TEST(WindowOrder, AModalWindowIsOwnedByTheWholeProgramWhileAToolWindowIsShown) {
     QDialog outer(&owner);
     QWindow* outerParent = owner.windowHandle();
     QWindow* innerParent = nullptr;
+    auto openBox = [](QWidget& from) {
+        return [&from] { QMessageBox::warning(&from, QStringLiteral("Orbelun"), QStringLiteral("Disk full")); };
+    };
     EXPECT_TRUE(WhileModal([&] { outer.exec(); },
                            [&](QWidget& modal) {
                                outerParent = modal.windowHandle()->transientParent();
-                               EXPECT_TRUE(WhileModal(
-                                   [&] { QMessageBox::warning(&modal, QStringLiteral("Orbelun"), QStringLiteral("Disk full")); },
-                                   [&](QWidget& box) { innerParent = box.windowHandle()->transientParent(); }));
+                               EXPECT_TRUE(WhileModal(openBox(modal), [&](QWidget& box) {
+                                   innerParent = box.windowHandle()->transientParent();
+                               }));
                            }));
     EXPECT_EQ(outerParent, nullptr);
     EXPECT_EQ(innerParent, outer.windowHandle());
