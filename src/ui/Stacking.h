@@ -15,13 +15,20 @@ class QWidget;
 // stay-on-top hint to stand above the program's shown stay-on-top windows:
 // it is modal, has no such hint of its own, and another shown window has one.
 bool ModalMustStayOnTop(const QWidget* window);
+// True when `window`, an application-modal window about to be shown while
+// another window stays on top, must be freed from the window it was opened
+// from until it hides: a window manager keeps a window above its owner only, so
+// a click on a tool window would bring the tool window over the modal one. Freed,
+// it is owned by the whole program and stays above all of its windows. A window
+// opened from a modal one keeps that one, which already stands above the others.
+bool ModalMustStandFree(const QWidget* window);
 // The stay-on-top hint in effect for the window on the screen (its own, or the
 // one given while it is shown above the tool windows).
 bool StaysOnTop(const QWidget* window);
 
 // Installs, once per application, the watcher that keeps every modal window
-// above the stay-on-top windows while it is shown (the hint given at its show,
-// taken back when it hides) and, at each show, no window narrower than its
+// above the stay-on-top windows while it is shown (the hint given and the owner
+// taken away at its show, both given back when it hides) and, at each show, no window narrower than its
 // title (WidenToTitle, ui/Window.h). Windows of the skeleton are widened by the
 // skeleton itself; the watcher covers the toolkit's dialogs.
 void KeepWindowsInOrder();

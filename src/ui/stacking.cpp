@@ -27,14 +27,38 @@ void SetOnTop(QWidget* w, bool on) {
     handle->setFlag(Qt::WindowStaysOnTopHint, on);
 }
 
-// The active modal window that blocks `w` (any window but the modal one and
-// the windows it opened), or null.
-QWidget* BlockingModal(const QWidget* w) {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || !modal->isVisible()) return nullptr;
-    for (const QWidget* p = w; p; p = p->parentWidget())
-        if (p == modal) return nullptr;
-    return modal;
+// Set on a modal window while it stands free of the window it was opened from:
+// that window (a QPointer<QWindow>), its transient parent again once it hides.
+constexpr const char* kFormerParent = "orbelunFormerTransientParent";
+
+bool OtherStayOnTopShown(const QWidget* w) {
+    for (const QWidget* top : QApplication::topLevelWidgets())
+        if (top != w && top->isVisible() && !IsToolTipOrPopup(top) && StaysOnTop(top)) return true;
+    return false;
+}
+
+// Whether `w` is opened from a modal window, which already stands above the others.
+bool OpenedFromModal(const QWidget* w) {
+    for (const QWidget* p = w->parentWidget(); p; p = p->window()->parentWidget())
+        if (p->window()->isModal()) return true;
+    return false;
+}
+
+// Frees the modal window from its transient parent until it hides. Taken for
+// the group's transient (the toolkit names the whole program as its owner), it
+// stays above every window of the program, the tool windows included.
+void StandFree(QWidget* w) {
+    QWindow* handle = w->windowHandle();
+    if (!handle) return;
+    w->setProperty(kFormerParent, QVariant::fromValue(QPointer<QWindow>(handle->transientParent())));
+    handle->setTransientParent(nullptr);
+}
+
+void TakeBackFormerParent(QWidget* w) {
+    const QVariant former = w->property(kFormerParent);
+    if (!former.isValid()) return;
+    w->setProperty(kFormerParent, QVariant());
+    if (QWindow* handle = w->windowHandle()) handle->setTransientParent(former.value<QPointer<QWindow>>());
 }
 
 class WindowOrderWatch : public QObject {
@@ -45,31 +69,26 @@ public:
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         const QEvent::Type type = e->type();
-        if (type != QEvent::Show && type != QEvent::Hide && type != QEvent::WindowActivate) return false;
+        if (type != QEvent::Show && type != QEvent::Hide) return false;
         if (!o->isWidgetType()) return false;
         auto* w = static_cast<QWidget*>(o);
         if (!w->isWindow() || IsToolTipOrPopup(w)) return false;
-        switch (type) {
-            case QEvent::Show:
-                // Before the window is mapped: the window manager takes it with its width and layer.
-                if (!w->property(windowskeleton::kSkeletonWindow).toBool()) WidenToTitle(w);
-                if (ModalMustStayOnTop(w)) {
-                    SetOnTop(w, true);
-                    w->setProperty(kGivenOnTop, true);
-                    RaiseLater(w);
-                }
-                break;
-            case QEvent::Hide:
-                if (w->property(kGivenOnTop).toBool()) {
-                    w->setProperty(kGivenOnTop, QVariant());
-                    if (!(w->windowFlags() & Qt::WindowStaysOnTopHint)) SetOnTop(w, false);
-                }
-                break;
-            default:
-                // A window the modal one blocks, brought forward by a click of the
-                // window manager's: the modal window goes in front of it again.
-                if (QWidget* modal = BlockingModal(w)) RaiseLater(modal);
-                break;
+        if (type == QEvent::Show) {
+            // Before the window is mapped: the window manager takes it with its
+            // width, layer and owner.
+            if (!w->property(windowskeleton::kSkeletonWindow).toBool()) WidenToTitle(w);
+            if (ModalMustStandFree(w)) StandFree(w);
+            if (ModalMustStayOnTop(w)) {
+                SetOnTop(w, true);
+                w->setProperty(kGivenOnTop, true);
+                RaiseLater(w);
+            }
+        } else {
+            TakeBackFormerParent(w);
+            if (w->property(kGivenOnTop).toBool()) {
+                w->setProperty(kGivenOnTop, QVariant());
+                if (!(w->windowFlags() & Qt::WindowStaysOnTopHint)) SetOnTop(w, false);
+            }
         }
         return false;
     }
@@ -95,9 +114,15 @@ bool StaysOnTop(const QWidget* w) {
 
 bool ModalMustStayOnTop(const QWidget* w) {
     if (!w || !w->isWindow() || !w->isModal() || IsToolTipOrPopup(w) || StaysOnTop(w)) return false;
-    for (const QWidget* top : QApplication::topLevelWidgets())
-        if (top != w && top->isVisible() && !IsToolTipOrPopup(top) && StaysOnTop(top)) return true;
-    return false;
+    return OtherStayOnTopShown(w);
+}
+
+bool ModalMustStandFree(const QWidget* w) {
+    // A window-modal one keeps its owner: the toolkit blocks the windows it was opened from by it.
+    if (!w || !w->isWindow() || w->windowModality() != Qt::ApplicationModal || IsToolTipOrPopup(w)) return false;
+    const QWindow* handle = w->windowHandle();
+    if (!handle || !handle->transientParent() || OpenedFromModal(w)) return false;
+    return OtherStayOnTopShown(w);
 }
 
 void KeepWindowsInOrder() {

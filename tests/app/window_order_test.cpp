@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <functional>
 #include <string>
 #include <vector>
@@ -35,13 +36,19 @@ void Settle() {
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
 }
 
-// Whether the toolkit's modal dialog that `open` opens stands on top while shown.
+// Whether a modal window stands above every window of the program: on top, and
+// owned by the whole program rather than by one window a click could bring over it.
+bool AboveAll(QWidget& w) {
+    return w.isModal() && StaysOnTop(&w) && w.windowHandle() && !w.windowHandle()->transientParent();
+}
+
+// Whether the toolkit's modal dialog that `open` opens stands above all while shown.
 bool ToolkitDialogOnTop(const std::function<void()>& open) {
     bool onTop = false, seen = false;
     QTimer::singleShot(0, [&] {
         if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
             seen = true;
-            onTop = StaysOnTop(d);
+            onTop = AboveAll(*d);
             d->reject();
         }
     });
@@ -90,11 +97,11 @@ TEST_F(WindowOrder, AModalWindowOpensAboveEveryStayOnTopToolWindow) {
         ASSERT_TRUE(StaysOnTop(tool));
         // The program's modal windows: the tattvas from the left panel, the persons window.
         bool tattvaOnTop = false, personsOnTop = false;
-        TFrmTattvy::ModalSeam = [&](TFrmTattvy& w) { tattvaOnTop = w.isModal() && StaysOnTop(&w); };
+        TFrmTattvy::ModalSeam = [&](TFrmTattvy& w) { tattvaOnTop = AboveAll(w); };
         EXPECT_TRUE(OpenRegisteredWindow("FrmTattvy"));
         TFrmTattvy::ModalSeam = nullptr;
         EXPECT_TRUE(tattvaOnTop);
-        TFrmOsoby::ModalSeam = [&](TFrmOsoby& w) { personsOnTop = w.isModal() && StaysOnTop(&w); };
+        TFrmOsoby::ModalSeam = [&](TFrmOsoby& w) { personsOnTop = AboveAll(w); };
         ShowPersonsWindow();
         TFrmOsoby::ModalSeam = nullptr;
         EXPECT_TRUE(personsOnTop);

@@ -80,6 +80,71 @@ TEST(WindowOrder, AModalWindowStandsAboveTheShownStayOnTopWindows) {
     tool.hide();
 }
 
+// A window manager keeps a window above its owner only: a modal window owned by
+// the main window would go under a tool window clicked while it waits. While a
+// tool window is shown the modal window is owned by the whole program (no
+// transient parent), and it has its owner back once it is closed; one opened
+// from a modal window and a window-modal one keep theirs.
+TEST(WindowOrder, AModalWindowIsOwnedByTheWholeProgramWhileAToolWindowIsShown) {
+    KeepWindowsInOrder();
+    QWidget owner;
+    owner.setWindowTitle(QStringLiteral("Orbelun"));
+    owner.show();
+    QWidget tool(&owner, Qt::Tool | Qt::WindowStaysOnTopHint);
+    tool.setWindowTitle(QStringLiteral("Tool"));
+    Settle();
+    struct Opening {
+        const char* what;
+        QWidget* from;
+        Qt::WindowModality modality;
+        bool freed;  // over a shown tool window
+    };
+    const Opening openings[] = {
+        {"a dialog of the main window", &owner, Qt::ApplicationModal, true},
+        {"a dialog of the tool window", &tool, Qt::ApplicationModal, true},
+        {"a window-modal dialog", &owner, Qt::WindowModal, false},
+    };
+    for (bool toolShown : {true, false}) {
+        tool.setVisible(toolShown);
+        Settle();
+        for (const Opening& o : openings) {
+            SCOPED_TRACE(std::string(o.what) + (toolShown ? " over a tool window" : " alone"));
+            QDialog dialog(o.from);
+            dialog.setWindowModality(o.modality);
+            QWindow* own = nullptr;
+            QWindow* whileShown = nullptr;
+            EXPECT_TRUE(WhileModal([&] { dialog.exec(); },
+                                   [&](QWidget& modal) {
+                                       own = o.from->windowHandle();
+                                       whileShown = modal.windowHandle()->transientParent();
+                                   }));
+            ASSERT_TRUE(own);
+            EXPECT_EQ(whileShown, toolShown && o.freed ? nullptr : own);
+            EXPECT_EQ(dialog.windowHandle()->transientParent(), own);
+        }
+    }
+    // A message box opened from a freed modal window stays owned by it.
+    tool.show();
+    Settle();
+    QDialog outer(&owner);
+    QWindow* outerParent = owner.windowHandle();
+    QWindow* innerParent = nullptr;
+    auto openBox = [](QWidget& from) {
+        return [&from] { QMessageBox::warning(&from, QStringLiteral("Orbelun"), QStringLiteral("Disk full")); };
+    };
+    EXPECT_TRUE(WhileModal([&] { outer.exec(); },
+                           [&](QWidget& modal) {
+                               outerParent = modal.windowHandle()->transientParent();
+                               EXPECT_TRUE(WhileModal(openBox(modal), [&](QWidget& box) {
+                                   innerParent = box.windowHandle()->transientParent();
+                               }));
+                           }));
+    EXPECT_EQ(outerParent, nullptr);
+    EXPECT_EQ(innerParent, outer.windowHandle());
+    EXPECT_EQ(outer.windowHandle()->transientParent(), owner.windowHandle());
+    tool.hide();
+}
+
 TEST(WindowOrder, TheDecisionTakesOnlyModalWindowsWithoutTheHintOverAShownOne) {
     QWidget tool(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint);
     QDialog modal, modeless, ownHint(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint);
