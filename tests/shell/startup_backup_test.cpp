@@ -38,7 +38,6 @@ protected:
         return n;
     }
 
-private:
     std::function<std::future<void>(std::function<void()>)> savedThreads_ = StartWorkerThread;
 };
 
@@ -114,6 +113,8 @@ TEST_F(StartupBackupTest, WithoutAThreadTheChecksRunOnTheMainThread) {
         EXPECT_TRUE(Contains(messages[0], home->File("lunar"))) << messages[0];
         EXPECT_TRUE(IsSound(home->File("lunar"), "lunar"));
         Stop();
+        // The next start must not reach this case's counter.
+        StartWorkerThread = savedThreads_;
     }
 }
 

@@ -329,6 +329,10 @@ TEST_F(MapViewTiles, AnAnswerPastTheTimeOutLeavesTheBackground) {
     MapView v;
     Prepare(v, tmpl, {256, 256});
     ASSERT_TRUE(QTest::qWaitFor([&] { return TileStore::instance().failed(TileKey{tmpl, 10, 553, 346}); }, 3000));
+    // Every tile of the view has had its time-out (on a slow machine they are asked
+    // for in turns, six at a time) before the held answers come.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return TileStore::instance().running() == 0 && TileStore::instance().waiting() == 0; }, 5000));
     server.releaseHeld();
     QTest::qWait(100);
     EXPECT_EQ(PixelAt(v, {20, 20}), kBackground);
